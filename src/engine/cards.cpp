@@ -1,0 +1,83 @@
+#include "engine/cards.h"
+
+namespace canasta {
+
+uint8_t RankOf(uint8_t code) {
+  if (code == JokerCode) return 0;
+  const uint8_t r = code % 13;
+  return r == 0 ? 13 : r;
+}
+
+int32_t CardPoints(uint8_t code) {
+  if (IsRedThree(code)) return 0;
+  if (IsBlackThree(code)) return 5;
+  const uint8_t rank = RankOf(code);
+  if (rank == 0) return 50;
+  if (rank == 1 || rank == 13) return 20;
+  if (rank >= 7) return 10;
+  return 5;
+}
+
+TCard MakeCard(uint8_t code, uint8_t deck) {
+  TCard c;
+  c.Code = code;
+  c.Rank = RankOf(code);
+  c.Points = CardPoints(code);
+  c.Deck = deck;
+  return c;
+}
+
+TCardImage CardImageName(int suit, int rankIndex) {
+  static const char* const suits[] = {"spade", "club", "diamond", "heart"};
+  static const char* const ranks[] = {"2", "3", "4", "5", "6", "7", "8",
+                                      "9", "10", "b", "v", "h", "a"};
+  return {std::string(suits[suit]) + ranks[rankIndex],
+          static_cast<uint8_t>(suit * 13 + rankIndex + 1)};
+}
+
+void AddCard(TCardPile& pile, const TCard& card) {
+  pile.Cards[pile.Count] = card;
+  ++pile.Count;
+}
+
+TCard TakeTopCard(TCardPile& pile) {
+  --pile.Count;
+  return pile.Cards[pile.Count];
+}
+
+void RemoveCardByCode(TCardPile& pile, const TCard& card) {
+  for (int i = 0; i < pile.Count; ++i) {
+    if (pile.Cards[i].Code == card.Code) {
+      for (int j = i; j + 1 < pile.Count; ++j) pile.Cards[j] = pile.Cards[j + 1];
+      --pile.Count;
+      return;
+    }
+  }
+}
+
+TCard RemoveCardAt(TCardPile& pile, int direction, int index, bool keepLayout, int column) {
+  const TCard removed = pile.Cards[index];
+  for (int j = index; j + 1 < pile.Count; ++j) pile.Cards[j] = pile.Cards[j + 1];
+  --pile.Count;
+  if (!keepLayout) {
+    pile.Columns[column].Y -= direction * CardStep;
+    for (int j = 0; j < pile.Count; ++j) {
+      TCard& c = pile.Cards[j];
+      if (c.X == removed.X && c.Y * direction > removed.Y * direction) c.Y -= direction * CardStep;
+    }
+  }
+  return removed;
+}
+
+void PlaceInColumnAt(TCardPile& pile, bool growDown, bool keepY, TCard& card, int column) {
+  TPoint& anchor = pile.Columns[column];
+  card.X = anchor.X;
+  if (!keepY) anchor.Y += growDown ? CardStep : -CardStep;
+  card.Y = anchor.Y;
+}
+
+void PlaceInColumn(TCardPile& pile, bool growDown, bool keepY, TCard& card) {
+  PlaceInColumnAt(pile, growDown, keepY, card, card.Rank);
+}
+
+}  // namespace canasta

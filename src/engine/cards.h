@@ -1,0 +1,75 @@
+// Cards and piles: the card encoding, the card record, the 108-slot pile with
+// its column anchors, and the small routines every other part calls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace canasta {
+
+// Card codes: suit * 13 + rank code (1 = two .. 13 = ace); 53 is a joker.
+// Suits: 0 spade, 1 club, 2 diamond, 3 heart.
+constexpr uint8_t JokerCode = 53;
+constexpr uint8_t RedThreeDiamonds = 28;
+constexpr uint8_t RedThreeHearts = 41;
+constexpr uint8_t BlackThreeSpades = 2;
+constexpr uint8_t BlackThreeClubs = 15;
+constexpr int DeckSize = 108;
+constexpr int ColumnCount = 14;
+constexpr int CardStep = 12;  // pixels between stacked cards of a column
+
+struct TCard {
+  uint8_t Code = 0;
+  uint8_t Rank = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t Points = 0;
+  uint8_t FaceUp = 0;
+  uint8_t Deck = 0;
+
+  bool operator==(const TCard&) const = default;
+};
+
+struct TPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+struct TCardPile {
+  std::array<TCard, DeckSize> Cards{};
+  uint8_t Count = 0;
+  std::array<TPoint, ColumnCount> Columns{};
+
+  const TCard& Top() const { return Cards[Count - 1]; }
+  bool Empty() const { return Count == 0; }
+};
+
+uint8_t RankOf(uint8_t code);
+int32_t CardPoints(uint8_t code);
+inline bool IsRedThree(uint8_t code) { return code == RedThreeDiamonds || code == RedThreeHearts; }
+inline bool IsBlackThree(uint8_t code) { return code == BlackThreeSpades || code == BlackThreeClubs; }
+inline bool IsWildcard(uint8_t code) { return RankOf(code) < 2; }
+inline bool IsNatural(uint8_t code) { return RankOf(code) >= 2; }
+
+// A card with Code, Rank and Points filled in; position, face and deck default.
+TCard MakeCard(uint8_t code, uint8_t deck = 0);
+
+// Picture name of a face: suit word + rank word ("heart2", "spadeb" .. "clubh"),
+// and the card code it shows. The picture loader adds the size suffix.
+struct TCardImage {
+  std::string Name;
+  uint8_t Code = 0;
+};
+TCardImage CardImageName(int suit, int rankIndex);
+
+void AddCard(TCardPile& pile, const TCard& card);
+TCard TakeTopCard(TCardPile& pile);
+void RemoveCardByCode(TCardPile& pile, const TCard& card);
+// direction +1 for piles growing downward (player hand and melds), -1 upward.
+TCard RemoveCardAt(TCardPile& pile, int direction, int index, bool keepLayout, int column);
+void PlaceInColumn(TCardPile& pile, bool growDown, bool keepY, TCard& card);
+void PlaceInColumnAt(TCardPile& pile, bool growDown, bool keepY, TCard& card, int column);
+
+}  // namespace canasta

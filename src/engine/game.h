@@ -1,0 +1,218 @@
+// The game engine: one match of two-handed Canasta between the local player
+// and an opponent (the computer or a network partner). TGame owns the state,
+// the rules and the layout, and reaches the outside world only through IHost.
+//
+// The operations are grouped by file:
+//   game.cpp       construction, counters, snapshots, the deck, opponent moves
+//   turns.cpp      deal and turn sequence: drawing, taking the pile, discarding
+//   melds.cpp      meld operations, the meld check, canastas, going out
+//   scoring.cpp    end of hand, scoring, end of match
+//   undo.cpp       the undo stack
+//   controller.cpp mouse and keys, turn phases and hints
+//   relayout.cpp   moving every card when the window size changes
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/cards.h"
+#include "engine/host.h"
+#include "engine/layout.h"
+#include "engine/random.h"
+#include "engine/rules.h"
+#include "engine/state.h"
+#include "engine/tokens.h"
+
+namespace canasta {
+
+class SettingsStore;
+class TGame;
+
+// The computer player of a level; the engine calls it when the opponent's
+// turn starts and no network game runs.
+class IComputerPlayer {
+ public:
+  virtual ~IComputerPlayer() = default;
+  // Plays the opponent's whole turn through the engine's opponent operations.
+  virtual void ComputerTurn(TGame& game) = 0;
+  // A new hand was dealt (the Expert forgets what it remembered).
+  virtual void NewHand(TGame&) {}
+};
+
+// Computer levels; 3 marks a network game.
+enum : uint8_t { LevelBeginner = 0, LevelAdvanced = 1, LevelExpert = 2, LevelNetwork = 3 };
+
+enum class TSide { Player, Opponent };
+enum class TMeldMode { All, UpToThree };
+
+enum class TMouseButton { Left, Right, Middle };
+struct TShiftState {
+  bool Shift = false;
+  bool Ctrl = false;
+  bool Alt = false;
+};
+
+// Key codes as the keyboard reports them (virtual-key numbering).
+namespace keys {
+constexpr int Escape = 0x1B;
+constexpr int Delete = 0x2E;
+constexpr int Digit0 = 0x30;  // '0'..'9' are 0x30..0x39
+constexpr int LetterA = 0x41; // 'A'..'Z' are 0x41..0x5A
+constexpr int F1 = 0x70;      // F1..F12 are 0x70..0x7B
+constexpr int F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77,
+              F9 = 0x78, F10 = 0x79, F11 = 0x7A, F12 = 0x7B;
+}  // namespace keys
+
+// Hit kinds of a click on the table, in the order they are tested.
+enum : int {
+  HitNone = 0,
+  HitStock = 1,
+  HitDiscardPile = 2,
+  HitHandNatural = 3,
+  HitPlayerMeld = 4,
+  HitThrees = 5,
+  HitHandWildcard = 6,
+};
+struct THit {
+  int Kind = HitNone;
+  int Index = -1;  // index into PlayerHand or PlayerMelds
+};
+
+// Hints shown in the status bar (index = HintIndex).
+std::string HintText(int index, const std::string& meldErrorText);
+
+struct TUndoEntry {
+  TCard Card;
+  int32_t ColumnWidth = 0;
+};
+
+class TGame : public TGameState {
+ public:
+  TGame(IHost& host, SettingsStore& settings, uint64_t seed = 1);
+
+  IHost& Host;
+  SettingsStore& Settings;
+  TRules Rules;
+  TLayout Layout;
+  TRandom Rng;
+
+  // Options read from the settings, kept here while the program runs.
+  uint8_t ComputerLevel = LevelBeginner;
+  int32_t Aggressiveness = 50;
+  int32_t MoveDelay = 500;
+  IComputerPlayer* Computer = nullptr;  // not owned; null = simple opponent
+  std::string CurrentPlayerName;       // empty: "Player"
+  std::string OpponentName;            // partner's name in a network game
+  uint8_t DispatchDeferred = 0;
+
+  // Player controls.
+  uint8_t MouseOption = 0;  // 0 single, 1 double right click
+  int32_t LastRightClickIndex = -1;
+  int32_t RightClickCount = 0;
+  uint8_t KeyboardMode = 0;  // 0 meld, 1 discard, 2 add wildcard
+  uint8_t AnimationRunning = 0;
+  uint8_t StatusHintShown = 0;
+  std::string StatusText;  // what the status bar shows now
+  bool StatusIsHint = false;
+
+  // When set, a fixed stock order (top card first, as card codes with decks)
+  // replaces the random deck at the next deal; cleared after use.
+  std::vector<TCard> NextDeck;
+
+  bool IsNetworkGame() const { return ComputerLevel == LevelNetwork; }
+  int32_t OpponentCardStep() const { return OpponentCardsShown ? 12 : 10; }
+  std::string PlayerDisplayName() const;
+  std::string OpponentDisplayName() const;  // "Computer" or the partner's name
+
+  // --- cards, counters, snapshots, opponent moves (game.cpp) ---
+  void CountColumns();
+  // Card counting for the computer: CountColumns plus the per-rank counts of
+  // both sides' melds, the discard pile and PlayerKnownCards.
+  void CountAllCards();
+  int32_t PlayerMeldValue(bool allColumns = false);
+  int32_t OpponentMeldValueOfTable() const;  // sum over OpponentMelds, red threes excluded
+  void TakeTurnSnapshot();
+  void RestoreTurnSnapshot();
+  void BuildDeck();
+  void OpponentAddToHand(TCard card, bool animate);
+  void OpponentRemoveFromHand(int index);
+  TCard OpponentMeldFromHand(int index);
+  void AddKnownCard(const TCard& card);
+  void RemoveKnownCard(const TCard& card);
+  // CheckCardInvariant plus counters that match the piles; empty when sound.
+  std::string CheckInvariants();
+
+  // --- deal and turn sequence (turns.cpp) ---
+  void NewGame();
+  void DealHand(bool atStart = false);
+  void DrawFromStock();
+  void TakeDiscardPile();
+  void DiscardCard(int handIndex);
+  void DiscardRedThreeFromTable(int meldIndex);
+  void EndHand();
+  void CheckForcedPass();
+  bool CanTakePile(bool allowForced);
+  bool IsPileFrozenFor();
+  bool MustTakeTopCard(int handCount, const TCounts& meldCounts);
+  bool CanDiscard(const TCard& card);
+  void SetStockExhausted(bool exhausted);
+  TCard TakeFromStock();
+  void StartOpponentTurn();
+  // Run after every meld while PileTakingPending is set.
+  void CompletePileTaking();
+  // Moves the rest of the discard pile into the player's hand.
+  void TakeRestOfPile();
+
+  // --- melds (melds.cpp) ---
+  void MeldCard(int handIndex);
+  void MeldSeveral(int handIndex, TMeldMode mode);
+  void AddWildcard(int column);
+  void FillToCanasta(int column);
+  void MeldWildcards(int count);
+  void UpdateBlackThreesAllowed();
+  bool CheckCanasta(TSide side, int32_t columnX);
+  bool MeldCheck(int handCountAdjust = 0);
+  bool MeldCheckWithTopCard(int handCountAdjust = 0);
+
+  // --- end of hand (scoring.cpp) ---
+  bool CheckEndOfHand();
+  std::pair<int32_t, int32_t> ScoreHand();
+  TScoreTable ScoreSide(TSide side) const;
+  static std::string Verdict(int32_t difference, const std::string& player,
+                             const std::string& opponent);
+
+  // --- undo (undo.cpp) ---
+  void PushUndo(const TCard& card);
+  bool PopUndo(TUndoEntry& entry);
+  void ClearUndo();
+  bool UndoEmpty() const { return UndoStack.empty(); }
+  void UndoMeld();
+  void UndoAll();
+  void UndoTakingPile();
+  std::vector<TUndoEntry> UndoStack;
+
+  // --- player controls (controller.cpp) ---
+  THit HitTest(int32_t x, int32_t y) const;
+  void FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void FormKeyDown(int key, TShiftState shift);
+  void FormMouseMove();
+  void DisplayHint(const std::string& hint);
+  void SetTurnPhase(int phase);
+  void ShowHint(int index);
+  void ToggleOpponentCards();
+
+  // --- window size (relayout.cpp) ---
+  // Moves every card from the old layout to Layout (see ApplyWindowSize).
+  void MoveCardsToLayout(const TLayout& old);
+
+  // Optional check after every action (debug builds and tests).
+  bool CheckAfterEveryAction = false;
+  std::string InvariantFailure;  // first failure seen, if any
+
+  // Sends a message to the network partner; does nothing against the computer.
+  void SendToken(TToken token, const std::vector<std::string>& fields = {});
+};
+
+}  // namespace canasta

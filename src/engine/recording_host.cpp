@@ -1,0 +1,140 @@
+#include "engine/recording_host.h"
+
+#include <array>
+
+#include "engine/tokens.h"
+
+namespace canasta {
+
+const char* SoundEventName(TSoundEvent event) {
+  static const std::array<const char*, 15> names = {
+      "Deal",         "Exit",          "Help (1st)", "Help (2nd)",     "Help (3rd)",
+      "Highscore",    "Lose Hand",     "Lose Match", "Mixed Canasta",  "Natural Canasta",
+      "Start",        "Take Huge Pile", "Win Match", "Win Hand",       "End Turn (network games)"};
+  return names[static_cast<int>(event)];
+}
+
+namespace {
+const char* KindName(TMessageKind kind) {
+  switch (kind) {
+    case TMessageKind::Warning: return "warning";
+    case TMessageKind::Information: return "information";
+    case TMessageKind::Confirmation: return "confirmation";
+    case TMessageKind::Error: return "error";
+  }
+  return "?";
+}
+
+// Network messages carry bytes 0xFE and 0xFF; show them as '|' and nothing.
+std::string Printable(const std::string& token) {
+  std::string out;
+  for (char c : token) {
+    if (c == FieldSeparator) out += '|';
+    else if (c != MessageTerminator) out += c;
+  }
+  return out;
+}
+}  // namespace
+
+void RecordingHost::MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
+                                     int32_t toY) {
+  ++Animations;
+  if (RecordPainting)
+    Requests.push_back("animate " + std::to_string(card.Code) + " " + std::to_string(fromX) + "," +
+                       std::to_string(fromY) + " " + std::to_string(toX) + "," +
+                       std::to_string(toY));
+}
+
+void RecordingHost::Pause(int32_t milliseconds) {
+  if (RecordPainting) Requests.push_back("pause " + std::to_string(milliseconds));
+}
+
+void RecordingHost::RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) {
+  if (RecordPainting)
+    Requests.push_back("repaint " + std::to_string(left) + "," + std::to_string(top) + " " +
+                       std::to_string(width) + "x" + std::to_string(height));
+}
+
+void RecordingHost::RepaintAll() {
+  if (RecordPainting) Requests.push_back("repaint all");
+}
+
+void RecordingHost::PlaySoundEvent(TSoundEvent event, int32_t selector) {
+  std::string line = std::string("sound ") + SoundEventName(event);
+  if (selector != 0) line += " " + std::to_string(selector);
+  Requests.push_back(line);
+}
+
+std::string RecordingHost::NextAnswer(const std::string& fallback) {
+  if (Answers.empty()) return fallback;
+  std::string a = Answers.front();
+  Answers.pop_front();
+  return a;
+}
+
+bool RecordingHost::MessageBox(TMessageKind kind, const std::string& text) {
+  Requests.push_back(std::string("message ") + KindName(kind) + ": " + text);
+  if (kind != TMessageKind::Confirmation) return true;
+  return NextAnswer("yes") != "no";
+}
+
+std::optional<std::string> RecordingHost::InputBox(const std::string& caption,
+                                                   const std::string& prompt,
+                                                   const std::string& proposed) {
+  Requests.push_back("input " + caption + ": " + prompt);
+  const std::string a = NextAnswer(proposed);
+  if (a == "no") return std::nullopt;
+  return a;
+}
+
+void RecordingHost::ShowScoring(const THandResult& hand) {
+  Requests.push_back("scoring " + std::to_string(hand.Player[RowTotal].Value) + " " +
+                     std::to_string(hand.Opponent[RowTotal].Value));
+}
+
+bool RecordingHost::ShowGameOver(const TMatchResult& match) {
+  Requests.push_back("gameover " + std::to_string(match.PlayerScore) + " " +
+                     std::to_string(match.OpponentScore) + ": " + match.Verdict);
+  return NextAnswer("yes") != "no";
+}
+
+void RecordingHost::ShowStatus(const std::string& text, bool hint) {
+  Status = text;
+  StatusIsHint = hint;
+  if (hint) Requests.push_back("hint " + text);
+}
+
+void RecordingHost::SetEndHandButton(bool visible, bool enabled) {
+  EndHandVisible = visible;
+  EndHandEnabled = enabled;
+}
+
+void RecordingHost::ShowWhoDrawsFirst(const std::string& text) {
+  Requests.push_back("notice " + text);
+}
+
+void RecordingHost::SendToken(const std::string& token) {
+  Requests.push_back("token " + Printable(token));
+}
+
+void RecordingHost::RecordHand(int32_t difference) {
+  Requests.push_back("record hand " + std::to_string(difference));
+}
+
+void RecordingHost::RecordMatch(int32_t playerScore, int32_t opponentScore) {
+  Requests.push_back("record match " + std::to_string(playerScore) + " " +
+                     std::to_string(opponentScore));
+}
+
+void RecordingHost::Quit() {
+  QuitRequested = true;
+  Requests.push_back("quit");
+}
+
+std::vector<std::string> RecordingHost::TakeRequests() {
+  std::vector<std::string> r;
+  r.swap(Requests);
+  return r;
+}
+
+}  // namespace canasta

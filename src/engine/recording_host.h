@@ -1,0 +1,64 @@
+// A headless host: records every request the engine makes and answers
+// questions from a queue of scripted answers. Used by the tests and the
+// headless tools.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace canasta {
+
+class RecordingHost : public IHost {
+ public:
+  // Every request, in order, as one short line ("sound Deal", "message
+  // Warning: ...", "token DRAWNEW", "scoring 120 -35", ...).
+  std::vector<std::string> Requests;
+  // Answers for the next questions: "yes", "no" or a text for an input box.
+  std::deque<std::string> Answers;
+  // When false, animations, pauses and repaints are not recorded (they are
+  // many and say little); messages, sounds, tokens and dialogs always are.
+  bool RecordPainting = false;
+
+  std::string Status;
+  bool StatusIsHint = false;
+  std::string RulesMenuHint;
+  bool UndoEnabled = false;
+  bool EndHandVisible = false, EndHandEnabled = false;
+  int Animations = 0;
+  bool QuitRequested = false;
+
+  void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
+                        int32_t toY) override;
+  void Pause(int32_t milliseconds) override;
+  void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  void RepaintAll() override;
+  void SetBusyCursor(bool) override {}
+  void PlaySoundEvent(TSoundEvent event, int32_t selector) override;
+  bool MessageBox(TMessageKind kind, const std::string& text) override;
+  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                      const std::string& proposed) override;
+  void ShowScoring(const THandResult& hand) override;
+  bool ShowGameOver(const TMatchResult& match) override;
+  void ShowStatus(const std::string& text, bool hint) override;
+  void SetRulesMenuHint(const std::string& hint) override { RulesMenuHint = hint; }
+  void SetUndoEnabled(bool enabled) override { UndoEnabled = enabled; }
+  void SetEndHandButton(bool visible, bool enabled) override;
+  void ShowWhoDrawsFirst(const std::string& text) override;
+  void SendToken(const std::string& token) override;
+  void RecordHand(int32_t difference) override;
+  void RecordMatch(int32_t playerScore, int32_t opponentScore) override;
+  void Quit() override;
+
+  // Takes the requests recorded so far.
+  std::vector<std::string> TakeRequests();
+
+ private:
+  std::string NextAnswer(const std::string& fallback);
+};
+
+const char* SoundEventName(TSoundEvent event);
+
+}  // namespace canasta

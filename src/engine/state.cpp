@@ -1,0 +1,63 @@
+#include "engine/state.h"
+
+namespace canasta {
+
+const std::array<const char*, 10> TurnPhaseTexts = {
+    "Draw a card by clicking on the stock or the discard pile",
+    "Meld a card by clicking it, discard a card by right-clicking it",
+    "Meld by clicking a card, discard by right-clicking it twice",
+    "Meld by clicking left, undo taking discard pile by clicking it",
+    "Draw a second card from the stock",
+    "Select a card to meld by typing one of the characters 2 thru 9, 0 (for 10), J, Q, K, A or W "
+    "for a wildcard",
+    "Select a card to discard by typing one of the characters 2 thru 9, 0 (for 10), J, Q, K, A or "
+    "W for a wildcard",
+    "Select a card to add a wildcard to by typing one of the characters 2 thru 9, 0 (for 10), J, "
+    "Q, K or A",
+    "It's the turn of your opponent now",
+    "Please wait for the next hand to be dealt",
+};
+
+int32_t MinimumMeld(int32_t score) {
+  if (score < 0) return 15;
+  if (score < 1500) return 50;
+  if (score < 3000) return 90;
+  return 120;
+}
+
+std::string CheckCardInvariant(const TGameState& s) {
+  // seen[code][deck]: jokers are two per deck, every other code one per deck.
+  int seen[54][2] = {};
+  const TCardPile* piles[] = {&s.Stock,         &s.DiscardPile,   &s.OpponentHand,
+                              &s.PlayerHand,    &s.OpponentMelds, &s.PlayerMelds};
+  const char* names[] = {"Stock", "DiscardPile", "OpponentHand", "PlayerHand", "OpponentMelds",
+                         "PlayerMelds"};
+  int total = 0;
+  for (int p = 0; p < 6; ++p) {
+    const TCardPile& pile = *piles[p];
+    if (pile.Count > DeckSize) return std::string(names[p]) + " holds more than 108 cards";
+    for (int i = 0; i < pile.Count; ++i) {
+      const TCard& c = pile.Cards[i];
+      if (c.Code < 1 || c.Code > 53 || c.Deck > 1)
+        return std::string(names[p]) + " holds an impossible card " + std::to_string(c.Code);
+      if (c.Rank != RankOf(c.Code) || c.Points != CardPoints(c.Code))
+        return std::string(names[p]) + " holds card " + std::to_string(c.Code) +
+               " with a wrong rank or points";
+      ++seen[c.Code][c.Deck];
+      ++total;
+    }
+  }
+  if (total != DeckSize) return "the piles hold " + std::to_string(total) + " cards, not 108";
+  for (int code = 1; code <= 53; ++code)
+    for (int deck = 0; deck < 2; ++deck) {
+      const int want = code == JokerCode ? 2 : 1;
+      if (seen[code][deck] != want)
+        return "card " + std::to_string(code) + " of deck " + std::to_string(deck) + " appears " +
+               std::to_string(seen[code][deck]) + " times";
+    }
+  if (s.PlayerKnownCards.Count > DeckSize) return "PlayerKnownCards overflows";
+  if (s.TurnPhase > 9) return "TurnPhase out of range";
+  return {};
+}
+
+}  // namespace canasta

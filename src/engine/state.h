@@ -1,0 +1,99 @@
+// The whole game state of one match: the nine piles, both meld statuses, the
+// counters and every per-hand and per-turn field. Field names and widths are
+// the ones saved games and network messages carry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/cards.h"
+
+namespace canasta {
+
+struct TMeldStatus {
+  int32_t Canastas = 0;
+  std::array<uint8_t, ColumnCount> CanastaKind{};   // 0 none, 1 mixed, 2 natural, 3 wildcard
+  std::array<uint8_t, ColumnCount> NaturalCount{};  // naturals when the canasta was recorded
+  bool operator==(const TMeldStatus&) const = default;
+};
+enum : uint8_t { NoCanasta = 0, MixedCanasta = 1, NaturalCanasta = 2, WildCanasta = 3 };
+
+inline void ClearMeldStatus(TMeldStatus& s) { s = TMeldStatus{}; }
+
+struct TKnownCards {
+  std::array<TCard, DeckSize> Cards{};
+  uint8_t Count = 0;
+};
+
+using TCounts = std::array<int32_t, ColumnCount>;
+
+// Who went out.
+enum : int32_t { WentOutPlayer = 0, WentOutOpponent = 1, WentOutNobody = 2 };
+
+struct TGameState {
+  TCardPile Stock, DiscardPile, OpponentHand, PlayerHand, OpponentMelds, PlayerMelds;
+  TCardPile SavedDiscardPile, SavedPlayerHand, SavedPlayerMelds;
+  TMeldStatus PlayerMeldStatus, OpponentMeldStatus, SavedPlayerMeldStatus;
+
+  // Recomputed by CountColumns, never updated incrementally.
+  TCounts PlayerMeldCount{}, PlayerHandCount{}, OpponentHandCount{}, OpponentMeldCount{};
+  // Filled by the computer's larger recount (card counting).
+  TCounts PlayerMeldRankCount{}, OpponentMeldRankCount{}, DiscardRankCount{}, KnownRankCount{};
+
+  int32_t PlayerScore = 0, OpponentScore = 0;
+  int32_t OpponentMeldValue = 0;
+  int32_t PlayerMinimumMeld = 50;
+  int32_t PlayerMeldValueBeforeTurn = 0, OpponentMeldValueBeforeTurn = 0;
+  int32_t WentOut = WentOutNobody;
+  uint8_t PlayerStarts = 1;
+  uint8_t GameInProgress = 0;
+  uint8_t OpponentsTurn = 0;
+  uint8_t TurnPhase = 0;
+  uint8_t HintIndex = 0;
+  uint8_t DiscardFrozen = 0;
+  uint8_t TopCardPending = 0;
+  uint8_t PileTakingPending = 0;
+  uint8_t HasDrawn = 0;
+  uint8_t MayTakePile = 1;
+  uint8_t StockDrawsThisTurn = 0;
+  uint8_t BlackThreesAllowed = 0;
+  uint8_t StockExhausted = 0;
+  uint8_t EndedOnEmptyStock = 0;
+  uint8_t OpponentTurnPhase = 0;
+  uint8_t OpponentCardsShown = 0;
+  TCard TakenTopCard{};
+  uint8_t TakenTopRank = 0;
+  int32_t MeldCountBeforeTake = 0, RankCountBeforeTake = 0;
+  uint8_t NaturalPairNeeded = 0;
+  TKnownCards PlayerKnownCards{};
+  std::string MeldErrorText;  // at most 255 characters
+  // The discard pile is drawn fanned out after a deal until the next click.
+  uint8_t DiscardPileSpread = 0;
+};
+
+// Turn phases and their status texts.
+enum : uint8_t {
+  PhaseDraw = 0,
+  PhaseMeldSingle = 1,
+  PhaseMeldDouble = 2,
+  PhaseTopCardTaken = 3,
+  PhaseSecondCard = 4,
+  PhaseKeyMeld = 5,
+  PhaseKeyDiscard = 6,
+  PhaseKeyWildcard = 7,
+  PhaseOpponent = 8,
+  PhaseHandOver = 9,
+};
+extern const std::array<const char*, 10> TurnPhaseTexts;
+constexpr const char* StockExhaustedText = "Stock exhausted; take discard pile or end hand";
+
+// First-meld minimum by a side's running score.
+int32_t MinimumMeld(int32_t score);
+
+// The invariant every action keeps: all 108 cards (each code and deck the
+// right number of times) in the six live piles exactly once, counts within
+// range. Returns an empty string when it holds, else what broke.
+std::string CheckCardInvariant(const TGameState& s);
+
+}  // namespace canasta
