@@ -35,6 +35,15 @@ struct TLayout {
   int32_t ColumnX(int column) const { return LeftMargin + column * ColumnWidth; }
 };
 
+// A card back: plain colour, one of the ten built-in pictures, or a picture file.
+struct TCardBack {
+  uint8_t Type = 0;          // 0 plain colour, 1 built-in picture, 2 picture file
+  int32_t Color = 0x800000;  // platform colour value: red in the low byte, blue in the high byte
+  std::string Filename;      // for Type 2
+  uint8_t Pattern = 0;       // for Type 1: index into BackPatternNames
+};
+extern const std::array<const char*, 10> BackPatternNames;
+
 // Metrics of a size index for a table area clientWidth pixels wide
 // (0 = the window width of that size).
 TLayout ComputeLayout(int sizeIndex, int32_t clientWidth = 0);
