@@ -1,0 +1,216 @@
+#include "support/fixture.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace canasta::test {
+
+uint8_t Code(std::string_view name) {
+  if (name == "Jo" || name == "*") return JokerCode;
+  if (name.size() < 2) throw std::invalid_argument("bad card name " + std::string(name));
+  const char suitChar = name.back();
+  const std::string_view rank = name.substr(0, name.size() - 1);
+  int suit = -1;
+  switch (suitChar) {
+    case 's':
+      suit = 0;
+      break;
+    case 'c':
+      suit = 1;
+      break;
+    case 'd':
+      suit = 2;
+      break;
+    case 'h':
+      suit = 3;
+      break;
+  }
+  int rankCode = 0;  // 1 = two .. 13 = ace
+  if (rank == "10" || rank == "T")
+    rankCode = 9;
+  else if (rank == "J")
+    rankCode = 10;
+  else if (rank == "Q")
+    rankCode = 11;
+  else if (rank == "K")
+    rankCode = 12;
+  else if (rank == "A")
+    rankCode = 13;
+  else if (rank.size() == 1 && rank[0] >= '2' && rank[0] <= '9')
+    rankCode = rank[0] - '1';
+  if (suit < 0 || rankCode == 0) throw std::invalid_argument("bad card name " + std::string(name));
+  return static_cast<uint8_t>(suit * 13 + rankCode);
+}
+
+std::vector<int> Cards(std::string_view names) {
+  std::vector<int> out;
+  std::istringstream in{std::string(names)};
+  std::string word;
+  while (in >> word) out.push_back(Code(word));
+  return out;
+}
+
+TableFixture::TableFixture(uint64_t seed) : Game(Host, Settings, seed) {
+  Game.MoveDelay = 0;
+  ResetAnchors();
+  Rebuild();
+}
+
+void TableFixture::ResetAnchors() {
+  const TLayout& l = Game.Layout;
+  for (int k = 0; k < ColumnCount; ++k) {
+    const int32_t x = l.ColumnX(k);
+    Game.PlayerHand.Columns[k] = {x, l.PlayerHandTop};
+    Game.PlayerMelds.Columns[k] = {x, l.PlayerMeldTop};
+    Game.OpponentMelds.Columns[k] = {x, l.OpponentMeldTop};
+  }
+}
+
+void TableFixture::SetPlayerHand(const std::vector<int>& codes) {
+  playerHand_ = codes;
+  Rebuild();
+}
+void TableFixture::SetOpponentHand(const std::vector<int>& codes) {
+  opponentHand_ = codes;
+  Rebuild();
+}
+void TableFixture::SetPlayerMeld(int column, const std::vector<int>& codes) {
+  playerMelds_[column] = codes;
+  Rebuild();
+}
+void TableFixture::SetOpponentMeld(int column, const std::vector<int>& codes) {
+  opponentMelds_[column] = codes;
+  Rebuild();
+}
+void TableFixture::SetDiscardPile(const std::vector<int>& codes) {
+  discard_ = codes;
+  Rebuild();
+}
+void TableFixture::SetStock(const std::vector<int>& codes) {
+  stockTop_ = codes;
+  Rebuild();
+}
+void TableFixture::SetRestUnderDiscardPile(bool on) {
+  restUnderDiscard_ = on;
+  Rebuild();
+}
+
+void TableFixture::PlayerHasDrawn() {
+  Game.HasDrawn = 1;
+  Game.MayTakePile = 0;
+  Game.TurnPhase = PhaseMeldSingle;
+}
+
+namespace {
+
+// Hands out each physical card once: deck 0 first, then deck 1.
+class CardPool {
+ public:
+  TCard Take(int code) {
+    if (code < 1 || code > 53) throw std::invalid_argument("bad card code " + std::to_string(code));
+    const int perDeck = code == JokerCode ? 2 : 1;
+    const int n = used_[code]++;
+    if (n >= 2 * perDeck)
+      throw std::invalid_argument("card code " + std::to_string(code) + " used too often");
+    return MakeCard(static_cast<uint8_t>(code), static_cast<uint8_t>(n / perDeck));
+  }
+  // The cards not handed out yet, in ascending code order.
+  std::vector<TCard> Rest() {
+    std::vector<TCard> rest;
+    for (int code = 1; code <= 53; ++code) {
+      const int copies = code == JokerCode ? 4 : 2;
+      while (used_[code] < copies) rest.push_back(Take(code));
+    }
+    return rest;
+  }
+
+ private:
+  int used_[54] = {};
+};
+
+void LayOutMelds(TCardPile& pile, TMeldStatus& status, const std::map<int, std::vector<int>>& melds,
+                 CardPool& pool, bool growDown, int32_t squaredY) {
+  for (const auto& [column, codes] : melds) {
+    for (int code : codes) {
+      TCard c = pool.Take(code);
+      c.FaceUp = 1;
+      PlaceInColumnAt(pile, growDown, false, c, column);
+      AddCard(pile, c);
+    }
+    const int n = static_cast<int>(codes.size());
+    if (n < 7 || column == 2) continue;
+    // A complete column is a canasta: square it and record it.
+    int naturals = 0;
+    for (int i = 0; i < pile.Count; ++i) {
+      TCard& c = pile.Cards[i];
+      if (c.X != pile.Columns[column].X) continue;
+      c.Y = squaredY;
+      if (c.Rank >= 2) ++naturals;
+    }
+    pile.Columns[column].Y = squaredY;
+    ++status.Canastas;
+    status.CanastaKind[column] =
+        column == 1 ? WildCanasta : (naturals == n ? NaturalCanasta : MixedCanasta);
+    status.NaturalCount[column] = static_cast<uint8_t>(naturals);
+  }
+}
+
+}  // namespace
+
+void TableFixture::Rebuild() {
+  TGame& g = Game;
+  const TLayout& l = g.Layout;
+  for (TCardPile* p :
+       {&g.Stock, &g.DiscardPile, &g.OpponentHand, &g.PlayerHand, &g.OpponentMelds, &g.PlayerMelds})
+    p->Count = 0;
+  ResetAnchors();
+  ClearMeldStatus(g.PlayerMeldStatus);
+  ClearMeldStatus(g.OpponentMeldStatus);
+  CardPool pool;
+
+  for (int code : playerHand_) {
+    TCard c = pool.Take(code);
+    c.FaceUp = 1;
+    PlaceInColumn(g.PlayerHand, true, false, c);
+    AddCard(g.PlayerHand, c);
+  }
+  for (int code : opponentHand_) {
+    TCard c = pool.Take(code);
+    c.FaceUp = g.OpponentCardsShown;
+    c.X = l.LeftMargin + g.OpponentHand.Count * g.OpponentCardStep();
+    c.Y = 5;
+    AddCard(g.OpponentHand, c);
+  }
+  LayOutMelds(g.PlayerMelds, g.PlayerMeldStatus, playerMelds_, pool, true, l.PlayerMeldTop + 12);
+  LayOutMelds(g.OpponentMelds, g.OpponentMeldStatus, opponentMelds_, pool, false,
+              l.OpponentMeldTop - 12);
+
+  std::vector<TCard> discard, stock;
+  for (int code : discard_) discard.push_back(pool.Take(code));
+  for (int code : stockTop_) stock.push_back(pool.Take(code));
+  std::vector<TCard> rest = pool.Rest();
+  if (restUnderDiscard_) discard.insert(discard.begin(), rest.begin(), rest.end());
+
+  for (TCard c : discard) {
+    c.FaceUp = 1;
+    c.X = l.LeftMargin;
+    c.Y = l.DiscardTop;
+    AddCard(g.DiscardPile, c);
+  }
+  auto addStock = [&](TCard c) {
+    c.FaceUp = 0;
+    c.X = l.LeftMargin;
+    c.Y = l.StockTop;
+    AddCard(g.Stock, c);
+  };
+  if (!restUnderDiscard_)
+    for (const TCard& c : rest) addStock(c);
+  for (auto it = stock.rbegin(); it != stock.rend(); ++it) addStock(*it);
+
+  g.StockExhausted = g.Stock.Count == 0;
+  g.CountColumns();
+  g.TakeTurnSnapshot();
+}
+
+}  // namespace canasta::test
