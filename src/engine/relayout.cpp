@@ -1,6 +1,36 @@
-// STUB: replaced by the window-size work.
+// Moving every card when the window size changes: cards keep their column
+// and their place in it, only the pixel metrics change.
 #include "engine/game.h"
 
 namespace canasta {
-void TGame::MoveCardsToLayout(const TLayout&) {}
+
+namespace {
+
+// Cards and anchors of a column pile: X from the column read back with the
+// old column width, Y shifted by the change of the pile's row metric.
+void MoveColumnPile(TCardPile& pile, const TLayout& old, const TLayout& now, int32_t oldTop,
+                    int32_t newTop) {
+  for (int i = 0; i < pile.Count; ++i) {
+    TCard& c = pile.Cards[i];
+    c.X = now.ColumnX(old.ColumnOfX(c.X));
+    c.Y = c.Y - oldTop + newTop;
+  }
+  for (int k = 0; k < ColumnCount; ++k) {
+    pile.Columns[k].X = now.ColumnX(k);
+    pile.Columns[k].Y = pile.Columns[k].Y - oldTop + newTop;
+  }
+}
+
+}  // namespace
+
+void TGame::MoveCardsToLayout(const TLayout& old) {
+  const TLayout& now = Layout;
+  MoveColumnPile(PlayerHand, old, now, old.PlayerHandTop, now.PlayerHandTop);
+  MoveColumnPile(PlayerMelds, old, now, old.PlayerMeldTop, now.PlayerMeldTop);
+  MoveColumnPile(OpponentMelds, old, now, old.OpponentMeldTop, now.OpponentMeldTop);
+  for (int i = 0; i < Stock.Count; ++i) Stock.Cards[i].Y = now.StockTop;
+  for (int i = 0; i < DiscardPile.Count; ++i) DiscardPile.Cards[i].Y = now.DiscardTop;
+  // The opponent's hand row, the piles' X and the saved piles stay as they are.
+}
+
 }  // namespace canasta

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/game.h"
+#include "engine/recording_host.h"
+#include "storage/settings_store.h"
+
+namespace canasta {
+namespace {
+
+// A game at one window size with a few cards laid out in column piles the
+// way the engine places them: X from the column, stacked 12 pixels apart.
+struct RelayoutFixture {
+  RecordingHost Host;
+  SettingsStore Settings{""};
+  TGame Game{Host, Settings};
+
+  explicit RelayoutFixture(int sizeIndex) {
+    Game.Layout = ComputeLayout(sizeIndex);
+    const TLayout& l = Game.Layout;
+    ResetAnchors(Game.PlayerHand, l.PlayerHandTop);
+    ResetAnchors(Game.PlayerMelds, l.PlayerMeldTop);
+    ResetAnchors(Game.OpponentMelds, l.OpponentMeldTop);
+  }
+
+  static void ResetAnchors(TCardPile& pile, int32_t top) {
+    for (int k = 0; k < ColumnCount; ++k) pile.Columns[k] = {0, top};
+  }
+
+  // n cards into one column; growDown false for the opponent's melds.
+  void Stack(TCardPile& pile, int column, int n, bool growDown, uint8_t code) {
+    pile.Columns[column].X = Game.Layout.ColumnX(column);
+    for (int i = 0; i < n; ++i) {
+      TCard c = MakeCard(code);
+      PlaceInColumnAt(pile, growDown, false, c, column);
+      AddCard(pile, c);
+    }
+  }
+
+  void Fill() {
+    Stack(Game.PlayerHand, 5, 4, true, 5);
+    Stack(Game.PlayerHand, 0, 2, true, JokerCode);
+    Stack(Game.PlayerMelds, 5, 3, true, 18);
+    Stack(Game.PlayerMelds, 13, 7, true, 13);
+    Stack(Game.OpponentMelds, 5, 3, false, 31);
+    Stack(Game.OpponentMelds, 12, 2, false, 12);
+    const TLayout& l = Game.Layout;
+    for (uint8_t code : {7, 8, 9}) {
+      TCard c = MakeCard(code);
+      c.X = l.LeftMargin;
+      c.Y = l.StockTop;
+      AddCard(Game.Stock, c);
+      c.Y = l.DiscardTop;
+      AddCard(Game.DiscardPile, c);
+    }
+    for (int i = 0; i < 5; ++i) {
+      TCard c = MakeCard(static_cast<uint8_t>(20 + i));
+      c.X = l.LeftMargin + i * 10;
+      c.Y = 5;
+      AddCard(Game.OpponentHand, c);
+    }
+    Game.SavedPlayerHand = Game.PlayerHand;
+    Game.SavedPlayerMelds = Game.PlayerMelds;
+    Game.SavedDiscardPile = Game.DiscardPile;
+  }
+
+  void ChangeSize(int sizeIndex) {
+    const TLayout old = Game.Layout;
+    Game.Layout = ComputeLayout(sizeIndex);
+    Game.MoveCardsToLayout(old);
+  }
+};
+
+TEST(Relayout, From640To1024MovesColumnsAndRows) {
+  RelayoutFixture f(0);
+  f.Fill();
+  ASSERT_EQ(f.Game.Layout.ColumnWidth, 45);
+  const TGameState before = f.Game;
+  f.ChangeSize(2);
+  ASSERT_EQ(f.Game.Layout.ColumnWidth, 73);
+
+  // Player's hand: column 5 cards from 323 + n * 12 to 506 + n * 12.
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(f.Game.PlayerHand.Cards[n].X, 3 + 5 * 73);
+    EXPECT_EQ(f.Game.PlayerHand.Cards[n].Y, 506 + (n + 1) * 12) << n;
+    EXPECT_EQ(before.PlayerHand.Cards[n].Y, 323 + (n + 1) * 12) << n;
+  }
+  // Jokers stay in column 0.
+  EXPECT_EQ(f.Game.PlayerHand.Cards[4].X, 3);
+  // Meld column 5, both sides; the opponent's melds grow upward.
+  EXPECT_EQ(f.Game.PlayerMelds.Cards[0].X, 3 + 5 * 73);
+  EXPECT_EQ(f.Game.PlayerMelds.Cards[0].Y, 340 + 12);
+  EXPECT_EQ(f.Game.PlayerMelds.Cards[3].X, 3 + 13 * 73);
+  EXPECT_EQ(f.Game.OpponentMelds.Cards[0].X, 3 + 5 * 73);
+  EXPECT_EQ(f.Game.OpponentMelds.Cards[2].Y, 251 - 3 * 12);
+  // Anchors follow: every column's X, Y moved like the cards.
+  for (int k = 0; k < ColumnCount; ++k) {
+    EXPECT_EQ(f.Game.PlayerHand.Columns[k].X, 3 + k * 73);
+    EXPECT_EQ(f.Game.PlayerMelds.Columns[k].X, 3 + k * 73);
+    EXPECT_EQ(f.Game.OpponentMelds.Columns[k].X, 3 + k * 73);
+  }
+  EXPECT_EQ(f.Game.PlayerHand.Columns[5].Y, 506 + 4 * 12);
+  EXPECT_EQ(f.Game.PlayerHand.Columns[7].Y, 506);
+  EXPECT_EQ(f.Game.OpponentMelds.Columns[5].Y, 251 - 3 * 12);
+  // Stock and discard pile change only their Y.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(f.Game.Stock.Cards[i].X, 3);
+    EXPECT_EQ(f.Game.Stock.Cards[i].Y, 240);
+    EXPECT_EQ(f.Game.DiscardPile.Cards[i].X, 3);
+    EXPECT_EQ(f.Game.DiscardPile.Cards[i].Y, 348);
+  }
+  // The opponent's hand row and the saved piles are not moved.
+  EXPECT_EQ(f.Game.OpponentHand.Cards, before.OpponentHand.Cards);
+  EXPECT_EQ(f.Game.SavedPlayerHand.Cards, before.SavedPlayerHand.Cards);
+  EXPECT_EQ(f.Game.SavedPlayerMelds.Cards, before.SavedPlayerMelds.Cards);
+  EXPECT_EQ(f.Game.SavedDiscardPile.Cards, before.SavedDiscardPile.Cards);
+}
+
+// Going to any size and back puts every card where it was: nothing drifts
+// through the truncating column division.
+TEST(Relayout, RoundTripBetweenAllSizesRestoresPositions) {
+  for (int from = 0; from < 4; ++from) {
+    for (int to = 0; to < 4; ++to) {
+      RelayoutFixture f(from);
+      f.Fill();
+      const TGameState before = f.Game;
+      f.ChangeSize(to);
+      f.ChangeSize(from);
+      EXPECT_EQ(f.Game.PlayerHand.Cards, before.PlayerHand.Cards) << from << "->" << to;
+      EXPECT_EQ(f.Game.PlayerMelds.Cards, before.PlayerMelds.Cards) << from << "->" << to;
+      EXPECT_EQ(f.Game.OpponentMelds.Cards, before.OpponentMelds.Cards) << from << "->" << to;
+      EXPECT_EQ(f.Game.Stock.Cards, before.Stock.Cards) << from << "->" << to;
+      EXPECT_EQ(f.Game.DiscardPile.Cards, before.DiscardPile.Cards) << from << "->" << to;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace canasta
