@@ -35,6 +35,8 @@ class SettingsStore {
   void WriteSetting(std::string_view path, const char* value);
 
   bool HasValue(std::string_view path) const;
+  // True when the key, or any key below it, exists (a key may exist empty).
+  bool KeyExists(std::string_view key) const;
   // Deletes one value ("Section\\Name"), or a whole key with its sub-keys ("Section").
   void DeleteValue(std::string_view path);
   void DeleteKey(std::string_view key);
@@ -55,7 +57,13 @@ class SettingsStore {
   std::vector<Entry> entries_;  // in order of first writing
   // lower-cased "key\\name" -> index into entries_
   std::map<std::string, size_t> index_;
-  // (implementation may add members)
+  // Every key ever created, as first written, also those left without values.
+  std::vector<std::string> keys_;
+
+  const std::string* Find(std::string_view path) const;
+  void Write(std::string_view path, std::string value);
+  void AddKey(const std::string& key);
+  void Reindex();
 };
 
 // The per-user folders: $CANASTA_HOME when set, else the XDG config and data
