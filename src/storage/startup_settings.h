@@ -1,0 +1,71 @@
+// Every setting that the program reads at start-up, with its default, read in
+// one place for the window and the headless tools; and the one-time
+// migration of settings (and old saved games) from older versions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/layout.h"
+#include "engine/rules.h"
+
+namespace canasta {
+
+class SettingsStore;
+
+constexpr int32_t SettingsVersion = 41601;
+
+struct TStartupSettings {
+  int32_t Version = 0;
+  int32_t BackgroundColor = 32768;  // green
+  std::string MouseOptions = "Single Right Click";
+  uint8_t MouseOption = 0;  // 0 single right click, 1 any other text (double)
+  bool SelectPlayerOnStartup = true;
+  std::vector<std::string>
+      PlayerNames;  // "Player Names\\PlayerName1", 2, ... up to the first empty
+  TRules Rules;
+  bool Sound = true;
+  int32_t Delay = 300;  // ms between the computer's melds
+  bool AutoSave = true;
+  std::string MusicFile = "ARCADIA.MID";
+  std::string MusicDir;   // default: the per-user data folder
+  int32_t MusicType = 1;  // 0 single file, 1 jukebox folder
+  bool Music = false;
+  bool ShowStatusbar = true;
+  std::string Level = "Beginner";
+  uint8_t ComputerLevel = 0;  // "Beginner" 0, "Advanced" 1, any other text 2
+  int32_t Aggression = 50;    // 0..100
+  bool CardMovement = true;
+  int32_t CardSpeed = 10;  // 0..10
+  std::array<TCardBack, 2> CardBacks{};
+  bool ShowHighscores = true;
+  bool ShowTurns = true;
+  std::string Resolution = "0,0,640x480";
+  bool ChatOnTop = true;
+};
+
+// Reads every start-up key with its default. Numbers outside their range are
+// brought into it, so a hand-edited file cannot push the program past its
+// limits. defaultMusicDir stands for "the program directory".
+TStartupSettings ReadStartupSettings(const SettingsStore& store,
+                                     const std::string& defaultMusicDir = {});
+
+// The level word for a level number, as the customize dialog writes it.
+const char* LevelWord(uint8_t level);
+
+// Deletes every "*.can" file of the folder; returns how many went.
+int DeleteSavedGames(const std::string& folder);
+
+// Copies the values of an old "canasta.ini" (section "Canasta Settings") into the store.
+void ImportOldSettings(SettingsStore& store, const std::string& oldFile);
+
+// Runs once at every start, before any setting is read: imports old settings,
+// deletes saved games that this version cannot read, and records the version.
+// configDir holds the old "canasta.ini"; dataDir holds the saved games.
+// Returns true when the store changed (the caller saves it).
+bool MigrateSettings(SettingsStore& store, const std::string& configDir,
+                     const std::string& dataDir);
+
+}  // namespace canasta
