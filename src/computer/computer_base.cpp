@@ -1,0 +1,213 @@
+#include "computer/computer_base.h"
+
+namespace canasta {
+
+int32_t RankPoints(int rank) {
+  if (rank == 0) return 50;
+  if (rank == 1 || rank == 13) return 20;
+  if (rank >= 7) return 10;
+  return 5;
+}
+
+int TComputerBase::FirstOfRank(int rank) const {
+  const TCardPile& h = G->OpponentHand;
+  for (int i = 0; i < h.Count; ++i)
+    if (h.Cards[i].Rank == rank) return i;
+  return -1;
+}
+
+int TComputerBase::LastOfRank(int rank) const {
+  const TCardPile& h = G->OpponentHand;
+  for (int i = h.Count - 1; i >= 0; --i)
+    if (h.Cards[i].Rank == rank) return i;
+  return -1;
+}
+
+int TComputerBase::CardsInColumn(int column) const {
+  const TCardPile& m = G->OpponentMelds;
+  int n = 0;
+  for (int i = 0; i < m.Count; ++i)
+    if (G->Layout.ColumnOfX(m.Cards[i].X) == column) ++n;
+  return n;
+}
+
+int TComputerBase::WildcardsInColumn(int column) const {
+  const TCardPile& m = G->OpponentMelds;
+  const int32_t x = G->Layout.ColumnX(column);
+  int n = 0;
+  for (int i = 0; i < m.Count; ++i)
+    if (m.Cards[i].X == x && m.Cards[i].Rank < 2) ++n;
+  return n;
+}
+
+void TComputerBase::AddToHand(const TCard& card, bool animate) {
+  G->OpponentAddToHand(card, animate);
+  G->OpponentTurnPhase = 1;
+}
+
+void TComputerBase::TakeRestOfPile() {
+  while (G->DiscardPile.Count > 0) AddToHand(TakeTopCard(G->DiscardPile));
+}
+
+int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
+  int melded = 0;
+  while (limit == 0 || melded < limit) {
+    const int i = fromEnd ? LastOfRank(rank) : FirstOfRank(rank);
+    if (i < 0) break;
+    G->OpponentMeldFromHand(i);
+    ++melded;
+  }
+  return melded;
+}
+
+bool TComputerBase::CanTakeDiscardPile(const TCard& card, bool isFrozen) {
+  Count();
+  const int r = card.Rank;
+  const TRules& rules = G->Rules;
+  if (r < 3) return false;
+  if (pilesize() == 1 && handsize() == 1) return false;
+  const bool roomOnMeld = rules.AddToCanasta || meld(r) < 7;
+  const bool open = !isFrozen && roomOnMeld &&
+                    (hand(r) >= 2 || (hand(r) == 1 && wild() > 0 && !rules.NaturalPair) ||
+                     (meld(r) >= 3 && (!rules.NaturalPair || !rules.AddExistingMeld)));
+  const bool pair = isFrozen && hand(r) >= 2 && roomOnMeld;
+  const bool forced = G->StockExhausted && G->MustTakeTopCard(handsize(), G->OpponentMeldCount);
+  if (!open && !pair && !forced) return false;
+  if (meld(r) == 0 && handsize() + pilesize() < 4) return false;
+  return true;
+}
+
+void TComputerBase::MeldWildcardOnto(int column) {
+  int i = FirstOfRank(0);
+  if (i < 0) i = FirstOfRank(1);
+  if (i < 0) {
+    G->Host.MessageBox(TMessageKind::Error, "Meld error: Wildcard not found.");
+    return;
+  }
+  TCard card = G->OpponentHand.Cards[i];
+  const int32_t fromX = card.X, fromY = card.Y;
+  G->OpponentRemoveFromHand(i);
+  const int before = CardsInColumn(column);
+  TPoint& anchor = G->OpponentMelds.Columns[column];
+  card.X = G->Layout.ColumnX(column);
+  card.Y = before >= 7 ? G->Layout.OpponentMeldTop - CardStep : anchor.Y - CardStep;
+  card.FaceUp = 1;
+  anchor.Y = card.Y;
+  AddCard(G->OpponentMelds, card);
+  G->OpponentMeldValue += card.Points;
+  G->Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  G->Host.Pause(G->MoveDelay);
+  if (before >= 6) G->CheckCanasta(TSide::Opponent, card.X);
+}
+
+bool TComputerBase::MeldRedThrees() {
+  bool any = false;
+  for (;;) {
+    const TCardPile& h = G->OpponentHand;
+    int found = -1;
+    if (RedThreesFromEnd()) {
+      for (int i = h.Count - 1; i >= 0 && found < 0; --i)
+        if (IsRedThree(h.Cards[i].Code)) found = i;
+    } else {
+      for (int i = 0; i < h.Count && found < 0; ++i)
+        if (IsRedThree(h.Cards[i].Code)) found = i;
+    }
+    if (found < 0) break;
+    G->OpponentMeldFromHand(found);
+    G->Host.RepaintArea(0, 0, G->Layout.WindowWidth, G->Layout.WindowHeight);
+    G->Host.Pause(G->MoveDelay);
+    any = true;
+  }
+  return any;
+}
+
+void TComputerBase::DrawFromStock() {
+  for (int drawn = 0; drawn < G->Rules.NumberOfCards && G->Stock.Count > 0; ++drawn) {
+    TCard card = G->TakeFromStock();
+    AddToHand(card);
+    // A red three is replaced at once and does not use up a draw.
+    while (G->Rules.DrawExtra && IsRedThree(card.Code) && G->Stock.Count > 0) {
+      card = G->TakeFromStock();
+      AddToHand(card);
+    }
+  }
+}
+
+void TComputerBase::Discard() {
+  Count();
+  if (handsize() < 2 && canastas() < needed()) {
+    G->Host.MessageBox(TMessageKind::Information, "The computer passes the discard.");
+    return;
+  }
+  if (handsize() == 0) return;  // went out by melding
+  const TDiscardChoice choice = ChooseDiscard();
+  TCard card;
+  if (choice.FromMelds) {
+    card = choice.Card;
+  } else {
+    const int i = choice.HandIndex >= 0 && choice.HandIndex < handsize() ? choice.HandIndex : 0;
+    card = G->OpponentHand.Cards[i];
+    G->OpponentRemoveFromHand(i);
+  }
+  const int32_t fromX = card.X, fromY = card.Y;
+  card.X = G->Layout.LeftMargin;
+  card.Y = G->Layout.DiscardTop;
+  card.FaceUp = 1;
+  AddCard(G->DiscardPile, card);
+  G->Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  if (IsWildcard(card.Code) || IsRedThree(card.Code)) G->DiscardFrozen = 1;
+}
+
+void TComputerBase::ComputerTurn(TGame& game) {
+  G = &game;
+  G->OpponentsTurn = 1;
+  G->OpponentTurnPhase = 0;
+  G->Host.SetBusyCursor(true);
+  G->PlayerMeldValueBeforeTurn = G->PlayerMeldValue(false);
+  InitialMinimum = MinimumMeld(G->OpponentScore);
+  Count();
+  TurnStart();
+
+  bool meldAndDiscard = true;
+  if (WantDiscardPile()) {
+    TakePile();
+  } else if (!G->StockExhausted) {
+    DrawFromStock();
+  } else {
+    Count();
+    if (!G->MustTakeTopCard(handsize(), G->OpponentMeldCount)) {
+      G->EndedOnEmptyStock = 1;
+      G->CheckEndOfHand();
+      if (!FinishAfterEmptyStockEnd()) return;
+      meldAndDiscard = false;
+    } else {
+      const TCard top = TakeTopCard(G->DiscardPile);
+      AddToHand(top);
+      Count();
+      MeldTopCardAlone(top.Rank);
+    }
+  }
+
+  if (meldAndDiscard) {
+    G->OpponentTurnPhase = 1;
+    MeldRedThrees();
+    Count();
+    Melding();
+    if (AfterMelding) AfterMelding(*G);
+    Discard();
+  }
+
+  const TLayout& l = G->Layout;
+  G->Host.RepaintArea(l.LeftMargin, l.StockTop, l.CardWidth, l.CardHeight);
+  G->Host.RepaintArea(l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight);
+  G->Host.RepaintArea(0, 0, l.WindowWidth, 5 + l.CardHeight);
+  G->Host.SetBusyCursor(false);
+  G->CheckEndOfHand();
+
+  G->OpponentMeldValueBeforeTurn = G->OpponentMeldValue;
+  G->OpponentsTurn = 0;
+  G->SetTurnPhase(0);
+  G->OpponentTurnPhase = 8;
+}
+
+}  // namespace canasta

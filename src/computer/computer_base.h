@@ -1,0 +1,95 @@
+// What the three computer levels share: the turn frame (draw or take the
+// pile, red threes, melding, the discard, the end of the turn), the card
+// counts the levels decide on, and the small meld actions every level uses.
+// Each level fills the frame with its own decision routines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/game.h"
+
+namespace canasta {
+
+// The card the level throws: a hand index, or a red three it has already
+// taken off its own melds (the Expert under the freeze rule).
+struct TDiscardChoice {
+  int HandIndex = -1;
+  bool FromMelds = false;
+  TCard Card{};
+};
+
+class TComputerBase : public IComputerPlayer {
+ public:
+  void ComputerTurn(TGame& game) override;
+
+  // Called after the melding of every computer turn, before the discard
+  // choice and the end-of-hand check (the self-play harness inspects melds).
+  std::function<void(TGame&)> AfterMelding;
+
+  // Shared routines, public so that tests can drive them on a position.
+  void Attach(TGame& game) { G = &game; }
+  bool CanTakeDiscardPile(const TCard& card, bool frozen);
+  void MeldWildcardOnto(int column);
+  int WildcardsInColumn(int column) const;
+  bool MeldRedThrees();
+
+  int32_t InitialMinimum = 0;
+
+ protected:
+  TGame* G = nullptr;
+
+  // --- level hooks of the frame ---
+  virtual void TurnStart() {}
+  virtual bool WantDiscardPile() = 0;
+  // Takes the whole pile: the top card, the level's melds, then the rest.
+  virtual void TakePile() = 0;
+  // The stock is exhausted and the top card was taken alone.
+  virtual void MeldTopCardAlone(int rank) = 0;
+  // Expert finishes the frame after an empty-stock end; the others leave.
+  virtual bool FinishAfterEmptyStockEnd() const { return false; }
+  virtual bool RedThreesFromEnd() const { return false; }
+  virtual void Melding() = 0;
+  virtual TDiscardChoice ChooseDiscard() = 0;
+
+  // --- helpers for the levels ---
+  void Count() { G->CountAllCards(); }
+  int hand(int r) const { return G->OpponentHandCount[r]; }
+  int meld(int r) const { return G->OpponentMeldCount[r]; }
+  int theirs(int r) const { return G->PlayerMeldCount[r]; }
+  int pile(int r) const { return G->DiscardRankCount[r]; }
+  int nat(int r) const { return G->OpponentMeldRankCount[r]; }
+  int known(int r) const { return G->KnownRankCount[r]; }
+  int jokers() const { return hand(0); }
+  int twos() const { return hand(1); }
+  int wild() const { return hand(0) + hand(1); }
+  int threes() const { return hand(2); }
+  int handsize() const { return G->OpponentHand.Count; }
+  int pilesize() const { return G->DiscardPile.Count; }
+  int stock() const { return G->Stock.Count; }
+  int canastas() const { return G->OpponentMeldStatus.Canastas; }
+  int theircanastas() const { return G->PlayerMeldStatus.Canastas; }
+  int needed() const { return G->Rules.NumberOfCanastas; }
+  bool frozen() { return G->IsPileFrozenFor(); }
+
+  // Index of the first (lowest index) or last hand card of a rank, -1 if none.
+  int FirstOfRank(int rank) const;
+  int LastOfRank(int rank) const;
+  // A hand card into the computer's hand, flagging that a card has arrived.
+  void AddToHand(const TCard& card, bool animate = true);
+  // Takes the rest of the discard pile into the hand, top first.
+  void TakeRestOfPile();
+  // Melds hand cards of a rank one by one, up to limit (0 = all), scanning
+  // from the first card upward or from the last card downward.
+  int MeldCardsOfRank(int rank, int limit, bool fromEnd);
+  int CardsInColumn(int column) const;
+
+ private:
+  void DrawFromStock();
+  void Discard();
+};
+
+// Points of a card of rank r (0 joker .. 13 ace; a three counts as black).
+int32_t RankPoints(int rank);
+
+}  // namespace canasta

@@ -1,0 +1,34 @@
+// The computer opponent's entry points: a player for a level, and the three
+// options the computer reads from the settings store.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/game.h"
+
+namespace canasta {
+
+class SettingsStore;
+
+// A complete player for level 0 Beginner, 1 Advanced or 2 Expert (anything
+// else gives the Expert, as a stored level word other than the first two does).
+std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level);
+
+struct TComputerOptions {
+  uint8_t Level = LevelBeginner;
+  int32_t Aggressiveness = 50;
+  int32_t MoveDelay = 300;
+};
+
+// "Settings\\Level" holds a word: "Beginner" 0, "Advanced" 1, any other 2.
+uint8_t LevelFromWord(const std::string& word);
+const char* LevelWord(uint8_t level);
+
+TComputerOptions ReadComputerOptions(const SettingsStore& store);
+void WriteComputerOptions(SettingsStore& store, const TComputerOptions& options);
+// Copies the options into the game (level, aggressiveness, move delay).
+void ApplyComputerOptions(TGame& game, const TComputerOptions& options);
+
+}  // namespace canasta

@@ -1,0 +1,172 @@
+#include "computer/self_play.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "computer/computer_base.h"
+#include "computer/computer_player.h"
+#include "computer/meld_audit.h"
+#include "engine/game.h"
+#include "engine/random_player.h"
+#include "storage/settings_store.h"
+
+namespace canasta {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A host with no screen: nothing is drawn or waited for; it only notes what
+// the harness counts.
+class TSelfPlayHost : public IHost {
+ public:
+  TSelfPlayResult* Result = nullptr;
+  int64_t Hands = 0;
+  bool MatchOver = false, QuitRequested = false;
+  int32_t PlayerScore = 0, OpponentScore = 0;
+
+  void MoveCardAnimated(const TCard&, int32_t, int32_t, int32_t, int32_t) override {}
+  void Pause(int32_t) override {}
+  void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
+  void RepaintAll() override {}
+  void SetBusyCursor(bool) override {}
+  void PlaySoundEvent(TSoundEvent, int32_t) override {}
+  bool MessageBox(TMessageKind, const std::string& text) override {
+    if (text == "The computer passes the discard.") ++Result->ComputerPasses;
+    if (text == "Meld error: Wildcard not found.") ++Result->WildcardErrors;
+    return true;
+  }
+  std::optional<std::string> InputBox(const std::string&, const std::string&,
+                                      const std::string&) override {
+    return std::nullopt;
+  }
+  void ShowScoring(const THandResult&) override {}
+  bool ShowGameOver(const TMatchResult& match) override {
+    MatchOver = true;
+    PlayerScore = match.PlayerScore;
+    OpponentScore = match.OpponentScore;
+    return false;  // one match per game object
+  }
+  void ShowStatus(const std::string&, bool) override {}
+  void SetRulesMenuHint(const std::string&) override {}
+  void SetUndoEnabled(bool) override {}
+  void SetEndHandButton(bool, bool) override {}
+  void ShowWhoDrawsFirst(const std::string&) override {}
+  void SendToken(const std::string&) override {}
+  void RecordHand(int32_t) override { ++Hands; }
+  void RecordMatch(int32_t, int32_t) override {}
+  void Quit() override { QuitRequested = true; }
+};
+
+void Violation(TSelfPlayResult& r, const std::string& what) {
+  ++r.Violations;
+  if (r.FirstViolation.empty()) r.FirstViolation = what;
+}
+
+// Wraps the level: times each turn and checks the piles after it.
+class TCheckedComputer : public IComputerPlayer {
+ public:
+  TCheckedComputer(std::unique_ptr<IComputerPlayer> inner, TSelfPlayResult& result)
+      : inner_(std::move(inner)), result_(result) {}
+  void ComputerTurn(TGame& game) override {
+    const auto start = Clock::now();
+    inner_->ComputerTurn(game);
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    if (us > result_.MaxTurnMicros) result_.MaxTurnMicros = us;
+    ++result_.ComputerTurns;
+    const std::string broken = game.CheckInvariants();
+    if (!broken.empty()) Violation(result_, "after a computer turn: " + broken);
+  }
+  void NewHand(TGame& game) override { inner_->NewHand(game); }
+  IComputerPlayer& Inner() { return *inner_; }
+
+ private:
+  std::unique_ptr<IComputerPlayer> inner_;
+  TSelfPlayResult& result_;
+};
+
+void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
+  TSelfPlayHost host;
+  host.Result = &r;
+  SettingsStore settings("");
+  SaveRules(settings, o.Rules);
+  settings.WriteSetting("Settings\\Show Turns", false);
+  TGame game(host, settings, seed);
+  game.Rules = o.Rules;
+  game.ComputerLevel = o.Level;
+  game.Aggressiveness = o.Aggressiveness;
+  game.MoveDelay = 0;
+  game.CheckAfterEveryAction = true;
+
+  TCheckedComputer computer(MakeComputerPlayer(o.Level), r);
+  if (auto* base = dynamic_cast<TComputerBase*>(&computer.Inner()))
+    base->AfterMelding = [&r](TGame& g) { r.OddMelds += CountOddMelds(g); };
+  game.Computer = &computer;
+
+  TRandomPlayer player(seed * 7919 + 17);
+  player.AfterAction = [&r](TGame& g) {
+    const std::string broken = g.CheckInvariants();
+    if (!broken.empty()) Violation(r, "after a player action: " + broken);
+  };
+
+  game.NewGame();
+  int64_t handAtStart = host.Hands;
+  int turnsThisHand = 0;
+  while (!host.MatchOver && !host.QuitRequested) {
+    if (host.Hands != handAtStart) {
+      handAtStart = host.Hands;
+      turnsThisHand = 0;
+    }
+    if (++turnsThisHand > o.MaxTurnsPerHand || game.OpponentsTurn) {
+      // A hand that does not end, or a turn that never came back: deal anew.
+      ++r.StuckHands;
+      Violation(r, game.OpponentsTurn ? "the computer's turn did not end" : "a hand did not end");
+      game.OpponentsTurn = 0;
+      game.DealHand(false);
+      turnsThisHand = 0;
+      continue;
+    }
+    if (!player.PlayTurn(game)) Violation(r, "the random player could not finish its turn");
+    if (!game.InvariantFailure.empty()) {
+      Violation(r, "engine check: " + game.InvariantFailure);
+      game.InvariantFailure.clear();
+    }
+  }
+  r.Hands += host.Hands;
+  if (!host.MatchOver) return;
+  ++r.Matches;
+  if (host.PlayerScore > host.OpponentScore)
+    ++r.PlayerWins;
+  else if (host.PlayerScore < host.OpponentScore)
+    ++r.OpponentWins;
+  else
+    ++r.Draws;
+  r.MarginSum += host.OpponentScore - host.PlayerScore;
+}
+
+}  // namespace
+
+TSelfPlayResult RunSelfPlay(const TSelfPlayOptions& options) {
+  TSelfPlayResult result;
+  const auto start = Clock::now();
+  for (int64_t m = 0; m < options.Matches; ++m)
+    PlayMatch(options, options.Seed * 1000003 + static_cast<uint64_t>(m), result);
+  result.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return result;
+}
+
+std::string SummaryLine(const TSelfPlayResult& r) {
+  char buf[256];
+  const double rate = r.Seconds > 0 ? static_cast<double>(r.Hands) / r.Seconds : 0.0;
+  std::snprintf(buf, sizeof buf,
+                "matches=%lld hands=%lld player_wins=%lld opponent_wins=%lld draws=%lld "
+                "hands_per_sec=%.0f violations=%lld odd_melds=%lld",
+                static_cast<long long>(r.Matches), static_cast<long long>(r.Hands),
+                static_cast<long long>(r.PlayerWins), static_cast<long long>(r.OpponentWins),
+                static_cast<long long>(r.Draws), rate, static_cast<long long>(r.Violations),
+                static_cast<long long>(r.OddMelds));
+  return buf;
+}
+
+}  // namespace canasta

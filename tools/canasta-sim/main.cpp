@@ -1,0 +1,73 @@
+// canasta-sim: whole matches of a computer level against the random player,
+// headless and without delays, checking the cards after every action.
+//
+//   canasta-sim --level 2 --aggressiveness 50 --matches 1000 --seed 1
+//               --rule NumberOfCanastas=2 --rule CanastaRequired=1
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "computer/self_play.h"
+
+using namespace canasta;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: canasta-sim [--level 0|1|2] [--aggressiveness N] [--matches M] "
+               "[--seed S] [--rule NAME=VALUE]...\n");
+  return 2;
+}
+
+bool ParseInt(const char* text, long long& out) {
+  char* end = nullptr;
+  out = std::strtoll(text, &end, 10);
+  return end != text && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TSelfPlayOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const char* value = argv[++i];
+    long long n = 0;
+    if (arg == "--rule") {
+      const std::string rule = value;
+      const auto eq = rule.find('=');
+      if (eq == std::string::npos) return Usage();
+      const auto index = FindRule(rule.substr(0, eq));
+      if (!index || !ParseInt(rule.c_str() + eq + 1, n)) {
+        std::fprintf(stderr, "canasta-sim: unknown rule or value: %s\n", value);
+        return 2;
+      }
+      SetRule(o.Rules, *index, static_cast<int32_t>(n));
+      continue;
+    }
+    if (!ParseInt(value, n) || n < 0) return Usage();
+    if (arg == "--level" && n <= 2)
+      o.Level = static_cast<uint8_t>(n);
+    else if (arg == "--aggressiveness" && n <= 100)
+      o.Aggressiveness = static_cast<int32_t>(n);
+    else if (arg == "--matches")
+      o.Matches = n;
+    else if (arg == "--seed")
+      o.Seed = static_cast<uint64_t>(n);
+    else
+      return Usage();
+  }
+  const TSelfPlayResult r = RunSelfPlay(o);
+  const double matches = r.Matches > 0 ? static_cast<double>(r.Matches) : 1.0;
+  std::printf(
+      "computer_turns=%lld passes=%lld wildcard_errors=%lld stuck_hands=%lld "
+      "avg_margin=%.1f max_turn_us=%.1f\n",
+      static_cast<long long>(r.ComputerTurns), static_cast<long long>(r.ComputerPasses),
+      static_cast<long long>(r.WildcardErrors), static_cast<long long>(r.StuckHands),
+      static_cast<double>(r.MarginSum) / matches, r.MaxTurnMicros);
+  if (!r.FirstViolation.empty()) std::printf("first_violation=%s\n", r.FirstViolation.c_str());
+  std::printf("%s\n", SummaryLine(r).c_str());
+  return r.Violations == 0 ? 0 : 1;
+}
