@@ -1,23 +1,263 @@
-// STUB: replaced by the engine work on cards, counters and opponent moves.
+// Construction, counters, snapshots, building the deck and the opponent's
+// moves that the computer player and the network handlers share.
 #include "engine/game.h"
 
+#include <algorithm>
+
 namespace canasta {
+
 TGame::TGame(IHost& host, SettingsStore& settings, uint64_t seed)
-    : Host(host), Settings(settings), Rng(seed) {}
-std::string TGame::PlayerDisplayName() const { return CurrentPlayerName.empty() ? "Player" : CurrentPlayerName; }
-std::string TGame::OpponentDisplayName() const { return IsNetworkGame() ? OpponentName : "Computer"; }
-void TGame::CountColumns() {}
-void TGame::CountAllCards() {}
-int32_t TGame::PlayerMeldValue(bool) { return 0; }
-int32_t TGame::OpponentMeldValueOfTable() const { return 0; }
-void TGame::TakeTurnSnapshot() {}
-void TGame::RestoreTurnSnapshot() {}
-void TGame::BuildDeck() {}
-void TGame::OpponentAddToHand(TCard, bool) {}
-void TGame::OpponentRemoveFromHand(int) {}
-TCard TGame::OpponentMeldFromHand(int) { return {}; }
-void TGame::AddKnownCard(const TCard&) {}
-void TGame::RemoveKnownCard(const TCard&) {}
-std::string TGame::CheckInvariants() { return {}; }
-void TGame::SendToken(TToken, const std::vector<std::string>&) {}
+    : Host(host), Settings(settings), Rng(seed) {
+  for (int k = 0; k < ColumnCount; ++k) {
+    const int32_t x = Layout.ColumnX(k);
+    PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};
+    PlayerMelds.Columns[k] = {x, Layout.PlayerMeldTop};
+    OpponentMelds.Columns[k] = {x, Layout.OpponentMeldTop};
+  }
+}
+
+std::string TGame::PlayerDisplayName() const {
+  return CurrentPlayerName.empty() ? "Player" : CurrentPlayerName;
+}
+
+std::string TGame::OpponentDisplayName() const {
+  return IsNetworkGame() ? OpponentName : "Computer";
+}
+
+namespace {
+
+// Counts a pile by meld column (read back from X). A card lying outside the
+// 14 columns is not counted, which CheckInvariants then reports.
+void CountByColumn(const TCardPile& pile, const TLayout& layout, TCounts& counts) {
+  for (int i = 0; i < pile.Count; ++i) {
+    const int32_t x = pile.Cards[i].X;
+    if (x < layout.LeftMargin) continue;
+    const int column = layout.ColumnOfX(x);
+    if (column < ColumnCount) ++counts[column];
+  }
+}
+
+void CountByRank(const TCardPile& pile, TCounts& counts) {
+  for (int i = 0; i < pile.Count; ++i) ++counts[pile.Cards[i].Rank % ColumnCount];
+}
+
+int Total(const TCounts& counts) {
+  int n = 0;
+  for (int32_t c : counts) n += c;
+  return n;
+}
+
+}  // namespace
+
+void TGame::CountColumns() {
+  PlayerMeldCount.fill(0);
+  PlayerHandCount.fill(0);
+  OpponentHandCount.fill(0);
+  OpponentMeldCount.fill(0);
+  CountByColumn(PlayerMelds, Layout, PlayerMeldCount);
+  CountByRank(PlayerHand, PlayerHandCount);
+  CountByRank(OpponentHand, OpponentHandCount);
+  CountByColumn(OpponentMelds, Layout, OpponentMeldCount);
+}
+
+void TGame::CountAllCards() {
+  // The player's hand is what the computer may not see: it stays untouched.
+  for (TCounts* c : {&OpponentHandCount, &OpponentMeldCount, &PlayerMeldCount, &DiscardRankCount,
+                     &OpponentMeldRankCount, &PlayerMeldRankCount, &KnownRankCount})
+    c->fill(0);
+  CountByRank(OpponentHand, OpponentHandCount);
+  CountByColumn(OpponentMelds, Layout, OpponentMeldCount);
+  CountByColumn(PlayerMelds, Layout, PlayerMeldCount);
+  CountByRank(DiscardPile, DiscardRankCount);
+  CountByRank(OpponentMelds, OpponentMeldRankCount);
+  CountByRank(PlayerMelds, PlayerMeldRankCount);
+  for (int i = 0; i < PlayerKnownCards.Count; ++i)
+    ++KnownRankCount[PlayerKnownCards.Cards[i].Rank % ColumnCount];
+}
+
+int32_t TGame::PlayerMeldValue(bool allColumns) {
+  CountColumns();
+  int32_t value = 0;
+  for (int i = 0; i < PlayerMelds.Count; ++i) {
+    const TCard& c = PlayerMelds.Cards[i];
+    if (IsRedThree(c.Code)) continue;
+    if (!allColumns) {
+      const int column = Layout.ColumnOfX(c.X);
+      if (column < 0 || column >= ColumnCount || PlayerMeldCount[column] < 3) continue;
+    }
+    value += c.Points;
+  }
+  return value;
+}
+
+int32_t TGame::OpponentMeldValueOfTable() const {
+  int32_t value = 0;
+  for (int i = 0; i < OpponentMelds.Count; ++i)
+    if (!IsRedThree(OpponentMelds.Cards[i].Code)) value += OpponentMelds.Cards[i].Points;
+  return value;
+}
+
+void TGame::TakeTurnSnapshot() {
+  SavedPlayerHand = PlayerHand;
+  SavedPlayerMelds = PlayerMelds;
+  SavedPlayerMeldStatus = PlayerMeldStatus;
+  SavedDiscardPile = DiscardPile;
+}
+
+void TGame::RestoreTurnSnapshot() {
+  PlayerHand = SavedPlayerHand;
+  PlayerMelds = SavedPlayerMelds;
+  PlayerMeldStatus = SavedPlayerMeldStatus;
+  DiscardPile = SavedDiscardPile;
+}
+
+void TGame::BuildDeck() {
+  // Every card is written into a random free slot; the placement is the shuffle.
+  std::array<bool, DeckSize> used{};
+  std::array<TCard, DeckSize> slots{};
+  auto makeStockCard = [this](uint8_t code, uint8_t deck) {
+    TCard c = MakeCard(code, deck);
+    c.X = Layout.LeftMargin;
+    c.Y = Layout.StockTop;
+    c.FaceUp = 0;
+    return c;
+  };
+
+  // A fixed order (tests, tools) fills the top slots first; whatever it
+  // leaves out is placed at random below it.
+  int remaining[54][2] = {};
+  for (int code = 1; code <= 53; ++code)
+    for (int deck = 0; deck < 2; ++deck) remaining[code][deck] = code == JokerCode ? 2 : 1;
+  int nextTop = DeckSize - 1;
+  for (const TCard& given : NextDeck) {
+    if (nextTop < 0) break;
+    if (given.Code < 1 || given.Code > 53 || given.Deck > 1) continue;
+    if (remaining[given.Code][given.Deck] == 0) continue;
+    --remaining[given.Code][given.Deck];
+    slots[nextTop] = makeStockCard(given.Code, given.Deck);
+    used[nextTop] = true;
+    --nextTop;
+  }
+  NextDeck.clear();
+
+  auto place = [&](uint8_t code, uint8_t deck) {
+    if (remaining[code][deck] == 0) return;
+    --remaining[code][deck];
+    int slot;
+    do slot = Rng.Below(DeckSize);
+    while (used[slot]);
+    used[slot] = true;
+    slots[slot] = makeStockCard(code, deck);
+  };
+  for (uint8_t deck = 0; deck < 2; ++deck) {
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rankIndex = 0; rankIndex < 13; ++rankIndex)
+        place(static_cast<uint8_t>(suit * 13 + rankIndex + 1), deck);
+    place(JokerCode, deck);
+    place(JokerCode, deck);
+  }
+  Stock.Cards = slots;
+  Stock.Count = DeckSize;
+}
+
+void TGame::OpponentAddToHand(TCard card, bool animate) {
+  const int32_t fromX = card.X, fromY = card.Y;
+  int32_t x = Layout.LeftMargin;
+  if (OpponentHand.Count > 0) {
+    int32_t rightmost = OpponentHand.Cards[0].X;
+    for (int i = 1; i < OpponentHand.Count; ++i)
+      rightmost = std::max(rightmost, OpponentHand.Cards[i].X);
+    x = rightmost + OpponentCardStep();
+  }
+  card.FaceUp = OpponentCardsShown;
+  card.X = x;
+  card.Y = 5;
+  AddCard(OpponentHand, card);
+  if (animate) {
+    // A card travelling face down shows the back of its deck.
+    TCard shown = card;
+    if (!card.FaceUp) shown.Code = static_cast<uint8_t>(54 + card.Deck);
+    Host.MoveCardAnimated(shown, fromX, fromY, card.X, card.Y);
+  }
+  Host.RepaintArea(0, 0, Layout.WindowWidth, Layout.CardHeight + 10);
+}
+
+void TGame::OpponentRemoveFromHand(int index) {
+  if (index < 0 || index >= OpponentHand.Count) {
+    Host.MessageBox(TMessageKind::Error, "Internal Failure removing card from computer's hand");
+    Host.Quit();
+    return;
+  }
+  const int32_t removedX = OpponentHand.Cards[index].X;
+  for (int j = index; j + 1 < OpponentHand.Count; ++j)
+    OpponentHand.Cards[j] = OpponentHand.Cards[j + 1];
+  --OpponentHand.Count;
+  for (int j = 0; j < OpponentHand.Count; ++j)
+    if (OpponentHand.Cards[j].X > removedX) OpponentHand.Cards[j].X -= OpponentCardStep();
+}
+
+TCard TGame::OpponentMeldFromHand(int index) {
+  CountAllCards();
+  if (index < 0 || index >= OpponentHand.Count) {
+    OpponentRemoveFromHand(index);  // reports the fault
+    return {};
+  }
+  TCard card = OpponentHand.Cards[index];
+  const int32_t fromX = card.X, fromY = card.Y;
+  OpponentRemoveFromHand(index);
+  const int column = card.Rank;
+  const int32_t before = OpponentMeldCount[column];
+  card.FaceUp = 1;
+  PlaceInColumn(OpponentMelds, false, before >= 7, card);
+  if (before >= 7) card.Y = Layout.OpponentMeldTop - CardStep;
+  if (!IsRedThree(card.Code)) OpponentMeldValue += card.Points;
+  AddCard(OpponentMelds, card);
+  Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  Host.Pause(MoveDelay);
+  if (before >= 6 && column != 2) CheckCanasta(TSide::Opponent, card.X);
+  return card;
+}
+
+void TGame::AddKnownCard(const TCard& card) {
+  if (PlayerKnownCards.Count >= DeckSize) return;
+  PlayerKnownCards.Cards[PlayerKnownCards.Count++] = card;
+}
+
+void TGame::RemoveKnownCard(const TCard& card) {
+  TKnownCards& k = PlayerKnownCards;
+  for (int i = 0; i < k.Count; ++i) {
+    if (k.Cards[i].Code != card.Code) continue;
+    for (int j = i; j + 1 < k.Count; ++j) k.Cards[j] = k.Cards[j + 1];
+    --k.Count;
+    return;
+  }
+}
+
+std::string TGame::CheckInvariants() {
+  std::string failure = CheckCardInvariant(*this);
+  if (!failure.empty()) return failure;
+  // Recount, compare with the piles, and put the counters back as they were.
+  const TCounts pm = PlayerMeldCount, ph = PlayerHandCount, oh = OpponentHandCount,
+                om = OpponentMeldCount;
+  CountColumns();
+  if (Total(PlayerMeldCount) != PlayerMelds.Count)
+    failure = "a player meld lies outside the columns";
+  else if (Total(OpponentMeldCount) != OpponentMelds.Count)
+    failure = "an opponent meld lies outside the columns";
+  else if (Total(PlayerHandCount) != PlayerHand.Count)
+    failure = "player hand counts disagree";
+  else if (Total(OpponentHandCount) != OpponentHand.Count)
+    failure = "opponent hand counts disagree";
+  PlayerMeldCount = pm;
+  PlayerHandCount = ph;
+  OpponentHandCount = oh;
+  OpponentMeldCount = om;
+  return failure;
+}
+
+void TGame::SendToken(TToken token, const std::vector<std::string>& fields) {
+  if (!IsNetworkGame()) return;
+  Host.SendToken(EncodeMessage(token, fields));
+}
+
 }  // namespace canasta

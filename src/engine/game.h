@@ -164,12 +164,17 @@ class TGame : public TGameState {
   void CompletePileTaking();
   // Moves the rest of the discard pile into the player's hand.
   void TakeRestOfPile();
+  // The DEAL payload: "1"/"0" (the player draws first) and each card's
+  // stock slot + 1, in the fixed order deck 0 then deck 1, suit by suit,
+  // two .. ace, then the deck's two jokers. Read from the full stock.
+  std::string DealString(bool playerStarts) const;
 
   // --- melds (melds.cpp) ---
   void MeldCard(int handIndex);
   void MeldSeveral(int handIndex, TMeldMode mode);
   void AddWildcard(int column);
   void FillToCanasta(int column);
+  // Moves count wildcards of the hand into column 1 (the wildcard canasta).
   void MeldWildcards(int count);
   void UpdateBlackThreesAllowed();
   bool CheckCanasta(TSide side, int32_t columnX);
@@ -182,6 +187,9 @@ class TGame : public TGameState {
   TScoreTable ScoreSide(TSide side) const;
   static std::string Verdict(int32_t difference, const std::string& player,
                              const std::string& opponent);
+  // In a network game the side that accepted the connection deals after a
+  // hand with equal totals; the connection code sets this.
+  bool NetServer = false;
 
   // --- undo (undo.cpp) ---
   void PushUndo(const TCard& card);
@@ -191,7 +199,8 @@ class TGame : public TGameState {
   void UndoMeld();
   void UndoAll();
   void UndoTakingPile();
-  std::vector<TUndoEntry> UndoStack;
+  std::vector<TUndoEntry> UndoStack;  // newest at the back
+  bool UndoRunning = false;  // an undo is animating; further undo waits
 
   // --- player controls (controller.cpp) ---
   THit HitTest(int32_t x, int32_t y) const;

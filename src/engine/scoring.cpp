@@ -1,9 +1,170 @@
-// STUB: replaced by the engine work on scoring.
+// The end of a hand: when it is over, scoring both sides, the match totals,
+// the end of the match with its verdict, and the next deal.
 #include "engine/game.h"
 
 namespace canasta {
-bool TGame::CheckEndOfHand() { return false; }
-std::pair<int32_t, int32_t> TGame::ScoreHand() { return {0, 0}; }
-TScoreTable TGame::ScoreSide(TSide) const { return {}; }
-std::string TGame::Verdict(int32_t, const std::string&, const std::string&) { return {}; }
+
+namespace {
+
+constexpr int32_t MatchTarget = 5000;
+
+// Defers network messages while a hand's end is processed; cleared on every
+// way out.
+struct TDeferDispatch {
+  explicit TDeferDispatch(uint8_t& flag) : Flag(flag) { Flag = 1; }
+  ~TDeferDispatch() { Flag = 0; }
+  uint8_t& Flag;
+};
+
+}  // namespace
+
+bool TGame::CheckEndOfHand() {
+  TDeferDispatch defer(DispatchDeferred);
+  const int32_t needed = Rules.NumberOfCanastas;
+  const bool over = (PlayerHand.Count == 0 && PlayerMeldStatus.Canastas >= needed) ||
+                    (OpponentHand.Count == 0 && OpponentMeldStatus.Canastas >= needed) ||
+                    (StockExhausted && EndedOnEmptyStock);
+  if (!over || TurnPhase == PhaseHandOver) return false;
+
+  SetTurnPhase(PhaseHandOver);
+  WentOut = PlayerHand.Count == 0     ? WentOutPlayer
+            : OpponentHand.Count == 0 ? WentOutOpponent
+                                      : WentOutNobody;
+  const auto [playerTotal, opponentTotal] = ScoreHand();
+  Host.RecordHand(playerTotal - opponentTotal);
+
+  if (PlayerScore >= MatchTarget || OpponentScore >= MatchTarget) {
+    const int32_t difference = PlayerScore - OpponentScore;
+    Host.RecordMatch(PlayerScore, OpponentScore);
+    if (difference > 0) Host.PlaySoundEvent(TSoundEvent::WinMatch);
+    if (difference < 0) Host.PlaySoundEvent(TSoundEvent::LoseMatch);
+    TMatchResult match;
+    match.PlayerScore = PlayerScore;
+    match.OpponentScore = OpponentScore;
+    match.PlayerName = PlayerDisplayName();
+    match.OpponentShortName = OpponentDisplayName();
+    match.Verdict = Verdict(difference, match.PlayerName,
+                            IsNetworkGame() ? OpponentName : std::string("the computer"));
+    match.Network = IsNetworkGame();
+    const bool playOn = Host.ShowGameOver(match);
+    PlayerScore = 0;
+    OpponentScore = 0;
+    GameInProgress = 0;
+    if (!playOn) {
+      // The program ends; with no game in progress the exit leaves no
+      // automatic save behind.
+      Host.Quit();
+      return true;
+    }
+    if (difference >= 0) SendToken(TToken::NEWGAME);
+  }
+
+  // Against the computer the next hand follows at once; in a network game
+  // the side with the higher hand total deals (the server on a tie).
+  if (!IsNetworkGame() || playerTotal > opponentTotal ||
+      (playerTotal == opponentTotal && NetServer))
+    DealHand(false);
+  return true;
+}
+
+std::pair<int32_t, int32_t> TGame::ScoreHand() {
+  THandResult result;
+  result.Player = ScoreSide(TSide::Player);
+  result.Opponent = ScoreSide(TSide::Opponent);
+  result.PlayerName = PlayerDisplayName();
+  result.OpponentName = OpponentDisplayName();
+  result.Network = IsNetworkGame();
+  const int32_t playerTotal = result.Player[RowTotal].Value;
+  const int32_t opponentTotal = result.Opponent[RowTotal].Value;
+  Host.PlaySoundEvent(opponentTotal <= playerTotal ? TSoundEvent::WinHand : TSoundEvent::LoseHand);
+  PlayerScore += playerTotal;
+  OpponentScore += opponentTotal;
+  Host.RepaintAll();
+  Host.ShowScoring(result);
+  return {playerTotal, opponentTotal};
+}
+
+TScoreTable TGame::ScoreSide(TSide side) const {
+  const bool player = side == TSide::Player;
+  const TCardPile& melds = player ? PlayerMelds : OpponentMelds;
+  const TCardPile& hand = player ? PlayerHand : OpponentHand;
+  const TMeldStatus& status = player ? PlayerMeldStatus : OpponentMeldStatus;
+  const bool wentOut = WentOut == (player ? WentOutPlayer : WentOutOpponent);
+  const int32_t valueBeforeTurn = player ? PlayerMeldValueBeforeTurn : OpponentMeldValueBeforeTurn;
+
+  TScoreTable t{};
+  if (wentOut) t[RowFinish].Value = valueBeforeTurn == 0 ? 200 : 100;
+
+  int redThrees = 0, tableCards = 0, tablePoints = 0;
+  for (int i = 0; i < melds.Count; ++i) {
+    if (IsRedThree(melds.Cards[i].Code)) {
+      ++redThrees;
+    } else {
+      ++tableCards;
+      tablePoints += melds.Cards[i].Points;
+    }
+  }
+  int handRedThrees = 0, handCards = 0, handPoints = 0;
+  for (int i = 0; i < hand.Count; ++i) {
+    if (IsRedThree(hand.Cards[i].Code)) {
+      ++handRedThrees;
+    } else {
+      ++handCards;
+      handPoints += hand.Cards[i].Points;
+    }
+  }
+  t[RowTable].Count = tableCards;
+  t[RowHand] = {handCards, -handPoints};
+  t[RowRedThrees].Count = redThrees + handRedThrees;
+  t[RowCanastas].Count = status.Canastas;
+
+  const bool penalty = (Rules.CanastaRequired && status.Canastas < Rules.NumberOfCanastas) ||
+                       (!wentOut && tableCards == 0);
+  if (penalty) {
+    t[RowTable].Value = -tablePoints;
+    t[RowRedThrees].Value = -100 * redThrees - 500 * handRedThrees;
+    if (redThrees + handRedThrees == 4) t[RowRedThrees].Value -= 400;
+  } else {
+    int32_t bonus = 0;
+    for (int column = 1; column < ColumnCount; ++column) {
+      switch (status.CanastaKind[column]) {
+        case MixedCanasta:
+          bonus += 300;
+          break;
+        case NaturalCanasta:
+          bonus += 500;
+          break;
+        case WildCanasta:
+          bonus += 1000;
+          break;
+        default:
+          break;
+      }
+    }
+    t[RowCanastas].Value = bonus;
+    t[RowTable].Value = tablePoints;
+    t[RowRedThrees].Value = 100 * redThrees + (redThrees == 4 ? 400 : 0) - 500 * handRedThrees;
+  }
+  int32_t total = 0;
+  for (int row = RowTable; row <= RowFinish; ++row) total += t[row].Value;
+  t[RowTotal].Value = total;
+  return t;
+}
+
+std::string TGame::Verdict(int32_t d, const std::string& player, const std::string& opponent) {
+  const std::string won = "Congratulations " + player + "! ";
+  const std::string lost = "Too bad, " + player + ", ";
+  if (d > 2500) return won + "You crushed " + opponent + ".";
+  if (d > 1800) return won + "You defeated " + opponent + ".";
+  if (d > 500) return won + "You beat " + opponent + ".";
+  if (d > 200) return won + "You won.";
+  if (d > 0) return won + "You won, but it was pretty close!";
+  if (d == 0) return "It's a draw!";
+  if (d >= -200) return lost + "you lost but it was pretty close.";
+  if (d >= -500) return lost + "you lost.";
+  if (d >= -1800) return lost + opponent + " beat you.";
+  if (d >= -2500) return lost + opponent + " defeated you.";
+  return lost + opponent + " crushed you.";
+}
+
 }  // namespace canasta

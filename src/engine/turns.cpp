@@ -1,22 +1,498 @@
-// STUB: replaced by the engine work on the deal and turn sequence.
+// Dealing and the player's turn: drawing, taking the discard pile,
+// discarding, the forced pass, the exhausted stock and the hand-over.
+#include <algorithm>
+
 #include "engine/game.h"
+#include "engine/simple_opponent.h"
+#include "storage/settings_store.h"
 
 namespace canasta {
-void TGame::NewGame() {}
-void TGame::DealHand(bool) {}
-void TGame::DrawFromStock() {}
-void TGame::TakeDiscardPile() {}
-void TGame::DiscardCard(int) {}
-void TGame::DiscardRedThreeFromTable(int) {}
-void TGame::EndHand() {}
-void TGame::CheckForcedPass() {}
-bool TGame::CanTakePile(bool) { return false; }
-bool TGame::IsPileFrozenFor() { return false; }
-bool TGame::MustTakeTopCard(int, const TCounts&) { return false; }
-bool TGame::CanDiscard(const TCard&) { return false; }
-void TGame::SetStockExhausted(bool) {}
-TCard TGame::TakeFromStock() { return {}; }
-void TGame::StartOpponentTurn() {}
-void TGame::CompletePileTaking() {}
-void TGame::TakeRestOfPile() {}
+
+namespace {
+
+constexpr const char* RulesMenuHint = "|Adjust the rules of Canasta to your local variant";
+constexpr const char* RulesLockedHint =
+    " Changing the rules is only possible when starting a new game";
+constexpr int HugePile = 12;
+
+// A card reaching the player face up: a red three is laid out in the threes
+// column of the melds, anything else goes into its rank column of the hand.
+TCard GiveToPlayer(TGame& g, TCard card, bool animate) {
+  const int32_t fromX = card.X, fromY = card.Y;
+  card.FaceUp = 1;
+  if (IsRedThree(card.Code)) {
+    PlaceInColumnAt(g.PlayerMelds, true, false, card, 2);
+    AddCard(g.PlayerMelds, card);
+  } else {
+    PlaceInColumn(g.PlayerHand, true, false, card);
+    AddCard(g.PlayerHand, card);
+  }
+  if (animate) g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  return card;
+}
+
+void RepaintPiles(TGame& g) {
+  const TLayout& l = g.Layout;
+  g.Host.RepaintArea(0, l.StockTop - 20, l.CardWidth + l.LeftMargin + 10,
+                     l.DiscardTop + l.CardHeight + 30 - (l.StockTop - 20));
+}
+
+}  // namespace
+
+void TGame::NewGame() {
+  if (IsNetworkGame() && GameInProgress &&
+      !Host.MessageBox(TMessageKind::Confirmation,
+                       "You have a network game running. Are you sure you want to start a new "
+                       "game?"))
+    return;
+  PlayerScore = 0;
+  OpponentScore = 0;
+  SendToken(TToken::NEWGAME);
+  GameInProgress = 0;
+  DealHand(false);
+}
+
+std::string TGame::DealString(bool playerStarts) const {
+  std::string s(1, playerStarts ? '1' : '0');
+  // Slots of each physical card, found by scanning the stock once.
+  bool taken[DeckSize] = {};
+  auto slotOf = [&](uint8_t code, uint8_t deck) -> int {
+    for (int i = 0; i < Stock.Count; ++i)
+      if (!taken[i] && Stock.Cards[i].Code == code && Stock.Cards[i].Deck == deck) {
+        taken[i] = true;
+        return i;
+      }
+    return -1;
+  };
+  for (uint8_t deck = 0; deck < 2; ++deck) {
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rankIndex = 0; rankIndex < 13; ++rankIndex)
+        s += static_cast<char>(slotOf(static_cast<uint8_t>(suit * 13 + rankIndex + 1), deck) + 1);
+    for (int j = 0; j < 2; ++j) s += static_cast<char>(slotOf(JokerCode, deck) + 1);
+  }
+  return s;
+}
+
+void TGame::DealHand(bool atStart) {
+  Host.SetBusyCursor(true);
+  Host.PlaySoundEvent(atStart ? TSoundEvent::Start : TSoundEvent::Deal);
+
+  if (Settings.ReadSetting("Settings\\Show Turns", true)) {
+    std::string who = PlayerStarts      ? "It's your turn to draw first."
+                      : IsNetworkGame() ? "It's " + OpponentName + "'s turn to draw first."
+                                        : "It's the computer's turn to draw first.";
+    Host.ShowWhoDrawsFirst(who);
+  }
+
+  Host.SetRulesMenuHint(RulesMenuHint);
+  ClearUndo();
+  Host.SetUndoEnabled(false);
+  TopCardPending = 0;
+  DiscardFrozen = Settings.ReadSetting("Settings\\Initial Block", true) ? 1 : 0;
+  BlackThreesAllowed = 0;
+  MayTakePile = 1;
+  OpponentMeldValue = 0;
+  PlayerMeldValueBeforeTurn = 0;
+  OpponentMeldValueBeforeTurn = 0;
+  StockDrawsThisTurn = 0;
+  HasDrawn = 0;
+  PileTakingPending = 0;
+  ClearMeldStatus(PlayerMeldStatus);
+  ClearMeldStatus(OpponentMeldStatus);
+  PlayerKnownCards.Count = 0;
+  SetStockExhausted(false);
+  EndedOnEmptyStock = 0;
+  OpponentTurnPhase = 0;
+  for (TCardPile* p :
+       {&Stock, &DiscardPile, &OpponentHand, &PlayerHand, &OpponentMelds, &PlayerMelds})
+    p->Count = 0;
+
+  BuildDeck();
+  SendToken(TToken::DEAL, {DealString(PlayerStarts != 0)});
+
+  for (int k = 0; k < ColumnCount; ++k) {
+    const int32_t x = Layout.ColumnX(k);
+    PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};
+    PlayerMelds.Columns[k] = {x, Layout.PlayerMeldTop};
+    OpponentMelds.Columns[k] = {x, Layout.OpponentMeldTop};
+  }
+
+  // The opponent receives all 15 cards before the player receives any; red
+  // threes are laid out at once and replaced.
+  while (OpponentHand.Count < 15) {
+    TCard c = TakeTopCard(Stock);
+    if (IsRedThree(c.Code)) {
+      c.FaceUp = 1;
+      PlaceInColumnAt(OpponentMelds, false, false, c, 2);
+      AddCard(OpponentMelds, c);
+    } else {
+      c.FaceUp = OpponentCardsShown;
+      c.X = Layout.LeftMargin + OpponentHand.Count * OpponentCardStep();
+      c.Y = 5;
+      AddCard(OpponentHand, c);
+    }
+  }
+  while (PlayerHand.Count < 15) GiveToPlayer(*this, TakeTopCard(Stock), false);
+
+  // The upcard: wildcards and red threes freeze the pile and are covered.
+  do {
+    TCard c = TakeTopCard(Stock);
+    c.FaceUp = 1;
+    c.X = Layout.LeftMargin;
+    c.Y = Layout.DiscardTop;
+    AddCard(DiscardPile, c);
+    if (IsWildcard(c.Code) || IsRedThree(c.Code)) DiscardFrozen = 1;
+  } while (IsWildcard(DiscardPile.Top().Code) || IsRedThree(DiscardPile.Top().Code));
+
+  TakeTurnSnapshot();
+  PlayerMinimumMeld = MinimumMeld(PlayerScore);
+  Host.RepaintAll();
+  if (Computer) Computer->NewHand(*this);
+
+  const bool playerStarts = PlayerStarts != 0;
+  OpponentsTurn = playerStarts ? 0 : 1;
+  DiscardPileSpread = 1;
+  // Toggled before the opponent may move, so a hand it ends at once still
+  // hands the first draw of the next deal to the right side.
+  PlayerStarts = playerStarts ? 0 : 1;
+  Host.SetBusyCursor(false);
+  if (playerStarts) {
+    SetTurnPhase(PhaseDraw);
+  } else {
+    StartOpponentTurn();
+  }
+}
+
+TCard TGame::TakeFromStock() {
+  if (Stock.Count == 0) return {};
+  const TCard c = TakeTopCard(Stock);
+  SetStockExhausted(Stock.Count == 0);
+  RepaintPiles(*this);
+  return c;
+}
+
+void TGame::SetStockExhausted(bool exhausted) {
+  StockExhausted = exhausted ? 1 : 0;
+  Host.SetEndHandButton(exhausted, exhausted && TurnPhase == PhaseDraw);
+}
+
+void TGame::DrawFromStock() {
+  if (StockExhausted || Stock.Count == 0) return;
+  if (HasDrawn) {
+    ShowHint(3);
+    return;
+  }
+  Host.SetRulesMenuHint(RulesLockedHint);
+  bool redThreeKept = false;  // a red three counted as a drawn card
+  for (;;) {
+    TCard c = TakeFromStock();
+    MayTakePile = 0;
+    if (StockDrawsThisTurn < 2) ++StockDrawsThisTurn;
+    SendToken(TToken::DRAWNEW);
+    GiveToPlayer(*this, c, true);
+    if (IsRedThree(c.Code)) {
+      if (Rules.DrawExtra && Stock.Count > 0) {
+        --StockDrawsThisTurn;  // replaced: it does not use up a draw
+        continue;
+      }
+      redThreeKept = true;
+    }
+    if (StockDrawsThisTurn != Rules.NumberOfCards && Stock.Count > 0) {
+      SetTurnPhase(PhaseSecondCard);
+      continue;
+    }
+    break;
+  }
+  SetTurnPhase(PhaseMeldSingle);
+  TopCardPending = 0;
+  HasDrawn = 1;
+  PileTakingPending = 0;
+  StockDrawsThisTurn = 0;
+  TakeTurnSnapshot();
+  // Only once the draw is complete: a pass in the middle of it would hand
+  // the turn over and then be overwritten by the rest of the draw.
+  if (redThreeKept) CheckForcedPass();
+}
+
+bool TGame::IsPileFrozenFor() {
+  if (DiscardFrozen) return true;
+  if (!(Rules.InitialBlock && Rules.InitialBlockForBoth)) return false;
+  if (!OpponentsTurn) return PlayerMeldValue(false) == 0;
+  return OpponentMeldValue == 0;
+}
+
+bool TGame::MustTakeTopCard(int handCount, const TCounts& meldCounts) {
+  if (DiscardPile.Count == 0 || DiscardFrozen) return false;
+  const int r = DiscardPile.Top().Rank;
+  if (r < 3) return false;
+  if (DiscardPile.Count == 1 && handCount == 1) return false;
+  const int32_t n = meldCounts[r];
+  return (n >= 3 && n <= 6) || (n >= 7 && n <= 8 && Rules.AddToCanasta);
+}
+
+bool TGame::CanTakePile(bool allowForced) {
+  if (DiscardPile.Count == 0) return false;
+  if (DiscardPile.Count == 1 && PlayerHand.Count == 1) return false;
+  const bool frozen = IsPileFrozenFor();
+  CountColumns();
+  const int r = DiscardPile.Top().Rank;
+  const int32_t h = PlayerHandCount[r], m = PlayerMeldCount[r];
+  const int32_t w = PlayerHandCount[0] + PlayerHandCount[1];
+  const bool roomOnMeld = m < 7 || Rules.AddToCanasta;
+  const bool pair = h >= 2 && roomOnMeld;
+  const bool join =
+      !frozen && (!Rules.NaturalPair || !Rules.AddExistingMeld) && m >= 3 && roomOnMeld;
+  const bool wild = h == 1 && w > 0 && !frozen && !Rules.NaturalPair && m < 3;
+  const bool forced =
+      allowForced && StockExhausted && MustTakeTopCard(PlayerHand.Count, PlayerMeldCount);
+  if (!(pair || join || wild || forced) || r < 3) return false;
+  if (m == 0) {
+    // A new meld needs three cards and, without enough canastas, one to discard.
+    const int need = PlayerMeldStatus.Canastas < Rules.NumberOfCanastas ? 3 : 0;
+    if (PlayerHand.Count + DiscardPile.Count <= need) return false;
+  }
+  return true;
+}
+
+void TGame::TakeDiscardPile() {
+  if (!MayTakePile) {
+    if (PileTakingPending) {
+      UndoTakingPile();
+      if (!PileTakingPending && !OpponentsTurn && TurnPhase != PhaseHandOver && !HasDrawn) {
+        MayTakePile = 1;
+        SetTurnPhase(PhaseDraw);
+      }
+    } else {
+      ShowHint(3);
+    }
+    return;
+  }
+  if (!CanTakePile(true)) {
+    ShowHint(DiscardPile.Count == 1 && PlayerHand.Count == 1 ? 9 : 5);
+    return;
+  }
+  // Decided on the table as it lies before the top card moves.
+  const bool forcedOnly = !CanTakePile(false);
+  const bool frozen = IsPileFrozenFor();
+
+  Host.SetRulesMenuHint(RulesLockedHint);
+  MayTakePile = 0;
+  if (DiscardPile.Count > HugePile) Host.PlaySoundEvent(TSoundEvent::TakeHugePile);
+  CountColumns();
+
+  TopCardPending = 1;
+  TCard top = TakeTopCard(DiscardPile);
+  const int r = top.Rank;
+  MeldCountBeforeTake = PlayerMeldCount[r];
+  const bool onCanasta = PlayerMeldStatus.CanastaKind[r] != NoCanasta;
+  top.FaceUp = 1;
+  PlaceInColumn(PlayerMelds, true, onCanasta, top);
+  AddCard(PlayerMelds, top);
+  TakenTopCard = top;
+  Host.MoveCardAnimated(top, Layout.LeftMargin, Layout.DiscardTop, top.X, top.Y);
+  SendToken(TToken::DRAWPILETOP);
+  CheckCanasta(TSide::Player, top.X);
+  HasDrawn = 1;
+
+  if (forcedOnly) {
+    // The exhausted stock forces the top card only; the rest stays.
+    SetTurnPhase(PhaseMeldSingle);
+    TopCardPending = 0;
+    PileTakingPending = 0;
+    StockDrawsThisTurn = 0;
+    TakeTurnSnapshot();
+  } else if (!frozen && MeldCountBeforeTake >= 1 && !(Rules.NaturalPair && Rules.AddExistingMeld)) {
+    SendToken(TToken::DRAWPILEREST);
+    SetTurnPhase(PhaseMeldSingle);
+    DiscardFrozen = 0;
+    TopCardPending = 0;
+    PileTakingPending = 0;
+    TakeRestOfPile();
+  } else {
+    SetTurnPhase(PhaseTopCardTaken);
+    PileTakingPending = 1;
+    TakenTopRank = static_cast<uint8_t>(r);
+    if (!Rules.TopCardCounts) PlayerMinimumMeld += top.Points;
+    CountAllCards();
+    RankCountBeforeTake = PlayerMeldRankCount[r] - 1;
+    NaturalPairNeeded = frozen || Rules.NaturalPair;
+  }
+  CheckForcedPass();
+  TakeTurnSnapshot();
+  RepaintPiles(*this);
+}
+
+void TGame::TakeRestOfPile() {
+  while (DiscardPile.Count > 0) {
+    const TCard c = GiveToPlayer(*this, TakeTopCard(DiscardPile), true);
+    // Red threes lie on the table; only hand cards are worth remembering.
+    if (!IsRedThree(c.Code)) AddKnownCard(c);
+  }
+  RepaintPiles(*this);
+}
+
+void TGame::CompletePileTaking() {
+  if (!PileTakingPending) return;
+  if (!MeldCheck()) return;
+  CountColumns();
+  const int r = TakenTopRank;
+  if (PlayerMeldCount[r] < MeldCountBeforeTake + 3) return;
+  if (NaturalPairNeeded) {
+    CountAllCards();
+    if (PlayerMeldRankCount[r] < RankCountBeforeTake + 3) return;
+  }
+  if (PlayerMeldValue(false) < PlayerMinimumMeld &&
+      !(Rules.BonusCounts && PlayerMeldStatus.Canastas > 0))
+    return;
+  SetTurnPhase(PhaseMeldSingle);
+  DiscardFrozen = 0;
+  PileTakingPending = 0;
+  TopCardPending = 0;
+  MayTakePile = 0;
+  SendToken(TToken::DRAWPILEREST);
+  TakeRestOfPile();
+  // The taking is final: it can no longer be undone.
+  ClearUndo();
+  Host.SetUndoEnabled(false);
+}
+
+bool TGame::CanDiscard(const TCard& card) {
+  return !IsRedThree(card.Code) || Rules.ThreeBlock;
+}
+
+void TGame::DiscardCard(int handIndex) {
+  if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
+  if (!HasDrawn) {
+    ShowHint(2);
+    return;
+  }
+  TCard card = PlayerHand.Cards[handIndex];
+  if (!MeldCheckWithTopCard(-1) || !CanDiscard(card)) {
+    ShowHint(4);
+    return;
+  }
+  ClearUndo();
+  SetTurnPhase(PhaseDraw);
+  Host.SetUndoEnabled(false);
+  HasDrawn = 0;
+  MayTakePile = 1;
+
+  SendToken(TToken::DISCARD, {std::to_string(card.Code)});
+  card = RemoveCardAt(PlayerHand, +1, handIndex, false, card.Rank);
+  Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
+  card.X = Layout.LeftMargin;
+  card.Y = Layout.DiscardTop;
+  card.FaceUp = 1;
+  AddCard(DiscardPile, card);
+  RemoveKnownCard(card);
+  if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
+  RepaintPiles(*this);
+
+  OpponentsTurn = 1;
+  if (!CheckEndOfHand()) StartOpponentTurn();
+}
+
+void TGame::DiscardRedThreeFromTable(int meldIndex) {
+  if (!Rules.ThreeBlock || !HasDrawn) return;
+  if (meldIndex < 0 || meldIndex >= PlayerMelds.Count) return;
+  TCard card = PlayerMelds.Cards[meldIndex];
+  if (!IsRedThree(card.Code) || Layout.ColumnOfX(card.X) != 2) return;
+  // Ending the turn this way must leave the same legal table as a discard.
+  if (!MeldCheckWithTopCard(0)) {
+    ShowHint(4);
+    return;
+  }
+  ClearUndo();
+  Host.SetUndoEnabled(false);
+  HasDrawn = 0;
+  SetTurnPhase(PhaseDraw);
+  MayTakePile = 1;
+  DiscardFrozen = 1;
+  card = RemoveCardAt(PlayerMelds, +1, meldIndex, PlayerMeldStatus.CanastaKind[2] != NoCanasta, 2);
+  SendToken(TToken::DISCARDREDTHREE, {std::to_string(card.Code)});
+  Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
+  card.X = Layout.LeftMargin;
+  card.Y = Layout.DiscardTop;
+  card.FaceUp = 1;
+  AddCard(DiscardPile, card);
+  RepaintPiles(*this);
+
+  OpponentsTurn = 1;
+  if (!CheckEndOfHand()) StartOpponentTurn();
+}
+
+void TGame::EndHand() {
+  if (!StockExhausted || OpponentsTurn || TurnPhase == PhaseHandOver) return;
+  CountColumns();
+  if (MustTakeTopCard(PlayerHand.Count, PlayerMeldCount)) {
+    Host.MessageBox(TMessageKind::Warning,
+                    "You cannot end this hand now, because you must \n\rmeld the top card of the "
+                    "pile. (You are 'forced').");
+    return;
+  }
+  SendToken(TToken::HANDOVER);
+  EndedOnEmptyStock = 1;
+  CheckEndOfHand();
+}
+
+namespace {
+
+// Whether the player's last card can still complete a canasta (and with it
+// reach the canastas needed to go out).
+bool LastCardCompletesCanasta(TGame& g) {
+  if (!(g.PlayerMeldStatus.Canastas > 0 || g.Rules.NumberOfCanastas == 1)) return false;
+  g.CountColumns();
+  const TCard& last = g.PlayerHand.Cards[0];
+  if (IsNatural(last.Code)) return g.PlayerMeldCount[last.Rank] == 6;
+  int fewestWild = 99;
+  for (int column = 3; column < ColumnCount; ++column) {
+    if (g.PlayerMeldCount[column] != 6) continue;
+    int wild = 0;
+    for (int i = 0; i < g.PlayerMelds.Count; ++i) {
+      const TCard& c = g.PlayerMelds.Cards[i];
+      if (g.Layout.ColumnOfX(c.X) == column && IsWildcard(c.Code)) ++wild;
+    }
+    fewestWild = std::min(fewestWild, wild);
+  }
+  return fewestWild < 3;
+}
+
+}  // namespace
+
+void TGame::CheckForcedPass() {
+  if (OpponentsTurn || PlayerHand.Count != 1) return;
+  if (PlayerMeldStatus.Canastas >= Rules.NumberOfCanastas) return;
+  if (TopCardPending && DiscardPile.Count > 0) return;
+  if (!MeldCheck()) return;
+  if (LastCardCompletesCanasta(*this)) return;
+  Host.MessageBox(TMessageKind::Information,
+                  "You only have one card left, and not enough Canastas to go out.\r You have to "
+                  "pass the discard.");
+  ClearUndo();
+  Host.SetUndoEnabled(false);
+  OpponentsTurn = 1;
+  SendToken(TToken::PASSDISCARD);
+  SetTurnPhase(PhaseOpponent);
+  // The player's turn state is settled before the opponent moves.
+  TopCardPending = 0;
+  HasDrawn = 0;
+  PileTakingPending = 0;
+  StockDrawsThisTurn = 0;
+  MayTakePile = 1;
+  TakeTurnSnapshot();
+  StartOpponentTurn();
+}
+
+void TGame::StartOpponentTurn() {
+  OpponentsTurn = 1;
+  ClearUndo();
+  Host.SetUndoEnabled(false);
+  SetTurnPhase(PhaseOpponent);
+  if (IsNetworkGame()) return;
+  if (Computer)
+    Computer->ComputerTurn(*this);
+  else
+    SimpleOpponentTurn(*this);
+}
+
 }  // namespace canasta

@@ -1,0 +1,55 @@
+#include "engine/simple_opponent.h"
+
+#include "engine/game.h"
+
+namespace canasta {
+
+void SimpleOpponentTurn(TGame& g) {
+  g.OpponentsTurn = 1;
+  g.OpponentTurnPhase = 0;
+  g.PlayerMeldValueBeforeTurn = g.PlayerMeldValue(false);
+
+  if (g.Stock.Count == 0) {
+    // Nothing to draw: end the hand as the End Hand button would.
+    g.SetStockExhausted(true);
+    g.EndedOnEmptyStock = 1;
+    g.CheckEndOfHand();
+    return;
+  }
+
+  // Draw; a red three is laid out at once and, under the rule, replaced.
+  bool again = true;
+  while (again && g.Stock.Count > 0) {
+    const TCard card = g.TakeFromStock();
+    g.OpponentAddToHand(card, true);
+    again = false;
+    if (IsRedThree(card.Code)) {
+      g.OpponentMeldFromHand(g.OpponentHand.Count - 1);
+      again = g.Rules.DrawExtra;
+    }
+  }
+  g.OpponentTurnPhase = 1;
+
+  // Discard the first card, unless that would leave it out without canastas.
+  const bool mayGoOut = g.OpponentMeldStatus.Canastas >= g.Rules.NumberOfCanastas;
+  if (g.OpponentHand.Count >= 2 || (g.OpponentHand.Count == 1 && mayGoOut)) {
+    TCard card = g.OpponentHand.Cards[0];
+    const int32_t fromX = card.X, fromY = card.Y;
+    g.OpponentRemoveFromHand(0);
+    card.X = g.Layout.LeftMargin;
+    card.Y = g.Layout.DiscardTop;
+    card.FaceUp = 1;
+    AddCard(g.DiscardPile, card);
+    g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+    if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
+  }
+  g.Host.RepaintAll();
+
+  if (g.CheckEndOfHand()) return;
+  g.OpponentMeldValueBeforeTurn = g.OpponentMeldValue;
+  g.OpponentsTurn = 0;
+  g.SetTurnPhase(PhaseDraw);
+  g.OpponentTurnPhase = 8;
+}
+
+}  // namespace canasta
