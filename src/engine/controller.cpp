@@ -1,13 +1,310 @@
-// STUB: replaced by the engine work on the player's controls.
+// The player's controls: mouse clicks and keys mapped to the engine's
+// operations, the turn phase and its status text, and hints.
 #include "engine/game.h"
 
 namespace canasta {
-THit TGame::HitTest(int32_t, int32_t) const { return {}; }
-void TGame::FormMouseUp(TMouseButton, TShiftState, int32_t, int32_t) {}
-void TGame::FormKeyDown(int, TShiftState) {}
-void TGame::FormMouseMove() {}
-void TGame::DisplayHint(const std::string&) {}
-void TGame::SetTurnPhase(int) {}
-void TGame::ShowHint(int) {}
-void TGame::ToggleOpponentCards() {}
+
+namespace {
+
+bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
+  return x >= left && x < left + width && y >= top && y < top + height;
+}
+
+// Index of the first card of a column pile hit at (x, y), or -1. Only the
+// last card of a column (the one at the anchor) shows its full height; the
+// cards it covers show their top CardStep pixels.
+int HitInColumns(const TCardPile& pile, const TLayout& layout, bool byRank, int32_t x, int32_t y,
+                 bool (*wanted)(const TCard&, int column)) {
+  for (int i = 0; i < pile.Count; ++i) {
+    const TCard& c = pile.Cards[i];
+    const int column = byRank ? c.Rank : layout.ColumnOfX(c.X);
+    if (column < 0 || column >= ColumnCount || !wanted(c, column)) continue;
+    const TPoint& anchor = pile.Columns[column];
+    const bool last = c.X == anchor.X && c.Y == anchor.Y;
+    const int32_t height = last ? layout.CardHeight : CardStep;
+    if (Inside(x, y, c.X, c.Y, layout.CardWidth, height)) return i;
+  }
+  return -1;
+}
+
+// Keyboard selection: '2'..'9', '0', J, Q, K, A and W to a hand column.
+int KeyColumn(int key) {
+  if (key >= keys::Digit0 + 2 && key <= keys::Digit0 + 9) return key - keys::Digit0 - 1;
+  switch (key) {
+    case keys::Digit0:
+      return 9;
+    case keys::LetterA + ('J' - 'A'):
+      return 10;
+    case keys::LetterA + ('Q' - 'A'):
+      return 11;
+    case keys::LetterA + ('K' - 'A'):
+      return 12;
+    case keys::LetterA:
+      return 13;
+    case keys::LetterA + ('W' - 'A'):
+      return 0;
+  }
+  return -1;
+}
+
+bool IsKeyboardPhase(int phase) {
+  return phase >= PhaseKeyMeld && phase <= PhaseKeyWildcard;
+}
+
+}  // namespace
+
+THit TGame::HitTest(int32_t x, int32_t y) const {
+  const TLayout& l = Layout;
+  if (!StockExhausted && Inside(x, y, l.LeftMargin, l.StockTop, l.CardWidth, l.CardHeight))
+    return {HitStock, -1};
+  if (Inside(x, y, l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight))
+    return {HitDiscardPile, -1};
+  int i = HitInColumns(PlayerHand, l, true, x, y,
+                       [](const TCard& c, int) { return IsNatural(c.Code); });
+  if (i >= 0) return {HitHandNatural, i};
+  i = HitInColumns(PlayerHand, l, true, x, y,
+                   [](const TCard& c, int) { return IsWildcard(c.Code); });
+  if (i >= 0) return {HitHandWildcard, i};
+  i = HitInColumns(PlayerMelds, l, false, x, y,
+                   [](const TCard&, int column) { return column != 2; });
+  if (i >= 0) return {HitPlayerMeld, i};
+  i = HitInColumns(PlayerMelds, l, false, x, y,
+                   [](const TCard&, int column) { return column == 2; });
+  if (i >= 0) return {HitThrees, i};
+  return {};
+}
+
+void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  if (OpponentsTurn || TurnPhase == PhaseHandOver) return;
+  const THit hit = HitTest(x, y);
+  if (hit.Kind == HitStock || hit.Kind == HitDiscardPile || hit.Kind == HitHandNatural)
+    GameInProgress = 1;
+  if (DiscardPileSpread) {
+    DiscardPileSpread = 0;
+    Host.RepaintAll();
+  }
+  // A hand index remembered for the double right click is only meaningful
+  // while the hand stays as it was; any other click may change it.
+  const bool handRightClick =
+      button == TMouseButton::Right && (hit.Kind == HitHandNatural || hit.Kind == HitHandWildcard);
+  if (!handRightClick) {
+    LastRightClickIndex = -1;
+    RightClickCount = 0;
+  }
+
+  if (button == TMouseButton::Left) {
+    switch (hit.Kind) {
+      case HitStock:
+        DrawFromStock();
+        break;
+      case HitDiscardPile: {
+        const bool wasPending = PileTakingPending;
+        TakeDiscardPile();
+        // Undoing the taking hands the draw back to the player.
+        if (wasPending && !PileTakingPending && !OpponentsTurn && TurnPhase != PhaseHandOver &&
+            !HasDrawn) {
+          MayTakePile = 1;
+          if (TurnPhase != PhaseDraw) SetTurnPhase(PhaseDraw);
+        }
+        break;
+      }
+      case HitHandNatural:
+        if (shift.Shift)
+          MeldSeveral(hit.Index, TMeldMode::All);
+        else if (shift.Ctrl)
+          MeldSeveral(hit.Index, TMeldMode::UpToThree);
+        else
+          MeldCard(hit.Index);
+        break;
+      case HitPlayerMeld: {
+        if (!HasDrawn) {
+          ShowHint(1);
+          break;
+        }
+        const int column = Layout.ColumnOfX(PlayerMelds.Cards[hit.Index].X);
+        if (shift.Shift) {
+          FillToCanasta(column);
+          break;
+        }
+        CountColumns();
+        // Keep a card for the discard unless this wildcard completes a canasta.
+        const bool keepsDiscard = PlayerHand.Count >= 2 ||
+                                  PlayerMeldStatus.Canastas >= Rules.NumberOfCanastas ||
+                                  PlayerMeldCount[column] == 6;
+        if (keepsDiscard) AddWildcard(column);
+        break;
+      }
+      case HitHandWildcard: {
+        if (!HasDrawn) {
+          ShowHint(1);
+          break;
+        }
+        if (!Rules.WildcardCanasta) {
+          ShowHint(8);
+          break;
+        }
+        CountColumns();
+        const int inColumn = PlayerMeldCount[1];
+        if (PlayerHandCount[0] + PlayerHandCount[1] + inColumn < 7) {
+          ShowHint(7);
+          break;
+        }
+        const int count = shift.Shift ? 7 - inColumn : shift.Ctrl ? 3 - inColumn : 1;
+        if (count > 0) MeldWildcards(count);
+        break;
+      }
+      default:
+        break;
+    }
+    return;
+  }
+
+  if (button == TMouseButton::Right) {
+    if (hit.Kind == HitThrees) {
+      if (Rules.ThreeBlock && HasDrawn) DiscardRedThreeFromTable(hit.Index);
+      return;
+    }
+    if (!handRightClick) return;
+    if (!HasDrawn) {
+      ShowHint(2);
+      return;
+    }
+    if (hit.Index != LastRightClickIndex) {
+      LastRightClickIndex = hit.Index;
+      RightClickCount = 0;
+    } else if (RightClickCount < MouseOption) {
+      ++RightClickCount;
+    }
+    if (RightClickCount == MouseOption) {
+      LastRightClickIndex = -1;
+      RightClickCount = 0;
+      DiscardCard(hit.Index);
+    }
+  }
+  // The middle button does nothing.
+}
+
+void TGame::FormKeyDown(int key, TShiftState shift) {
+  if (key == keys::F11 && shift.Ctrl) {
+    ToggleOpponentCards();
+    return;
+  }
+  if (key == keys::Delete) {
+    LastRightClickIndex = -1;
+    RightClickCount = 0;
+    if (shift.Ctrl)
+      UndoAll();
+    else
+      UndoMeld();
+    return;
+  }
+  const int phase = TurnPhase;
+  // The keyboard modes are entered from the melding phases and switch among
+  // themselves; elsewhere (before the draw, the opponent's turn) they would
+  // claim a phase the engine is not in.
+  const bool mayEnterMode = phase == PhaseMeldSingle || phase == PhaseMeldDouble ||
+                            phase == PhaseTopCardTaken || IsKeyboardPhase(phase);
+  switch (key) {
+    case keys::F8:
+    case keys::F9:
+    case keys::F10:
+      if (!mayEnterMode || OpponentsTurn) return;
+      KeyboardMode = key == keys::F8 ? 0 : key == keys::F10 ? 1 : 2;
+      SetTurnPhase(PhaseKeyMeld + KeyboardMode);
+      return;
+    case keys::Escape:
+      if (IsKeyboardPhase(phase))
+        SetTurnPhase(PileTakingPending ? PhaseTopCardTaken : PhaseMeldSingle);
+      return;
+    case keys::F6:
+      FormMouseUp(TMouseButton::Left, shift, Layout.LeftMargin, Layout.StockTop);
+      return;
+    case keys::F7:
+      FormMouseUp(TMouseButton::Left, shift, Layout.LeftMargin, Layout.DiscardTop);
+      return;
+    default:
+      break;
+  }
+  if (!IsKeyboardPhase(phase) || OpponentsTurn) return;
+  const int column = KeyColumn(key);
+  if (column < 0) return;
+  const int32_t x = Layout.ColumnX(column);
+  const int mode = KeyboardMode;
+  if (mode == 2)
+    FormMouseUp(TMouseButton::Left, shift, x, Layout.PlayerMeldTop + CardStep);
+  else
+    FormMouseUp(mode == 0 ? TMouseButton::Left : TMouseButton::Right, shift, x,
+                Layout.PlayerHandTop + CardStep);
+  // The mode stays active while the turn goes on and nothing was refused.
+  const int now = TurnPhase;
+  const bool turnGoesOn =
+      now == PhaseMeldSingle || now == PhaseMeldDouble || now == PhaseTopCardTaken || now == phase;
+  if (turnGoesOn && HintIndex == 0 && !OpponentsTurn && KeyboardMode == mode)
+    SetTurnPhase(PhaseKeyMeld + mode);
+}
+
+namespace {
+std::string PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
+  if (phase == PhaseDraw && g.StockExhausted) return StockExhaustedText;
+  if (phase == PhaseOpponent && forOpponentsTurn)
+    return g.IsNetworkGame() ? "It's " + g.OpponentName + "'s turn" : "It's the computer's turn";
+  return TurnPhaseTexts[phase];
+}
+}  // namespace
+
+void TGame::FormMouseMove() {
+  if (!StatusHintShown) return;
+  StatusHintShown = 0;
+  HintIndex = 0;
+  StatusText = PhaseText(*this, TurnPhase, true);
+  StatusIsHint = false;
+  Host.ShowStatus(StatusText, false);
+}
+
+void TGame::DisplayHint(const std::string& hint) {
+  StatusText = hint;
+  StatusIsHint = false;
+  StatusHintShown = 1;
+  Host.ShowStatus(hint, false);
+}
+
+void TGame::SetTurnPhase(int phase) {
+  if (phase == PhaseMeldSingle && MouseOption == 1)
+    phase = PhaseMeldDouble;
+  else if (phase == PhaseMeldDouble && MouseOption == 0)
+    phase = PhaseMeldSingle;
+  if (phase < 0 || phase > PhaseHandOver) return;
+  TurnPhase = static_cast<uint8_t>(phase);
+  HintIndex = 0;
+  StatusText = PhaseText(*this, phase, true);
+  StatusIsHint = false;
+  Host.ShowStatus(StatusText, false);
+  Host.SetEndHandButton(StockExhausted, phase == PhaseDraw);
+}
+
+void TGame::ShowHint(int index) {
+  HintIndex = static_cast<uint8_t>(index);
+  if (index == 0) {
+    // The table's own text: after a hint during the opponent's turn that is
+    // the plain phase 8 text.
+    StatusText = PhaseText(*this, TurnPhase, false);
+    StatusIsHint = false;
+    Host.ShowStatus(StatusText, false);
+    return;
+  }
+  StatusText = HintText(index, MeldErrorText);
+  StatusIsHint = true;
+  Host.ShowStatus(StatusText, true);
+}
+
+void TGame::ToggleOpponentCards() {
+  OpponentCardsShown = OpponentCardsShown ? 0 : 1;
+  for (int i = 0; i < OpponentHand.Count; ++i) {
+    TCard& c = OpponentHand.Cards[i];
+    c.FaceUp = OpponentCardsShown;
+    c.X = Layout.LeftMargin + i * OpponentCardStep();
+  }
+  Host.RepaintArea(0, 0, Layout.WindowWidth, 5 + Layout.CardHeight + 1);
+}
+
 }  // namespace canasta

@@ -1,0 +1,349 @@
+#include "engine/random_player.h"
+
+#include <algorithm>
+
+namespace canasta {
+
+namespace {
+
+// Keys that select a hand or meld column in the keyboard modes; twos have none.
+int ColumnKey(int column) {
+  if (column == 0) return keys::LetterA + ('W' - 'A');
+  if (column >= 2 && column <= 8) return keys::Digit0 + column + 1;
+  switch (column) {
+    case 9:
+      return keys::Digit0;
+    case 10:
+      return keys::LetterA + ('J' - 'A');
+    case 11:
+      return keys::LetterA + ('Q' - 'A');
+    case 12:
+      return keys::LetterA + ('K' - 'A');
+    case 13:
+      return keys::LetterA;
+  }
+  return -1;
+}
+
+// The part of a card a person sees: from its top edge down to the next card
+// of the same stack, or its full height when nothing lies on it.
+int32_t VisibleHeight(const TCardPile& pile, const TCard& card, int32_t cardHeight) {
+  int32_t next = card.Y + cardHeight;
+  for (int i = 0; i < pile.Count; ++i) {
+    const TCard& o = pile.Cards[i];
+    if (o.X == card.X && o.Y > card.Y) next = std::min(next, o.Y);
+  }
+  return std::max<int32_t>(1, next - card.Y);
+}
+
+}  // namespace
+
+TRandomPlayer::TRandomPlayer(uint64_t seed) : rng_(seed) {}
+
+TRandomPlayer::TMark TRandomPlayer::MarkOf(const TGame& g) {
+  return {g.Stock.Count,      g.DiscardPile.Count, g.OpponentHand.Count,
+          g.PlayerHand.Count, g.PlayerScore,       g.OpponentScore};
+}
+
+bool TRandomPlayer::MyTurn(const TGame& g) {
+  return !g.OpponentsTurn && g.TurnPhase != PhaseOpponent && g.TurnPhase != PhaseHandOver;
+}
+
+// After anything but a draw: back in phase 0 without a draw means the turn
+// has passed (discard, forced pass, or going out and a new deal).
+static bool PassedAfterMeld(const TGame& g) {
+  return g.OpponentsTurn || g.TurnPhase >= PhaseOpponent ||
+         (g.TurnPhase == PhaseDraw && !g.HasDrawn);
+}
+
+bool TRandomPlayer::TurnPassed(const TGame& g, const TMark& before) const {
+  if (g.OpponentsTurn || g.TurnPhase >= PhaseOpponent) return true;
+  return g.TurnPhase == PhaseDraw && !g.HasDrawn && !(MarkOf(g) == before);
+}
+
+void TRandomPlayer::Done(TGame& g) {
+  ++stats_.Actions;
+  if (AfterAction) AfterAction(g);
+}
+
+TShiftState TRandomPlayer::RandomShift() {
+  TShiftState s;
+  const double r = rng_.Real();
+  if (r < 0.35)
+    s.Shift = true;
+  else if (r < 0.5)
+    s.Ctrl = true;
+  return s;
+}
+
+void TRandomPlayer::ClickStock(TGame& g) {
+  if (Chance(0.15)) return Key(g, keys::F6);
+  const TLayout& l = g.Layout;
+  g.FormMouseUp(TMouseButton::Left, {}, l.LeftMargin + rng_.Below(l.CardWidth),
+                l.StockTop + rng_.Below(l.CardHeight));
+  Done(g);
+}
+
+void TRandomPlayer::ClickPile(TGame& g) {
+  if (Chance(0.15)) return Key(g, keys::F7);
+  const TLayout& l = g.Layout;
+  g.FormMouseUp(TMouseButton::Left, {}, l.LeftMargin + rng_.Below(l.CardWidth),
+                l.DiscardTop + rng_.Below(l.CardHeight));
+  Done(g);
+}
+
+void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift) {
+  const TCard& c = g.PlayerHand.Cards[index];
+  const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
+  const int32_t y = c.Y + rng_.Below(VisibleHeight(g.PlayerHand, c, g.Layout.CardHeight));
+  const THit hit = g.HitTest(x, y);
+  const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
+  if (hit.Kind != want || hit.Index != index) {
+    ++stats_.Misclicks;
+    if (stats_.FirstMisclick.empty())
+      stats_.FirstMisclick = "hand card " + std::to_string(index) + " (code " +
+                             std::to_string(c.Code) + ") at " + std::to_string(x) + "," +
+                             std::to_string(y) + " hit kind " + std::to_string(hit.Kind) +
+                             " index " + std::to_string(hit.Index);
+  }
+  g.FormMouseUp(button, shift, x, y);
+  Done(g);
+}
+
+void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift) {
+  // The lowest card of the column is the one a person sees whole.
+  int best = -1;
+  for (int i = 0; i < g.PlayerMelds.Count; ++i) {
+    const TCard& c = g.PlayerMelds.Cards[i];
+    if (g.Layout.ColumnOfX(c.X) == column && (best < 0 || c.Y >= g.PlayerMelds.Cards[best].Y))
+      best = i;
+  }
+  if (best < 0) return;
+  const TCard& c = g.PlayerMelds.Cards[best];
+  const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
+  const int32_t y = c.Y + rng_.Below(g.Layout.CardHeight);
+  const THit hit = g.HitTest(x, y);
+  const int want = column == 2 ? HitThrees : HitPlayerMeld;
+  if (hit.Kind != want || g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X) != column) {
+    ++stats_.Misclicks;
+    if (stats_.FirstMisclick.empty())
+      stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " + std::to_string(x) +
+                             "," + std::to_string(y) + " hit kind " + std::to_string(hit.Kind);
+  }
+  g.FormMouseUp(TMouseButton::Left, shift, x, y);
+  Done(g);
+}
+
+void TRandomPlayer::Key(TGame& g, int key, TShiftState shift) {
+  g.FormKeyDown(key, shift);
+  Done(g);
+}
+
+int TRandomPlayer::FindHandCard(const TGame& g, int rank) const {
+  for (int i = 0; i < g.PlayerHand.Count; ++i)
+    if (g.PlayerHand.Cards[i].Rank == rank) return i;
+  return -1;
+}
+
+bool TRandomPlayer::Draw(TGame& g) {
+  int endHandRefused = 0;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (!MyTurn(g)) return true;
+    if (g.TurnPhase != PhaseDraw || g.HasDrawn) return false;
+    const TMark before = MarkOf(g);
+    if (g.StockExhausted) {
+      if (endHandRefused == 0 && !(g.CanTakePile(true) && Chance(0.6))) {
+        g.EndHand();  // the End Hand button, enabled in phase 0
+        Done(g);
+        if (TurnPassed(g, before)) return true;
+        ++endHandRefused;
+        continue;
+      }
+      ClickPile(g);
+    } else if (!g.DiscardPile.Empty() && Chance(g.CanTakePile(false) ? 0.6 : 0.08)) {
+      ClickPile(g);
+    } else {
+      ClickStock(g);
+    }
+    if (TurnPassed(g, before)) return true;
+    if (g.HasDrawn && !g.MayTakePile && g.DiscardPile.Count != before.Discard) ++stats_.PileTakes;
+    if (g.HasDrawn) return false;
+  }
+  return false;
+}
+
+bool TRandomPlayer::MeldSomething(TGame& g) {
+  const double r = rng_.Real();
+  if (r < 0.5) {
+    // Meld naturals, mostly from ranks held three times or more.
+    g.CountColumns();
+    std::vector<int> candidates;
+    for (int i = 0; i < g.PlayerHand.Count; ++i) {
+      const TCard& c = g.PlayerHand.Cards[i];
+      if (IsNatural(c.Code) &&
+          (g.PlayerHandCount[c.Rank] >= 3 || g.PlayerMeldCount[c.Rank] > 0 || Chance(0.15)))
+        candidates.push_back(i);
+    }
+    if (candidates.empty()) return false;
+    const int index = candidates[rng_.Below(static_cast<int>(candidates.size()))];
+    const int rank = g.PlayerHand.Cards[index].Rank;
+    const TShiftState shift = RandomShift();
+    if (Chance(0.15)) {
+      Key(g, keys::F8);
+      Key(g, ColumnKey(rank), shift);
+      if (!PassedAfterMeld(g) && Chance(0.5)) Key(g, keys::Escape);
+    } else {
+      ClickHandCard(g, index, TMouseButton::Left, shift);
+    }
+    ++stats_.Melds;
+  } else if (r < 0.68) {
+    // A wildcard onto a meld column.
+    std::vector<int> columns;
+    g.CountColumns();
+    for (int col = 1; col < ColumnCount; ++col)
+      if (col != 2 && g.PlayerMeldCount[col] > 0) columns.push_back(col);
+    if (columns.empty() || g.PlayerHandCount[0] + g.PlayerHandCount[1] == 0) return false;
+    const int col = columns[rng_.Below(static_cast<int>(columns.size()))];
+    TShiftState shift;
+    shift.Shift = Chance(0.3);
+    if (col >= 3 && Chance(0.15)) {
+      Key(g, keys::F9);
+      Key(g, ColumnKey(col), shift);
+      if (!PassedAfterMeld(g) && Chance(0.5)) Key(g, keys::Escape);
+    } else {
+      ClickMeldColumn(g, col, shift);
+    }
+    ++stats_.Melds;
+  } else if (r < 0.76) {
+    // Wildcards towards a wildcard canasta.
+    int index = FindHandCard(g, 0);
+    if (index < 0) index = FindHandCard(g, 1);
+    if (index < 0) return false;
+    ClickHandCard(g, index, TMouseButton::Left, RandomShift());
+    ++stats_.Melds;
+  } else if (r < 0.86) {
+    Key(g, keys::Delete);
+    ++stats_.Undos;
+  } else if (r < 0.89) {
+    TShiftState ctrl;
+    ctrl.Ctrl = true;
+    Key(g, keys::Delete, ctrl);
+    ++stats_.Undos;
+  } else if (r < 0.94) {
+    // Stray input: a middle click anywhere, F5, Esc, a mode key and back.
+    const TLayout& l = g.Layout;
+    const int what = rng_.Below(4);
+    if (what == 0) {
+      g.FormMouseUp(TMouseButton::Middle, {}, rng_.Below(l.WindowWidth),
+                    rng_.Below(l.WindowHeight));
+      Done(g);
+    } else if (what == 1) {
+      Key(g, keys::F5);
+    } else if (what == 2) {
+      Key(g, keys::F10);
+      Key(g, keys::Escape);
+    } else {
+      Key(g, keys::F11, TShiftState{false, true, false});
+    }
+  }
+  return PassedAfterMeld(g);
+}
+
+bool TRandomPlayer::CompleteTaking(TGame& g) {
+  for (int tries = 0; tries < 6 && g.PileTakingPending; ++tries) {
+    if (PassedAfterMeld(g)) return true;
+    g.CountColumns();
+    const int rank = g.TakenTopRank;
+    const int natural = FindHandCard(g, rank);
+    if (natural >= 0 && rank >= 3) {
+      ClickHandCard(g, natural, TMouseButton::Left, TShiftState{true, false, false});
+    } else if (!g.NaturalPairNeeded && g.PlayerHandCount[0] + g.PlayerHandCount[1] > 0 &&
+               g.PlayerMeldCount[rank] < g.MeldCountBeforeTake + 3) {
+      ClickMeldColumn(g, rank, {});
+    } else {
+      // Towards the first-meld minimum: another rank held three times.
+      int other = -1;
+      for (int i = 0; i < g.PlayerHand.Count && other < 0; ++i) {
+        const TCard& c = g.PlayerHand.Cards[i];
+        if (c.Rank >= 3 && c.Rank != rank && g.PlayerHandCount[c.Rank] >= 3) other = i;
+      }
+      if (other < 0) break;
+      ClickHandCard(g, other, TMouseButton::Left, TShiftState{true, false, false});
+    }
+    ++stats_.Melds;
+  }
+  return PassedAfterMeld(g);
+}
+
+bool TRandomPlayer::Discard(TGame& g, bool anyCard) {
+  if (g.PlayerHand.Count == 0) return false;
+  int index = rng_.Below(g.PlayerHand.Count);
+  // Wildcards are kept most of the time, as a person would.
+  for (int tries = 0; !anyCard && tries < 4 && IsWildcard(g.PlayerHand.Cards[index].Code); ++tries)
+    index = rng_.Below(g.PlayerHand.Count);
+  const TCard card = g.PlayerHand.Cards[index];
+  const int handBefore = g.PlayerHand.Count;
+  const int clicks = g.MouseOption + 1;
+  if (card.Rank != 1 && Chance(0.15)) {
+    // Keyboard: the key picks the top card of the column, any card of the rank.
+    Key(g, keys::F10);
+    for (int i = 0; i < clicks && !PassedAfterMeld(g); ++i) Key(g, ColumnKey(card.Rank));
+  } else {
+    if (clicks == 2 && g.PlayerHand.Count > 1 && Chance(0.2)) {
+      // A stray right click on another card first: it must not count.
+      const int other = (index + 1 + rng_.Below(g.PlayerHand.Count - 1)) % g.PlayerHand.Count;
+      ClickHandCard(g, other, TMouseButton::Right, {});
+    }
+    for (int i = 0; i < clicks && !PassedAfterMeld(g); ++i)
+      ClickHandCard(g, index, TMouseButton::Right, {});
+  }
+  if (PassedAfterMeld(g)) {
+    ++stats_.Discards;
+    return true;
+  }
+  if (g.PlayerHand.Count == handBefore) ++stats_.RefusedDiscards;
+  if (g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard) Key(g, keys::Escape);
+  return PassedAfterMeld(g);
+}
+
+bool TRandomPlayer::Finish(TGame& g) {
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    if (!MyTurn(g)) return true;
+    if (g.TurnPhase == PhaseDraw && !g.HasDrawn) {
+      if (Draw(g)) return true;
+      continue;
+    }
+    if (g.PileTakingPending) {
+      if (CompleteTaking(g)) return true;
+      if (g.PileTakingPending) {
+        ClickPile(g);  // undo the taking, then draw again
+        ++stats_.Undos;
+        if (!MyTurn(g)) return true;
+      }
+      continue;
+    }
+    if (g.PlayerHand.Count == 0 || attempt == 3 || attempt == 10) {
+      TShiftState ctrl;
+      ctrl.Ctrl = true;
+      Key(g, keys::Delete, ctrl);
+      ++stats_.Undos;
+      if (PassedAfterMeld(g)) return true;
+      continue;
+    }
+    if (Discard(g, attempt > 10)) return true;
+  }
+  return !MyTurn(g);
+}
+
+bool TRandomPlayer::PlayTurn(TGame& g) {
+  if (!MyTurn(g)) return true;
+  if (g.TurnPhase == PhaseDraw && !g.HasDrawn && Draw(g)) return true;
+  if (!g.HasDrawn) return Finish(g);
+  if (g.PileTakingPending && Chance(0.8) && CompleteTaking(g)) return true;
+  const int melds = rng_.Below(9);
+  for (int i = 0; i < melds; ++i)
+    if (MeldSomething(g)) return true;
+  return Finish(g);
+}
+
+}  // namespace canasta

@@ -1,0 +1,76 @@
+// A rule-abiding random player for the player's side. It plays through the
+// same clicks and keys as a person (FormMouseUp, FormKeyDown, the End Hand
+// button), so every move reaches the engine by the one way in. Used by the
+// randomized tests, the benchmark and the computer-opponent simulator.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/game.h"
+#include "engine/random.h"
+
+namespace canasta {
+
+class TRandomPlayer {
+ public:
+  explicit TRandomPlayer(uint64_t seed);
+
+  // Plays the player's whole turn: draws or takes the pile, melds, sometimes
+  // adds wildcards or undoes, and discards. Returns at once when it is not
+  // the player's turn. Returns false only when the turn could not be
+  // finished within the bounded number of attempts (an engine fault).
+  bool PlayTurn(TGame& game);
+
+  // Called after every click, key or button press (for checks in tests).
+  std::function<void(TGame&)> AfterAction;
+
+  struct TStats {
+    int64_t Actions = 0;
+    int64_t Discards = 0;   // turns ended by the player's own discard
+    int64_t PileTakes = 0;  // successful takings of the pile
+    int64_t Melds = 0;      // actions that moved cards into the melds
+    int64_t Undos = 0;      // Undo Meld / Undo All / undo taking
+    int64_t RefusedDiscards = 0;
+    int64_t Misclicks = 0;      // the hit test found another card than aimed at
+    std::string FirstMisclick;  // what went wrong the first time
+  };
+  const TStats& Stats() const { return stats_; }
+
+ private:
+  // What identifies the turn; it changes when the turn has passed.
+  struct TMark {
+    int Stock, Discard, OpponentHand, PlayerHand;
+    int32_t PlayerScore, OpponentScore;
+    bool operator==(const TMark&) const = default;
+  };
+  static TMark MarkOf(const TGame& g);
+  static bool MyTurn(const TGame& g);
+
+  bool Chance(double p) { return rng_.Real() < p; }
+  void Done(TGame& g);
+
+  // Gestures.
+  void ClickStock(TGame& g);
+  void ClickPile(TGame& g);
+  void ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift);
+  void ClickMeldColumn(TGame& g, int column, TShiftState shift);
+  void Key(TGame& g, int key, TShiftState shift = {});
+  TShiftState RandomShift();
+
+  // Steps of a turn; each returns true when the turn is over.
+  bool Draw(TGame& g);
+  bool MeldSomething(TGame& g);
+  bool CompleteTaking(TGame& g);
+  bool Discard(TGame& g, bool anyCard);
+  bool Finish(TGame& g);
+
+  int FindHandCard(const TGame& g, int rank) const;
+  bool TurnPassed(const TGame& g, const TMark& before) const;
+
+  TRandom rng_;
+  TStats stats_;
+};
+
+}  // namespace canasta

@@ -1,0 +1,77 @@
+// The headless game session behind canasta-cli: one TGame with a recording
+// host and an in-memory settings store, driven by text commands.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/recording_host.h"
+#include "storage/settings_store.h"
+
+namespace canasta::cli {
+
+class TCli {
+ public:
+  explicit TCli(uint64_t seed);
+
+  // Runs one command line and returns its one-line answer ("ok", the state
+  // JSON, or "error: ..."); an empty or comment line gives an empty answer.
+  std::string Execute(const std::string& line);
+  bool QuitRequested() const { return quit_; }
+
+  using Args = std::vector<std::string>;
+  struct TCommand {
+    const char* Name;
+    const char* Usage;
+    bool NeedsHand;  // refused before the first deal
+    std::string (TCli::*Run)(const Args& args);
+  };
+
+  // Commands, run through the command table (args[0] is the command word).
+  std::string New(const Args& a);
+  std::string Deal(const Args& a);
+  std::string Deck(const Args& a);
+  std::string Starter(const Args& a);
+  std::string Rule(const Args& a);
+  std::string Option(const Args& a);
+  std::string Size(const Args& a);
+  std::string Click(const Args& a);
+  std::string KeyCommand(const Args& a);
+  std::string Stock(const Args& a);
+  std::string Pile(const Args& a);
+  std::string Meld(const Args& a);
+  std::string Discard(const Args& a);
+  std::string Wild(const Args& a);
+  std::string Undo(const Args& a);
+  std::string UndoAll(const Args& a);
+  std::string EndHand(const Args& a);
+  std::string Answer(const Args& a);
+  std::string Opponent(const Args& a);
+  std::string Random(const Args& a);
+  std::string State(const Args& a);
+  std::string Check(const Args& a);
+  std::string Level(const Args& a);
+  std::string NotYet(const Args& a);
+  std::string Help(const Args& a);
+  std::string Quit(const Args& a);
+
+ private:
+  // The one place that picks the computer player of a level (null: the
+  // engine's simple opponent).
+  IComputerPlayer* ComputerForLevel(int level);
+
+  void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  int FirstHandCard(int code) const;
+
+  RecordingHost host_;
+  SettingsStore settings_{""};
+  TGame game_;
+  bool dealt_ = false;
+  bool quit_ = false;
+  uint64_t randomSeed_ = 1;
+};
+
+}  // namespace canasta::cli

@@ -1,0 +1,190 @@
+#include "state_json.h"
+
+#include <cstdio>
+
+namespace canasta::cli {
+
+namespace {
+
+// Appends "key":value pairs with the commas in between.
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+  ~JsonObject() { out_ += '}'; }
+  std::string& Key(const char* name) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+    return out_;
+  }
+  void Int(const char* name, int64_t v) { Key(name) += std::to_string(v); }
+  void Bool(const char* name, bool v) { Key(name) += v ? "true" : "false"; }
+  void Str(const char* name, const std::string& v) { Key(name) += JsonString(v); }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+void Card(std::string& out, const TCard& c) {
+  JsonObject o(out);
+  o.Int("Code", c.Code);
+  o.Int("Rank", c.Rank);
+  o.Int("X", c.X);
+  o.Int("Y", c.Y);
+  o.Int("Points", c.Points);
+  o.Int("FaceUp", c.FaceUp);
+  o.Int("Deck", c.Deck);
+}
+
+template <typename Cards>
+void CardArray(std::string& out, const Cards& cards, int count) {
+  out += '[';
+  for (int i = 0; i < count; ++i) {
+    if (i) out += ',';
+    Card(out, cards[i]);
+  }
+  out += ']';
+}
+
+template <typename Array>
+void IntArray(std::string& out, const Array& a) {
+  out += '[';
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(static_cast<int64_t>(a[i]));
+  }
+  out += ']';
+}
+
+void MeldStatus(std::string& out, const TMeldStatus& s) {
+  JsonObject o(out);
+  o.Int("Canastas", s.Canastas);
+  IntArray(o.Key("CanastaKind"), s.CanastaKind);
+  IntArray(o.Key("NaturalCount"), s.NaturalCount);
+}
+
+}  // namespace
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20 || c >= 0x7F) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string StateJson(const TGame& g, const std::vector<std::string>& requests) {
+  std::string out;
+  {
+    JsonObject o(out);
+    const std::pair<const char*, const TCardPile*> piles[] = {
+        {"Stock", &g.Stock},
+        {"DiscardPile", &g.DiscardPile},
+        {"OpponentHand", &g.OpponentHand},
+        {"PlayerHand", &g.PlayerHand},
+        {"OpponentMelds", &g.OpponentMelds},
+        {"PlayerMelds", &g.PlayerMelds},
+        {"SavedDiscardPile", &g.SavedDiscardPile},
+        {"SavedPlayerHand", &g.SavedPlayerHand},
+        {"SavedPlayerMelds", &g.SavedPlayerMelds},
+    };
+    for (const auto& [name, pile] : piles) CardArray(o.Key(name), pile->Cards, pile->Count);
+    MeldStatus(o.Key("PlayerMeldStatus"), g.PlayerMeldStatus);
+    MeldStatus(o.Key("OpponentMeldStatus"), g.OpponentMeldStatus);
+    MeldStatus(o.Key("SavedPlayerMeldStatus"), g.SavedPlayerMeldStatus);
+    IntArray(o.Key("PlayerMeldCount"), g.PlayerMeldCount);
+    IntArray(o.Key("PlayerHandCount"), g.PlayerHandCount);
+    IntArray(o.Key("OpponentHandCount"), g.OpponentHandCount);
+    IntArray(o.Key("OpponentMeldCount"), g.OpponentMeldCount);
+    IntArray(o.Key("PlayerMeldRankCount"), g.PlayerMeldRankCount);
+    o.Int("PlayerScore", g.PlayerScore);
+    o.Int("OpponentScore", g.OpponentScore);
+    o.Int("OpponentMeldValue", g.OpponentMeldValue);
+    o.Int("PlayerMinimumMeld", g.PlayerMinimumMeld);
+    o.Int("PlayerMeldValueBeforeTurn", g.PlayerMeldValueBeforeTurn);
+    o.Int("OpponentMeldValueBeforeTurn", g.OpponentMeldValueBeforeTurn);
+    o.Int("WentOut", g.WentOut);
+    o.Int("PlayerStarts", g.PlayerStarts);
+    o.Int("GameInProgress", g.GameInProgress);
+    o.Int("OpponentsTurn", g.OpponentsTurn);
+    o.Int("TurnPhase", g.TurnPhase);
+    o.Int("HintIndex", g.HintIndex);
+    o.Int("DiscardFrozen", g.DiscardFrozen);
+    o.Int("TopCardPending", g.TopCardPending);
+    o.Int("PileTakingPending", g.PileTakingPending);
+    o.Int("HasDrawn", g.HasDrawn);
+    o.Int("MayTakePile", g.MayTakePile);
+    o.Int("StockDrawsThisTurn", g.StockDrawsThisTurn);
+    o.Int("BlackThreesAllowed", g.BlackThreesAllowed);
+    o.Int("StockExhausted", g.StockExhausted);
+    o.Int("EndedOnEmptyStock", g.EndedOnEmptyStock);
+    o.Int("OpponentTurnPhase", g.OpponentTurnPhase);
+    o.Int("OpponentCardsShown", g.OpponentCardsShown);
+    Card(o.Key("TakenTopCard"), g.TakenTopCard);
+    o.Int("TakenTopRank", g.TakenTopRank);
+    o.Int("MeldCountBeforeTake", g.MeldCountBeforeTake);
+    o.Int("RankCountBeforeTake", g.RankCountBeforeTake);
+    o.Int("NaturalPairNeeded", g.NaturalPairNeeded);
+    CardArray(o.Key("PlayerKnownCards"), g.PlayerKnownCards.Cards, g.PlayerKnownCards.Count);
+    o.Str("MeldErrorText", g.MeldErrorText);
+    o.Int("DiscardPileSpread", g.DiscardPileSpread);
+    // The player's controls and options.
+    o.Int("MouseOption", g.MouseOption);
+    o.Int("LastRightClickIndex", g.LastRightClickIndex);
+    o.Int("RightClickCount", g.RightClickCount);
+    o.Int("KeyboardMode", g.KeyboardMode);
+    o.Int("StatusHintShown", g.StatusHintShown);
+    o.Int("ComputerLevel", g.ComputerLevel);
+    o.Int("Aggressiveness", g.Aggressiveness);
+    o.Int("MoveDelay", g.MoveDelay);
+    o.Int("WindowSizeIndex", g.Layout.WindowSizeIndex);
+    o.Int("UndoCount", static_cast<int64_t>(g.UndoStack.size()));
+    {
+      JsonObject rules(o.Key("Rules"));
+      for (int i = 0; i < RuleCount; ++i) {
+        const char* field = RuleTable[i].Field;
+        rules.Int(field ? field : "?", GetRule(g.Rules, i));
+      }
+    }
+    o.Str("StatusText", g.StatusText);
+    o.Bool("StatusIsHint", g.StatusIsHint);
+    o.Str("HintText", g.HintIndex ? HintText(g.HintIndex, g.MeldErrorText) : std::string());
+    std::string& r = o.Key("Requests");
+    r += '[';
+    for (size_t i = 0; i < requests.size(); ++i) {
+      if (i) r += ',';
+      r += JsonString(requests[i]);
+    }
+    r += ']';
+  }
+  return out;
+}
+
+}  // namespace canasta::cli

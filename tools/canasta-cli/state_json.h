@@ -1,0 +1,18 @@
+// The whole game state as one line of JSON, keyed by the state field names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+
+namespace canasta::cli {
+
+// Every TGameState field, the player's control fields, the rules, the status
+// text and hint text, and the given host requests.
+std::string StateJson(const TGame& game, const std::vector<std::string>& requests);
+
+// A JSON string literal; bytes above 127 are read as Latin-1.
+std::string JsonString(const std::string& text);
+
+}  // namespace canasta::cli
