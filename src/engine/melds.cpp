@@ -1,15 +1,331 @@
-// STUB: replaced by the engine work on melds and the meld check.
+// The player's meld operations, the canasta check of both sides, the meld
+// check that guards every discard, and going out by melding the last card.
+#include <algorithm>
+
 #include "engine/game.h"
+#include "engine/meld_columns.h"
 
 namespace canasta {
-std::string HintText(int, const std::string&) { return {}; }
-void TGame::MeldCard(int) {}
-void TGame::MeldSeveral(int, TMeldMode) {}
-void TGame::AddWildcard(int) {}
-void TGame::FillToCanasta(int) {}
-void TGame::MeldWildcards(int) {}
-void TGame::UpdateBlackThreesAllowed() {}
-bool TGame::CheckCanasta(TSide, int32_t) { return false; }
-bool TGame::MeldCheck(int) { return true; }
-bool TGame::MeldCheckWithTopCard(int) { return true; }
+
+std::string HintText(int index, const std::string& meldErrorText) {
+  switch (index) {
+    case 1:
+      return "You cannot meld before drawing; please draw first by clicking on the stock or the "
+             "discard pile";
+    case 2:
+      return "You cannot discard before drawing; please draw first by clicking on the stock or "
+             "the discard pile";
+    case 3:
+      return "You have already drawn";
+    case 4:
+      return "Discarding is not possible now: " + meldErrorText;
+    case 5:
+      return "Taking the discard pile is not possible now because you cannot meld the top card";
+    case 6:
+      return "Black Threes can only be melded as the last cards when going out";
+    case 7:
+      return "You need at least seven wildcards to create a wildcard Canasta";
+    case 8:
+      return "Wildcard Canastas are not allowed with the current rules";
+    case 9:
+      return "You cannot take a pile with one card if you only have one card in hand";
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+bool HasCanastasToGoOut(const TGame& g) {
+  return g.PlayerMeldStatus.Canastas >= g.Rules.NumberOfCanastas;
+}
+
+int HandCardsOfRank(const TGame& g, int rank) {
+  int n = 0;
+  for (int i = 0; i < g.PlayerHand.Count; ++i)
+    if (g.PlayerHand.Cards[i].Rank == rank) ++n;
+  return n;
+}
+
+int FirstHandCardOfRank(const TGame& g, int rank) {
+  for (int i = 0; i < g.PlayerHand.Count; ++i)
+    if (g.PlayerHand.Cards[i].Rank == rank) return i;
+  return -1;
+}
+
+int HandWildcards(const TGame& g) {
+  int n = 0;
+  for (int i = 0; i < g.PlayerHand.Count; ++i)
+    if (IsWildcard(g.PlayerHand.Cards[i].Code)) ++n;
+  return n;
+}
+
+bool IsMeldColumn(int column) {
+  return column >= 1 && column < ColumnCount && column != 2;
+}
+
+// Moves hand card i into meld column `column` with everything a meld brings
+// along: the message to the partner, the undo entry and the animation.
+void MeldFromHand(TGame& g, int handIndex, int column) {
+  TCard card = g.PlayerHand.Cards[handIndex];
+  card = RemoveCardAt(g.PlayerHand, +1, handIndex, false, card.Rank);
+  const int32_t fromX = card.X, fromY = card.Y;
+  // A canasta stays squared: the new card joins it at the squared position.
+  const bool squared = g.PlayerMeldStatus.CanastaKind[column] != NoCanasta;
+  PlaceInColumnAt(g.PlayerMelds, true, squared, card, column);
+  card.FaceUp = 1;
+  AddCard(g.PlayerMelds, card);
+  if (IsWildcard(card.Code))
+    g.SendToken(TToken::MELDWILDCARD, {std::to_string(card.Code), std::to_string(column)});
+  else
+    g.SendToken(TToken::MELD, {std::to_string(card.Code)});
+  g.RemoveKnownCard(card);
+  g.PushUndo(card);
+  g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+}
+
+// One wildcard of the hand (a joker first, else a two) onto a column.
+bool PlaceWildcard(TGame& g, int column) {
+  int index = FirstHandCardOfRank(g, 0);
+  if (index < 0) index = FirstHandCardOfRank(g, 1);
+  if (index < 0) return false;
+  MeldFromHand(g, index, column);
+  return true;
+}
+
+// After the last natural of a rank left a column at two cards, a wildcard
+// makes it a legal meld, as long as the player still keeps a card to discard.
+void AddAutomaticWildcard(TGame& g, int rank) {
+  g.CountColumns();
+  if (HandCardsOfRank(g, rank) > 0) return;
+  const TColumnTally t = TallyMeldColumn(g.PlayerMelds, g.Layout, rank);
+  const bool twoInColumn = rank == 2 ? t.BlackThrees == 2 : t.Count == 2;
+  if (!twoInColumn) return;
+  const bool keepsDiscard = g.PlayerHand.Count >= 2 || HasCanastasToGoOut(g) ||
+                            (g.TopCardPending && g.DiscardPile.Count > 0);
+  if (keepsDiscard) PlaceWildcard(g, rank);
+}
+
+// What follows every meld operation: the canasta check, completing a pending
+// pile taking, going out with an empty hand, or else the forced pass.
+void FinishMelds(TGame& g, int column) {
+  g.CheckCanasta(TSide::Player, g.Layout.ColumnX(column));
+  if (g.PileTakingPending && g.MeldCheck()) g.CompletePileTaking();
+  if (g.PlayerHand.Count == 0 && !g.TopCardPending && g.MeldCheckWithTopCard()) {
+    g.CheckEndOfHand();
+    return;
+  }
+  g.CheckForcedPass();
+}
+
+// Meld operations start like this; false when the player has not drawn yet.
+bool StartMeld(TGame& g, bool setPhase) {
+  if (!g.HasDrawn) {
+    g.ShowHint(1);
+    return false;
+  }
+  if (setPhase && g.TurnPhase != PhaseTopCardTaken) g.SetTurnPhase(PhaseMeldSingle);
+  return true;
+}
+
+}  // namespace
+
+void TGame::MeldCard(int handIndex) {
+  if (!StartMeld(*this, true)) return;
+  if (PlayerHand.Count == 0 && !PileTakingPending) return;
+  if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
+  const TCard card = PlayerHand.Cards[handIndex];
+  if (!IsNatural(card.Code)) return;  // wildcards go to MeldWildcards
+  UpdateBlackThreesAllowed();
+  if (IsBlackThree(card.Code) && !BlackThreesAllowed) {
+    ShowHint(6);
+    return;
+  }
+  MeldFromHand(*this, handIndex, card.Rank);
+  AddAutomaticWildcard(*this, card.Rank);
+  FinishMelds(*this, card.Rank);
+}
+
+void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
+  if (!StartMeld(*this, true)) return;
+  if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
+  const int rank = PlayerHand.Cards[handIndex].Rank;
+  if (rank < 2) return;
+  CountColumns();
+  const int inHand = HandCardsOfRank(*this, rank);
+  int n = mode == TMeldMode::All ? inHand : 3 - TallyMeldColumn(PlayerMelds, Layout, rank).Count;
+  n = std::min(n, inHand);
+  if (n < 1) return;
+  // One card stays in the hand for the discard unless the player can go out.
+  if (n == PlayerHand.Count && !HasCanastasToGoOut(*this)) --n;
+  if (n < 1) return;
+  for (int k = 0; k < n; ++k) {
+    MeldFromHand(*this, FirstHandCardOfRank(*this, rank), rank);
+    if (rank != 2) CheckCanasta(TSide::Player, Layout.ColumnX(rank));
+  }
+  Host.RepaintAll();
+  AddAutomaticWildcard(*this, rank);
+  FinishMelds(*this, rank);
+}
+
+void TGame::AddWildcard(int column) {
+  if (!StartMeld(*this, false)) return;
+  if (!IsMeldColumn(column)) return;
+  // With one card left and no way to go out, only a card that completes a
+  // canasta may leave the hand.
+  const TColumnTally t = TallyMeldColumn(PlayerMelds, Layout, column);
+  if (PlayerHand.Count < 2 && !HasCanastasToGoOut(*this) && t.Count != 6) return;
+  if (!PlaceWildcard(*this, column)) return;
+  FinishMelds(*this, column);
+}
+
+void TGame::FillToCanasta(int column) {
+  if (!StartMeld(*this, false)) return;
+  if (!IsMeldColumn(column)) return;
+  const int count = TallyMeldColumn(PlayerMelds, Layout, column).Count;
+  if (count < 4 || count > 6 || count + HandWildcards(*this) < 7) return;
+  for (int k = count; k < 7; ++k) PlaceWildcard(*this, column);
+  FinishMelds(*this, column);
+}
+
+void TGame::MeldWildcards(int count) {
+  if (!StartMeld(*this, false)) return;
+  if (!Rules.WildcardCanasta) {
+    ShowHint(8);
+    return;
+  }
+  const int inHand = HandWildcards(*this);
+  const int inColumn = TallyMeldColumn(PlayerMelds, Layout, 1).Count;
+  if (inHand + inColumn < 7) {
+    ShowHint(7);
+    return;
+  }
+  const int n = std::min(count, inHand);
+  if (n < 1) return;
+  for (int k = 0; k < n; ++k) {
+    PlaceWildcard(*this, 1);
+    CheckCanasta(TSide::Player, Layout.ColumnX(1));
+  }
+  FinishMelds(*this, 1);
+}
+
+void TGame::UpdateBlackThreesAllowed() {
+  if (BlackThreesAllowed) return;  // stays until the next deal
+  const int threes = HandCardsOfRank(*this, 2);
+  if (HasCanastasToGoOut(*this) && threes >= 3 &&
+      (PlayerHand.Count == threes || PlayerHand.Count == threes + 1))
+    BlackThreesAllowed = 1;
+}
+
+bool TGame::CheckCanasta(TSide side, int32_t columnX) {
+  const int column = Layout.ColumnOfX(columnX);
+  if (!IsMeldColumn(column)) return false;
+  const bool player = side == TSide::Player;
+  TCardPile& melds = player ? PlayerMelds : OpponentMelds;
+  TMeldStatus& status = player ? PlayerMeldStatus : OpponentMeldStatus;
+  const int32_t x = Layout.ColumnX(column);
+  const int32_t squaredY =
+      player ? Layout.PlayerMeldTop + CardStep : Layout.OpponentMeldTop - CardStep;
+  const int32_t areaTop = player ? Layout.PlayerMeldTop : 0;
+  const int32_t areaHeight = player ? Layout.PlayerHandTop - Layout.PlayerMeldTop
+                                    : Layout.OpponentMeldTop + Layout.CardHeight;
+
+  const TColumnTally t = TallyMeldColumn(melds, Layout, column);
+  if (!IsCanastaColumn(t, column)) {
+    // A recorded canasta that lost a card it needed no longer counts, and
+    // its column is spread out again.
+    if (status.CanastaKind[column] != NoCanasta) {
+      --status.Canastas;
+      status.CanastaKind[column] = NoCanasta;
+      FanOutColumn(melds, Layout, column, squaredY, player ? +1 : -1);
+      Host.RepaintArea(x, areaTop, Layout.CardWidth, areaHeight);
+    }
+    return false;
+  }
+
+  const uint8_t kind = column == 1             ? WildCanasta
+                       : t.Naturals == t.Count ? NaturalCanasta
+                                               : MixedCanasta;
+  // Recorded once, when the column first qualifies (normally at its
+  // seventh card); further cards never count a second canasta.
+  if (status.CanastaKind[column] == NoCanasta) {
+    ++status.Canastas;
+    status.CanastaKind[column] = kind;
+    if (player)
+      Host.PlaySoundEvent(kind == MixedCanasta ? TSoundEvent::MixedCanasta
+                                               : TSoundEvent::NaturalCanasta);
+  }
+  status.NaturalCount[column] = static_cast<uint8_t>(t.Naturals);
+  SquareColumn(melds, Layout, column, squaredY);
+
+  // The card on top shows the kind: black on a mixed canasta, red on a natural one.
+  if (column >= 3 && kind != WildCanasta) {
+    int black = -1, red = -1;
+    for (int i = 0; i < melds.Count; ++i) {
+      const TCard& c = melds.Cards[i];
+      if (Layout.ColumnOfX(c.X) != column || !IsNatural(c.Code)) continue;
+      (c.Code <= 26 ? black : red) = i;
+    }
+    const int top = kind == MixedCanasta ? (black >= 0 ? black : red) : red;
+    if (top >= 0 && top != t.LastIndex) std::swap(melds.Cards[top], melds.Cards[t.LastIndex]);
+  }
+  Host.RepaintArea(x, areaTop, Layout.CardWidth, areaHeight);
+  if (!player) Host.Pause(MoveDelay);
+  return true;
+}
+
+bool TGame::MeldCheck(int handCountAdjust) {
+  const int handCount = PlayerHand.Count + handCountAdjust;
+  CountColumns();
+  std::array<TColumnTally, ColumnCount> tally;
+  for (int k = 0; k < ColumnCount; ++k) tally[k] = TallyMeldColumn(PlayerMelds, Layout, k);
+
+  for (int k = 3; k < ColumnCount; ++k) {
+    if (tally[k].Count == 1 || tally[k].Count == 2) {
+      MeldErrorText = "every column on the table must contain at least three cards";
+      return false;
+    }
+  }
+
+  int32_t value = 0;
+  for (int i = 0; i < PlayerMelds.Count; ++i) value += PlayerMelds.Cards[i].Points;
+  const bool bonus = Rules.BonusCounts && PlayerMeldStatus.Canastas > 0;
+  if (!(value >= PlayerMinimumMeld || bonus || value == 0 || handCount == 0)) {
+    MeldErrorText = "your first meld must be at least " + std::to_string(PlayerMinimumMeld) +
+                    " points (currently " + std::to_string(value) + " points)";
+    return false;
+  }
+
+  for (int k = 3; k < ColumnCount; ++k) {
+    if (tally[k].Naturals - tally[k].BlackThrees < tally[k].Wildcards) {
+      MeldErrorText = "there are too many wildcards within one column";
+      return false;
+    }
+  }
+
+  int blackThrees = 0;
+  for (int i = 0; i < PlayerMelds.Count; ++i)
+    if (IsBlackThree(PlayerMelds.Cards[i].Code)) ++blackThrees;
+  const bool threesOk = handCount > 0 ? blackThrees == 0 : blackThrees == 0 || blackThrees >= 3;
+  if (!threesOk) {
+    MeldErrorText = "the Black Threes have not been melded correctly";
+    return false;
+  }
+
+  if (tally[1].Count != 0 && tally[1].Count < 7) {
+    MeldErrorText = "wildcards must be melded as a canasta";
+    return false;
+  }
+  return true;
+}
+
+bool TGame::MeldCheckWithTopCard(int handCountAdjust) {
+  const bool ok = MeldCheck(handCountAdjust);
+  if (TopCardPending) {
+    MeldErrorText = "you have not melded the top card correctly";
+    return false;
+  }
+  return ok;
+}
+
 }  // namespace canasta

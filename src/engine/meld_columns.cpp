@@ -1,0 +1,44 @@
+#include "engine/meld_columns.h"
+
+namespace canasta {
+
+TColumnTally TallyMeldColumn(const TCardPile& melds, const TLayout& layout, int column) {
+  TColumnTally t;
+  for (int i = 0; i < melds.Count; ++i) {
+    const TCard& c = melds.Cards[i];
+    if (layout.ColumnOfX(c.X) != column) continue;
+    ++t.Count;
+    if (IsNatural(c.Code))
+      ++t.Naturals;
+    else
+      ++t.Wildcards;
+    if (IsBlackThree(c.Code)) ++t.BlackThrees;
+    t.LastIndex = i;
+  }
+  return t;
+}
+
+bool IsCanastaColumn(const TColumnTally& tally, int column) {
+  if (column < 1 || column == 2 || column >= ColumnCount) return false;
+  return tally.Count >= 7 && (tally.Naturals >= 4 || column == 1);
+}
+
+void FanOutColumn(TCardPile& melds, const TLayout& layout, int column, int32_t firstY,
+                  int direction) {
+  int32_t y = firstY;
+  for (int i = 0; i < melds.Count; ++i) {
+    TCard& c = melds.Cards[i];
+    if (layout.ColumnOfX(c.X) != column) continue;
+    c.Y = y;
+    y += direction * CardStep;
+  }
+  melds.Columns[column].Y = y - direction * CardStep;
+}
+
+void SquareColumn(TCardPile& melds, const TLayout& layout, int column, int32_t y) {
+  for (int i = 0; i < melds.Count; ++i)
+    if (layout.ColumnOfX(melds.Cards[i].X) == column) melds.Cards[i].Y = y;
+  melds.Columns[column].Y = y;
+}
+
+}  // namespace canasta

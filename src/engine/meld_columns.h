@@ -1,0 +1,35 @@
+// Reading and rearranging one meld column. A meld card's column is read back
+// from its X, because wildcards lie in the column of the rank they joined.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/cards.h"
+#include "engine/layout.h"
+
+namespace canasta {
+
+struct TColumnTally {
+  int Count = 0;
+  int Naturals = 0;  // rank two and up, black threes included
+  int Wildcards = 0;
+  int BlackThrees = 0;
+  int LastIndex = -1;  // pile index of the column's last card
+};
+
+TColumnTally TallyMeldColumn(const TCardPile& melds, const TLayout& layout, int column);
+
+// A column of at least seven cards with four naturals, or seven wildcards in
+// column 1 (the wildcard canasta). Column 2 (threes) never is one.
+bool IsCanastaColumn(const TColumnTally& tally, int column);
+
+// Lays the column's cards out one below the other (direction +1, the
+// player's side) or one above the other (-1, the opponent's), starting at
+// firstY, in pile order; the anchor ends at the last card.
+void FanOutColumn(TCardPile& melds, const TLayout& layout, int column, int32_t firstY,
+                  int direction);
+
+// All cards of the column at one Y (a canasta is shown squared up).
+void SquareColumn(TCardPile& melds, const TLayout& layout, int column, int32_t y);
+
+}  // namespace canasta
