@@ -1,10 +1,16 @@
-// STUB: replaced by the main window work.
+// Program entry: the splash window, then the main window and the event loop.
 #include <QApplication>
-#include <QLabel>
+
+#include "app/main_window.h"
+#include "app/splash.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel l("Canasta");
-  l.show();
+  QApplication::setApplicationName("Canasta");
+  QWidget* splash = canasta::CreateSplashWindow();
+  splash->show();
+  canasta::TfmCanMain window(splash);
+  window.show();
+  splash->raise();
   return app.exec();
 }

@@ -1,0 +1,196 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "app/rules_dialog.h"
+#include "app/window_size.h"
+#include "engine/game.h"
+#include "storage/settings_store.h"
+#include "table/qt_host.h"
+#include "table/status_bar.h"
+#include "table/table_view.h"
+
+namespace canasta {
+
+TfmCanMain::TfmCanMain(QWidget* splash)
+    : settings_(std::make_unique<SettingsStore>(ConfigDir() + "/settings.conf")), splash_(splash) {
+  setWindowTitle(Caption);
+  settings_->Load();
+  if (MigrateSettings(*settings_, ConfigDir(), DataDir())) settings_->Save();
+  startup_ = ReadStartupSettings(*settings_, DataDir());
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  table_ = new TTableView(pictures_, central);
+  table_->setObjectName("table");
+  statusBar_ = new TStatusBar(central);
+  layout->addWidget(table_, 1);
+  layout->addWidget(statusBar_);
+  setCentralWidget(central);
+
+  host_ = new TQtHost(table_, statusBar_);
+  const auto seed =
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  game_ = std::make_unique<TGame>(*host_, *settings_, seed);
+  host_->SetGame(game_.get());
+  host_->SetPictures([this](int index) -> const QPixmap& { return pictures_.Picture(index); });
+  table_->SetGame(game_.get());
+
+  // Settings into the game and the window.
+  TGame& g = *game_;
+  g.Rules = startup_.Rules;
+  g.ComputerLevel = startup_.ComputerLevel;
+  g.Aggressiveness = startup_.Aggression;
+  g.MoveDelay = startup_.Delay;
+  g.MouseOption = startup_.MouseOption;
+  host_->CardMovement = startup_.CardMovement;
+  host_->CardSpeed = startup_.CardSpeed;
+  CardBacks = startup_.CardBacks;
+  table_->SetBackground(ColorFromValue(startup_.BackgroundColor));
+  statusBar_->setVisible(startup_.ShowStatusbar);
+
+  CreateMenus();
+  host_->SetRulesAction(Rules1);
+
+  const TStartSize start = ChooseStartSize(startup_.Resolution, ScreenSize());
+  LargestWindowSizeIndex = start.LargestSizeIndex;
+  WindowSizeIndex = start.SizeIndex;
+  move(start.Pos);
+  FitWindow(*this, WindowSizeIndex, ScreenSize(), false);
+  g.Layout = ComputeLayout(WindowSizeIndex);
+  PreviousLayout = g.Layout;
+
+  table_->SetPaintingSuspended(true);
+  tmSplash_.setObjectName("tmSplash");
+  tmSplash_.setSingleShot(true);
+  tmSplash_.setInterval(SplashMillis);
+  connect(&tmSplash_, &QTimer::timeout, this, &TfmCanMain::tmSplashTimer);
+  tmSplash_.start();
+}
+
+TfmCanMain::~TfmCanMain() {
+  // The host and the table refer to the game; they go first.
+  delete host_;
+  host_ = nullptr;
+  if (table_) table_->SetGame(nullptr);
+}
+
+QSize TfmCanMain::ScreenSize() const {
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return s ? s->size() : QSize(640, 480);
+}
+
+void TfmCanMain::CreateMenus() {
+  QMenu* options = menuBar()->addMenu("&Options");
+  Rules1 = options->addAction("&Rules...");
+  Rules1->setObjectName("Rules1");
+  Rules1->setStatusTip("Adjust the rules of Canasta to your local variant");
+  connect(Rules1, &QAction::triggered, this, &TfmCanMain::OpenRulesDialog);
+
+  // Temporary until the customize dialog offers the window size.
+  QMenu* view = menuBar()->addMenu("&View");
+  QMenu* sizes = view->addMenu("Window &Size");
+  sizeActions_ = new QActionGroup(this);
+  const char* const captions[] = {"&640 x 480", "&800 x 600", "&1024 x 768", "1&280 x 1024"};
+  for (uint8_t i = 0; i < 4; ++i) {
+    QAction* a = sizes->addAction(captions[i]);
+    a->setCheckable(true);
+    a->setData(i);
+    sizeActions_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, i] { ChangeWindowSize(i); });
+  }
+}
+
+void TfmCanMain::LoadPictures() {
+  pictures_.Load(WindowSizeIndex, devicePixelRatio(), CardBacks);
+}
+
+void TfmCanMain::ShowPictureErrors() {
+  if (pictures_.Errors().isEmpty()) return;
+  // Not modal: a missing picture must not hold up the start.
+  auto* box = new QMessageBox(QMessageBox::Warning, "Canasta", pictures_.Errors().join("\n"),
+                              QMessageBox::Ok, this);
+  box->setObjectName("pictureErrors");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void TfmCanMain::tmSplashTimer() {
+  tmSplash_.stop();
+  if (splash_) splash_->close();
+  TGame& g = *game_;
+  g.Layout = ComputeLayout(WindowSizeIndex);
+  PreviousLayout = g.Layout;
+  LoadPictures();
+  // Until the deal takes over, the table shows a freshly built deck.
+  g.BuildDeck();
+  for (int i = 0; i < g.Stock.Count; ++i) {
+    g.Stock.Cards[i].X = g.Layout.LeftMargin;
+    g.Stock.Cards[i].Y = g.Layout.StockTop;
+  }
+  table_->SetPaintingSuspended(false);
+  ShowPictureErrors();
+}
+
+void TfmCanMain::ChangeWindowSize(uint8_t sizeIndex) {
+  if (sizeIndex > LargestWindowSizeIndex || sizeIndex > 3) return;
+  PreviousLayout = game_->Layout;
+  WindowSizeIndex = sizeIndex;
+  ApplyWindowSize();
+}
+
+void TfmCanMain::ApplyWindowSize() {
+  const bool changed = canasta::ApplyWindowSize(
+      {*this, *game_, pictures_, CardBacks, PreviousLayout, ScreenSize(), devicePixelRatio()},
+      WindowSizeIndex);
+  statusBar_->setVisible(settings_->ReadSetting("Settings\\Show Statusbar", true));
+  if (!changed) return;
+  ShowPictureErrors();
+  table_->update();
+}
+
+void TfmCanMain::ReloadCardBacks(const std::array<TCardBack, 2>& backs) {
+  CardBacks = backs;
+  LoadPictures();
+  ShowPictureErrors();
+  table_->update();
+}
+
+void TfmCanMain::OpenRulesDialog() {
+  TGame& g = *game_;
+  TfmRules dialog(*settings_, g.Rules, g.GameInProgress != 0, RulesPageIndex, this);
+  const int result = dialog.exec();
+  RulesPageIndex = dialog.PageIndex();
+  if (result != QDialog::Accepted) return;
+  const bool oldInitialBlock = g.Rules.InitialBlock;
+  g.Rules = dialog.Rules();
+  settings_->Save();
+  if (g.Rules.InitialBlock != oldInitialBlock) {
+    g.DiscardFrozen = g.Rules.InitialBlock ? 1 : 0;
+    const TLayout& l = g.Layout;
+    host_->RepaintArea(0, l.DiscardTop, l.CardWidth + l.LeftMargin + 10, l.CardHeight + 30);
+  }
+  g.SendToken(TToken::RULES, {RulesString(g.Rules)});
+}
+
+std::string TfmCanMain::ResolutionText() const {
+  return FormatResolution(x(), y(), WindowSizeIndex);
+}
+
+void TfmCanMain::closeEvent(QCloseEvent* event) {
+  settings_->WriteSetting("Settings\\Resolution", ResolutionText());
+  settings_->Save();
+  event->accept();
+}
+
+}  // namespace canasta

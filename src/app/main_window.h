@@ -1,0 +1,88 @@
+// The main window TfmCanMain: the shell that owns the settings store, the
+// game, the card pictures and the table, and wires them together. It runs
+// the start-up (settings, window size, splash timer) and the exit.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "engine/layout.h"
+#include "storage/startup_settings.h"
+#include "table/card_pictures.h"
+
+class QAction;
+class QActionGroup;
+
+namespace canasta {
+
+class SettingsStore;
+class TGame;
+class TQtHost;
+class TStatusBar;
+class TTableView;
+
+class TfmCanMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int SplashMillis = 2000;
+  static constexpr const char* Caption = "Canasta 4.16";
+
+  // FormCreate. splash is freed at the first tick of tmSplash.
+  explicit TfmCanMain(QWidget* splash = nullptr);
+  ~TfmCanMain() override;
+
+  SettingsStore& Settings() { return *settings_; }
+  TGame& Game() { return *game_; }
+  TCardPictures& Pictures() { return pictures_; }
+  TTableView* Table() const { return table_; }
+  TStatusBar* StatusBar() const { return statusBar_; }
+  TQtHost* Host() const { return host_; }
+  const TStartupSettings& Startup() const { return startup_; }
+  QTimer& SplashTimer() { return tmSplash_; }
+
+  uint8_t WindowSizeIndex = 0;
+  uint8_t LargestWindowSizeIndex = 0;
+  TLayout PreviousLayout;  // the layout before a size change
+  std::array<TCardBack, 2> CardBacks{};
+  int RulesPageIndex = 0;  // page of the Rules dialog last shown
+
+  // First tick of tmSplash: the splash goes, layout and pictures are made,
+  // painting starts.
+  void tmSplashTimer();
+  // Switches to another window size (temporary View menu, customize dialog).
+  void ChangeWindowSize(uint8_t sizeIndex);
+  // Window, metrics, cards and pictures in line with WindowSizeIndex.
+  void ApplyWindowSize();
+  // New card backs: pictures reloaded, table repainted.
+  void ReloadCardBacks(const std::array<TCardBack, 2>& backs);
+  // The Rules menu command.
+  void OpenRulesDialog();
+  // "Settings\\Resolution" as written at exit.
+  std::string ResolutionText() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void LoadPictures();
+  void ShowPictureErrors();
+  QSize ScreenSize() const;
+
+  std::unique_ptr<SettingsStore> settings_;
+  TStartupSettings startup_;
+  TCardPictures pictures_;
+  TTableView* table_ = nullptr;
+  TStatusBar* statusBar_ = nullptr;
+  TQtHost* host_ = nullptr;
+  std::unique_ptr<TGame> game_;
+  QTimer tmSplash_;
+  QPointer<QWidget> splash_;
+  QAction* Rules1 = nullptr;
+  QActionGroup* sizeActions_ = nullptr;
+};
+
+}  // namespace canasta

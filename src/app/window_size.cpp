@@ -1,0 +1,53 @@
+#include "app/window_size.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "engine/game.h"
+#include "table/card_pictures.h"
+
+namespace canasta {
+
+TStartSize ChooseStartSize(const std::string& resolution, QSize screen) {
+  TStartSize s;
+  s.LargestSizeIndex = LargestWindowSizeIndex(screen.width());
+  const TResolution r = ParseResolution(resolution, s.LargestSizeIndex);
+  s.Pos = QPoint(r.Left, r.Top);
+  // On a screen wider than 1280 the largest index is the "toobig" marker.
+  s.SizeIndex = std::min<uint8_t>(r.SizeIndex, 3);
+  return s;
+}
+
+void FitWindow(QWidget& window, uint8_t sizeIndex, QSize screen, bool keepOnScreen) {
+  const TWindowSize& ws = WindowSizes[sizeIndex];
+  if (screen.width() == ws.Width) {
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    return;
+  }
+  window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+  window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  window.setFixedSize(ws.Width, ws.Height);
+  if (!keepOnScreen) return;
+  QPoint pos = window.pos();
+  if (pos.x() + ws.Width > screen.width()) pos.setX(screen.width() - ws.Width);
+  if (pos.y() + ws.Height > screen.height()) pos.setY(screen.height() - ws.Height);
+  window.move(pos);
+}
+
+bool ApplyWindowSize(TWindowSizeParts parts, uint8_t sizeIndex) {
+  if (sizeIndex > 3) sizeIndex = 0;
+  if (sizeIndex == parts.Previous.WindowSizeIndex) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  FitWindow(parts.Window, sizeIndex, parts.Screen, true);
+  parts.Game.Layout = ComputeLayout(sizeIndex);
+  parts.Game.MoveCardsToLayout(parts.Previous);
+  parts.Pictures.Load(sizeIndex, parts.DevicePixelRatio, parts.Backs, parts.Pictures.DeckFolder());
+  parts.Previous = parts.Game.Layout;
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
+}  // namespace canasta
