@@ -1,11 +1,128 @@
-// STUB: replaced by the engine work on undo.
+// The undo stack of the player's melds within one turn, and undoing a
+// pending pile taking.
 #include "engine/game.h"
+#include "engine/meld_columns.h"
 
 namespace canasta {
-void TGame::PushUndo(const TCard&) {}
-bool TGame::PopUndo(TUndoEntry&) { return false; }
-void TGame::ClearUndo() {}
-void TGame::UndoMeld() {}
-void TGame::UndoAll() {}
-void TGame::UndoTakingPile() {}
+
+void TGame::PushUndo(const TCard& card) {
+  UndoStack.push_back({card, Layout.ColumnWidth});
+  Host.SetUndoEnabled(true);
+}
+
+bool TGame::PopUndo(TUndoEntry& entry) {
+  if (UndoStack.empty()) return false;
+  entry = UndoStack.back();
+  UndoStack.pop_back();
+  return true;
+}
+
+void TGame::ClearUndo() {
+  UndoStack.clear();
+  Host.SetUndoEnabled(false);
+}
+
+void TGame::UndoMeld() {
+  if (AnimationRunning || UndoRunning || UndoStack.empty()) return;
+  UndoRunning = true;
+  TUndoEntry entry;
+  PopUndo(entry);
+  const TCard& undone = entry.Card;
+  int index = -1;
+  for (int i = 0; i < PlayerMelds.Count; ++i)
+    if (PlayerMelds.Cards[i].Code == undone.Code) index = i;
+  if (index < 0) {  // cannot happen while the stack and the table agree
+    if (UndoStack.empty()) Host.SetUndoEnabled(false);
+    UndoRunning = false;
+    return;
+  }
+  // The column as it was when the card was melded, even if the window size
+  // (and with it the column width) has changed since.
+  const int column = (undone.X - Layout.LeftMargin) / entry.ColumnWidth;
+
+  CountColumns();
+  const TColumnTally before = TallyMeldColumn(PlayerMelds, Layout, column);
+  const bool canastaUndone = before.Count == 7 && PlayerMeldStatus.CanastaKind[column] != NoCanasta;
+  if (canastaUndone) {
+    --PlayerMeldStatus.Canastas;
+    PlayerMeldStatus.CanastaKind[column] = NoCanasta;
+  }
+  TCard card = RemoveCardAt(PlayerMelds, +1, index, canastaUndone, column);
+  AddKnownCard(card);
+  if (canastaUndone) FanOutColumn(PlayerMelds, Layout, column, Layout.PlayerMeldTop + CardStep, +1);
+  // A column of eight or more may still be a canasta; it is squared again.
+  CheckCanasta(TSide::Player, Layout.ColumnX(column));
+  Host.RepaintArea(Layout.ColumnX(column), Layout.PlayerMeldTop, Layout.CardWidth,
+                   Layout.PlayerHandTop - Layout.PlayerMeldTop);
+
+  const int32_t fromX = card.X, fromY = card.Y;
+  PlaceInColumn(PlayerHand, true, false, card);
+  AddCard(PlayerHand, card);
+  Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  CountColumns();
+
+  if (UndoStack.empty()) Host.SetUndoEnabled(false);
+  SendToken(TToken::UNDO, {std::to_string(column), std::to_string(card.Code)});
+  UndoRunning = false;
+}
+
+void TGame::UndoAll() {
+  while (!UndoStack.empty() && !AnimationRunning && !UndoRunning) UndoMeld();
+}
+
+void TGame::UndoTakingPile() {
+  if (!Rules.TopCardCounts) PlayerMinimumMeld -= TakenTopCard.Points;
+  TopCardPending = 0;
+  PileTakingPending = 0;
+  HasDrawn = 0;
+  RestoreTurnSnapshot();
+  // The melds made since the taking went with the snapshot; their undo
+  // entries must not take other cards of the same code off the table.
+  ClearUndo();
+
+  // The top card lies where it was placed; on a squared canasta several
+  // cards share that place, so the card's code decides among them. When it
+  // completed a canasta it was squared up after its place was noted, and a
+  // new window size moves it too: then the last card of its code in its rank
+  // column is the one.
+  int index = -1;
+  for (int i = 0; i < PlayerMelds.Count; ++i) {
+    const TCard& c = PlayerMelds.Cards[i];
+    if (c.X != TakenTopCard.X || c.Y != TakenTopCard.Y) continue;
+    if (index < 0 || c.Code == TakenTopCard.Code) index = i;
+  }
+  if (index < 0 || PlayerMelds.Cards[index].Code != TakenTopCard.Code) {
+    for (int i = 0; i < PlayerMelds.Count; ++i) {
+      const TCard& c = PlayerMelds.Cards[i];
+      if (c.Code == TakenTopCard.Code && Layout.ColumnOfX(c.X) == TakenTopCard.Rank) index = i;
+    }
+  }
+  if (index < 0) {
+    Host.MessageBox(TMessageKind::Error,
+                    "An error occurred while undoing taking the discard pile. A new hand will be "
+                    "dealt.");
+    DealHand(false);
+    return;
+  }
+
+  const int column = Layout.ColumnOfX(PlayerMelds.Cards[index].X);
+  const bool canasta =
+      column >= 0 && column < ColumnCount && PlayerMeldStatus.CanastaKind[column] != NoCanasta;
+  TCard card = RemoveCardAt(PlayerMelds, +1, index, canasta, column);
+  // A canasta that the top card completed no longer counts without it.
+  if (canasta) CheckCanasta(TSide::Player, Layout.ColumnX(column));
+  CountColumns();
+  card.X = Layout.LeftMargin;
+  card.Y = Layout.DiscardTop;
+  card.FaceUp = 1;
+  AddCard(DiscardPile, card);
+
+  PlayerScore -= 50;
+  Host.RepaintArea(Layout.LeftMargin, Layout.DiscardTop, Layout.CardWidth, Layout.CardHeight);
+  Host.RepaintAll();
+  SendToken(TToken::UNDOPILE);
+  SetTurnPhase(PhaseDraw);
+  MayTakePile = 1;
+}
+
 }  // namespace canasta

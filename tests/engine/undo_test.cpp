@@ -1,0 +1,286 @@
+// Undoing melds within a turn and undoing a pending pile taking.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/meld_columns.h"
+#include "support/fixture.h"
+
+namespace canasta {
+namespace {
+
+using test::Cards;
+using test::Code;
+using test::TableFixture;
+
+int HandIndex(const TGame& g, std::string_view name) {
+  for (int i = 0; i < g.PlayerHand.Count; ++i)
+    if (g.PlayerHand.Cards[i].Code == Code(name)) return i;
+  return -1;
+}
+
+// Code and Y of every card of a column, sorted: the same cards at the same
+// places, whatever their order in the pile.
+struct TColumnCards {
+  std::vector<int> Codes, Ys;
+  bool operator==(const TColumnCards&) const = default;
+};
+TColumnCards ColumnCards(const TCardPile& pile, const TLayout& layout, int column) {
+  TColumnCards out;
+  for (int i = 0; i < pile.Count; ++i) {
+    const TCard& c = pile.Cards[i];
+    if (layout.ColumnOfX(c.X) != column) continue;
+    EXPECT_EQ(c.X, layout.ColumnX(column));
+    out.Codes.push_back(c.Code);
+    out.Ys.push_back(c.Y);
+  }
+  std::sort(out.Codes.begin(), out.Codes.end());
+  std::sort(out.Ys.begin(), out.Ys.end());
+  return out;
+}
+
+bool Requested(const RecordingHost& host, const std::string& line) {
+  return std::find(host.Requests.begin(), host.Requests.end(), line) != host.Requests.end();
+}
+
+struct UndoFixture : TableFixture {
+  UndoFixture() {
+    PlayerHasDrawn();
+    Game.PlayerMinimumMeld = 0;
+  }
+};
+
+TEST(Undo, UndoAllReturnsKingsAndWildcard) {
+  UndoFixture f;
+  f.SetPlayerHand(Cards("Ks Kd Kh Jo 5c 9h 9d"));
+  TGame& g = f.Game;
+  const TCardPile hand = g.PlayerHand;
+  g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
+  g.AddWildcard(12);
+  ASSERT_EQ(g.PlayerMelds.Count, 4);
+  ASSERT_EQ(g.UndoStack.size(), 4u);
+  EXPECT_TRUE(f.Host.UndoEnabled);
+  g.UndoAll();
+  EXPECT_EQ(g.PlayerMelds.Count, 0);
+  EXPECT_EQ(g.PlayerHand.Count, hand.Count);
+  for (int k = 0; k < ColumnCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(ColumnCards(g.PlayerHand, g.Layout, k), ColumnCards(hand, g.Layout, k));
+    EXPECT_EQ(g.PlayerHand.Columns[k], hand.Columns[k]);
+    EXPECT_EQ(g.PlayerMelds.Columns[k].Y, g.Layout.PlayerMeldTop);
+  }
+  EXPECT_TRUE(g.UndoStack.empty());
+  EXPECT_FALSE(f.Host.UndoEnabled);
+}
+
+TEST(Undo, SeventhCardTakesTheCanastaWithIt) {
+  UndoFixture f;
+  f.SetPlayerMeld(12, Cards("Ks Kc Kd Kh Ks Kc"));
+  f.SetPlayerHand(Cards("Kd 5c 9h"));
+  TGame& g = f.Game;
+  const TColumnCards before = ColumnCards(g.PlayerMelds, g.Layout, 12);
+  g.MeldCard(HandIndex(g, "Kd"));
+  ASSERT_EQ(g.PlayerMeldStatus.Canastas, 1);
+  g.UndoMeld();
+  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 0);
+  EXPECT_EQ(g.PlayerMeldStatus.CanastaKind[12], NoCanasta);
+  // Fanned out again, one below the other, the anchor at the last card.
+  EXPECT_EQ(ColumnCards(g.PlayerMelds, g.Layout, 12), before);
+  EXPECT_EQ(g.PlayerMelds.Columns[12].Y, g.Layout.PlayerMeldTop + 72);
+  EXPECT_EQ(HandIndex(g, "Kd") >= 0, true);
+  EXPECT_EQ(g.PlayerHand.Cards[HandIndex(g, "Kd")].Y, g.Layout.PlayerHandTop + 12);
+}
+
+TEST(Undo, EighthCardKeepsTheCanasta) {
+  UndoFixture f;
+  f.SetPlayerMeld(12, Cards("Ks Kc Kd Kh Ks Kc Kd"));
+  f.SetPlayerHand(Cards("Kh 5c 9h"));
+  TGame& g = f.Game;
+  g.MeldCard(HandIndex(g, "Kh"));
+  g.UndoMeld();
+  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 1);
+  EXPECT_EQ(g.PlayerMeldStatus.CanastaKind[12], NaturalCanasta);
+  const TColumnCards col = ColumnCards(g.PlayerMelds, g.Layout, 12);
+  EXPECT_EQ(col.Ys, std::vector<int>(7, g.Layout.PlayerMeldTop + 12));
+  EXPECT_EQ(g.PlayerMelds.Columns[12].Y, g.Layout.PlayerMeldTop + 12);
+}
+
+TEST(Undo, WildcardCanastaUndone) {
+  UndoFixture f;
+  f.SetPlayerMeld(1, Cards("2s 2c 2d 2h Jo Jo"));
+  f.SetPlayerHand(Cards("Jo 5c 9h"));
+  TGame& g = f.Game;
+  g.MeldWildcards(1);
+  ASSERT_EQ(g.PlayerMeldStatus.CanastaKind[1], WildCanasta);
+  g.UndoMeld();
+  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 0);
+  EXPECT_EQ(g.PlayerMeldStatus.CanastaKind[1], NoCanasta);
+  EXPECT_EQ(g.PlayerMelds.Columns[1].Y, g.Layout.PlayerMeldTop + 72);
+}
+
+TEST(Undo, NothingAfterADiscardOrDuringAnAnimation) {
+  UndoFixture f;
+  f.SetPlayerHand(Cards("Ks Kd Kh 5c 9h"));
+  f.SetOpponentHand(Cards("4c 4d 6s 6c 8h 8s 10c Jd Qd Qs 7h 7d 9s 9c Ac"));
+  TGame& g = f.Game;
+  g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
+  ASSERT_EQ(g.PlayerMelds.Count, 3);
+
+  g.AnimationRunning = 1;
+  g.UndoMeld();
+  g.UndoAll();
+  EXPECT_EQ(g.PlayerMelds.Count, 3);
+  g.AnimationRunning = 0;
+
+  g.DiscardCard(HandIndex(g, "5c"));
+  EXPECT_TRUE(g.UndoStack.empty());
+  EXPECT_FALSE(f.Host.UndoEnabled);
+  const int melds = g.PlayerMelds.Count;
+  g.UndoMeld();
+  g.UndoAll();
+  EXPECT_EQ(g.PlayerMelds.Count, melds);
+}
+
+TEST(Undo, TokenNamesColumnAndCard) {
+  UndoFixture f;
+  f.SetPlayerMeld(10, Cards("Js Jc Jd"));
+  f.SetPlayerHand(Cards("Jo Kd 5c 9h"));
+  TGame& g = f.Game;
+  g.ComputerLevel = LevelNetwork;
+  g.AddWildcard(10);
+  g.UndoMeld();
+  EXPECT_TRUE(Requested(f.Host, "token UNDO|10|53"));
+  g.MeldCard(HandIndex(g, "Kd"));
+  g.UndoMeld();
+  EXPECT_TRUE(Requested(f.Host, "token UNDO|12|38"));
+}
+
+// The column of an undone card comes from the column width recorded with
+// it: after a change of window size the card still leaves the right column.
+TEST(Undo, AfterWindowSizeChange) {
+  for (bool canasta : {false, true}) {
+    SCOPED_TRACE(canasta ? "seventh card" : "fourth card");
+    UndoFixture f;
+    f.SetPlayerMeld(12, Cards(canasta ? "Ks Kc Kd Kh Ks Kc" : "Ks Kc Kd"));
+    f.SetPlayerMeld(7, Cards("8s 8c 8d"));
+    f.SetPlayerHand(Cards("Kd 5c 9h"));
+    TGame& g = f.Game;
+    g.MeldCard(HandIndex(g, "Kd"));
+    const TLayout old = g.Layout;
+    g.Layout = ComputeLayout(2);
+    ASSERT_NE(g.Layout.ColumnWidth, old.ColumnWidth);
+    g.MoveCardsToLayout(old);
+    const TPoint eights = g.PlayerMelds.Columns[7];
+    g.UndoMeld();
+    EXPECT_EQ(g.PlayerMeldStatus.Canastas, 0);
+    const TColumnCards kings = ColumnCards(g.PlayerMelds, g.Layout, 12);
+    EXPECT_EQ(kings.Codes.size(), canasta ? 6u : 3u);
+    EXPECT_EQ(g.PlayerMelds.Columns[12].Y,
+              g.Layout.PlayerMeldTop + 12 * static_cast<int>(kings.Codes.size()));
+    EXPECT_EQ(g.PlayerMelds.Columns[7], eights);
+    const int back = HandIndex(g, "Kd");
+    ASSERT_GE(back, 0);
+    EXPECT_EQ(g.PlayerHand.Cards[back].X, g.Layout.ColumnX(12));
+    EXPECT_EQ(g.PlayerHand.Cards[back].Y, g.Layout.PlayerHandTop + 12);
+  }
+}
+
+// A pending taking: the top king lies in the melds, the rest of the pile waits.
+struct PendingTake : TableFixture {
+  explicit PendingTake(const char* kings = "", bool frozen = false,
+                       const char* hand = "Ks Kc 5c 9h 7c 6d") {
+    if (*kings) SetPlayerMeld(12, Cards(kings));
+    SetPlayerHand(Cards(hand));
+    SetDiscardPile(Cards("4c 8d Kd"));
+    SetOpponentHand(Cards("4d 6s 6c 8h 8s 10c"));
+    Game.DiscardFrozen = frozen;
+    Game.PlayerScore = 500;
+    Game.TakeDiscardPile();
+  }
+};
+
+TEST(Undo, TakingThePileCostsFiftyPoints) {
+  for (bool topCardCounts : {true, false}) {
+    SCOPED_TRACE(topCardCounts ? "top card counts" : "top card does not count");
+    PendingTake f;
+    TGame& g = f.Game;
+    g.Rules.TopCardCounts = topCardCounts;
+    // The rule is read when the pile is taken: take it again under this rule.
+    f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
+    g.HasDrawn = 0;
+    g.MayTakePile = 1;
+    g.PileTakingPending = 0;
+    g.TopCardPending = 0;
+    g.PlayerMinimumMeld = 50;
+    g.TakeDiscardPile();
+    ASSERT_EQ(g.PileTakingPending, 1);
+    EXPECT_EQ(g.PlayerMinimumMeld, topCardCounts ? 50 : 60);  // a king is 10
+    const TCardPile handAfterTake = g.PlayerHand;
+    g.ComputerLevel = LevelNetwork;
+
+    g.MeldCard(HandIndex(g, "Ks"));
+    ASSERT_EQ(g.PlayerMelds.Count, 2);
+    g.TakeDiscardPile();  // the click on the pile undoes the taking
+
+    EXPECT_EQ(g.PlayerScore, 450);
+    EXPECT_EQ(g.PlayerMinimumMeld, 50);
+    EXPECT_EQ(g.PlayerMelds.Count, 0);
+    ASSERT_EQ(g.DiscardPile.Count, 3);
+    EXPECT_EQ(g.DiscardPile.Top().Code, Code("Kd"));
+    EXPECT_EQ(g.DiscardPile.Top().X, g.Layout.LeftMargin);
+    EXPECT_EQ(g.DiscardPile.Top().Y, g.Layout.DiscardTop);
+    for (int k = 0; k < ColumnCount; ++k)
+      EXPECT_EQ(ColumnCards(g.PlayerHand, g.Layout, k), ColumnCards(handAfterTake, g.Layout, k));
+    EXPECT_EQ(g.TopCardPending, 0);
+    EXPECT_EQ(g.PileTakingPending, 0);
+    EXPECT_EQ(g.HasDrawn, 0);
+    EXPECT_EQ(g.MayTakePile, 1);
+    EXPECT_EQ(g.TurnPhase, PhaseDraw);
+    EXPECT_TRUE(Requested(f.Host, "token UNDOPILE|"));
+    // The melds went with the taking; nothing is left to undo.
+    EXPECT_TRUE(g.UndoStack.empty());
+    g.UndoMeld();
+    EXPECT_EQ(g.PlayerHand.Count, handAfterTake.Count);
+    EXPECT_EQ(CheckCardInvariant(g), "");
+  }
+}
+
+// On a frozen pile the top king completes a canasta of six; undoing the
+// taking must take the canasta back with the king.
+TEST(Undo, TakingThatCompletedACanasta) {
+  PendingTake f("Ks Kc Kd Kh 2s Jo", true, "Ks Kc 5c 9h 7c 6d");
+  TGame& g = f.Game;
+  ASSERT_EQ(g.PileTakingPending, 1);
+  ASSERT_EQ(g.PlayerMeldStatus.Canastas, 1);
+  g.TakeDiscardPile();
+  EXPECT_FALSE(std::any_of(f.Host.Requests.begin(), f.Host.Requests.end(),
+                           [](const std::string& r) { return r.rfind("message", 0) == 0; }));
+  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 0);
+  EXPECT_EQ(g.PlayerMeldStatus.CanastaKind[12], NoCanasta);
+  std::vector<int> ys = ColumnCards(g.PlayerMelds, g.Layout, 12).Ys;
+  ASSERT_EQ(ys.size(), 6u);
+  for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ys[i], g.Layout.PlayerMeldTop + 12 * int(i + 1));
+  EXPECT_EQ(g.DiscardPile.Top().Code, Code("Kd"));
+  EXPECT_EQ(g.PlayerScore, 450);
+  EXPECT_EQ(CheckCardInvariant(g), "");
+}
+
+TEST(Undo, TakingThatCannotBeFoundDealsAgain) {
+  PendingTake f;
+  TGame& g = f.Game;
+  ASSERT_EQ(g.PileTakingPending, 1);
+  // The top card is gone from the melds (a damaged state).
+  g.SavedPlayerMelds.Count = 0;
+  f.Host.Requests.clear();
+  g.TakeDiscardPile();
+  EXPECT_TRUE(Requested(f.Host,
+                        "message error: An error occurred while undoing taking the discard pile. A "
+                        "new hand will be dealt."));
+  EXPECT_TRUE(Requested(f.Host, "sound Deal"));
+  EXPECT_EQ(g.PlayerScore, 500);
+  EXPECT_EQ(g.PileTakingPending, 0);
+  EXPECT_EQ(CheckCardInvariant(g), "");
+}
+
+}  // namespace
+}  // namespace canasta
