@@ -28,17 +28,21 @@ void TGame::UndoMeld() {
   TUndoEntry entry;
   PopUndo(entry);
   const TCard& undone = entry.Card;
+  // The column as it was when the card was melded, even if the window size
+  // (and with it the column width) has changed since.
+  const int column = (undone.X - Layout.LeftMargin) / entry.ColumnWidth;
+  // The last card of that code in that column: a canasta may have moved the
+  // card within the pile, past an equal card of another column.
   int index = -1;
-  for (int i = 0; i < PlayerMelds.Count; ++i)
-    if (PlayerMelds.Cards[i].Code == undone.Code) index = i;
+  for (int i = 0; i < PlayerMelds.Count; ++i) {
+    const TCard& c = PlayerMelds.Cards[i];
+    if (c.Code == undone.Code && Layout.ColumnOfX(c.X) == column) index = i;
+  }
   if (index < 0) {  // cannot happen while the stack and the table agree
     if (UndoStack.empty()) Host.SetUndoEnabled(false);
     UndoRunning = false;
     return;
   }
-  // The column as it was when the card was melded, even if the window size
-  // (and with it the column width) has changed since.
-  const int column = (undone.X - Layout.LeftMargin) / entry.ColumnWidth;
 
   CountColumns();
   const TColumnTally before = TallyMeldColumn(PlayerMelds, Layout, column);

@@ -105,6 +105,26 @@ TEST(Undo, EighthCardKeepsTheCanasta) {
   EXPECT_EQ(g.PlayerMelds.Columns[12].Y, g.Layout.PlayerMeldTop + 12);
 }
 
+// A card joining a canasta is moved within the pile (the canasta shows a
+// card of its kind on top), so it may end up before an equal card of
+// another column; undo must still take it from its own column.
+TEST(Undo, EqualCardsInTwoColumns) {
+  UndoFixture f;
+  f.SetPlayerMeld(13, Cards("As Ac Ad Ah As Ac Ad"));
+  f.SetPlayerMeld(12, Cards("Kd"));
+  f.SetPlayerHand(Cards("Ks Jo Jo 5c 9h"));
+  TGame& g = f.Game;
+  g.MeldCard(HandIndex(g, "Ks"));  // the first joker follows on its own
+  ASSERT_EQ(ColumnCards(g.PlayerMelds, g.Layout, 12).Codes.size(), 3u);
+  g.AddWildcard(13);
+  ASSERT_EQ(ColumnCards(g.PlayerMelds, g.Layout, 13).Codes.size(), 8u);
+  g.UndoMeld();
+  EXPECT_EQ(ColumnCards(g.PlayerMelds, g.Layout, 12).Codes,
+            (std::vector<int>{Code("Ks"), Code("Kd"), JokerCode}));
+  EXPECT_EQ(ColumnCards(g.PlayerMelds, g.Layout, 13).Codes.size(), 7u);
+  EXPECT_EQ(g.PlayerMelds.Columns[12].Y, g.Layout.PlayerMeldTop + 36);
+}
+
 TEST(Undo, WildcardCanastaUndone) {
   UndoFixture f;
   f.SetPlayerMeld(1, Cards("2s 2c 2d 2h Jo Jo"));

@@ -1,0 +1,282 @@
+// Every sequence of meld operations, up to a small depth, from several
+// positions: undoing the last operation returns the table as it was before
+// it, and Undo All returns the table of the start of the turn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "engine/meld_columns.h"
+#include "support/fixture.h"
+
+namespace canasta {
+namespace {
+
+using test::TableFixture;
+
+// The table as the player sees it: per column the cards (sorted codes) and
+// the places they occupy (sorted Ys), the anchors, and the canastas. Pile
+// order within a column is left out: a card that comes back joins the end
+// of its column, and a canasta shows a card of its kind on top.
+struct TTableSignature {
+  std::vector<int> Values;
+  bool operator==(const TTableSignature&) const = default;
+};
+
+// Appends one column: anchor, count, sorted codes, sorted Ys (-1 for a card
+// whose X is not the column's).
+void AddColumn(std::vector<int>& v, const TCardPile& pile, const TLayout& layout, int column) {
+  int codes[DeckSize], ys[DeckSize], n = 0;
+  for (int i = 0; i < pile.Count; ++i) {
+    const TCard& c = pile.Cards[i];
+    if (layout.ColumnOfX(c.X) != column) continue;
+    codes[n] = c.Code;
+    ys[n++] = c.X == layout.ColumnX(column) ? c.Y : -1;
+  }
+  std::sort(codes, codes + n);
+  std::sort(ys, ys + n);
+  v.push_back(pile.Columns[column].X);
+  v.push_back(pile.Columns[column].Y);
+  v.push_back(n);
+  v.insert(v.end(), codes, codes + n);
+  v.insert(v.end(), ys, ys + n);
+}
+
+TTableSignature Signature(const TGame& g) {
+  TTableSignature s;
+  s.Values.reserve(512);
+  for (int k = 0; k < ColumnCount; ++k) {
+    AddColumn(s.Values, g.PlayerHand, g.Layout, k);
+    AddColumn(s.Values, g.PlayerMelds, g.Layout, k);
+    s.Values.push_back(g.PlayerMeldStatus.CanastaKind[k]);
+  }
+  s.Values.push_back(g.PlayerMeldStatus.Canastas);
+  s.Values.push_back(g.PlayerHand.Count);
+  s.Values.push_back(g.PlayerMelds.Count);
+  s.Values.push_back(g.DiscardPile.Count);
+  s.Values.push_back(g.Stock.Count);
+  return s;
+}
+
+std::string Describe(const TGame& g) {
+  std::ostringstream out;
+  for (int k = 0; k < ColumnCount; ++k) {
+    for (const TCardPile* pile : {&g.PlayerHand, &g.PlayerMelds}) {
+      std::vector<int> v;
+      AddColumn(v, *pile, g.Layout, k);
+      if (v[2] == 0) continue;
+      out << "\n  " << (pile == &g.PlayerHand ? "hand" : "meld") << " col " << k << ":";
+      for (int x : v) out << ' ' << x;
+    }
+  }
+  out << "\n  canastas " << g.PlayerMeldStatus.Canastas;
+  return out.str();
+}
+
+// One meld operation with its arguments.
+struct TAction {
+  enum Kind { Meld, SeveralAll, SeveralThree, Wildcard, Fill, Wildcards } kind;
+  int arg;
+  std::string Name() const {
+    static const char* names[] = {"MeldCard",    "MeldSeveral(All)", "MeldSeveral(UpToThree)",
+                                  "AddWildcard", "FillToCanasta",    "MeldWildcards"};
+    return std::string(names[kind]) + "(" + std::to_string(arg) + ")";
+  }
+  void Apply(TGame& g) const {
+    switch (kind) {
+      case Meld:
+        g.MeldCard(arg);
+        break;
+      case SeveralAll:
+        g.MeldSeveral(arg, TMeldMode::All);
+        break;
+      case SeveralThree:
+        g.MeldSeveral(arg, TMeldMode::UpToThree);
+        break;
+      case Wildcard:
+        g.AddWildcard(arg);
+        break;
+      case Fill:
+        g.FillToCanasta(arg);
+        break;
+      case Wildcards:
+        g.MeldWildcards(arg);
+        break;
+    }
+  }
+};
+
+// What may be tried now: every distinct natural of the hand (melded alone,
+// all of its rank, up to three), wildcards on every meld column, and
+// wildcards into column 1.
+std::vector<TAction> Candidates(const TGame& g) {
+  std::vector<TAction> out;
+  std::vector<int> codesSeen, ranksSeen;
+  for (int i = 0; i < g.PlayerHand.Count; ++i) {
+    const TCard& c = g.PlayerHand.Cards[i];
+    if (!IsNatural(c.Code)) continue;
+    if (std::find(codesSeen.begin(), codesSeen.end(), c.Code) == codesSeen.end()) {
+      codesSeen.push_back(c.Code);
+      out.push_back({TAction::Meld, i});
+    }
+    if (std::find(ranksSeen.begin(), ranksSeen.end(), c.Rank) == ranksSeen.end()) {
+      ranksSeen.push_back(c.Rank);
+      out.push_back({TAction::SeveralAll, i});
+      out.push_back({TAction::SeveralThree, i});
+    }
+  }
+  for (int k = 1; k < ColumnCount; ++k) {
+    if (k == 2 || TallyMeldColumn(g.PlayerMelds, g.Layout, k).Count == 0) continue;
+    out.push_back({TAction::Wildcard, k});
+    out.push_back({TAction::Fill, k});
+  }
+  out.push_back({TAction::Wildcards, 1});
+  out.push_back({TAction::Wildcards, 3});
+  return out;
+}
+
+struct TMeldSpec {
+  int column, naturals, wildcards;
+};
+struct TPosition {
+  uint32_t seed;
+  std::vector<TMeldSpec> melds;
+  int handWildcards;  // wildcards put into the hand before the random cards
+  int depth;
+};
+
+// Lays out a position: the melds from the named ranks, then a hand of 15
+// cards from a shuffled deck (no red threes: they never stay in a hand).
+void SetUp(TableFixture& f, const TPosition& p) {
+  std::vector<int> deck;
+  for (int code = 1; code <= 52; ++code) deck.insert(deck.end(), 2, code);
+  deck.insert(deck.end(), 4, JokerCode);
+  std::mt19937 rng(p.seed);
+  std::shuffle(deck.begin(), deck.end(), rng);
+  auto take = [&](auto pred) {
+    auto it = std::find_if(deck.begin(), deck.end(), pred);
+    EXPECT_NE(it, deck.end());
+    const int code = *it;
+    deck.erase(it);
+    return code;
+  };
+  auto wildcard = [](int code) { return IsWildcard(static_cast<uint8_t>(code)); };
+  for (const TMeldSpec& m : p.melds) {
+    std::vector<int> codes;
+    for (int i = 0; i < m.naturals; ++i)
+      codes.push_back(take([&](int c) { return RankOf(static_cast<uint8_t>(c)) == m.column; }));
+    for (int i = 0; i < m.wildcards; ++i) codes.push_back(take(wildcard));
+    f.SetPlayerMeld(m.column, codes);
+  }
+  std::vector<int> hand;
+  for (int i = 0; i < p.handWildcards; ++i) hand.push_back(take(wildcard));
+  while (hand.size() < 15)
+    hand.push_back(take([](int c) { return !IsRedThree(static_cast<uint8_t>(c)); }));
+  f.SetPlayerHand(hand);
+  f.SetOpponentHand({});
+  f.PlayerHasDrawn();
+  f.Game.PlayerMinimumMeld = 50;
+}
+
+// Depth-first over all sequences; each node is entered by copying the game
+// state back rather than replaying the sequence.
+class MeldPerft {
+ public:
+  explicit MeldPerft(const TPosition& p) : position_(p) { SetUp(f_, position_); }
+
+  void Run(int depth) {
+    initial_ = Signature(f_.Game);
+    initialCanastas_ = f_.Game.PlayerMeldStatus.Canastas;
+    std::vector<TAction> seq;
+    Walk(seq, initial_, depth);
+  }
+
+  long Sequences = 0, Canastas = 0;
+
+ private:
+  struct TSaved {
+    TGameState State;
+    std::vector<TUndoEntry> Undo;
+  };
+  TSaved Save() const { return {f_.Game, f_.Game.UndoStack}; }
+  void Restore(const TSaved& s) {
+    static_cast<TGameState&>(f_.Game) = s.State;
+    f_.Game.UndoStack = s.Undo;
+  }
+
+  void Walk(std::vector<TAction>& seq, const TTableSignature& here, int depth) {
+    if (depth == 0) return;
+    TGame& g = f_.Game;
+    const TSaved before = Save();
+    for (const TAction& a : Candidates(g)) {
+      seq.push_back(a);
+      const size_t stacked = g.UndoStack.size();
+      a.Apply(g);
+      const size_t pushed = g.UndoStack.size() - stacked;
+      // A refused operation leaves the table alone; it and an ended turn
+      // are not followed further.
+      if (pushed == 0) {
+        EXPECT_TRUE(Signature(g) == here) << Trace(seq) << " refused, now:" << Describe(g);
+      } else if (g.HasDrawn && !g.OpponentsTurn) {
+        ++Sequences;
+        if (g.PlayerMeldStatus.Canastas > initialCanastas_) ++Canastas;
+        EXPECT_EQ(CheckCardInvariant(g), "") << Trace(seq);
+        const TSaved after = Save();
+        const TTableSignature afterSig = Signature(g);
+        // Undoing the last operation's entries gives the table before it.
+        for (size_t i = 0; i < pushed; ++i) g.UndoMeld();
+        EXPECT_TRUE(Signature(g) == here) << Trace(seq) << " undo last, now:" << Describe(g);
+        g.UndoAll();
+        EXPECT_TRUE(Signature(g) == initial_) << Trace(seq) << " undo all, now:" << Describe(g);
+        EXPECT_TRUE(g.UndoStack.empty());
+        EXPECT_FALSE(f_.Host.UndoEnabled);
+        Restore(after);
+        Walk(seq, afterSig, depth - 1);
+      }
+      Restore(before);
+      seq.pop_back();
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+
+  std::string Trace(const std::vector<TAction>& seq) const {
+    std::string s = "seed " + std::to_string(position_.seed) + ":";
+    for (const TAction& a : seq) s += " " + a.Name();
+    return s;
+  }
+
+  TPosition position_;
+  TableFixture f_;
+  TTableSignature initial_;
+  int initialCanastas_ = 0;
+};
+
+TEST(MeldPerft, UndoReturnsEveryTable) {
+  // seed, melds on the table (column, naturals, wildcards), wildcards in hand, depth
+  const TPosition positions[] = {
+      {1, {}, 0, 2},
+      {2, {}, 3, 3},
+      {3, {{12, 6, 0}, {9, 4, 2}}, 2, 3},
+      {4, {{13, 7, 0}, {1, 5, 0}}, 3, 3},
+      {5, {{6, 3, 3}, {10, 5, 0}, {11, 4, 3}}, 2, 2},
+      {6, {{4, 5, 1}, {8, 3, 0}}, 4, 2},
+  };
+  long total = 0, canastas = 0;
+  for (const TPosition& p : positions) {
+    SCOPED_TRACE(p.seed);
+    MeldPerft perft(p);
+    perft.Run(p.depth);
+    EXPECT_GT(perft.Sequences, 100);
+    total += perft.Sequences;
+    canastas += perft.Canastas;
+  }
+  // The walk reaches canastas made and (by undo) unmade.
+  EXPECT_GT(canastas, 50);
+  RecordProperty("sequences", std::to_string(total));
+  std::printf("meld sequences checked: %ld, with a new canasta: %ld\n", total, canastas);
+}
+
+}  // namespace
+}  // namespace canasta
