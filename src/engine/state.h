@@ -70,6 +70,9 @@ struct TGameState {
   std::string MeldErrorText;  // at most 255 characters
   // The discard pile is drawn fanned out after a deal until the next click.
   uint8_t DiscardPileSpread = 0;
+  // Set by loading a saved game, cleared by the next deal: the opponent's
+  // hand is then drawn face down whatever its cards say.
+  uint8_t OpponentCardsHidden = 0;
 };
 
 // Turn phases and their status texts.

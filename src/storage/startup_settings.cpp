@@ -19,17 +19,6 @@ int32_t Clamp(int32_t v, int32_t lo, int32_t hi) {
 
 }  // namespace
 
-const char* LevelWord(uint8_t level) {
-  switch (level) {
-    case 0:
-      return "Beginner";
-    case 1:
-      return "Advanced";
-    default:
-      return "Expert";
-  }
-}
-
 TStartupSettings ReadStartupSettings(const SettingsStore& store,
                                      const std::string& defaultMusicDir) {
   TStartupSettings s;

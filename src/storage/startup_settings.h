@@ -52,9 +52,6 @@ struct TStartupSettings {
 TStartupSettings ReadStartupSettings(const SettingsStore& store,
                                      const std::string& defaultMusicDir = {});
 
-// The level word for a level number, as the customize dialog writes it.
-const char* LevelWord(uint8_t level);
-
 // Deletes every "*.can" file of the folder; returns how many went.
 int DeleteSavedGames(const std::string& folder);
 

@@ -82,7 +82,6 @@ TEST(StartupSettings, LevelWords) {
     store.WriteSetting("Settings\\Level", word);
     EXPECT_EQ(ReadStartupSettings(store).ComputerLevel, level) << word;
   }
-  EXPECT_STREQ(LevelWord(1), "Advanced");
 }
 
 class MigrationTest : public ::testing::Test {

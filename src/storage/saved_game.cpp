@@ -1,0 +1,200 @@
+// Saving and loading the running game, and the files around it.
+#include "storage/saved_game.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "engine/game.h"
+#include "storage/settings_store.h"
+
+namespace canasta {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A real saved game is about 20 KB; anything far larger is not one.
+constexpr std::uintmax_t MaxFileSize = 1 << 20;
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+TFileResult Failure(std::string message, TMessageKind kind) {
+  return {false, std::move(message), kind};
+}
+
+}  // namespace
+
+std::string NotASavedGameText(const std::string& fileName) {
+  return Upper(fileName) + " : this file is not a Canasta saved game";
+}
+
+std::string VersionErrorText(const std::string& fileName) {
+  return "Version error. The file " + fileName + " cannot be read by Canasta.";
+}
+
+std::string DamagedFileText(const std::string& fileName, const std::string& detail) {
+  return "The file " + fileName + " is damaged and cannot be read by Canasta (" + detail + ").";
+}
+
+std::string SafeFileName(std::string_view text) {
+  std::string name;
+  for (char c : text) {
+    // '/' and control characters cannot stand in a file name here either.
+    if (std::strchr("\"*:<>?\\/", c) || static_cast<unsigned char>(c) < 0x20) continue;
+    name += c;
+  }
+  if (name.size() > 250) {
+    size_t cut = 250;
+    // Do not split a UTF-8 character.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  return name + ".can";
+}
+
+std::string AutosavePath() {
+  return (fs::path(DataDir()) / AutosaveFileName).string();
+}
+
+std::string LostConnectionSavePath(const std::string& playerName, const std::string& opponentName) {
+  return (fs::path(DataDir()) / SafeFileName(playerName + "_" + opponentName)).string();
+}
+
+TFileResult CheckSavedGameFile(const std::string& fileName) {
+  std::error_code ec;
+  if (!fs::exists(fileName, ec)) return {};
+  std::ifstream in(fileName, std::ios::binary);
+  char head[16] = {};
+  in.read(head, sizeof head);
+  if (in.gcount() == 16 && std::string_view(head, 16) == SavedGameMagic) return {true, {}, {}};
+  return Failure(NotASavedGameText(fileName), TMessageKind::Information);
+}
+
+TFileResult WriteFileReplacing(const std::string& fileName, const std::string& text) {
+  const fs::path target(fileName);
+  const std::string tmp = fileName + ".tmp" + std::to_string(::getpid());
+  auto ioError = [&](int err) {
+    ::unlink(tmp.c_str());
+    return Failure("Cannot write " + fileName + ": " + std::strerror(err), TMessageKind::Error);
+  };
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0)
+    return Failure("Cannot write " + fileName + ": " + std::strerror(errno), TMessageKind::Error);
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return ioError(err);
+    }
+    done += static_cast<size_t>(n);
+  }
+  // The data must be on disk before the rename makes it the file.
+  if (::fsync(fd) != 0 || ::close(fd) != 0) return ioError(errno);
+  if (::rename(tmp.c_str(), fileName.c_str()) != 0) return ioError(errno);
+  return {true, {}, {}};
+}
+
+TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {
+  if (game.PileTakingPending && !silent)
+    return Failure(SaveWhileTakingText, TMessageKind::Information);
+  if (!game.MeldCheckWithTopCard())
+    return Failure(silent ? "" : SaveBadMeldText, TMessageKind::Information);
+  // The pile keys only disguise the card numbers; they must not draw from
+  // the game's generator, which would change the shuffles to come.
+  static std::mt19937 keys(static_cast<uint32_t>(
+      std::random_device{}() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
+  const std::string text = FormatSavedGame(game, game.Layout.WindowSizeIndex,
+                                           [] { return static_cast<int32_t>(keys() % 1000); });
+  return WriteFileReplacing(fileName, text);
+}
+
+TLoadResult LoadGame(TGame& game, const std::string& fileName) {
+  TLoadResult result;
+  TFileResult check = CheckSavedGameFile(fileName);
+  if (!check.Ok) {
+    static_cast<TFileResult&>(result) = check;
+    return result;
+  }
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(fileName, ec);
+  if (ec || size > MaxFileSize) {
+    result.Message = ec ? "Cannot read " + fileName + ": " + ec.message()
+                        : DamagedFileText(fileName, "the file is too large");
+    result.Kind = ec ? TMessageKind::Error : TMessageKind::Warning;
+    return result;
+  }
+  std::ifstream in(fileName, std::ios::binary);
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  if (!in && !in.eof()) {
+    result.Message = "Cannot read " + fileName;
+    result.Kind = TMessageKind::Error;
+    return result;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+
+  TParsedGame parsed = ParseSavedGame(text, game);
+  switch (parsed.Result) {
+    case TParsedGame::NotSavedGame:
+      result.Message = NotASavedGameText(fileName);
+      result.Kind = TMessageKind::Information;
+      return result;
+    case TParsedGame::WrongVersion:
+      result.Message = VersionErrorText(fileName);
+      result.Kind = TMessageKind::Warning;
+      return result;
+    case TParsedGame::Damaged:
+      result.Message = DamagedFileText(fileName, parsed.Detail);
+      result.Kind = TMessageKind::Warning;
+      return result;
+    case TParsedGame::Ok:
+      break;
+  }
+
+  // Everything checked: now the game takes the loaded position.
+  const TLayout saved = ComputeLayout(parsed.SizeIndex);
+  result.Payload = LoadGamePayload(parsed.State, saved);
+  static_cast<TGameState&>(game) = parsed.State;
+  game.MayTakePile = !game.HasDrawn;
+  game.StockExhausted = game.Stock.Count == 0;
+  game.SetTurnPhase(game.TurnPhase);
+  if (parsed.SizeIndex != game.Layout.WindowSizeIndex) game.MoveCardsToLayout(saved);
+  game.SetStockExhausted(game.Stock.Count == 0);
+  game.EndedOnEmptyStock = 0;
+  game.ClearUndo();
+  game.Host.SetUndoEnabled(false);
+  game.DiscardPileSpread = 0;
+  game.OpponentsTurn = game.TurnPhase == PhaseOpponent;
+  // What the player took from the pile belongs to the game that was left.
+  game.PlayerKnownCards = {};
+  game.OpponentCardsHidden = 1;
+  if (game.IsNetworkGame()) game.SendToken(TToken::LOADGAME, result.Payload);
+  game.Host.RepaintAll();
+  result.Ok = true;
+  return result;
+}
+
+TFileResult AutosaveAtExit(TGame& game, bool autoSave) {
+  const std::string path = AutosavePath();
+  if (autoSave && game.GameInProgress) return SaveGame(game, path, true);
+  std::error_code ec;
+  fs::remove(path, ec);
+  return {true, {}, {}};
+}
+
+}  // namespace canasta

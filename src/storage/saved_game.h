@@ -1,0 +1,105 @@
+// Saved game files (".can"): a text file of the nine piles with every card's
+// table position, the three meld statuses and the turn state. Card codes and
+// ranks are disguised by a random key per pile. Plain C++; the window shows
+// the messages and the file dialogs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host.h"
+#include "engine/layout.h"
+#include "engine/state.h"
+
+namespace canasta {
+
+class TGame;
+
+constexpr const char* SavedGameMagic = "CanastaSavedGame";
+constexpr int32_t SavedGameVersion = 415;
+constexpr const char* AutosaveFileName = "autosave.can";
+
+// Texts of the save and load commands.
+constexpr const char* SaveDialogTitle = "Save Canasta Game";
+constexpr const char* LoadDialogTitle = "Load Canasta Game";
+constexpr const char* SavedGameFilter = "Canasta Games|*.can|All Files|*.*";
+constexpr const char* SavedGameExtension = "can";
+constexpr const char* SaveWhileTakingText = "A game cannot be saved while taking the discard pile";
+constexpr const char* SaveBadMeldText =
+    "This game cannot be saved now because your meld is incorrect";
+constexpr const char* LoadInNetworkGameText =
+    "You have a network game running. Are you sure you want to load a game?";
+std::string NotASavedGameText(const std::string& fileName);
+std::string VersionErrorText(const std::string& fileName);
+std::string DamagedFileText(const std::string& fileName, const std::string& detail);
+
+// ---- the file text (pure) ----
+
+// The whole file for a position laid out at the window size sizeIndex.
+// nextKey gives each pile's key, 0..999.
+std::string FormatSavedGame(const TGameState& state, uint8_t sizeIndex,
+                            const std::function<int32_t()>& nextKey);
+
+struct TParsedGame {
+  enum Status { Ok, NotSavedGame, WrongVersion, Damaged };
+  Status Result = Damaged;
+  std::string Detail;  // what is wrong with a damaged file
+  uint8_t SizeIndex = 0;
+  // The base state with everything that the file holds replaced; fields that
+  // the file does not hold keep the base's values.
+  TGameState State;
+};
+// Reads a whole file. Nothing is taken from a file that fails any check:
+// counts, card codes and ranks, numbers out of range, missing numbers, and
+// the six live piles not holding the 108 cards exactly once.
+TParsedGame ParseSavedGame(std::string_view text, const TGameState& base);
+
+// The LOADGAME message fields (13 sections) for a loaded position whose
+// cards lie in the layout of its saved size.
+std::vector<std::string> LoadGamePayload(const TGameState& state, const TLayout& savedLayout);
+
+// ---- files ----
+
+// Removes the characters that cannot stand in a file name, keeps at most 250
+// characters and appends ".can".
+std::string SafeFileName(std::string_view text);
+// The per-user data folder's "autosave.can".
+std::string AutosavePath();
+// The file of a game saved when the network connection was lost.
+std::string LostConnectionSavePath(const std::string& playerName, const std::string& opponentName);
+
+struct TFileResult {
+  bool Ok = false;
+  std::string Message;  // empty: nothing to show
+  TMessageKind Kind = TMessageKind::Information;
+};
+
+// True when the file starts with the magic. A missing file fails without a
+// message; another file gives the "not a Canasta saved game" message.
+TFileResult CheckSavedGameFile(const std::string& fileName);
+
+// Writes text to a temporary file beside fileName and renames it over it, so
+// an interrupted save keeps the previous file whole.
+TFileResult WriteFileReplacing(const std::string& fileName, const std::string& text);
+
+// ---- the running game ----
+
+// Saves the game to fileName. Refused while the pile is being taken (unless
+// silent) and when the meld check fails (message unless silent).
+TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent);
+
+struct TLoadResult : TFileResult {
+  std::vector<std::string> Payload;  // the LOADGAME fields (sent in a network game)
+};
+// Loads fileName into the game. On any failure the game is left exactly as it was.
+TLoadResult LoadGame(TGame& game, const std::string& fileName);
+
+// At exit: saves the running game to "autosave.can" when auto-saving is on
+// and a game is in progress, else deletes that file. A failed meld check
+// leaves an older autosave in place.
+TFileResult AutosaveAtExit(TGame& game, bool autoSave);
+
+}  // namespace canasta

@@ -1,0 +1,583 @@
+#include "storage/saved_game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "storage/temp_home.h"
+#include "support/fixture.h"
+
+namespace canasta {
+namespace {
+
+using test::Cards;
+using test::TableFixture;
+using testing::TempHome;
+
+// Every field that a saved game carries.
+void ExpectSameSavedPosition(const TGameState& a, const TGameState& b) {
+  const std::pair<const char*, TCardPile TGameState::*> piles[] = {
+      {"Stock", &TGameState::Stock},
+      {"OpponentHand", &TGameState::OpponentHand},
+      {"DiscardPile", &TGameState::DiscardPile},
+      {"SavedDiscardPile", &TGameState::SavedDiscardPile},
+      {"OpponentMelds", &TGameState::OpponentMelds},
+      {"PlayerHand", &TGameState::PlayerHand},
+      {"PlayerMelds", &TGameState::PlayerMelds},
+      {"SavedPlayerHand", &TGameState::SavedPlayerHand},
+      {"SavedPlayerMelds", &TGameState::SavedPlayerMelds}};
+  for (int p = 0; p < 9; ++p) {
+    const TCardPile& x = a.*piles[p].second;
+    const TCardPile& y = b.*piles[p].second;
+    ASSERT_EQ(x.Count, y.Count) << piles[p].first;
+    for (int i = 0; i < x.Count; ++i) {
+      TCard cx = x.Cards[i];
+      cx.FaceUp = cx.FaceUp != 0;
+      EXPECT_EQ(cx, y.Cards[i]) << piles[p].first << " card " << i;
+    }
+    if (p >= 4) {
+      EXPECT_EQ(x.Columns, y.Columns) << piles[p].first;
+    }
+  }
+  for (auto s : {&TGameState::PlayerMeldStatus, &TGameState::OpponentMeldStatus,
+                 &TGameState::SavedPlayerMeldStatus}) {
+    EXPECT_EQ((a.*s).Canastas, (b.*s).Canastas);
+    for (int k = 1; k < ColumnCount; ++k) {
+      EXPECT_EQ((a.*s).CanastaKind[k], (b.*s).CanastaKind[k]) << k;
+      EXPECT_EQ((a.*s).NaturalCount[k], (b.*s).NaturalCount[k]) << k;
+    }
+  }
+  EXPECT_EQ(a.DiscardFrozen, b.DiscardFrozen);
+  EXPECT_EQ(a.HasDrawn, b.HasDrawn);
+  EXPECT_EQ(a.PileTakingPending, b.PileTakingPending);
+  EXPECT_EQ(a.TopCardPending, b.TopCardPending);
+  EXPECT_EQ(a.BlackThreesAllowed, b.BlackThreesAllowed);
+  EXPECT_EQ(a.GameInProgress, b.GameInProgress);
+  EXPECT_EQ(a.OpponentCardsShown, b.OpponentCardsShown);
+  EXPECT_EQ(a.MeldCountBeforeTake, b.MeldCountBeforeTake);
+  EXPECT_EQ(a.RankCountBeforeTake, b.RankCountBeforeTake);
+  EXPECT_EQ(a.NaturalPairNeeded, b.NaturalPairNeeded);
+  EXPECT_EQ(a.OpponentMeldValue, b.OpponentMeldValue);
+  EXPECT_EQ(a.OpponentScore, b.OpponentScore);
+  EXPECT_EQ(a.PlayerScore, b.PlayerScore);
+  EXPECT_EQ(a.PlayerMinimumMeld, b.PlayerMinimumMeld);
+  EXPECT_EQ(a.TurnPhase, b.TurnPhase);
+  EXPECT_EQ(a.OpponentTurnPhase, b.OpponentTurnPhase);
+}
+
+std::function<int32_t()> Keys(int32_t first) {
+  return [k = first]() mutable { return k++ * 37 % 1000; };
+}
+
+// A mid-hand position: both sides have melded, the player holds a mixed hand.
+void MidHand(TableFixture& f) {
+  f.SetPlayerHand(Cards("Kh Kd 5s Jo 2c 9h 9d 3s"));
+  f.SetPlayerMeld(7, Cards("8s 8c 8d 2h"));
+  f.SetPlayerMeld(2, Cards("3d"));
+  f.SetOpponentHand(Cards("4c 4d Qs Qh 7c"));
+  f.SetOpponentMeld(10, Cards("Jc Jd Js"));
+  f.SetDiscardPile(Cards("4h Ks 6d"));
+  f.Game.TakeTurnSnapshot();
+  f.Game.PlayerScore = 1250;
+  f.Game.OpponentScore = -40;
+  f.Game.OpponentMeldValue = 30;
+  f.Game.PlayerMinimumMeld = 50;
+  f.Game.GameInProgress = 1;
+}
+
+struct PositionCase {
+  const char* name;
+  std::function<void(TableFixture&)> build;
+};
+
+const PositionCase Positions[] = {
+    {"start of turn", [](TableFixture& f) { MidHand(f); }},
+    {"player has drawn",
+     [](TableFixture& f) {
+       MidHand(f);
+       f.PlayerHasDrawn();
+     }},
+    {"pending taking of the pile",
+     [](TableFixture& f) {
+       MidHand(f);
+       f.Game.PileTakingPending = 1;
+       f.Game.TopCardPending = 1;
+       f.Game.HasDrawn = 1;
+       f.Game.MeldCountBeforeTake = 2;
+       f.Game.RankCountBeforeTake = 2;
+       f.Game.NaturalPairNeeded = 1;
+       f.Game.TurnPhase = PhaseTopCardTaken;
+     }},
+    {"canastas on both sides",
+     [](TableFixture& f) {
+       MidHand(f);
+       f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c Jo"));
+       f.SetOpponentMeld(5, Cards("6c 6s 6h 6c 6s 6h 2d"));
+       f.SetPlayerMeld(1, Cards("Jo Jo 2s 2s 2c 2d 2h"));
+     }},
+    {"frozen pile, black threes allowed",
+     [](TableFixture& f) {
+       MidHand(f);
+       f.SetDiscardPile(Cards("4h Jo 6d"));
+       f.Game.DiscardFrozen = 1;
+       f.Game.BlackThreesAllowed = 1;
+     }},
+    {"exhausted stock",
+     [](TableFixture& f) {
+       MidHand(f);
+       f.SetRestUnderDiscardPile(true);
+       f.SetStock({});
+     }},
+    {"opponent's turn with cards shown",
+     [](TableFixture& f) {
+       f.Game.OpponentCardsShown = 1;
+       MidHand(f);
+       f.Game.TurnPhase = PhaseOpponent;
+       f.Game.OpponentTurnPhase = 1;
+     }},
+};
+
+TEST(SavedGameText, EveryKindOfPositionSurvivesARoundTrip) {
+  for (const PositionCase& c : Positions) {
+    SCOPED_TRACE(c.name);
+    TableFixture f;
+    c.build(f);
+    ASSERT_EQ(CheckCardInvariant(f.Game), "");
+    const std::string text = FormatSavedGame(f.Game, 0, Keys(1));
+    TableFixture other;  // a different game in memory
+    other.SetPlayerHand(Cards("As Ad"));
+    const TParsedGame parsed = ParseSavedGame(text, other.Game);
+    ASSERT_EQ(parsed.Result, TParsedGame::Ok) << parsed.Detail;
+    ExpectSameSavedPosition(f.Game, parsed.State);
+  }
+}
+
+TEST(SavedGameText, LayoutOfTheFile) {
+  TableFixture f;
+  MidHand(f);
+  const std::string text = FormatSavedGame(f.Game, 2, [] { return 601; });
+  EXPECT_EQ(text.rfind("CanastaSavedGame 415 \r\n2 \r\n601 \r\n", 0), 0u);
+  // Every line ends in CR LF and every number is followed by one blank.
+  size_t lines = 0;
+  for (size_t p = 0; (p = text.find('\n', p)) != std::string::npos; ++p, ++lines) {
+    ASSERT_GT(p, 1u);
+    EXPECT_EQ(text[p - 1], '\r');
+    EXPECT_EQ(text[p - 2], ' ');
+  }
+  // 2 header lines, 9 piles of key and count, 5 x 14 anchors, 3 x 27 status
+  // lines, 13 single lines of blocks 15-27 (26 and 27 hold several numbers).
+  EXPECT_EQ(lines, 2 + 9 * 2 + 108 + f.Game.SavedDiscardPile.Count + f.Game.SavedPlayerHand.Count +
+                       f.Game.SavedPlayerMelds.Count + 5 * 14 + 3 * 27 + 13);
+  // The codes are disguised: key 601 gives D = 1000, and the king of hearts
+  // (code 52, rank 13) is written as 1000 div 53, 1000 div 14 ... mod 53, mod 14.
+  EXPECT_NE(text.find("18 71 "), std::string::npos);
+}
+
+TEST(SavedGameText, TwoSavesDifferButLoadEqual) {
+  TableFixture f;
+  MidHand(f);
+  const std::string a = FormatSavedGame(f.Game, 0, Keys(3));
+  const std::string b = FormatSavedGame(f.Game, 0, Keys(500));
+  EXPECT_NE(a, b);
+  const TParsedGame pa = ParseSavedGame(a, f.Game), pb = ParseSavedGame(b, f.Game);
+  ASSERT_EQ(pa.Result, TParsedGame::Ok);
+  ASSERT_EQ(pb.Result, TParsedGame::Ok);
+  ExpectSameSavedPosition(pa.State, pb.State);
+}
+
+// A small file written by hand: key 1 (D = 400) for every pile, the stock
+// holding everything except what the hands, melds and pile show.
+std::string CardLine(uint8_t code, int x, int y, int faceUp, int deck, int key = 1) {
+  const int d = key + 399, rank = RankOf(code);
+  return std::to_string(d / (code + 1)) + " " + std::to_string(d / (rank + 1)) + " " +
+         std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(CardPoints(code)) +
+         " " + std::to_string(faceUp) + " " + std::to_string(deck) + " " +
+         std::to_string(d % (code + 1)) + " " + std::to_string(d % (rank + 1)) + " \r\n";
+}
+
+std::string Anchors(int top) {
+  std::string s;
+  for (int k = 0; k < 14; ++k)
+    s += std::to_string(3 + 45 * k) + " " + std::to_string(top) + " \r\n";
+  return s;
+}
+
+std::string Status(int canastas = 0) {
+  std::string s = std::to_string(canastas) + " \r\n";
+  for (int i = 0; i < 26; ++i) s += "0 \r\n";
+  return s;
+}
+
+// Player hand: ace of spades (deck 0); discard pile: the king of hearts of
+// deck 1; the opponent's hand: a joker; all else in the stock.
+std::string HandWrittenFile() {
+  std::string stock;
+  int n = 0;
+  for (int deck = 0; deck < 2; ++deck)
+    for (int code = 1; code <= 53; ++code)
+      for (int j = 0; j < (code == 53 ? 2 : 1); ++j) {
+        if ((code == 13 && deck == 0) || (code == 52 && deck == 1) ||
+            (code == 53 && deck == 0 && j == 0))
+          continue;
+        stock += CardLine(static_cast<uint8_t>(code), 3, 135, 0, deck);
+        ++n;
+      }
+  std::string f = "CanastaSavedGame 415 \r\n0 \r\n";
+  f += "1 \r\n" + std::to_string(n) + " \r\n" + stock;
+  f += "1 \r\n1 \r\n" + CardLine(53, 3, 5, 1, 0);                     // opponent's hand
+  f += "1 \r\n1 \r\n" + CardLine(52, 3, 204, 1, 1);                   // discard pile
+  f += "1 \r\n0 \r\n";                                                // saved discard pile
+  f += "1 \r\n0 \r\n" + Anchors(146);                                 // opponent's melds
+  f += "1 \r\n1 \r\n" + CardLine(13, 588, 335, 1, 0) + Anchors(323);  // player's hand
+  f += "1 \r\n0 \r\n" + Anchors(196);                                 // player's melds
+  f += "1 \r\n0 \r\n" + Anchors(323);
+  f += "1 \r\n0 \r\n" + Anchors(196);
+  f += Status() + Status() + Status();
+  f += "1 \r\n0 \r\n0 \r\n0 \r\n0 \r\n1 \r\n0 \r\n0 \r\n0 \r\n0 \r\n10 \r\n";
+  f += "0 120 -35 50 \r\n8 0 \r\n";
+  return f;
+}
+
+TEST(SavedGameText, HandWrittenFileLoadsToWhatItDescribes) {
+  TableFixture f;
+  const TParsedGame p = ParseSavedGame(HandWrittenFile(), f.Game);
+  ASSERT_EQ(p.Result, TParsedGame::Ok) << p.Detail;
+  const TGameState& s = p.State;
+  EXPECT_EQ(s.Stock.Count, 105);
+  ASSERT_EQ(s.PlayerHand.Count, 1);
+  EXPECT_EQ(s.PlayerHand.Cards[0], (TCard{13, 13, 588, 335, 20, 1, 0}));
+  ASSERT_EQ(s.DiscardPile.Count, 1);
+  EXPECT_EQ(s.DiscardPile.Cards[0], (TCard{52, 13, 3, 204, 20, 1, 1}));
+  EXPECT_EQ(s.OpponentHand.Cards[0].Code, 53);
+  EXPECT_EQ(s.PlayerHand.Columns[13], (TPoint{588, 323}));
+  EXPECT_EQ(s.DiscardFrozen, 1);
+  EXPECT_EQ(s.GameInProgress, 1);
+  EXPECT_EQ(s.OpponentScore, 120);
+  EXPECT_EQ(s.PlayerScore, -35);
+  EXPECT_EQ(s.PlayerMinimumMeld, 50);
+  EXPECT_EQ(s.TurnPhase, 8);
+
+  // Line ends and blanks are only separators: LF-only files read the same.
+  std::string lf = HandWrittenFile();
+  std::erase(lf, '\r');
+  EXPECT_EQ(ParseSavedGame(lf, f.Game).Result, TParsedGame::Ok);
+}
+
+TEST(SavedGameText, LoadGamePayload) {
+  TableFixture f;
+  MidHand(f);
+  f.Game.DiscardFrozen = 1;
+  f.Game.TurnPhase = PhaseMeldSingle;
+  f.Game.OpponentTurnPhase = 8;
+  const std::vector<std::string> p = LoadGamePayload(f.Game, f.Game.Layout);
+  ASSERT_EQ(p.size(), 13u);
+  // Discard pile bottom first: four numbers a card.
+  EXPECT_EQ(p[2], "42 3 5 0 12 12 10 0 31 5 5 0 ");
+  // Player melds: the deuce of hearts sits in the eights' column 7.
+  EXPECT_NE(p[6].find("40 1 20 0 7 "), std::string::npos);
+  // Player hand: wildcards carry their column too.
+  EXPECT_NE(p[5].find("53 0 50 0 0 "), std::string::npos);
+  EXPECT_EQ(p[9], "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ");
+  // Frozen, phases, meld value (eights 30 + deuce 20; the lone red three
+  // column is short), scores.
+  EXPECT_EQ(p[12], "1 1 8 50 1250 -40 ");
+}
+
+// The lines of a file text without their CR LF, and back.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t p = 0; p < text.size();) {
+    const size_t e = text.find("\r\n", p);
+    lines.push_back(text.substr(p, e - p));
+    p = e + 2;
+  }
+  return lines;
+}
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string t;
+  for (const std::string& l : lines) t += l + "\r\n";
+  return t;
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(std::vector<std::string>&)> edit;  // on the lines of a good file
+  std::function<void(TGameState&)> state = {};          // or on the position before writing
+  TParsedGame::Status want = TParsedGame::Damaged;
+};
+
+// Line 0 magic, 1 size, 2 stock key, 3 stock count, 4.. stock cards; the
+// last 13 lines are blocks 15 to 27.
+const DamageCase DamageCases[] = {
+    {"empty file", [](auto& l) { l.clear(); }, {}, TParsedGame::NotSavedGame},
+    {"other magic", [](auto& l) { l[0] = "CanastaSavedGamf 415 "; }, {}, TParsedGame::NotSavedGame},
+    {"version 414", [](auto& l) { l[0] = "CanastaSavedGame 414 "; }, {}, TParsedGame::WrongVersion},
+    {"no version", [](auto& l) { l.resize(1), l[0] = "CanastaSavedGame"; }},
+    {"non-numeric version", [](auto& l) { l[0] = "CanastaSavedGame four "; }},
+    {"size index 4", [](auto& l) { l[1] = "4 "; }},
+    {"count above 108", [](auto& l) { l[3] = "109 "; }},
+    {"negative count", [](auto& l) { l[3] = "-1 "; }},
+    {"non-numeric count", [](auto& l) { l[3] = "many "; }},
+    {"absurdly large number", [](auto& l) { l[3] = "99999999999999999999999 "; }},
+    {"number above 32 bits", [](auto& l) { l[2] = "4294967297 "; }},
+    {"card code out of range", [](auto& l) { l[4] = "1 1 3 135 5 0 0 0 0 "; }},
+    {"zero divisor", [](auto& l) { l[4] = "0 7 3 135 5 0 0 0 0 "; }},
+    {"rank not of the code", [](auto& l) { l[4] = "66 50 3 135 5 0 0 4 0 "; }},
+    {"deck 2", [](auto& l) { l[4] = "66 66 3 135 5 0 2 4 4 "; }},
+    {"missing card line", [](auto& l) { l.erase(l.begin() + 4); }},
+    {"card twice", [](auto& l) { l[5] = l[4]; }},
+    {"truncated", [](auto& l) { l.resize(l.size() / 2); }},
+    {"last number missing", [](auto& l) { l.back() = "1 "; }},
+    {"absurd position", [](auto& l) { l[4].replace(l[4].find(" 3 "), 3, " 999999999 "); }},
+    {"flag 2", [](auto& l) { l[l.size() - 13] = "2 "; }},
+    {"turn phase 10", [](auto& l) { l.back() = "10 0 "; }},
+    {"absurd score", [](auto& l) { l[l.size() - 2] = "0 2000000000 0 50 "; }},
+    {"wrong points", {}, [](TGameState& s) { s.Stock.Cards[0].Points += 5; }},
+    {"meld card beyond the columns",
+     {},
+     [](TGameState& s) { s.PlayerMelds.Cards[0].X = 3 + 45 * 14; }},
+    {"meld card left of the table", {}, [](TGameState& s) { s.OpponentMelds.Cards[0].X = -40; }},
+    {"saved pile card out of range",
+     {},
+     [](TGameState& s) { s.SavedPlayerHand.Cards[0].Code = 54; }},
+    {"canasta kind 4", {}, [](TGameState& s) { s.PlayerMeldStatus.CanastaKind[7] = 4; }},
+    {"a card lost", {}, [](TGameState& s) { --s.Stock.Count; }},
+};
+
+std::string DamagedText(const DamageCase& c) {
+  TableFixture f;
+  MidHand(f);
+  TGameState s = f.Game;
+  if (c.state) c.state(s);
+  std::vector<std::string> lines = SplitLines(FormatSavedGame(s, 0, [] { return 1; }));
+  if (c.edit) c.edit(lines);
+  return JoinLines(lines);
+}
+
+TEST(SavedGameText, DamagedFilesAreRejected) {
+  TableFixture f;
+  for (const DamageCase& c : DamageCases) {
+    const TParsedGame p = ParseSavedGame(DamagedText(c), f.Game);
+    EXPECT_EQ(p.Result, c.want) << c.name << ": " << p.Detail;
+    if (c.want == TParsedGame::Damaged) {
+      EXPECT_FALSE(p.Detail.empty()) << c.name;
+    }
+  }
+}
+
+// ---- the running game and files ----
+
+class SavedGameFiles : public ::testing::Test {
+ protected:
+  TempHome home;
+  std::string file = home.File("game.can");
+};
+
+TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
+  TableFixture f;
+  MidHand(f);
+  f.PlayerHasDrawn();
+  f.Game.OpponentCardsShown = 1;
+  f.Rebuild();
+  ASSERT_TRUE(SaveGame(f.Game, file, false).Ok);
+  const std::string first = home.Read("game.can");
+  ASSERT_TRUE(SaveGame(f.Game, file, false).Ok);
+  EXPECT_NE(first, home.Read("game.can"));  // new pile keys
+
+  TableFixture g;
+  g.Game.UndoStack.push_back({});
+  g.Game.PlayerKnownCards.Count = 1;
+  const TLoadResult r = LoadGame(g.Game, file);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  ExpectSameSavedPosition(f.Game, g.Game);
+  EXPECT_EQ(g.Game.MayTakePile, 0);
+  EXPECT_EQ(g.Game.StockExhausted, 0);
+  EXPECT_EQ(g.Game.OpponentsTurn, 0);
+  EXPECT_EQ(g.Game.OpponentCardsHidden, 1);
+  EXPECT_TRUE(g.Game.UndoStack.empty());
+  EXPECT_EQ(g.Game.PlayerKnownCards.Count, 0);
+  EXPECT_EQ(r.Payload.size(), 13u);
+  EXPECT_EQ(CheckCardInvariant(g.Game), "");
+  // Against the computer nothing goes out on the network.
+  for (const std::string& req : g.Host.Requests) EXPECT_EQ(req.find("token"), std::string::npos);
+}
+
+TEST_F(SavedGameFiles, DamagedFileLeavesTheGameExactlyAsItWas) {
+  for (const DamageCase& c : DamageCases) {
+    SCOPED_TRACE(c.name);
+    home.Write("game.can", DamagedText(c));
+    TableFixture g;
+    MidHand(g);
+    g.PlayerHasDrawn();
+    g.Game.UndoStack.push_back({});
+    const std::string before = FormatSavedGame(g.Game, 0, [] { return 7; });
+    const TGameState copy = g.Game;
+    const TLoadResult r = LoadGame(g.Game, file);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Message.empty());
+    EXPECT_TRUE(r.Payload.empty());
+    EXPECT_EQ(FormatSavedGame(g.Game, 0, [] { return 7; }), before);
+    EXPECT_EQ(g.Game.UndoStack.size(), 1u);
+    EXPECT_EQ(g.Game.MayTakePile, copy.MayTakePile);
+    EXPECT_EQ(g.Game.OpponentCardsHidden, copy.OpponentCardsHidden);
+    EXPECT_TRUE(g.Host.Requests.empty());
+  }
+}
+
+TEST_F(SavedGameFiles, Messages) {
+  TableFixture g;
+  home.Write("old.can", "CanastaSavedGame 414 \r\n0 \r\n");
+  TLoadResult r = LoadGame(g.Game, home.File("old.can"));
+  EXPECT_EQ(r.Message,
+            "Version error. The file " + home.File("old.can") + " cannot be read by Canasta.");
+  EXPECT_EQ(r.Kind, TMessageKind::Warning);
+
+  home.Write("notes.can", "Shopping list");
+  r = LoadGame(g.Game, home.File("notes.can"));
+  std::string upper = home.File("notes.can");
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(r.Message, upper + " : this file is not a Canasta saved game");
+  EXPECT_EQ(r.Kind, TMessageKind::Information);
+
+  // A missing file fails without a message.
+  r = LoadGame(g.Game, home.File("missing.can"));
+  EXPECT_FALSE(r.Ok);
+  EXPECT_TRUE(r.Message.empty());
+  EXPECT_TRUE(CheckSavedGameFile(home.File("old.can")).Ok);
+  EXPECT_FALSE(CheckSavedGameFile(home.File("notes.can")).Ok);
+
+  // Saving while the pile is being taken is refused unless silent.
+  MidHand(g);
+  g.Game.PileTakingPending = 1;
+  g.Game.TopCardPending = 1;
+  const TFileResult refused = SaveGame(g.Game, file, false);
+  EXPECT_FALSE(refused.Ok);
+  EXPECT_EQ(refused.Message, "A game cannot be saved while taking the discard pile");
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SavedGameFiles, GameSavedAtOneSizeLoadsAtAnother) {
+  TableFixture big;
+  big.Game.Layout = ComputeLayout(2);
+  MidHand(big);
+  ASSERT_TRUE(SaveGame(big.Game, file, true).Ok);
+  TableFixture small;
+  ASSERT_TRUE(LoadGame(small.Game, file).Ok);
+  const TLayout& b = big.Game.Layout;
+  const TLayout& s = small.Game.Layout;
+  struct PileRow {
+    TCardPile TGameState::*pile;
+    int32_t TLayout::*row;
+  };
+  for (PileRow p : {PileRow{&TGameState::PlayerHand, &TLayout::PlayerHandTop},
+                    PileRow{&TGameState::PlayerMelds, &TLayout::PlayerMeldTop},
+                    PileRow{&TGameState::OpponentMelds, &TLayout::OpponentMeldTop}}) {
+    const TCardPile& from = big.Game.*p.pile;
+    const TCardPile& to = small.Game.*p.pile;
+    ASSERT_EQ(from.Count, to.Count);
+    for (int i = 0; i < from.Count; ++i) {
+      EXPECT_EQ(s.ColumnOfX(to.Cards[i].X), b.ColumnOfX(from.Cards[i].X));
+      EXPECT_EQ(to.Cards[i].X, s.ColumnX(b.ColumnOfX(from.Cards[i].X)));
+      EXPECT_EQ(to.Cards[i].Y - s.*p.row, from.Cards[i].Y - b.*p.row);
+    }
+  }
+  EXPECT_EQ(small.Game.Stock.Cards[0].Y, s.StockTop);
+  EXPECT_EQ(CheckCardInvariant(small.Game), "");
+}
+
+TEST_F(SavedGameFiles, DerivedFieldsAfterLoading) {
+  struct Case {
+    const char* name;
+    std::function<void(TableFixture&)> build;
+    uint8_t mayTakePile, stockExhausted, opponentsTurn;
+  };
+  const Case cases[] = {
+      {"start of turn", [](TableFixture& f) { MidHand(f); }, 1, 0, 0},
+      {"drawn", [](TableFixture& f) { MidHand(f), f.PlayerHasDrawn(); }, 0, 0, 0},
+      {"exhausted stock", Positions[5].build, 1, 1, 0},
+      {"opponent's turn", Positions[6].build, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableFixture f;
+    c.build(f);
+    home.Write("game.can", FormatSavedGame(f.Game, 0, Keys(9)));
+    TableFixture g;
+    g.Game.StockExhausted = !c.stockExhausted;
+    g.Game.EndedOnEmptyStock = 1;
+    g.Game.DiscardPileSpread = 1;
+    ASSERT_TRUE(LoadGame(g.Game, file).Ok);
+    EXPECT_EQ(g.Game.MayTakePile, c.mayTakePile);
+    EXPECT_EQ(g.Game.StockExhausted, c.stockExhausted);
+    EXPECT_EQ(g.Game.OpponentsTurn, c.opponentsTurn);
+    EXPECT_EQ(g.Game.EndedOnEmptyStock, 0);
+    EXPECT_EQ(g.Game.DiscardPileSpread, 0);
+    EXPECT_EQ(g.Game.OpponentCardsHidden, 1);
+  }
+}
+
+TEST_F(SavedGameFiles, NetworkGameSendsTheLoadedPosition) {
+  TableFixture f;
+  MidHand(f);
+  home.Write("game.can", FormatSavedGame(f.Game, 0, Keys(2)));
+  TableFixture g;
+  g.Game.ComputerLevel = LevelNetwork;
+  const TLoadResult r = LoadGame(g.Game, file);
+  ASSERT_TRUE(r.Ok);
+  const std::vector<std::string> requests = g.Host.TakeRequests();
+  int loadgame = 0;
+  for (const std::string& req : requests) loadgame += req.find("LOADGAME") != std::string::npos;
+  EXPECT_EQ(loadgame, 1);
+  EXPECT_EQ(r.Payload, LoadGamePayload(f.Game, f.Game.Layout));
+}
+
+TEST_F(SavedGameFiles, SaveReplacesTheFileWhole) {
+  TableFixture f;
+  MidHand(f);
+  home.Write("game.can", std::string(100000, 'x'));
+  ASSERT_TRUE(SaveGame(f.Game, file, true).Ok);
+  EXPECT_EQ(home.Read("game.can").rfind("CanastaSavedGame 415 ", 0), 0u);
+  EXPECT_LT(home.Read("game.can").size(), 100000u);
+  for (const auto& e : std::filesystem::directory_iterator(home.Dir()))
+    EXPECT_EQ(e.path().filename(), "game.can");  // no temporary file left
+
+  // A folder that does not exist: an error to show, nothing written.
+  const TFileResult r = SaveGame(f.Game, home.File("no/such/dir/game.can"), true);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Kind, TMessageKind::Error);
+  EXPECT_NE(r.Message.find("no/such/dir/game.can"), std::string::npos);
+}
+
+TEST_F(SavedGameFiles, AutosaveAtExit) {
+  TableFixture f;
+  MidHand(f);
+  const std::string autosave = AutosavePath();
+  EXPECT_EQ(autosave, home.File("autosave.can"));
+  ASSERT_TRUE(AutosaveAtExit(f.Game, true).Ok);
+  EXPECT_TRUE(CheckSavedGameFile(autosave).Ok);
+  f.Game.GameInProgress = 0;
+  AutosaveAtExit(f.Game, true);
+  EXPECT_FALSE(std::filesystem::exists(autosave));
+  f.Game.GameInProgress = 1;
+  AutosaveAtExit(f.Game, true);
+  AutosaveAtExit(f.Game, false);
+  EXPECT_FALSE(std::filesystem::exists(autosave));
+}
+
+TEST(SavedGameNames, SafeFileName) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Bob", "Bob.can"},
+      {"Dr: Who?", "Dr Who.can"},
+      {"a\"*:<>?\\b", "ab.can"},
+      {"../../etc/passwd", "....etcpasswd.can"},
+      {std::string(300, 'n'), std::string(250, 'n') + ".can"},
+      {std::string(249, 'n') + "\xC3\xA4", std::string(249, 'n') + ".can"},
+  };
+  for (const auto& [in, want] : cases) EXPECT_EQ(SafeFileName(in), want) << in;
+  TempHome home;
+  EXPECT_EQ(LostConnectionSavePath("Ann", "Bob?"), home.File("Ann_Bob.can"));
+}
+
+}  // namespace
+}  // namespace canasta
