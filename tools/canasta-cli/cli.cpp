@@ -36,8 +36,8 @@ const TCli::TCommand Commands[] = {
     {"random", "random [SEED]", true, &TCli::Random},
     {"state", "state", false, &TCli::State},
     {"check", "check", false, &TCli::Check},
-    {"save", "save FILE", false, &TCli::NotYet},
-    {"load", "load FILE", false, &TCli::NotYet},
+    {"save", "save FILE", true, &TCli::SaveFile},
+    {"load", "load FILE", false, &TCli::LoadFile},
     {"help", "help", false, &TCli::Help},
     {"quit", "quit", false, &TCli::Quit},
 };

@@ -55,6 +55,9 @@ class TCli {
   std::string Check(const Args& a);
   std::string Level(const Args& a);
   std::string NotYet(const Args& a);
+  // Saved games (saved_game_commands.cpp).
+  std::string SaveFile(const Args& a);
+  std::string LoadFile(const Args& a);
   std::string Help(const Args& a);
   std::string Quit(const Args& a);
 

@@ -1,0 +1,22 @@
+// "save FILE" and "load FILE": the menu's Save and Load after the file was chosen.
+#include "cli.h"
+#include "storage/saved_game.h"
+
+namespace canasta::cli {
+
+std::string TCli::SaveFile(const Args& a) {
+  if (a.size() != 2) return "error: usage: save FILE";
+  const TFileResult r = SaveGame(game_, a[1], false);
+  if (r.Ok) return "ok";
+  return "error: " + (r.Message.empty() ? std::string("not saved") : r.Message);
+}
+
+std::string TCli::LoadFile(const Args& a) {
+  if (a.size() != 2) return "error: usage: load FILE";
+  const TLoadResult r = LoadGame(game_, a[1]);
+  if (!r.Ok) return "error: " + (r.Message.empty() ? "no such file: " + a[1] : r.Message);
+  dealt_ = true;
+  return "ok";
+}
+
+}  // namespace canasta::cli
