@@ -20,13 +20,13 @@ std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level) {
   }
 }
 
-uint8_t LevelFromWord(const std::string& word) {
+uint8_t ComputerLevelFromWord(const std::string& word) {
   if (word == "Beginner") return LevelBeginner;
   if (word == "Advanced") return LevelAdvanced;
   return LevelExpert;
 }
 
-const char* LevelWord(uint8_t level) {
+const char* ComputerLevelWord(uint8_t level) {
   switch (level) {
     case LevelBeginner:
       return "Beginner";
@@ -39,15 +39,15 @@ const char* LevelWord(uint8_t level) {
 
 TComputerOptions ReadComputerOptions(const SettingsStore& store) {
   TComputerOptions o;
-  o.Level = LevelFromWord(store.ReadSetting("Settings\\Level", "Beginner"));
+  o.Level = ComputerLevelFromWord(store.ReadSetting("Settings\\Level", "Beginner"));
   // Out-of-range values from a hand-edited file are brought back into range.
   o.Aggressiveness = std::clamp(store.ReadSetting("Settings\\Aggression", int32_t{50}), 0, 100);
-  o.MoveDelay = std::clamp(store.ReadSetting("Settings\\Delay", int32_t{300}), 0, 3000);
+  o.MoveDelay = std::clamp(store.ReadSetting("Settings\\Delay", int32_t{300}), 0, 60000);
   return o;
 }
 
 void WriteComputerOptions(SettingsStore& store, const TComputerOptions& options) {
-  store.WriteSetting("Settings\\Level", LevelWord(options.Level));
+  store.WriteSetting("Settings\\Level", ComputerLevelWord(options.Level));
   store.WriteSetting("Settings\\Aggression", options.Aggressiveness);
   store.WriteSetting("Settings\\Delay", options.MoveDelay);
 }

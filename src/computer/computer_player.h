@@ -23,8 +23,8 @@ struct TComputerOptions {
 };
 
 // "Settings\\Level" holds a word: "Beginner" 0, "Advanced" 1, any other 2.
-uint8_t LevelFromWord(const std::string& word);
-const char* LevelWord(uint8_t level);
+uint8_t ComputerLevelFromWord(const std::string& word);
+const char* ComputerLevelWord(uint8_t level);
 
 TComputerOptions ReadComputerOptions(const SettingsStore& store);
 void WriteComputerOptions(SettingsStore& store, const TComputerOptions& options);

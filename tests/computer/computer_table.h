@@ -1,0 +1,60 @@
+// A position fixture for the computer levels: the table fixture with the
+// computer to move and a few helpers to read back what it did.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "computer/advanced.h"
+#include "computer/beginner.h"
+#include "computer/expert.h"
+#include "support/fixture.h"
+
+namespace canasta::test {
+
+struct ComputerTable : TableFixture {
+  ComputerTable() {
+    Game.OpponentsTurn = 1;
+    Game.TurnPhase = PhaseOpponent;
+    Game.Rules = TRules{};
+  }
+  // The computer has melded (the value its melds are worth).
+  void Melded() {
+    int32_t v = 0;
+    for (int i = 0; i < Game.OpponentMelds.Count; ++i)
+      if (!IsRedThree(Game.OpponentMelds.Cards[i].Code)) v += Game.OpponentMelds.Cards[i].Points;
+    Game.OpponentMeldValue = v;
+  }
+  int Meld(int column) {
+    Game.CountAllCards();
+    return Game.OpponentMeldCount[column];
+  }
+  int HandOf(int rank) {
+    Game.CountAllCards();
+    return Game.OpponentHandCount[rank];
+  }
+  int WildcardsIn(int column) const {
+    int n = 0;
+    for (int i = 0; i < Game.OpponentMelds.Count; ++i) {
+      const TCard& c = Game.OpponentMelds.Cards[i];
+      if (Game.Layout.ColumnOfX(c.X) == column && c.Rank < 2) ++n;
+    }
+    return n;
+  }
+  bool Said(const std::string& text) const {
+    return std::any_of(Host.Requests.begin(), Host.Requests.end(),
+                       [&](const std::string& r) { return r.find(text) != std::string::npos; });
+  }
+  bool HandEnded() const { return Said("scoring "); }
+  uint8_t TopCode() const { return Game.DiscardPile.Top().Code; }
+};
+
+inline std::unique_ptr<TComputerBase> MakeLevel(int level) {
+  if (level == 0) return std::make_unique<TBeginnerPlayer>();
+  if (level == 1) return std::make_unique<TAdvancedPlayer>();
+  return std::make_unique<TExpertPlayer>();
+}
+
+}  // namespace canasta::test

@@ -1,0 +1,200 @@
+// The turn frame and the routines every level shares.
+#include <gtest/gtest.h>
+
+#include "computer/computer_player.h"
+#include "computer/meld_audit.h"
+#include "computer_table.h"
+#include "storage/settings_store.h"
+
+namespace canasta::test {
+namespace {
+
+struct TakeCase {
+  const char* Name;
+  const char* Hand;
+  const char* Pile;  // bottom first, top last
+  int MeldColumn;    // 0: no meld
+  const char* Meld;
+  bool Frozen;
+  bool NaturalPair, AddExistingMeld, AddToCanasta;
+  bool Expected;
+};
+
+class CanTakeDiscardPileTest : public ::testing::TestWithParam<TakeCase> {};
+
+TEST_P(CanTakeDiscardPileTest, Decides) {
+  const TakeCase& c = GetParam();
+  ComputerTable t;
+  t.Game.Rules.NaturalPair = c.NaturalPair;
+  t.Game.Rules.AddExistingMeld = c.AddExistingMeld;
+  t.Game.Rules.AddToCanasta = c.AddToCanasta;
+  t.SetOpponentHand(Cards(c.Hand));
+  t.SetDiscardPile(Cards(c.Pile));
+  if (c.MeldColumn) t.SetOpponentMeld(c.MeldColumn, Cards(c.Meld));
+  TBeginnerPlayer p;
+  p.Attach(t.Game);
+  EXPECT_EQ(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), c.Frozen), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanTakeDiscardPileTest,
+    ::testing::Values(
+        TakeCase{"PairOpen", "Kh Kd 5s 6s", "4c Ks", 0, "", false, true, false, true, true},
+        TakeCase{"BlackThreeOnTop", "3s 5s 6s 7s", "4c 3c", 0, "", false, true, false, true, false},
+        TakeCase{"WildcardOnTop", "2h 2d 5s 6s", "4c 2s", 0, "", false, true, false, true, false},
+        TakeCase{"OneCardEach", "Kh", "Ks", 12, "Kc Kd Kh", false, true, false, true, false},
+        TakeCase{"JoinWithTwoInHand", "Kh 5s", "Ks", 12, "Kc Kd Kh", false, true, false, true,
+                 true},
+        TakeCase{"SingleAndWildNaturalPairOn", "Kh Jo 5s 6s", "4c Ks", 0, "", false, true, false,
+                 true, false},
+        TakeCase{"SingleAndWildNaturalPairOff", "Kh Jo 5s 6s", "4c Ks", 0, "", false, false, false,
+                 true, true},
+        TakeCase{"JoinRefusedForExistingMelds", "5s 6s", "4c Ks", 12, "Kc Kd Kh", false, true, true,
+                 true, false},
+        TakeCase{"JoinFrozenRefused", "5s 6s", "4c Ks", 12, "Kc Kd Kh", true, true, false, true,
+                 false},
+        TakeCase{"FrozenPair", "Kh Kd 5s", "4c Ks", 0, "", true, true, false, true, true},
+        TakeCase{"FrozenSingleAndWild", "Kh Jo 5s", "4c Ks", 0, "", true, false, false, true,
+                 false},
+        TakeCase{"CanastaClosed", "7h 7h 5s", "4c 7s", 6, "7c 7c 7d 7d 7s Jo Jo", false, true,
+                 false, false, false},
+        TakeCase{"CanastaOpen", "7h 7h 5s", "4c 7s", 6, "7c 7c 7d 7d 7s Jo Jo", false, true, false,
+                 true, true},
+        TakeCase{"NewMeldNeedsFourCards", "Kh Kd", "Ks", 0, "", false, true, false, true, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The frame with a hand that cannot meld: a pile the computer cannot take
+// (black three on top) and a stock card that it draws.
+class FrameTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(FrameTest, OneCardAndNotEnoughCanastasPasses) {
+  ComputerTable t;
+  t.SetOpponentHand({});
+  t.SetDiscardPile(Cards("4c 3c"));
+  t.SetStock(Cards("5h"));
+  auto p = MakeLevel(GetParam());
+  p->ComputerTurn(t.Game);
+  EXPECT_TRUE(t.Said("message information: The computer passes the discard."));
+  EXPECT_EQ(t.Game.OpponentHand.Count, 1);
+  EXPECT_EQ(t.TopCode(), Code("3c"));
+  EXPECT_EQ(t.Game.OpponentsTurn, 0);
+  EXPECT_EQ(t.Game.OpponentTurnPhase, 8);
+  EXPECT_EQ(t.Game.CheckInvariants(), "");
+}
+
+TEST_P(FrameTest, OneCardWithEnoughCanastasDiscardsAndGoesOut) {
+  ComputerTable t;
+  t.SetPlayerHand(Cards("9d 9h"));
+  t.SetOpponentHand({});
+  t.SetOpponentMeld(12, Cards("Kc Kc Kd Kd Ks Ks Kh"));
+  t.Melded();
+  t.SetDiscardPile(Cards("4c 3c"));
+  t.SetStock(Cards("5h"));
+  auto p = MakeLevel(GetParam());
+  p->ComputerTurn(t.Game);
+  EXPECT_FALSE(t.Said("passes the discard"));
+  EXPECT_TRUE(t.HandEnded());
+  EXPECT_EQ(t.Game.WentOut, WentOutOpponent);
+  EXPECT_EQ(t.Game.CheckInvariants(), "");
+}
+
+TEST_P(FrameTest, RedThreesAreReplacedAndMelded) {
+  ComputerTable t;
+  t.Game.Rules.DrawExtra = true;
+  t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
+  t.SetDiscardPile(Cards("4c 3c"));
+  t.SetStock(Cards("3d 3h 5h 9s"));
+  auto p = MakeLevel(GetParam());
+  p->ComputerTurn(t.Game);
+  EXPECT_EQ(t.Meld(2), 2);                         // both red threes on the table
+  EXPECT_EQ(t.Game.Stock.Count, 108 - 5 - 2 - 3);  // two replaced, 5h kept
+  EXPECT_EQ(t.Game.OpponentHand.Count, 5);         // drew 5h, discarded one
+  EXPECT_EQ(t.Game.CheckInvariants(), "");
+}
+
+TEST_P(FrameTest, RedThreeEmptyingTheStockGetsNoExtraCard) {
+  ComputerTable t;
+  t.Game.Rules.DrawExtra = true;
+  t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
+  t.SetStock(Cards("3d"));
+  t.SetRestUnderDiscardPile(true);
+  t.SetDiscardPile(Cards("3c"));  // black three on top of the rest
+  t.SetRestUnderDiscardPile(true);
+  auto p = MakeLevel(GetParam());
+  p->ComputerTurn(t.Game);
+  EXPECT_EQ(t.Game.Stock.Count, 0);
+  EXPECT_EQ(t.Meld(2), 1);
+  EXPECT_EQ(t.Game.OpponentHand.Count, 4);  // nothing came in, one card went out
+  EXPECT_EQ(t.Game.CheckInvariants(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FrameTest, ::testing::Values(0, 1, 2), [](const auto& info) {
+  return std::string(info.param == 0 ? "Beginner" : info.param == 1 ? "Advanced" : "Expert");
+});
+
+TEST(MeldWildcardOnto, WithoutWildcardShowsErrorAndLeavesMeld) {
+  ComputerTable t;
+  t.SetOpponentHand(Cards("5s 6s"));
+  t.SetOpponentMeld(9, Cards("10s 10c"));
+  TBeginnerPlayer p;
+  p.Attach(t.Game);
+  p.MeldWildcardOnto(9);
+  EXPECT_TRUE(t.Said("message error: Meld error: Wildcard not found."));
+  EXPECT_EQ(t.Meld(9), 2);
+  EXPECT_EQ(t.Game.OpponentHand.Count, 2);
+}
+
+TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
+  ComputerTable t;
+  t.SetOpponentHand(Cards("2h 5s Jo"));
+  t.SetOpponentMeld(9, Cards("10s 10c 10d 10h 10s 10c"));
+  t.Melded();
+  const int32_t before = t.Game.OpponentMeldValue;
+  TBeginnerPlayer p;
+  p.Attach(t.Game);
+  p.MeldWildcardOnto(9);
+  EXPECT_EQ(t.Meld(9), 7);
+  EXPECT_EQ(t.WildcardsIn(9), 1);
+  EXPECT_EQ(p.WildcardsInColumn(9), 1);
+  EXPECT_EQ(t.HandOf(0), 0);  // the joker went
+  EXPECT_EQ(t.Game.OpponentMeldValue, before + 50);
+  EXPECT_EQ(t.Game.OpponentMeldStatus.Canastas, 1);
+  EXPECT_EQ(t.Game.CheckInvariants(), "");
+}
+
+TEST(ComputerOptions, ReadFromSettingsWithDefaults) {
+  SettingsStore store("");
+  TComputerOptions o = ReadComputerOptions(store);
+  EXPECT_EQ(o.Level, LevelBeginner);
+  EXPECT_EQ(o.Aggressiveness, 50);
+  EXPECT_EQ(o.MoveDelay, 300);
+  const struct {
+    const char* Word;
+    uint8_t Level;
+  } words[] = {{"Beginner", 0}, {"Advanced", 1}, {"Expert", 2}, {"Grandmaster", 2}};
+  for (const auto& w : words) {
+    store.WriteSetting("Settings\\Level", w.Word);
+    EXPECT_EQ(ReadComputerOptions(store).Level, w.Level) << w.Word;
+  }
+  store.WriteSetting("Settings\\Aggression", int32_t{250});
+  EXPECT_EQ(ReadComputerOptions(store).Aggressiveness, 100);
+  o = {LevelAdvanced, 70, 0};
+  WriteComputerOptions(store, o);
+  EXPECT_EQ(ReadComputerOptions(store).Level, LevelAdvanced);
+  EXPECT_EQ(store.ReadSetting("Settings\\Level", "x"), "Advanced");
+  EXPECT_EQ(ReadComputerOptions(store).Aggressiveness, 70);
+}
+
+TEST(MeldAudit, CountsColumnsThePlayersCheckWouldRefuse) {
+  ComputerTable t;
+  t.SetOpponentHand(Cards("5s"));
+  t.SetOpponentMeld(9, Cards("10s 10c"));       // short
+  t.SetOpponentMeld(10, Cards("Js Jo 2c 2d"));  // three wildcards, one natural
+  t.SetOpponentMeld(1, Cards("Jo 2s"));         // wildcards outside a canasta
+  t.SetOpponentMeld(2, Cards("3s 3c 3s"));      // black threes with cards in hand
+  t.SetOpponentMeld(11, Cards("Qs Qd Qh 2h"));  // fine
+  EXPECT_EQ(CountOddMelds(t.Game), 4);
+}
+
+}  // namespace
+}  // namespace canasta::test
