@@ -61,6 +61,21 @@ bool TRandomPlayer::TurnPassed(const TGame& g, const TMark& before) const {
   return g.TurnPhase == PhaseDraw && !g.HasDrawn && !(MarkOf(g) == before);
 }
 
+namespace {
+std::string Describe(const char* what, TShiftState s) {
+  std::string d = what;
+  if (s.Shift) d += " shift";
+  if (s.Ctrl) d += " ctrl";
+  return d;
+}
+std::string ClickText(TMouseButton b, TShiftState s, int32_t x, int32_t y) {
+  const char* name = b == TMouseButton::Left    ? "left click"
+                     : b == TMouseButton::Right ? "right click"
+                                                : "middle click";
+  return Describe(name, s) + " " + std::to_string(x) + "," + std::to_string(y);
+}
+}  // namespace
+
 void TRandomPlayer::Done(TGame& g) {
   ++stats_.Actions;
   if (AfterAction) AfterAction(g);
@@ -79,16 +94,20 @@ TShiftState TRandomPlayer::RandomShift() {
 void TRandomPlayer::ClickStock(TGame& g) {
   if (Chance(0.15)) return Key(g, keys::F6);
   const TLayout& l = g.Layout;
-  g.FormMouseUp(TMouseButton::Left, {}, l.LeftMargin + rng_.Below(l.CardWidth),
-                l.StockTop + rng_.Below(l.CardHeight));
+  const int32_t x = l.LeftMargin + rng_.Below(l.CardWidth),
+                y = l.StockTop + rng_.Below(l.CardHeight);
+  lastAction_ = "stock " + ClickText(TMouseButton::Left, {}, x, y);
+  g.FormMouseUp(TMouseButton::Left, {}, x, y);
   Done(g);
 }
 
 void TRandomPlayer::ClickPile(TGame& g) {
   if (Chance(0.15)) return Key(g, keys::F7);
   const TLayout& l = g.Layout;
-  g.FormMouseUp(TMouseButton::Left, {}, l.LeftMargin + rng_.Below(l.CardWidth),
-                l.DiscardTop + rng_.Below(l.CardHeight));
+  const int32_t x = l.LeftMargin + rng_.Below(l.CardWidth),
+                y = l.DiscardTop + rng_.Below(l.CardHeight);
+  lastAction_ = "pile " + ClickText(TMouseButton::Left, {}, x, y);
+  g.FormMouseUp(TMouseButton::Left, {}, x, y);
   Done(g);
 }
 
@@ -106,22 +125,26 @@ void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShi
                              std::to_string(y) + " hit kind " + std::to_string(hit.Kind) +
                              " index " + std::to_string(hit.Index);
   }
+  lastAction_ = "hand card " + std::to_string(c.Code) + " " + ClickText(button, shift, x, y);
   g.FormMouseUp(button, shift, x, y);
   Done(g);
 }
 
 void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift) {
-  // The lowest card of the column is the one a person sees whole.
-  int best = -1;
+  // A long column reaches down into the hand area, where the hand is in
+  // front: aim at a card's visible part above the hand.
+  const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
+  std::vector<int> cards;
   for (int i = 0; i < g.PlayerMelds.Count; ++i) {
     const TCard& c = g.PlayerMelds.Cards[i];
-    if (g.Layout.ColumnOfX(c.X) == column && (best < 0 || c.Y >= g.PlayerMelds.Cards[best].Y))
-      best = i;
+    if (g.Layout.ColumnOfX(c.X) == column && c.Y < handTop) cards.push_back(i);
   }
-  if (best < 0) return;
-  const TCard& c = g.PlayerMelds.Cards[best];
+  if (cards.empty()) return;
+  const TCard& c = g.PlayerMelds.Cards[cards[rng_.Below(static_cast<int>(cards.size()))]];
+  const int32_t height =
+      std::min(VisibleHeight(g.PlayerMelds, c, g.Layout.CardHeight), handTop - c.Y);
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
-  const int32_t y = c.Y + rng_.Below(g.Layout.CardHeight);
+  const int32_t y = c.Y + rng_.Below(height);
   const THit hit = g.HitTest(x, y);
   const int want = column == 2 ? HitThrees : HitPlayerMeld;
   if (hit.Kind != want || g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X) != column) {
@@ -130,11 +153,14 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift) {
       stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " + std::to_string(x) +
                              "," + std::to_string(y) + " hit kind " + std::to_string(hit.Kind);
   }
+  lastAction_ =
+      "meld column " + std::to_string(column) + " " + ClickText(TMouseButton::Left, shift, x, y);
   g.FormMouseUp(TMouseButton::Left, shift, x, y);
   Done(g);
 }
 
 void TRandomPlayer::Key(TGame& g, int key, TShiftState shift) {
+  lastAction_ = Describe("key", shift) + " " + std::to_string(key);
   g.FormKeyDown(key, shift);
   Done(g);
 }
@@ -153,6 +179,7 @@ bool TRandomPlayer::Draw(TGame& g) {
     const TMark before = MarkOf(g);
     if (g.StockExhausted) {
       if (endHandRefused == 0 && !(g.CanTakePile(true) && Chance(0.6))) {
+        lastAction_ = "End Hand";
         g.EndHand();  // the End Hand button, enabled in phase 0
         Done(g);
         if (TurnPassed(g, before)) return true;
@@ -234,8 +261,9 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
     const TLayout& l = g.Layout;
     const int what = rng_.Below(4);
     if (what == 0) {
-      g.FormMouseUp(TMouseButton::Middle, {}, rng_.Below(l.WindowWidth),
-                    rng_.Below(l.WindowHeight));
+      const int32_t x = rng_.Below(l.WindowWidth), y = rng_.Below(l.WindowHeight);
+      lastAction_ = ClickText(TMouseButton::Middle, {}, x, y);
+      g.FormMouseUp(TMouseButton::Middle, {}, x, y);
       Done(g);
     } else if (what == 1) {
       Key(g, keys::F5);
@@ -328,6 +356,29 @@ bool TRandomPlayer::Finish(TGame& g) {
       Key(g, keys::Delete, ctrl);
       ++stats_.Undos;
       if (PassedAfterMeld(g)) return true;
+      continue;
+    }
+    if (g.PlayerHand.Count == 1 && g.PlayerMeldStatus.Canastas < g.Rules.NumberOfCanastas &&
+        attempt < 8) {
+      // Discarding the last card without the canastas to go out would leave
+      // an empty hand; it can only complete a canasta.
+      const TCard last = g.PlayerHand.Cards[0];
+      g.CountColumns();
+      int column = -1;
+      for (int col = 3; col < ColumnCount && IsWildcard(last.Code); ++col)
+        if (g.PlayerMeldCount[col] == 6) column = col;
+      if (IsNatural(last.Code))
+        ClickHandCard(g, 0, TMouseButton::Left, {});
+      else if (column >= 0)
+        ClickMeldColumn(g, column, {});
+      if (PassedAfterMeld(g)) return true;
+      if (g.PlayerHand.Count == 1) {
+        TShiftState ctrl;
+        ctrl.Ctrl = true;
+        Key(g, keys::Delete, ctrl);
+        if (PassedAfterMeld(g)) return true;
+        if (g.PlayerHand.Count == 1) attempt = 8;  // nothing else to do but discard it
+      }
       continue;
     }
     if (Discard(g, attempt > 10)) return true;

@@ -37,6 +37,8 @@ class TRandomPlayer {
     std::string FirstMisclick;  // what went wrong the first time
   };
   const TStats& Stats() const { return stats_; }
+  // The last gesture, for failure reports ("right click 310,402", "key 0x77").
+  const std::string& LastAction() const { return lastAction_; }
 
  private:
   // What identifies the turn; it changes when the turn has passed.
@@ -71,6 +73,7 @@ class TRandomPlayer {
 
   TRandom rng_;
   TStats stats_;
+  std::string lastAction_;
 };
 
 }  // namespace canasta

@@ -1,0 +1,232 @@
+// Randomized play: the random player against the simple opponent, over
+// sampled rule combinations, all four window sizes and both mouse options.
+// After every click or key the cards, counters and meld columns must be
+// sound; at the start of every player turn the table must be one the meld
+// check allows; every hand must end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game.h"
+#include "engine/random_player.h"
+#include "engine/recording_host.h"
+#include "storage/settings_store.h"
+
+namespace canasta {
+namespace {
+
+struct TColumnInfo {
+  int Cards = 0, Naturals = 0, Wildcards = 0, BlackThrees = 0;
+  bool SameY = true;
+};
+
+std::array<TColumnInfo, ColumnCount> Columns(const TGame& g) {
+  std::array<TColumnInfo, ColumnCount> cols{};
+  std::array<int32_t, ColumnCount> firstY{};
+  for (int i = 0; i < g.PlayerMelds.Count; ++i) {
+    const TCard& c = g.PlayerMelds.Cards[i];
+    const int col = g.Layout.ColumnOfX(c.X);
+    if (col < 0 || col >= ColumnCount) continue;
+    TColumnInfo& info = cols[col];
+    if (info.Cards == 0)
+      firstY[col] = c.Y;
+    else if (c.Y != firstY[col])
+      info.SameY = false;
+    ++info.Cards;
+    if (IsWildcard(c.Code))
+      ++info.Wildcards;
+    else
+      ++info.Naturals;
+    if (IsBlackThree(c.Code)) ++info.BlackThrees;
+  }
+  return cols;
+}
+
+// What must hold after every action: each card in a column that may hold it.
+std::string CheckPlacement(const TGame& g) {
+  for (int i = 0; i < g.PlayerMelds.Count; ++i) {
+    const TCard& c = g.PlayerMelds.Cards[i];
+    const int col = g.Layout.ColumnOfX(c.X);
+    // Naturals and threes lie in their rank's column, wildcards in any.
+    const bool ok = IsWildcard(c.Code) ? col >= 1 && col < ColumnCount : col == c.Rank;
+    if (!ok)
+      return "card " + std::to_string(c.Code) + " lies in meld column " + std::to_string(col);
+    if (col >= 1 && c.X != g.Layout.ColumnX(col)) return "meld card off its column's X";
+  }
+  for (int i = 0; i < g.PlayerHand.Count; ++i) {
+    const TCard& c = g.PlayerHand.Cards[i];
+    if (c.X != g.Layout.ColumnX(c.Rank) || !c.FaceUp)
+      return "hand card " + std::to_string(c.Code) + " at " + std::to_string(c.X) + "," +
+             std::to_string(c.Y) + " out of its column at " +
+             std::to_string(g.Layout.ColumnX(c.Rank)) + (c.FaceUp ? "" : " face down");
+  }
+  return {};
+}
+
+// What the meld check demands of the table between turns.
+std::string CheckTable(const TGame& g) {
+  const auto cols = Columns(g);
+  int canastas = 0;
+  for (int col = 1; col < ColumnCount; ++col) {
+    const TColumnInfo& c = cols[col];
+    const int kind = g.PlayerMeldStatus.CanastaKind[col];
+    const std::string where = " in column " + std::to_string(col);
+    if (col >= 3 && c.Cards > 0 && c.Cards < 3) return "a short column" + where;
+    if (col >= 3 && c.Naturals < c.Wildcards) return "too many wildcards" + where;
+    if (col == 1 && c.Cards > 0 && c.Cards < 7) return "wildcards outside a canasta";
+    if (col == 2 && c.BlackThrees > 0 && g.PlayerHand.Count > 0) return "black threes melded";
+    if (col == 2) continue;
+    const bool isCanasta = c.Cards >= 7 && (col == 1 || c.Naturals >= 4);
+    if (isCanasta != (kind != 0)) return "canasta kind disagrees with the cards" + where;
+    if (isCanasta && !c.SameY) return "canasta not squared" + where;
+    if (kind) ++canastas;
+  }
+  if (canastas != g.PlayerMeldStatus.Canastas) return "canasta count disagrees";
+  return {};
+}
+
+TRules SampleRules(TRandom& rng) {
+  TRules r;
+  for (int i = 0; i < RuleCount; ++i)
+    SetRule(r, i, RuleTable[i].IsCount ? 1 + rng.Below(2) : rng.Below(2));
+  return r;
+}
+
+std::string RulesText(const TRules& rules) {
+  std::string out;
+  for (int i = 0; i < RuleCount; ++i) out += std::to_string(GetRule(rules, i));
+  return out;
+}
+
+std::string Summary(const TGame& g) {
+  std::string out = " [phase " + std::to_string(g.TurnPhase) + ", drawn " +
+                    std::to_string(g.HasDrawn) + ", pending " +
+                    std::to_string(g.PileTakingPending) + ", stock " +
+                    std::to_string(g.Stock.Count) + ", pile " +
+                    std::to_string(g.DiscardPile.Count) + ", status '" + g.StatusText + "', hand";
+  for (int i = 0; i < g.PlayerHand.Count; ++i)
+    out += " " + std::to_string(g.PlayerHand.Cards[i].Code);
+  out += ", melds";
+  for (int i = 0; i < g.PlayerMelds.Count; ++i)
+    out += " " + std::to_string(g.PlayerMelds.Cards[i].Code) + "@" +
+           std::to_string(g.Layout.ColumnOfX(g.PlayerMelds.Cards[i].X));
+  return out + "]";
+}
+
+struct TRun {
+  int Hands = 0, Turns = 0, Matches = 0;
+  int64_t Actions = 0, Discards = 0, Takes = 0, Melds = 0, Undos = 0, Relayouts = 0;
+  std::string Failure;
+};
+
+// Plays `hands` hands of one configuration; stops at the first failure.
+void PlayHands(uint64_t seed, int hands, TRun& run) {
+  TRandom rng(seed * 7919 + 1);
+  RecordingHost host;
+  SettingsStore settings("");
+  TGame game(host, settings, seed);
+  game.Rules = SampleRules(rng);
+  SaveRules(settings, game.Rules);
+  game.MouseOption = static_cast<uint8_t>(rng.Below(2));
+  game.Layout = ComputeLayout(static_cast<int>(seed % 4));
+  game.PlayerStarts = static_cast<uint8_t>(rng.Below(2));
+  TRandomPlayer player(seed);
+
+  std::vector<std::string> recent;  // the last actions, for failure reports
+  auto fail = [&](const std::string& what) {
+    if (!run.Failure.empty()) return;
+    run.Failure = "seed " + std::to_string(seed) + ", hand " + std::to_string(run.Hands) +
+                  ", rules " + RulesText(game.Rules) + ", size " +
+                  std::to_string(game.Layout.WindowSizeIndex) + ", mouse " +
+                  std::to_string(game.MouseOption) + ": " + what + " after " + player.LastAction() +
+                  Summary(game);
+    for (const std::string& r : recent) run.Failure += "\n  " + r;
+  };
+  auto checkAll = [&](TGame& g) {
+    if (!run.Failure.empty()) return;
+    if (std::string f = g.CheckInvariants(); !f.empty()) return fail(f);
+    if (std::string f = CheckPlacement(g); !f.empty()) return fail(f);
+    // Nothing can end a turn with an empty hand and nothing left to undo.
+    if (g.PlayerHand.Count == 0 && g.HasDrawn && !g.OpponentsTurn && g.TurnPhase < PhaseOpponent &&
+        !g.PileTakingPending && g.UndoEmpty())
+      return fail("the player is stuck with an empty hand");
+  };
+  player.AfterAction = [&](TGame& g) {
+    recent.push_back(player.LastAction());
+    if (recent.size() > 6) recent.erase(recent.begin());
+    checkAll(g);
+    // Now and then the window size changes in the middle of a turn. Not while
+    // a pile taking is pending: its undo restores the turn snapshot, which a
+    // size change leaves at the old positions.
+    if (!g.PileTakingPending && rng.Below(400) == 0) {
+      const TLayout old = g.Layout;
+      g.Layout = ComputeLayout(rng.Below(4));
+      g.MoveCardsToLayout(old);
+      ++run.Relayouts;
+      checkAll(g);
+    }
+  };
+
+  game.NewGame();
+  int handsPlayed = 0, turnsThisHand = 0;
+  int scoringsSeen = 0;
+  while (handsPlayed < hands && run.Failure.empty()) {
+    // A new hand shows the scoring dialog of the previous one.
+    for (const std::string& r : host.TakeRequests()) {
+      if (r.rfind("scoring ", 0) == 0) ++scoringsSeen;
+      if (r.rfind("gameover ", 0) == 0) ++run.Matches;
+    }
+    if (scoringsSeen > handsPlayed) {
+      run.Hands += scoringsSeen - handsPlayed;
+      handsPlayed = scoringsSeen;
+      turnsThisHand = 0;
+    }
+    checkAll(game);
+    if (game.TurnPhase == PhaseDraw && !game.HasDrawn && !game.PileTakingPending) {
+      if (std::string f = CheckTable(game); !f.empty()) fail(f);
+    }
+    if (!run.Failure.empty()) break;
+    if (game.OpponentsTurn || game.TurnPhase >= PhaseOpponent) {
+      fail("the player's turn does not come back (phase " + std::to_string(game.TurnPhase) + ")");
+      break;
+    }
+    if (++turnsThisHand > 300) {
+      fail("the hand does not end");
+      break;
+    }
+    ++run.Turns;
+    if (!player.PlayTurn(game)) fail("the random player could not finish its turn");
+  }
+  const TRandomPlayer::TStats& s = player.Stats();
+  run.Actions += s.Actions;
+  run.Discards += s.Discards;
+  run.Takes += s.PileTakes;
+  run.Melds += s.Melds;
+  run.Undos += s.Undos;
+  if (s.Misclicks && run.Failure.empty()) fail("click missed: " + s.FirstMisclick);
+}
+
+TEST(RandomPlay, HandsOverSampledRulesSizesAndMouseOptions) {
+  TRun run;
+  constexpr int Configurations = 160;
+  constexpr int HandsEach = 15;
+  for (uint64_t seed = 1; seed <= Configurations && run.Failure.empty(); ++seed)
+    PlayHands(seed, HandsEach, run);
+  EXPECT_EQ(run.Failure, "");
+  EXPECT_GE(run.Hands, Configurations * HandsEach / 2);
+  // The player must really play: take piles, meld, undo and discard.
+  EXPECT_GT(run.Takes, 0);
+  EXPECT_GT(run.Melds, 0);
+  EXPECT_GT(run.Undos, 0);
+  EXPECT_GT(run.Discards, 0);
+  RecordProperty("hands", run.Hands);
+  std::printf(
+      "random play: %d hands, %d matches, %d turns, %lld actions, %lld takes, %lld melds, "
+      "%lld undos, %lld relayouts\n",
+      run.Hands, run.Matches, run.Turns, static_cast<long long>(run.Actions),
+      static_cast<long long>(run.Takes), static_cast<long long>(run.Melds),
+      static_cast<long long>(run.Undos), static_cast<long long>(run.Relayouts));
+}
+
+}  // namespace
+}  // namespace canasta
