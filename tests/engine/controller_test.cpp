@@ -1,0 +1,367 @@
+// The player's controls: hit test, clicks, the double right click, keys,
+// phase texts and hints.
+#include <gtest/gtest.h>
+
+#include "support/fixture.h"
+
+namespace canasta {
+namespace {
+
+using test::Cards;
+using test::Code;
+using test::TableFixture;
+
+int IndexOf(const TCardPile& pile, int code) {
+  for (int i = 0; i < pile.Count; ++i)
+    if (pile.Cards[i].Code == code) return i;
+  return -1;
+}
+
+// Size 640x480: LeftMargin 3, ColumnWidth 45, cards 42 x 65, StockTop 135,
+// DiscardTop 204, PlayerMeldTop 196, PlayerHandTop 323.
+struct ControllerTest : ::testing::Test {
+  TableFixture f;
+  TGame& g = f.Game;
+
+  void SetUp() override {
+    f.SetPlayerHand(Cards("Kh Kd 5s Jo 2c 9c"));
+    f.SetPlayerMeld(7, Cards("8s 8c 8d"));
+    f.SetPlayerMeld(2, Cards("3d"));
+    f.SetDiscardPile(Cards("4c 6h"));
+    f.SetOpponentHand(Cards("Ah As 7d 7h Qs"));
+    f.SetStock(Cards("Qh"));
+    g.PlayerMinimumMeld = 15;  // the eights on the table are enough
+  }
+  void Right(int code, TShiftState s = {}) {
+    const TCard& c = g.PlayerHand.Cards[IndexOf(g.PlayerHand, code)];
+    g.FormMouseUp(TMouseButton::Right, s, c.X + 5, c.Y + 5);
+  }
+};
+
+TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
+  ASSERT_EQ(g.Layout.ColumnWidth, 45);
+  const int kh = IndexOf(g.PlayerHand, Code("Kh")), kd = IndexOf(g.PlayerHand, Code("Kd"));
+  // Kh lies at (543, 335) under Kd at (543, 347).
+  ASSERT_EQ(g.PlayerHand.Cards[kh].Y, 335);
+  ASSERT_EQ(g.PlayerHand.Cards[kd].Y, 347);
+  const int m8 = IndexOf(g.PlayerMelds, Code("8s")), m8d = IndexOf(g.PlayerMelds, Code("8d"));
+  struct Case {
+    int32_t x, y;
+    int kind, index;
+  };
+  const Case cases[] = {
+      {3, 135, HitStock, -1},
+      {44, 199, HitStock, -1},
+      {45, 150, HitNone, -1},  // right of the stock
+      {3, 204, HitDiscardPile, -1},
+      {44, 268, HitDiscardPile, -1},
+      {3, 269, HitNone, -1},
+      {543, 335, HitHandNatural, kh},
+      {584, 346, HitHandNatural, kh},  // the covered card's top 12 pixels
+      {543, 347, HitHandNatural, kd},
+      {550, 360, HitHandNatural, kd},  // lower part of the covered card: the card on it
+      {543, 411, HitHandNatural, kd},
+      {543, 412, HitNone, -1},
+      {585, 340, HitNone, -1},  // between two columns
+      {183, 399, HitHandNatural, IndexOf(g.PlayerHand, Code("5s"))},
+      {3, 340, HitHandWildcard, IndexOf(g.PlayerHand, Code("Jo"))},
+      {50, 340, HitHandWildcard, IndexOf(g.PlayerHand, Code("2c"))},
+      {318, 208, HitPlayerMeld, m8},
+      {318, 219, HitPlayerMeld, m8},
+      {318, 296, HitPlayerMeld, m8d},
+      {318, 297, HitNone, -1},
+      {93, 210, HitThrees, IndexOf(g.PlayerMelds, Code("3d"))},
+  };
+  for (const Case& c : cases) {
+    const THit hit = g.HitTest(c.x, c.y);
+    EXPECT_EQ(hit.Kind, c.kind) << c.x << "," << c.y;
+    EXPECT_EQ(hit.Index, c.index) << c.x << "," << c.y;
+  }
+  g.StockExhausted = 1;  // an exhausted stock cannot be clicked
+  EXPECT_EQ(g.HitTest(3, 135).Kind, HitNone);
+}
+
+TEST_F(ControllerTest, HitTestOnSquaredCanastaHitsTheColumn) {
+  f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c Jo"));
+  const THit hit = g.HitTest(g.Layout.ColumnX(9) + 10, g.Layout.PlayerMeldTop + 12 + 60);
+  ASSERT_EQ(hit.Kind, HitPlayerMeld);
+  EXPECT_EQ(g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X), 9);
+}
+
+// Right clicks by card, in order; which card, if any, ends up discarded.
+TEST_F(ControllerTest, RightClickRule) {
+  struct Case {
+    uint8_t mouseOption;
+    const char* clicks;  // card names
+    const char* discarded;
+  };
+  const Case cases[] = {
+      {0, "9c", "9c"},     {1, "9c", ""},
+      {1, "9c 9c", "9c"},  {1, "5s 9c 9c", "9c"},  // A, B, B discards B
+      {1, "5s 9c", ""},                            // A once, then B once: nothing
+      {1, "5s 9c 5s", ""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    f.PlayerHasDrawn();
+    g.MouseOption = c.mouseOption;
+    g.LastRightClickIndex = -1;
+    g.RightClickCount = 0;
+    const int before = g.DiscardPile.Count;
+    for (int code : Cards(c.clicks))
+      if (IndexOf(g.PlayerHand, code) >= 0 && !g.OpponentsTurn && g.HasDrawn) Right(code);
+    const std::vector<int> want = Cards(c.discarded);
+    if (want.empty()) {
+      EXPECT_EQ(g.DiscardPile.Count, before) << c.clicks;
+      EXPECT_EQ(g.PlayerHand.Count, 6) << c.clicks;
+    } else {
+      // The simple opponent has drawn and discarded on top of it since.
+      ASSERT_GT(g.DiscardPile.Count, before) << c.clicks;
+      EXPECT_EQ(g.DiscardPile.Cards[before].Code, want[0]) << c.clicks;
+      EXPECT_EQ(IndexOf(g.PlayerHand, want[0]), -1) << c.clicks;
+    }
+  }
+}
+
+TEST_F(ControllerTest, RightClickBeforeDrawingShowsHintTwo) {
+  g.MouseOption = 0;
+  Right(Code("9c"));
+  EXPECT_EQ(g.HintIndex, 2);
+  EXPECT_TRUE(f.Host.StatusIsHint);
+  EXPECT_EQ(g.PlayerHand.Count, 6);
+}
+
+// A hand index remembered from one right click must not carry over to a
+// different card after the hand has changed in between.
+TEST_F(ControllerTest, OtherClicksForgetTheFirstRightClick) {
+  f.PlayerHasDrawn();
+  g.MouseOption = 1;
+  Right(Code("9c"));
+  EXPECT_EQ(g.LastRightClickIndex, IndexOf(g.PlayerHand, Code("9c")));
+  g.FormMouseUp(TMouseButton::Left, {}, 600, 100);  // on the empty table
+  EXPECT_EQ(g.LastRightClickIndex, -1);
+  Right(Code("9c"));
+  EXPECT_EQ(g.PlayerHand.Count, 6);
+}
+
+TEST_F(ControllerTest, ClicksIgnoredInPhaseNineAndDuringTheOpponentsTurn) {
+  for (int which = 0; which < 2; ++which) {
+    SetUp();
+    if (which == 0)
+      g.TurnPhase = PhaseHandOver;
+    else
+      g.OpponentsTurn = 1;
+    g.GameInProgress = 0;
+    const uint8_t stock = g.Stock.Count;
+    g.FormMouseUp(TMouseButton::Left, {}, 10, 150);  // the stock
+    g.FormKeyDown(keys::F6, {});
+    EXPECT_EQ(g.Stock.Count, stock);
+    EXPECT_EQ(g.GameInProgress, 0);
+    EXPECT_EQ(g.HintIndex, 0);
+  }
+}
+
+TEST_F(ControllerTest, GameInProgressOnlyForStockPileAndNaturals) {
+  struct Case {
+    int32_t x, y;
+    uint8_t inProgress;
+  };
+  const Case cases[] = {{3, 340, 0}, {318, 210, 0}, {93, 210, 0}, {600, 100, 0}, {183, 340, 1}};
+  for (const Case& c : cases) {
+    SetUp();
+    f.PlayerHasDrawn();
+    g.GameInProgress = 0;
+    g.FormMouseUp(TMouseButton::Middle, {}, c.x, c.y);
+    EXPECT_EQ(g.GameInProgress, c.inProgress) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(ControllerTest, ClickClosesTheSpreadDiscardPile) {
+  g.DiscardPileSpread = 1;
+  g.FormMouseUp(TMouseButton::Middle, {}, 600, 100);
+  EXPECT_EQ(g.DiscardPileSpread, 0);
+}
+
+TEST_F(ControllerTest, WildcardClicksInTheHand) {
+  f.PlayerHasDrawn();
+  g.Rules.WildcardCanasta = false;
+  g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
+  EXPECT_EQ(g.HintIndex, 8);
+  g.Rules.WildcardCanasta = true;
+  g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
+  EXPECT_EQ(g.HintIndex, 7);  // two wildcards are not seven
+  EXPECT_EQ(g.PlayerHand.Count, 6);
+  g.HasDrawn = 0;
+  g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
+  EXPECT_EQ(g.HintIndex, 1);
+}
+
+TEST_F(ControllerTest, MeldColumnClickKeepsACardForTheDiscard) {
+  // One card left and no canasta: a wildcard onto a column of 3 would leave
+  // nothing to discard, so the click does nothing; onto a column of 6 it
+  // completes a canasta.
+  f.SetPlayerHand(Cards("Jo"));
+  f.PlayerHasDrawn();
+  g.FormMouseUp(TMouseButton::Left, {}, 320, 210);
+  EXPECT_EQ(g.PlayerHand.Count, 1);
+  EXPECT_EQ(g.PlayerMelds.Count, 4);
+  f.SetPlayerMeld(7, Cards("8s 8c 8d 8h 8s 8c"));
+  f.PlayerHasDrawn();
+  g.FormMouseUp(TMouseButton::Left, {}, 320, 210);
+  EXPECT_EQ(g.WentOut, WentOutPlayer);  // the canasta and going out
+}
+
+TEST_F(ControllerTest, KeyboardMeldModeWithoutSuchCardStaysActive) {
+  f.PlayerHasDrawn();
+  g.FormKeyDown(keys::F8, {});
+  EXPECT_EQ(g.TurnPhase, PhaseKeyMeld);
+  EXPECT_EQ(g.KeyboardMode, 0);
+  EXPECT_EQ(g.StatusText, TurnPhaseTexts[PhaseKeyMeld]);
+  g.FormKeyDown(keys::Digit0 + 7, {});  // no seven in the hand
+  EXPECT_EQ(g.TurnPhase, PhaseKeyMeld);
+  EXPECT_EQ(g.PlayerHand.Count, 6);
+  EXPECT_EQ(g.PlayerMelds.Count, 4);
+  g.FormKeyDown(keys::LetterA + ('K' - 'A'), {});  // melds a king, mode stays
+  EXPECT_EQ(g.PlayerHand.Count, 5);
+  EXPECT_GE(IndexOf(g.PlayerMelds, Code("Kh")) + IndexOf(g.PlayerMelds, Code("Kd")), -1);
+  EXPECT_EQ(g.TurnPhase, PhaseKeyMeld);
+  g.FormKeyDown(keys::Escape, {});
+  EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
+}
+
+TEST_F(ControllerTest, KeyboardDiscardModeUsesTheMouseOption) {
+  f.PlayerHasDrawn();
+  g.MouseOption = 1;
+  g.SetTurnPhase(PhaseMeldSingle);
+  EXPECT_EQ(g.TurnPhase, PhaseMeldDouble);
+  g.FormKeyDown(keys::F10, {});
+  EXPECT_EQ(g.TurnPhase, PhaseKeyDiscard);
+  g.FormKeyDown(keys::Digit0 + 9, {});
+  EXPECT_EQ(g.PlayerHand.Count, 6);
+  EXPECT_EQ(g.TurnPhase, PhaseKeyDiscard);
+  const int before = g.DiscardPile.Count;
+  g.FormKeyDown(keys::Digit0 + 9, {});  // second press discards the nine
+  ASSERT_GT(g.DiscardPile.Count, before);
+  EXPECT_EQ(g.DiscardPile.Cards[before].Code, Code("9c"));
+  EXPECT_NE(g.TurnPhase, PhaseKeyDiscard);  // the turn has passed
+}
+
+TEST_F(ControllerTest, ModeKeysOnlyWhileMelding) {
+  // Before the draw a keyboard mode would claim a phase the turn is not in.
+  g.SetTurnPhase(PhaseDraw);
+  for (int key : {keys::F8, keys::F9, keys::F10, keys::Escape}) {
+    g.FormKeyDown(key, {});
+    EXPECT_EQ(g.TurnPhase, PhaseDraw) << key;
+  }
+}
+
+TEST_F(ControllerTest, FunctionKeysClickStockAndPile) {
+  g.SetTurnPhase(PhaseDraw);
+  g.FormKeyDown(keys::F5, {});
+  EXPECT_EQ(g.HasDrawn, 0);
+  const uint8_t stock = g.Stock.Count;
+  g.FormKeyDown(keys::F6, {});
+  EXPECT_EQ(g.Stock.Count, stock - 1);
+  EXPECT_EQ(g.HasDrawn, 1);
+  EXPECT_GE(IndexOf(g.PlayerHand, Code("Qh")), 0);
+  g.FormKeyDown(keys::F7, {});  // already drawn
+  EXPECT_EQ(g.HintIndex, 3);
+}
+
+TEST_F(ControllerTest, CtrlF11TwiceRestoresTheHiddenHand) {
+  const TCardPile before = g.OpponentHand;
+  g.FormKeyDown(keys::F11, {});  // without Ctrl: nothing
+  EXPECT_EQ(g.OpponentCardsShown, 0);
+  g.FormKeyDown(keys::F11, TShiftState{false, true, false});
+  EXPECT_EQ(g.OpponentCardsShown, 1);
+  for (int i = 0; i < g.OpponentHand.Count; ++i) {
+    EXPECT_EQ(g.OpponentHand.Cards[i].FaceUp, 1);
+    EXPECT_EQ(g.OpponentHand.Cards[i].X, 3 + 12 * i);
+  }
+  g.FormKeyDown(keys::F11, TShiftState{false, true, false});
+  EXPECT_EQ(g.OpponentCardsShown, 0);
+  ASSERT_EQ(g.OpponentHand.Count, before.Count);
+  for (int i = 0; i < before.Count; ++i) EXPECT_EQ(g.OpponentHand.Cards[i], before.Cards[i]);
+}
+
+TEST_F(ControllerTest, DeleteUndoesMeldsCtrlDeleteAll) {
+  f.PlayerHasDrawn();
+  g.FormMouseUp(TMouseButton::Left, TShiftState{true, false, false}, 545, 340);  // both kings
+  const int after = g.PlayerHand.Count;
+  ASSERT_LE(after, 4);
+  g.FormKeyDown(keys::Delete, {});
+  EXPECT_EQ(g.PlayerHand.Count, after + 1);
+  g.FormKeyDown(keys::Delete, TShiftState{false, true, false});
+  EXPECT_EQ(g.PlayerHand.Count, 6);
+  EXPECT_TRUE(g.UndoEmpty());
+}
+
+TEST(SetTurnPhase, TextsSwapAndEndHandButton) {
+  struct Case {
+    uint8_t mouseOption, exhausted, level;
+    int phase;
+    int wantPhase;
+    std::string text;
+    bool endHandEnabled;
+  };
+  const Case cases[] = {
+      {0, 0, LevelBeginner, PhaseMeldDouble, PhaseMeldSingle, TurnPhaseTexts[1], false},
+      {1, 0, LevelBeginner, PhaseMeldSingle, PhaseMeldDouble, TurnPhaseTexts[2], false},
+      {0, 0, LevelBeginner, PhaseDraw, PhaseDraw, TurnPhaseTexts[0], true},
+      {0, 1, LevelBeginner, PhaseDraw, PhaseDraw, StockExhaustedText, true},
+      {0, 1, LevelBeginner, PhaseMeldSingle, PhaseMeldSingle, TurnPhaseTexts[1], false},
+      {0, 0, LevelExpert, PhaseOpponent, PhaseOpponent, "It's the computer's turn", false},
+      {0, 0, LevelNetwork, PhaseOpponent, PhaseOpponent, "It's Anna's turn", false},
+      {0, 0, LevelBeginner, PhaseHandOver, PhaseHandOver, TurnPhaseTexts[9], false},
+  };
+  for (const Case& c : cases) {
+    TableFixture f;
+    TGame& g = f.Game;
+    g.MouseOption = c.mouseOption;
+    g.StockExhausted = c.exhausted;
+    g.ComputerLevel = c.level;
+    g.OpponentName = "Anna";
+    g.HintIndex = 4;
+    g.SetTurnPhase(c.phase);
+    EXPECT_EQ(g.TurnPhase, c.wantPhase) << c.phase;
+    EXPECT_EQ(g.HintIndex, 0);
+    EXPECT_EQ(g.StatusText, c.text);
+    EXPECT_EQ(f.Host.Status, c.text);
+    EXPECT_FALSE(f.Host.StatusIsHint);
+    EXPECT_EQ(f.Host.EndHandVisible, c.exhausted != 0);
+    EXPECT_EQ(f.Host.EndHandEnabled, c.endHandEnabled) << c.phase;
+  }
+}
+
+TEST(ShowHint, HintAndBackToThePhaseText) {
+  TableFixture f;
+  TGame& g = f.Game;
+  g.SetTurnPhase(PhaseOpponent);
+  g.MeldErrorText = "every column on the table must contain at least three cards";
+  g.ShowHint(4);
+  EXPECT_EQ(g.HintIndex, 4);
+  EXPECT_TRUE(f.Host.StatusIsHint);
+  EXPECT_EQ(f.Host.Status, "Discarding is not possible now: " + g.MeldErrorText);
+  // Cleared during the opponent's turn: the table's own phase 8 text.
+  g.ShowHint(0);
+  EXPECT_EQ(g.HintIndex, 0);
+  EXPECT_FALSE(f.Host.StatusIsHint);
+  EXPECT_EQ(f.Host.Status, TurnPhaseTexts[PhaseOpponent]);
+}
+
+TEST(DisplayHint, MouseMoveRestoresThePhaseText) {
+  TableFixture f;
+  TGame& g = f.Game;
+  g.SetTurnPhase(PhaseDraw);
+  g.FormMouseMove();  // nothing to restore
+  EXPECT_EQ(g.StatusHintShown, 0);
+  g.DisplayHint("Start a new game");
+  EXPECT_EQ(f.Host.Status, "Start a new game");
+  EXPECT_EQ(g.StatusHintShown, 1);
+  g.FormMouseMove();
+  EXPECT_EQ(g.StatusHintShown, 0);
+  EXPECT_EQ(f.Host.Status, TurnPhaseTexts[PhaseDraw]);
+}
+
+}  // namespace
+}  // namespace canasta
