@@ -1,0 +1,233 @@
+// canasta-cli driven through a pipe with scripted sessions.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> RunCli(const std::vector<std::string>& script) {
+  char dir[] = "/tmp/canasta-cli-test-XXXXXX";
+  if (!mkdtemp(dir)) return {"mkdtemp failed"};
+  const std::string input = std::string(dir) + "/script.txt";
+  {
+    std::ofstream out(input);
+    for (const std::string& line : script) out << line << '\n';
+  }
+  const std::string command =
+      "CANASTA_HOME='" + std::string(dir) + "' '" CANASTA_BIN_DIR "/canasta-cli' < '" + input + "'";
+  std::vector<std::string> lines;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    std::string line;
+    for (int c; (c = std::fgetc(p)) != EOF;) {
+      if (c == '\n')
+        lines.push_back(std::move(line)), line.clear();
+      else
+        line += static_cast<char>(c);
+    }
+    pclose(p);
+  }
+  std::remove(input.c_str());
+  rmdir(dir);
+  return lines;
+}
+
+// The text of a JSON value by key: a number, or a bracketed array.
+std::string Value(const std::string& json, const std::string& key) {
+  const std::string k = "\"" + key + "\":";
+  size_t at = json.find(k);
+  if (at == std::string::npos) return "<missing " + key + ">";
+  at += k.size();
+  if (json[at] == '[' || json[at] == '{') {
+    int depth = 0;
+    for (size_t i = at; i < json.size(); ++i) {
+      if (json[i] == '[' || json[i] == '{') ++depth;
+      if (json[i] == ']' || json[i] == '}') --depth;
+      if (depth == 0) return json.substr(at, i - at + 1);
+    }
+  }
+  if (json[at] == '"') return json.substr(at, json.find('"', at + 1) - at + 1);
+  return json.substr(at, json.find_first_of(",}", at) - at);
+}
+
+// Card codes of a pile in pile order.
+std::vector<int> Codes(const std::string& json, const std::string& pile) {
+  const std::string cards = Value(json, pile);
+  std::vector<int> codes;
+  for (size_t at = 0; (at = cards.find("\"Code\":", at)) != std::string::npos;) {
+    at += 7;
+    codes.push_back(std::atoi(cards.c_str() + at));
+  }
+  return codes;
+}
+
+std::string WithoutRequests(const std::string& json) {
+  return json.substr(0, json.find("\"Requests\":"));
+}
+
+// A fixed deck: the opponent's 15 cards, the player's 15 (three nines, three
+// kings), the upcard, then the stock, top first.
+std::string FixedDeck() {
+  const std::vector<int> opponent = {4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 30};
+  const std::vector<int> player = {21, 34, 47, 12, 25, 51, 3, 5, 6, 31, 32, 33, 35, 36, 37};
+  std::vector<int> order = opponent;
+  order.insert(order.end(), player.begin(), player.end());
+  order.push_back(42);  // the upcard, four of hearts
+  order.push_back(44);  // the first card drawn, six of hearts
+  int used[54] = {};
+  for (int c : order) ++used[c];
+  for (int code = 1; code <= 53; ++code)
+    for (int n = used[code]; n < (code == 53 ? 4 : 2); ++n) order.push_back(code);
+  std::string deck = "deck";
+  for (int c : order) deck += " " + std::to_string(c);
+  return deck;
+}
+
+TEST(Cli, ErrorsChangeNothing) {
+  const std::vector<std::string> out = RunCli({
+      "stock",  // before any deal
+      "new 7",
+      "state",
+      "bogus",
+      "rule NoSuchRule 1",
+      "rule NaturalPair 5",
+      "rule NumberOfCards 0",
+      "click up 10 10",
+      "click left x 10",
+      "click left 10 10 sideways",
+      "key F13",
+      "key NOKEY",
+      "meld 99",
+      "discard",
+      "deck 1 2 3",
+      "size 4",
+      "starter nobody",
+      "option MouseOption 2",
+      "option NoSuchOption 1",
+      "endhand",
+      "opponent",
+      "state",
+  });
+  ASSERT_EQ(out.size(), 22u);
+  EXPECT_EQ(out[0].rfind("error: no hand dealt", 0), 0u) << out[0];
+  EXPECT_EQ(out[1], "ok");
+  for (size_t i = 3; i < 21; ++i) EXPECT_EQ(out[i].rfind("error: ", 0), 0u) << i << ": " << out[i];
+  EXPECT_EQ(WithoutRequests(out[2]), WithoutRequests(out[21]));
+  EXPECT_EQ(Value(out[21], "Requests"), "[]");
+}
+
+TEST(Cli, ScriptedTurnWithFixedDeck) {
+  const std::vector<std::string> out = RunCli({
+      FixedDeck(),
+      "starter player",
+      "rule NumberOfCards 1",
+      "new 3",
+      "state",
+      "stock",
+      "meld 21 shift",  // the three nines: 30 points, below the first meld of 50
+      "state",
+      "discard 44",
+      "state",
+      "undoall",
+      "discard 44",
+      "state",
+  });
+  ASSERT_EQ(out.size(), 13u);
+  for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 10u, 11u}) EXPECT_EQ(out[i], "ok") << i;
+
+  const std::string& dealt = out[4];
+  EXPECT_EQ(Codes(dealt, "PlayerHand").size(), 15u);
+  EXPECT_EQ(Codes(dealt, "DiscardPile"), std::vector<int>{42});
+  EXPECT_EQ(Codes(dealt, "Stock").back(), 44);  // top card last
+  EXPECT_EQ(Value(dealt, "TurnPhase"), "0");
+  EXPECT_EQ(Value(dealt, "PlayerScore"), "0");
+  EXPECT_NE(Value(dealt, "Requests").find("sound Deal"), std::string::npos);
+  EXPECT_EQ(Value(dealt, "StatusText"),
+            "\"Draw a card by clicking on the stock or the discard pile\"");
+
+  const std::string& melded = out[7];
+  EXPECT_EQ(Codes(melded, "PlayerMelds"), (std::vector<int>{21, 34, 47}));
+  EXPECT_EQ(Codes(melded, "PlayerHand").size(), 13u);  // 15 + 1 drawn - 3
+  EXPECT_EQ(Value(melded, "TurnPhase"), "1");
+  EXPECT_EQ(Value(melded, "UndoCount"), "3");
+  EXPECT_EQ(Value(melded, "GameInProgress"), "1");
+
+  // The discard is refused: the first meld is too small.
+  const std::string& refused = out[9];
+  EXPECT_EQ(Value(refused, "HintIndex"), "4");
+  EXPECT_EQ(Value(refused, "HintText"),
+            "\"Discarding is not possible now: your first meld must be at least 50 points "
+            "(currently 30 points)\"");
+  EXPECT_NE(Value(refused, "Requests").find("hint Discarding is not possible now"),
+            std::string::npos);
+  EXPECT_EQ(Codes(refused, "PlayerHand").size(), 13u);
+
+  // Undo All, then the discard goes through and the opponent has played.
+  const std::string& after = out[12];
+  EXPECT_TRUE(Codes(after, "PlayerMelds").empty());
+  EXPECT_EQ(Codes(after, "PlayerHand").size(), 15u);
+  const std::vector<int> pile = Codes(after, "DiscardPile");
+  ASSERT_GE(pile.size(), 2u);
+  EXPECT_EQ(pile[1], 44);
+  EXPECT_EQ(Value(after, "TurnPhase"), "0");
+  EXPECT_EQ(Value(after, "OpponentsTurn"), "0");
+  EXPECT_EQ(Value(after, "UndoCount"), "0");
+}
+
+TEST(Cli, DoubleRightClickSizeKeysAndRandomTurns) {
+  const std::vector<std::string> out = RunCli({
+      FixedDeck(),
+      "starter player",
+      "option MouseOption 1",
+      "new 11",
+      "stock",
+      "state",
+      "size 2",
+      "state",
+      "key F10",
+      "key 6",  // one press of two: nothing yet
+      "state",
+      "key F11 ctrl",
+      "state",
+      "random 1",
+      "check",
+      "random 2",
+      "check",
+  });
+  ASSERT_EQ(out.size(), 17u);
+  EXPECT_EQ(Value(out[5], "TurnPhase"), "2");  // the double right click phase
+  EXPECT_EQ(Value(out[7], "WindowSizeIndex"), "2");
+  // Every hand card moved to its column at the new size (ColumnWidth 73).
+  const std::string hand = Value(out[7], "PlayerHand");
+  for (size_t at = 0; (at = hand.find("\"Rank\":", at)) != std::string::npos;) {
+    const int rank = std::atoi(hand.c_str() + at + 7);
+    const int x = std::atoi(hand.c_str() + hand.find("\"X\":", at) + 4);
+    EXPECT_EQ(x, 3 + rank * 73);
+    ++at;
+  }
+  EXPECT_EQ(Value(out[10], "TurnPhase"), "6");
+  EXPECT_EQ(Value(out[10], "RightClickCount"), "0");
+  EXPECT_NE(Value(out[10], "LastRightClickIndex"), "-1");
+  EXPECT_EQ(Codes(out[10], "PlayerHand").size(), 16u);
+  EXPECT_EQ(Value(out[12], "OpponentCardsShown"), "1");
+  // The random player finishes whole turns and the invariants hold.
+  for (size_t i : {11u, 13u, 14u, 15u, 16u}) EXPECT_EQ(out[i], "ok") << i;
+}
+
+TEST(Cli, AnswerHelpAndQuit) {
+  // Answers are queued for later questions; help lists the commands; quit
+  // ends the session.
+  const std::vector<std::string> out =
+      RunCli({"answer no", "answer Anna Smith", "help", "quit", "state"});
+  ASSERT_EQ(out.size(), 4u);  // nothing after quit
+  EXPECT_EQ(out[0], "ok");
+  EXPECT_EQ(out[1], "ok");
+  for (const char* c : {"new [SEED]", "deck C1 .. C108", "discard CODE", "wild COLUMN [shift]"})
+    EXPECT_NE(out[2].find(c), std::string::npos) << c;
+}
+
+}  // namespace
