@@ -1,0 +1,51 @@
+// Engine speed: whole hands of the random player against the simple
+// opponent, counted in player actions (clicks and keys) and hands per second.
+#include <benchmark/benchmark.h>
+
+#include "engine/game.h"
+#include "engine/random_player.h"
+#include "engine/recording_host.h"
+#include "storage/settings_store.h"
+
+namespace canasta {
+namespace {
+
+void BM_RandomHands(benchmark::State& state) {
+  RecordingHost host;
+  SettingsStore settings("");
+  TGame game(host, settings, 42);
+  game.Layout = ComputeLayout(static_cast<int>(state.range(0)));
+  TRandomPlayer player(7);
+  game.NewGame();
+  int64_t hands = 0, turns = 0;
+  for (auto _ : state) {
+    // One player turn, and with it the opponent's reply (and any new deal).
+    player.PlayTurn(game);
+    ++turns;
+    for (const std::string& r : host.TakeRequests())
+      if (r.rfind("scoring ", 0) == 0) ++hands;
+  }
+  state.counters["actions/s"] =
+      benchmark::Counter(static_cast<double>(player.Stats().Actions), benchmark::Counter::kIsRate);
+  state.counters["hands/s"] =
+      benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
+  state.counters["turns/s"] =
+      benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RandomHands)->Arg(0)->Arg(3);
+
+void BM_HitTest(benchmark::State& state) {
+  RecordingHost host;
+  SettingsStore settings("");
+  TGame game(host, settings, 3);
+  game.NewGame();
+  int32_t x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(game.HitTest(x % 640, game.Layout.PlayerHandTop + 12 + x % 100));
+    ++x;
+  }
+}
+BENCHMARK(BM_HitTest);
+
+}  // namespace
+}  // namespace canasta
