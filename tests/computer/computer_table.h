@@ -15,7 +15,7 @@
 namespace canasta::test {
 
 struct ComputerTable : TableFixture {
-  ComputerTable() {
+  explicit ComputerTable(uint64_t seed = 1) : TableFixture(seed) {
     Game.OpponentsTurn = 1;
     Game.TurnPhase = PhaseOpponent;
     Game.Rules = TRules{};
@@ -50,6 +50,24 @@ struct ComputerTable : TableFixture {
   bool HandEnded() const { return Said("scoring "); }
   uint8_t TopCode() const { return Game.DiscardPile.Top().Code; }
 };
+
+// n natural cards (fours to aces, no wildcards or threes) that the given card
+// lists leave over, for stocks of an exact size.
+inline std::vector<int> Spare(int n, const std::vector<std::vector<int>>& used) {
+  int count[54] = {};
+  for (const auto& list : used)
+    for (int c : list) ++count[c];
+  std::vector<int> out;
+  for (int rank = 3; rank <= 13 && static_cast<int>(out.size()) < n; ++rank)
+    for (int suit = 0; suit < 4 && static_cast<int>(out.size()) < n; ++suit) {
+      const int code = suit * 13 + rank;
+      while (count[code] < 2 && static_cast<int>(out.size()) < n) {
+        ++count[code];
+        out.push_back(code);
+      }
+    }
+  return out;
+}
 
 inline std::unique_ptr<TComputerBase> MakeLevel(int level) {
   if (level == 0) return std::make_unique<TBeginnerPlayer>();
