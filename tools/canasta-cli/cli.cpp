@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "computer/computer_player.h"
 #include "engine/random_player.h"
 #include "state_json.h"
 
@@ -120,10 +121,9 @@ std::string TCli::Execute(const std::string& line) {
   return "error: unknown command " + args[0];
 }
 
-IComputerPlayer* TCli::ComputerForLevel(int) {
-  // The computer levels plug in here; until then the engine's simple
-  // opponent plays (draws, melds nothing, discards its first card).
-  return nullptr;
+IComputerPlayer* TCli::ComputerForLevel(int level) {
+  computer_ = MakeComputerPlayer(static_cast<uint8_t>(level));
+  return computer_.get();
 }
 
 void TCli::ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {

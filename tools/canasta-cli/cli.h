@@ -62,8 +62,9 @@ class TCli {
   std::string Quit(const Args& a);
 
  private:
-  // The one place that picks the computer player of a level (null: the
-  // engine's simple opponent).
+  // The one place that picks the computer player of a level. Until a level
+  // is configured the engine's simple opponent plays (draws, melds nothing,
+  // discards its first card), which keeps scripted sessions short.
   IComputerPlayer* ComputerForLevel(int level);
 
   void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
@@ -72,6 +73,7 @@ class TCli {
   RecordingHost host_;
   SettingsStore settings_{""};
   TGame game_;
+  std::unique_ptr<IComputerPlayer> computer_;
   bool dealt_ = false;
   bool quit_ = false;
   uint64_t randomSeed_ = 1;
