@@ -110,7 +110,7 @@ void AddAutomaticWildcard(TGame& g, int rank) {
 // pile taking, going out with an empty hand, or else the forced pass.
 void FinishMelds(TGame& g, int column) {
   g.CheckCanasta(TSide::Player, g.Layout.ColumnX(column));
-  if (g.PileTakingPending && g.MeldCheck()) g.CompletePileTaking();
+  if (g.PileTakingPending) g.CompletePileTaking();
   if (g.PlayerHand.Count == 0 && !g.TopCardPending && g.MeldCheckWithTopCard()) {
     g.CheckEndOfHand();
     return;
