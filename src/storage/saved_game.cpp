@@ -147,7 +147,11 @@ TLoadResult LoadGame(TGame& game, const std::string& fileName) {
     return result;
   }
   text.resize(static_cast<size_t>(in.gcount()));
+  return LoadGameFromText(game, text, fileName);
+}
 
+TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::string& fileName) {
+  TLoadResult result;
   TParsedGame parsed = ParseSavedGame(text, game);
   switch (parsed.Result) {
     case TParsedGame::NotSavedGame:

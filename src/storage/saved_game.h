@@ -96,6 +96,8 @@ struct TLoadResult : TFileResult {
 };
 // Loads fileName into the game. On any failure the game is left exactly as it was.
 TLoadResult LoadGame(TGame& game, const std::string& fileName);
+// The same for a file already read (fileName only names it in messages).
+TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::string& fileName);
 
 // At exit: saves the running game to "autosave.can" when auto-saving is on
 // and a game is in progress, else deletes that file. A failed meld check

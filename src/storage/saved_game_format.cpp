@@ -32,7 +32,12 @@ TMeldStatus TGameState::*const FileStatuses[3] = {&TGameState::PlayerMeldStatus,
 class TWriter {
  public:
   void Line(std::initializer_list<int64_t> numbers) {
-    for (int64_t n : numbers) text_ += std::to_string(n) + ' ';
+    char buf[24];
+    for (int64_t n : numbers) {
+      const auto res = std::to_chars(buf, buf + sizeof buf, n);
+      text_.append(buf, res.ptr);
+      text_ += ' ';
+    }
     text_ += "\r\n";
   }
   void Raw(const std::string& s) { text_ += s + "\r\n"; }

@@ -1,0 +1,95 @@
+// One input for the saved-game loader, with the properties every input must
+// keep: a rejected file leaves the game as it was, an accepted one yields a
+// sound position that writes and reads back the same. Shared by the fuzz
+// target and the smoke test; aborts on a broken property.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/game.h"
+#include "engine/recording_host.h"
+#include "storage/saved_game.h"
+#include "storage/settings_store.h"
+
+namespace canasta::fuzzing {
+
+inline void Require(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "load game check failed: %s\n", what);
+    std::abort();
+  }
+}
+
+// A game in the middle of a hand, the base every input is loaded into.
+inline const TGameState& BaseState() {
+  static const TGameState base = [] {
+    RecordingHost host;
+    SettingsStore settings;
+    TGame g(host, settings, 7);
+    g.NewGame();
+    g.DealHand(true);
+    return static_cast<TGameState>(g);
+  }();
+  return base;
+}
+
+// Everything a load may change, compared without writing it out.
+inline bool SamePosition(const TGameState& a, const TGameState& b) {
+  for (auto pile :
+       {&TGameState::Stock, &TGameState::DiscardPile, &TGameState::OpponentHand,
+        &TGameState::PlayerHand, &TGameState::OpponentMelds, &TGameState::PlayerMelds,
+        &TGameState::SavedDiscardPile, &TGameState::SavedPlayerHand, &TGameState::SavedPlayerMelds})
+    if ((a.*pile).Count != (b.*pile).Count || (a.*pile).Cards != (b.*pile).Cards ||
+        (a.*pile).Columns != (b.*pile).Columns)
+      return false;
+  return a.PlayerMeldStatus == b.PlayerMeldStatus && a.OpponentMeldStatus == b.OpponentMeldStatus &&
+         a.SavedPlayerMeldStatus == b.SavedPlayerMeldStatus && a.DiscardFrozen == b.DiscardFrozen &&
+         a.HasDrawn == b.HasDrawn && a.PileTakingPending == b.PileTakingPending &&
+         a.TopCardPending == b.TopCardPending && a.BlackThreesAllowed == b.BlackThreesAllowed &&
+         a.GameInProgress == b.GameInProgress && a.OpponentCardsShown == b.OpponentCardsShown &&
+         a.MeldCountBeforeTake == b.MeldCountBeforeTake &&
+         a.RankCountBeforeTake == b.RankCountBeforeTake &&
+         a.NaturalPairNeeded == b.NaturalPairNeeded && a.OpponentMeldValue == b.OpponentMeldValue &&
+         a.OpponentScore == b.OpponentScore && a.PlayerScore == b.PlayerScore &&
+         a.PlayerMinimumMeld == b.PlayerMinimumMeld && a.TurnPhase == b.TurnPhase &&
+         a.OpponentTurnPhase == b.OpponentTurnPhase && a.MayTakePile == b.MayTakePile &&
+         a.StockExhausted == b.StockExhausted && a.OpponentsTurn == b.OpponentsTurn &&
+         a.OpponentCardsHidden == b.OpponentCardsHidden &&
+         a.PlayerKnownCards.Count == b.PlayerKnownCards.Count;
+}
+
+inline void CheckLoadGameInput(std::string_view text) {
+  static RecordingHost host;
+  static SettingsStore settings;
+  static TGame game(host, settings, 1);
+  static_cast<TGameState&>(game) = BaseState();
+  game.Layout = ComputeLayout(0);
+  game.UndoStack.clear();
+  host.Requests.clear();
+  auto fixedKeys = [] { return 5; };
+
+  const TParsedGame parsed = ParseSavedGame(text, game);
+  if (parsed.Result == TParsedGame::Ok) {
+    Require(CheckCardInvariant(parsed.State).empty(), "accepted position breaks the invariant");
+    const std::string again = FormatSavedGame(parsed.State, parsed.SizeIndex, fixedKeys);
+    const TParsedGame reread = ParseSavedGame(again, game);
+    Require(reread.Result == TParsedGame::Ok, "written position does not read back");
+    Require(FormatSavedGame(reread.State, reread.SizeIndex, fixedKeys) == again,
+            "written position reads back different");
+    Require(LoadGamePayload(parsed.State, ComputeLayout(parsed.SizeIndex)).size() == 13,
+            "payload without 13 sections");
+  }
+
+  const TLoadResult r = LoadGameFromText(game, text, "fuzz.can");
+  Require(r.Ok == (parsed.Result == TParsedGame::Ok), "load and parse disagree");
+  if (r.Ok) {
+    Require(CheckCardInvariant(game).empty(), "loaded game breaks the invariant");
+  } else {
+    Require(!r.Message.empty() || parsed.Result == TParsedGame::NotSavedGame, "no message");
+    Require(SamePosition(game, BaseState()), "rejected file changed the game");
+  }
+}
+
+}  // namespace canasta::fuzzing
