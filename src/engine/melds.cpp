@@ -64,6 +64,12 @@ bool IsMeldColumn(int column) {
   return column >= 1 && column < ColumnCount && column != 2;
 }
 
+// A column that wildcards may join from the table: column 1 only while
+// wildcard canastas are allowed.
+bool TakesWildcards(const TGame& g, int column) {
+  return IsMeldColumn(column) && (column != 1 || g.Rules.WildcardCanasta);
+}
+
 // Moves hand card i into meld column `column` with everything a meld brings
 // along: the message to the partner, the undo entry and the animation.
 void MeldFromHand(TGame& g, int handIndex, int column) {
@@ -170,7 +176,7 @@ void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
 
 void TGame::AddWildcard(int column) {
   if (!StartMeld(*this, false)) return;
-  if (!IsMeldColumn(column)) return;
+  if (!TakesWildcards(*this, column)) return;
   // With one card left and no way to go out, only a card that completes a
   // canasta may leave the hand.
   const TColumnTally t = TallyMeldColumn(PlayerMelds, Layout, column);
@@ -181,7 +187,7 @@ void TGame::AddWildcard(int column) {
 
 void TGame::FillToCanasta(int column) {
   if (!StartMeld(*this, false)) return;
-  if (!IsMeldColumn(column)) return;
+  if (!TakesWildcards(*this, column)) return;
   const int count = TallyMeldColumn(PlayerMelds, Layout, column).Count;
   if (count < 4 || count > 6 || count + HandWildcards(*this) < 7) return;
   for (int k = count; k < 7; ++k) PlaceWildcard(*this, column);

@@ -428,6 +428,21 @@ TEST(Melds, MeldWildcardsMovesTheGivenCount) {
   EXPECT_EQ(g.PlayerHand.Count, 2);
 }
 
+// Without wildcard canastas no wildcard joins column 1 by any operation.
+TEST(Melds, WildcardCanastaRuleOff) {
+  MeldFixture f;
+  f.SetPlayerMeld(1, Cards("2s 2c 2d 2h Jo"));
+  f.SetPlayerHand(Cards("Jo Jo 2s 5c 9h"));
+  TGame& g = f.Game;
+  g.Rules.WildcardCanasta = false;
+  g.MeldWildcards(2);
+  EXPECT_EQ(g.HintIndex, 8);
+  g.AddWildcard(1);
+  g.FillToCanasta(1);
+  EXPECT_EQ(MeldColumnCount(g, 1), 5);
+  EXPECT_EQ(g.PlayerHand.Count, 5);
+}
+
 TEST(Melds, BlackThreesOnlyWhenGoingOut) {
   struct Case {
     const char* name;
