@@ -1,0 +1,105 @@
+#include "app/menus.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace canasta {
+namespace {
+
+QAction* Add(QMenu* menu, const char* name, const char* caption, const char* hint,
+             const QKeySequence& shortcut = {}, bool enabled = false) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  QString tip = hint;
+  if (const int bar = tip.indexOf('|'); bar >= 0) tip = tip.mid(bar + 1);
+  action->setStatusTip(tip);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  action->setEnabled(enabled);
+  return action;
+}
+
+}  // namespace
+
+std::vector<QAction*> TMainMenu::All() const {
+  return {New1,
+          Load1,
+          Save1,
+          UndoMeld1,
+          UndoAll1,
+          Hiscores1,
+          WinRatio1,
+          MatchHistory1,
+          Exit1,
+          Rules1,
+          Customize1,
+          Decks1,
+          Sound1,
+          Ladder1,
+          ConnecttoPartner1,
+          ShowRuleDifferences1,
+          StopWaiting1,
+          ChatWindowontop,
+          HelpTopics1,
+          CanastaHomePage1,
+          CheckUpgrade1,
+          About1};
+}
+
+TMainMenu BuildMenuBar(QMenuBar* bar) {
+  TMainMenu m;
+  QMenu* game = bar->addMenu("&Game");
+  m.New1 = Add(game, "New1", "&New", "Start a new game; the current game is aborted",
+               QKeySequence(Qt::Key_F2), true);
+  m.Load1 = Add(game, "Load1", "&Load...", "Load a saved game", QKeySequence(Qt::Key_F3));
+  m.Save1 = Add(game, "Save1", "&Save...", "Save the current game", QKeySequence(Qt::Key_F4));
+  game->addSeparator();
+  m.UndoMeld1 = Add(game, "UndoMeld1", "Undo &Meld", "Take back the last meld of this turn",
+                    QKeySequence(Qt::Key_Delete));
+  m.UndoAll1 = Add(game, "UndoAll1", "Undo &All", "Take back all melds of this turn",
+                   QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  game->addSeparator();
+  m.Hiscores1 = Add(game, "Hiscores1", "&Hiscores...", "Show the Canasta Hall of Fame");
+  m.WinRatio1 = Add(game, "WinRatio1", "&Win Ratio...", "Show the wins and losses of a player");
+  m.MatchHistory1 =
+      Add(game, "MatchHistory1", "&Match History...", "Show the results of the last matches");
+  game->addSeparator();
+  m.Exit1 = Add(game, "Exit1", "E&xit", "Quit Canasta", {}, true);
+
+  QMenu* options = bar->addMenu("&Options");
+  m.Rules1 = Add(options, "Rules1", "&Rules...", RulesMenuHint, {}, true);
+  m.Customize1 = Add(options, "Customize1", "&Customize...",
+                     "Change the table, the players, the computer level and the controls");
+  m.Decks1 = Add(options, "Decks1", "&Decks...", "Choose the backs of the two decks");
+  m.Sound1 = Add(options, "Sound1", "S&ound...", "Choose the sound effects and the music");
+  m.Ladder1 = Add(options, "Ladder1", "&Ladder...", "Settings for reporting network matches");
+
+  QMenu* network = bar->addMenu("&Network");
+  m.ConnecttoPartner1 = Add(network, "ConnecttoPartner1", "&Connect to Opponent...",
+                            "Play against a partner on another computer");
+  m.ShowRuleDifferences1 = Add(network, "ShowRuleDifferences1", "&Rule Differences...",
+                               "Compare your rules with your partner's");
+  m.StopWaiting1 = Add(network, "StopWaiting1", "&Disconnect", "End the network connection");
+  m.ChatWindowontop = Add(network, "ChatWindowontop", "&Chat window always on top",
+                          "Keep the chat window above other windows");
+  m.ChatWindowontop->setCheckable(true);
+
+  QMenu* help = bar->addMenu("&Help");
+  m.HelpTopics1 = Add(help, "HelpTopics1", "&Help Topics", "How to play Canasta with this program",
+                      QKeySequence(Qt::Key_F1), true);
+  m.CanastaHomePage1 =
+      Add(help, "CanastaHomePage1", "&Canasta Home Page", "Visit the Canasta home page");
+  m.CheckUpgrade1 =
+      Add(help, "CheckUpgrade1", "Check &Upgrade...", "Look for a newer version of Canasta");
+  help->addSeparator();
+  m.About1 = Add(help, "About1", "&About...", "Program name and version", {}, true);
+  return m;
+}
+
+void SetNetworkMenuConnected(const TMainMenu& menu, bool connected) {
+  menu.ConnecttoPartner1->setEnabled(!connected);
+  menu.ShowRuleDifferences1->setEnabled(connected);
+  menu.StopWaiting1->setEnabled(connected);
+  menu.ChatWindowontop->setEnabled(connected);
+}
+
+}  // namespace canasta

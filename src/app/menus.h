@@ -1,0 +1,55 @@
+// The main window's menu bar: every command with its caption, shortcut and
+// status-bar hint. Commands whose part of the program is not there yet are
+// present but disabled; the main window enables what it connects.
+#pragma once
+
+#include <QAction>
+#include <vector>
+
+class QMenuBar;
+
+namespace canasta {
+
+struct TMainMenu {
+  // &Game
+  QAction* New1 = nullptr;
+  QAction* Load1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* UndoMeld1 = nullptr;
+  QAction* UndoAll1 = nullptr;
+  QAction* Hiscores1 = nullptr;
+  QAction* WinRatio1 = nullptr;
+  QAction* MatchHistory1 = nullptr;
+  QAction* Exit1 = nullptr;
+  // &Options
+  QAction* Rules1 = nullptr;
+  QAction* Customize1 = nullptr;
+  QAction* Decks1 = nullptr;
+  QAction* Sound1 = nullptr;
+  QAction* Ladder1 = nullptr;
+  // &Network
+  QAction* ConnecttoPartner1 = nullptr;
+  QAction* ShowRuleDifferences1 = nullptr;
+  QAction* StopWaiting1 = nullptr;
+  QAction* ChatWindowontop = nullptr;
+  // &Help
+  QAction* HelpTopics1 = nullptr;
+  QAction* CanastaHomePage1 = nullptr;
+  QAction* CheckUpgrade1 = nullptr;
+  QAction* About1 = nullptr;
+
+  std::vector<QAction*> All() const;
+};
+
+// The hint of the Rules command while no game is in progress.
+inline constexpr const char* RulesMenuHint = "|Adjust the rules of Canasta to your local variant";
+
+// Fills bar with the four menus. Only New, Rules, Exit, Help Topics and About
+// start enabled; Undo Meld and Undo All follow the undo stack.
+TMainMenu BuildMenuBar(QMenuBar* bar);
+
+// Network menu items for "not connected" (only Connect enabled) or for a
+// running attempt or connection (Connect disabled, the other three enabled).
+void SetNetworkMenuConnected(const TMainMenu& menu, bool connected);
+
+}  // namespace canasta

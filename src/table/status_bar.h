@@ -1,0 +1,55 @@
+// The status bar pnStatusbar along the bottom of the table: the turn text or
+// a hint on the left, four figure panels on the right (both sides' current
+// meld and match score). A hint flashes red and bold for 600 ms (tmLED).
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "table/table_painter.h"
+
+namespace canasta {
+
+class TStatusBar : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int BarHeight = 16;
+  static constexpr int LedMillis = 600;
+  enum Panel { PlayerMeld = 0, OpponentMeld = 1, PlayerScore = 2, OpponentScore = 3 };
+
+  explicit TStatusBar(QWidget* parent = nullptr);
+
+  // The phase text in normal type, or a hint: beep, red bold, tmLED started.
+  void ShowText(const QString& text, bool hint);
+  void SetFigures(const TStatusFigures& figures);
+
+  QString Text() const { return lbStatus_->text(); }
+  QString Figure(Panel panel) const { return panels_[panel]->text(); }
+  // True while the text is in the red bold hint style.
+  bool HintStyle() const { return hintStyle_; }
+  const QTimer& LedTimer() const { return tmLED_; }
+
+  // tmLED's tick: a red text returns to the normal colour and style; the text stays.
+  void tmLEDTimer();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SetStyle(bool hint);
+
+  QLabel* lbStatus_;
+  std::array<QLabel*, 4> panels_{};
+  QTimer tmLED_;
+  bool hintStyle_ = false;
+};
+
+// Sends every non-empty status tip that reaches window (menu items, panels,
+// buttons under the mouse) to show; the main window puts it into the status
+// bar as a menu hint.
+void InstallHintRelay(QWidget* window, std::function<void(const QString&)> show);
+
+}  // namespace canasta

@@ -1,0 +1,245 @@
+#include "table/table_painter.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace canasta {
+namespace {
+
+// Point sizes are turned into pixels at 96 dots per inch, so the table looks
+// the same whatever the screen reports.
+int PointsToPixels(int points) {
+  return (points * 96 + 36) / 72;
+}
+
+QFont PileFontOnce() {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
+                    "Nimbus Sans", "DejaVu Sans"});
+  font.setPixelSize(PointsToPixels(8));
+  font.setBold(true);
+  return font;
+}
+
+// The label font: Arial 10 points (regular at the smallest window size),
+// shrunk one point at a time until "Natural" fits into the card.
+struct TLabelFont {
+  int CardWidth = -1;
+  bool Small = false;
+  QFont Font;
+};
+
+const QFont& PileFont() {
+  static const QFont font = PileFontOnce();
+  return font;
+}
+
+const QFont& LabelFont(int cardWidth, bool smallWindow) {
+  static TLabelFont cache;
+  if (cache.CardWidth == cardWidth && cache.Small == smallWindow) return cache.Font;
+  QFont font;
+  font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
+  font.setBold(!smallWindow);
+  for (int points = 10; points > 1; --points) {
+    font.setPixelSize(PointsToPixels(points));
+    if (QFontMetrics(font).horizontalAdvance("Natural") <= cardWidth - 4) break;
+  }
+  cache = {cardWidth, smallWindow, font};
+  return cache.Font;
+}
+
+// Draws text with its top edge at y, as the table's texts are placed.
+void TextAt(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& text) {
+  p.drawText(x, y + fm.ascent(), text);
+}
+
+void DrawPicture(QPainter& p, const TPictureSource& pictures, int index, int x, int y) {
+  const QPixmap& pm = pictures(index);
+  if (!pm.isNull()) p.drawPixmap(x, y, pm);
+}
+
+void DrawCard(QPainter& p, const TPictureSource& pictures, const TCard& card, bool faceUp) {
+  DrawPicture(p, pictures, faceUp ? FacePicture(card) : BackPicture(card), card.X, card.Y);
+}
+
+void DrawPiles(QPainter& p, TGame& game, const TPictureSource& pictures,
+               const TPaintOptions& options, int32_t& spreadHeight) {
+  if (game.Stock.Count > 0) DrawCard(p, pictures, game.Stock.Top(), false);
+
+  const TCardPile& discard = game.DiscardPile;
+  spreadHeight = 0;
+  if (game.DiscardPileSpread) {
+    if (discard.Count > 0) spreadHeight = (discard.Count - 1) * CardStep;
+    for (int i = 0; i < discard.Count; ++i) {
+      const TCard& c = discard.Cards[i];
+      DrawPicture(p, pictures, FacePicture(c), c.X, c.Y + CardStep * i);
+    }
+  } else if (discard.Count > 0) {
+    DrawCard(p, pictures, discard.Top(), true);
+  }
+
+  // The opponent's row is drawn sorted by rank, whatever X the cards carry.
+  const bool mayShow = !options.OpponentCardsHidden && !game.IsNetworkGame();
+  int32_t x = game.Layout.LeftMargin;
+  for (uint8_t rank = 0; rank < ColumnCount; ++rank) {
+    for (int i = 0; i < game.OpponentHand.Count; ++i) {
+      const TCard& c = game.OpponentHand.Cards[i];
+      if (c.Rank != rank) continue;
+      const bool up = c.FaceUp && mayShow;
+      DrawPicture(p, pictures, up ? FacePicture(c) : BackPicture(c), x, c.Y);
+      x += game.OpponentCardStep();
+    }
+  }
+
+  for (const TCardPile* pile : {&game.OpponentMelds, &game.PlayerMelds, &game.PlayerHand}) {
+    for (int i = 0; i < pile->Count; ++i)
+      DrawCard(p, pictures, pile->Cards[i], pile->Cards[i].FaceUp);
+  }
+}
+
+// The etched box around the stock and the discard pile, and the etched
+// middle line from the box to the right edge.
+void DrawBoxAndCounts(QPainter& p, const TGame& game, const TPaintOptions& options,
+                      int32_t spread) {
+  const TLayout& l = game.Layout;
+  const QFont& font = PileFont();
+  const QFontMetrics fm(font);
+  const int th = fm.height();
+  const int M = l.TableMiddle;
+  const int R = l.LeftMargin + l.CardWidth + 4;
+  const int B = th + l.CardHeight + 5;
+  const int F = spread;
+  const int WW = p.window().width();
+
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 0));
+  p.drawLine(0, M - B, R - 1, M - B);
+  p.drawLine(R, M - B - 1, R, M);
+  const QPoint blackTail[] = {{WW, M + 1}, {R, M + 1}, {R, M + B + 1 + F}, {0, M + B + 1 + F}};
+  p.drawPolyline(blackTail, 4);
+  p.setPen(QPen(Qt::white, 0));
+  p.drawLine(0, M - B - 1, R, M - B - 1);
+  const QPoint whiteTail[] = {{R - 1, M - B}, {R - 1, M + B + F}, {0, M + B + F}};
+  p.drawPolyline(whiteTail, 3);
+  p.drawLine(R, M, WW, M);
+  p.setPen(QPen(Qt::black, 0));
+
+  // Pile counts on the table colour, centred on the pile column.
+  p.setFont(font);
+  p.setBackgroundMode(Qt::OpaqueMode);
+  p.setBackground(options.Background);
+  const int centre = l.LeftMargin + l.CardWidth / 2;
+  QString discard = QString::number(game.DiscardPile.Count);
+  if (game.DiscardFrozen) discard.prepend('*');
+  TextAt(p, fm, centre - fm.horizontalAdvance(discard) / 2, M + l.CardHeight + 3 + F, discard);
+  const QString stock = QString::number(game.Stock.Count);
+  TextAt(p, fm, centre - fm.horizontalAdvance(stock) / 2, M - l.CardHeight - 3 - th, stock);
+  p.setBackgroundMode(Qt::TransparentMode);
+}
+
+void DrawLabel(QPainter& p, const QFontMetrics& fm, int column, int boxTop, int boxBottom,
+               int wordY, int cardY, int numberY, const TCanastaLabel& label, int cardWidth) {
+  // The box covers the columns C .. C + CardWidth - 1 and the rows top .. bottom - 1.
+  p.drawRect(column, boxTop, cardWidth - 1, boxBottom - boxTop - 1);
+  const QString word = QString::fromStdString(label.Word);
+  TextAt(p, fm, column + (cardWidth - fm.horizontalAdvance(word)) / 2, wordY, word);
+  if (label.SecondLine.empty()) return;
+  const QString second = QString::fromStdString(label.SecondLine);
+  const int y = label.SecondLine == "card" ? cardY : numberY;
+  TextAt(p, fm, column + (cardWidth - fm.horizontalAdvance(second)) / 2 + 1, y, second);
+}
+
+void DrawCanastaLabels(QPainter& p, const TGame& game) {
+  const TLayout& l = game.Layout;
+  const QFont& font = LabelFont(l.CardWidth, l.WindowSizeIndex == 0);
+  const QFontMetrics fm(font);
+  const int th = fm.height();
+  p.setFont(font);
+  p.setPen(QPen(Qt::black, 0));
+  p.setBrush(Qt::yellow);
+  for (int i = 1; i < ColumnCount; ++i) {
+    const int C = l.LeftMargin + i * l.ColumnWidth;
+    if (uint8_t kind = game.PlayerMeldStatus.CanastaKind[i]) {
+      const int top = l.PlayerMeldTop + l.CardHeight + 15;
+      const TCanastaLabel label =
+          CanastaLabel(kind, game.PlayerMeldStatus.NaturalCount[i], game.PlayerMeldCount[i]);
+      DrawLabel(p, fm, C, top, top + 5 + 2 * th, l.PlayerMeldTop + l.CardHeight + 17,
+                l.PlayerMeldTop + l.CardHeight + 19 + th, l.PlayerMeldTop + l.CardHeight + 19 + th,
+                label, l.CardWidth);
+    }
+    if (uint8_t kind = game.OpponentMeldStatus.CanastaKind[i]) {
+      const int top = l.OpponentMeldTop;
+      const TCanastaLabel label =
+          CanastaLabel(kind, game.OpponentMeldStatus.NaturalCount[i], game.OpponentMeldCount[i]);
+      DrawLabel(p, fm, C, top - 20 - 2 * th, top - 15, top - 18 - 2 * th, top - 16 - th,
+                top - 18 - th, label, l.CardWidth);
+    }
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+}  // namespace
+
+QFont PileCountFont() {
+  return PileFont();
+}
+
+QFont CanastaLabelFont(const TLayout& layout) {
+  return LabelFont(layout.CardWidth, layout.WindowSizeIndex == 0);
+}
+
+std::string PlayerMeldFigure(int32_t allColumns, int32_t counted, int32_t minimum) {
+  std::string text = std::to_string(allColumns);
+  if (counted < minimum) text += " (" + std::to_string(minimum) + ")";
+  return text;
+}
+
+TStatusFigures StatusFigures(TGame& game) {
+  TStatusFigures f;
+  const int32_t all = game.PlayerMeldValue(true);
+  f.PlayerMeld = PlayerMeldFigure(all, game.PlayerMeldValue(false), game.PlayerMinimumMeld);
+  f.OpponentMeld = std::to_string(game.OpponentMeldValue);
+  f.PlayerScore = std::to_string(game.PlayerScore);
+  f.OpponentScore = std::to_string(game.OpponentScore);
+  return f;
+}
+
+TCanastaLabel CanastaLabel(uint8_t kind, int naturals, int columnCount) {
+  switch (kind) {
+    case MixedCanasta:
+      return {"Mixed", std::to_string(naturals) + "/" + std::to_string(columnCount - naturals)};
+    case NaturalCanasta:
+      return {"Natural", std::to_string(naturals)};
+    case WildCanasta:
+      return {"Wild", "card"};
+    default:
+      return {};
+  }
+}
+
+QPixmap HighlightedPicture(const QPixmap& picture) {
+  QPixmap dark = picture;
+  QPainter p(&dark);
+  p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  p.fillRect(QRect(QPoint(0, 0), dark.deviceIndependentSize().toSize()), QColor(0, 0, 0, 128));
+  return dark;
+}
+
+TPaintResult PaintTable(QPainter& painter, TGame& game, const TPictureSource& pictures,
+                        const TPaintOptions& options) {
+  TPaintResult result;
+  painter.fillRect(painter.window(), options.Background);
+  if (options.PaintingSuspended) return result;
+
+  painter.save();
+  DrawPiles(painter, game, pictures, options, result.DiscardSpreadHeight);
+  result.Figures = StatusFigures(game);
+  DrawBoxAndCounts(painter, game, options, result.DiscardSpreadHeight);
+  game.CountColumns();
+  DrawCanastaLabels(painter, game);
+  painter.restore();
+  return result;
+}
+
+}  // namespace canasta

@@ -1,0 +1,144 @@
+// The end-of-hand and end-of-match dialogs: texts, figures, the details
+// tables, the computer's hand shown while the details are open, and the
+// answers of "Game Over".
+#include "app/scoring_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "table/qt_host.h"
+#include "table/status_bar.h"
+#include "table_test_util.h"
+
+namespace canasta::test {
+namespace {
+
+THandResult SampleHand(bool network) {
+  THandResult h;
+  h.Network = network;
+  h.PlayerName = network ? "Anna" : "";
+  h.OpponentName = network ? "Bert" : "Computer";
+  h.Player = {{{12, 230}, {2, -25}, {1, 500}, {1, 100}, {0, 100}, {0, 905}}};
+  h.Opponent = {{{8, 120}, {6, -85}, {0, 0}, {0, 0}, {0, 0}, {0, 35}}};
+  return h;
+}
+
+TEST(ScoringDialogs, ScoringShowsBothTotalsAndTheDifference) {
+  TfmScoring computer(SampleHand(false));
+  EXPECT_EQ(computer.windowTitle(), "Scoring Results");
+  EXPECT_EQ(computer.lbPlayerScore->text(), "905");
+  EXPECT_EQ(computer.lbOpponentCaption->text(), "Computer's Score:");
+  EXPECT_EQ(computer.lbOpponentScore->text(), "35");
+  EXPECT_EQ(computer.lbDifference->text(), "870");
+  EXPECT_EQ(computer.bnDetails->text(), "&Details >>");
+  EXPECT_NE(computer.findChildren<QLabel*>().size(), 0);
+  bool heading = false;
+  for (QLabel* l : computer.findChildren<QLabel*>()) heading |= l->text() == "Hand Finished";
+  EXPECT_TRUE(heading);
+
+  TfmScoring network(SampleHand(true));
+  EXPECT_EQ(network.lbOpponentCaption->text(), "Bert's Score:");
+}
+
+TEST(ScoringDialogs, DetailsHoldBothSixRowTables) {
+  TfmDetails details(SampleHand(false));
+  EXPECT_EQ(details.windowTitle(), "Detailed Scoring Results");
+  EXPECT_EQ(details.Heading(0), "Player");
+  EXPECT_EQ(details.Heading(1), "Computer");
+  EXPECT_EQ(details.Cell(0, RowTable, 0), "12");
+  EXPECT_EQ(details.Cell(0, RowTable, 1), "230");
+  EXPECT_EQ(details.Cell(0, RowHand, 1), "-25");
+  EXPECT_EQ(details.Cell(0, RowCanastas, 0), "1");
+  EXPECT_EQ(details.Cell(0, RowRedThrees, 1), "100");
+  EXPECT_EQ(details.Cell(0, RowFinish, 0), "");  // the bonus has a value only
+  EXPECT_EQ(details.Cell(0, RowFinish, 1), "100");
+  EXPECT_EQ(details.Cell(0, RowTotal, 1), "905");
+  EXPECT_EQ(details.Cell(1, RowHand, 0), "6");
+  EXPECT_EQ(details.Cell(1, RowTotal, 1), "35");
+  EXPECT_EQ(std::string(ScoreRowLabels[RowTotal]), "TOTAL");
+
+  TfmDetails network(SampleHand(true));
+  EXPECT_EQ(network.Heading(0), "Anna");
+  EXPECT_EQ(network.Heading(1), "Bert");
+}
+
+TEST(ScoringDialogs, GameOverAgainstTheComputerAsksForAnotherGame) {
+  TMatchResult m{5120,   3900,       "Congratulations Anna! You beat the computer.",
+                 "Anna", "Computer", false};
+  TfmGameOver dialog(m);
+  EXPECT_EQ(dialog.windowTitle(), "Game Over");
+  EXPECT_EQ(dialog.lbVerdict->text(), "Congratulations Anna! You beat the computer.");
+  EXPECT_EQ(dialog.lbOpponentCaption->text(), "Computer's score:");
+  EXPECT_EQ(dialog.lbDifference->text(), "1220");
+  EXPECT_EQ(dialog.lbQuestion->text(), "Do you want to play another game?");
+  EXPECT_EQ(dialog.bnYes->text(), "&Yes");
+  EXPECT_EQ(dialog.bnNo->text(), "&No");
+
+  TMatchResult n{3000, 5005, "Too bad, Anna, Bert beat you.", "Anna", "Bert", true};
+  TfmGameOver network(n);
+  EXPECT_EQ(network.lbOpponentCaption->text(), "Bert's score:");
+  EXPECT_EQ(network.lbDifference->text(), "-2005");
+  EXPECT_EQ(network.lbQuestion->text(), "Press OK to continue.");
+  EXPECT_EQ(network.bnYes->text(), "&OK");
+  EXPECT_EQ(network.bnNo->text(), "Send &Result");
+}
+
+struct HostDialogs : testing::Test {
+  QWidget window;
+  TStatusBar* status = new TStatusBar(&window);
+  TTableGame t{2};
+  TQtHost host{&window, status};
+  HostDialogs() { host.SetGame(&t.G()); }
+};
+
+TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
+  for (int i = 0; i < 3; ++i)
+    AddCard(t.G().OpponentHand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
+  std::vector<int> faceUpDuring;
+  WhenModal<TfmScoring>([&](TfmScoring* scoring) {
+    WhenModal<TfmDetails>([&](TfmDetails* details) {
+      for (int i = 0; i < 3; ++i) faceUpDuring.push_back(t.G().OpponentHand.Cards[i].FaceUp);
+      details->accept();
+    });
+    scoring->bnDetails->click();
+    scoring->accept();
+  });
+  host.ShowScoring(SampleHand(false));
+  EXPECT_EQ(faceUpDuring, (std::vector<int>{1, 1, 1}));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(t.G().OpponentHand.Cards[i].FaceUp, i == 1 ? 1 : 0);
+}
+
+TEST_F(HostDialogs, GameOverAnswers) {
+  TMatchResult m{5000,     4000,       "Congratulations Player! You beat the computer.",
+                 "Player", "Computer", false};
+  WhenModal<TfmGameOver>([](TfmGameOver* d) { d->bnNo->click(); });
+  EXPECT_FALSE(host.ShowGameOver(m));
+  WhenModal<TfmGameOver>([](TfmGameOver* d) { d->bnYes->click(); });
+  EXPECT_TRUE(host.ShowGameOver(m));
+
+  // In a network game "Send Result" keeps the dialog open; OK plays on.
+  m.Network = true;
+  int sent = 0;
+  host.OnSendResult = [&] { ++sent; };
+  WhenModal<TfmGameOver>([](TfmGameOver* d) {
+    d->bnNo->click();
+    d->bnYes->click();
+  });
+  EXPECT_TRUE(host.ShowGameOver(m));
+  EXPECT_EQ(sent, 1);
+}
+
+TEST_F(HostDialogs, ConfirmationActsOnlyOnYes) {
+  WhenModal<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), "Confirm");
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_FALSE(host.MessageBox(TMessageKind::Confirmation, "Are you sure you want to disconnect?"));
+  WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  EXPECT_TRUE(host.MessageBox(TMessageKind::Confirmation, "Are you sure you want to disconnect?"));
+}
+
+}  // namespace
+}  // namespace canasta::test
