@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QtMath>
 #include <memory>
 
 #include "engine/cards.h"
@@ -99,6 +100,34 @@ QImage StandInFace(int index, QSize pixels) {
   p.setPen(red ? QColor(200, 0, 0) : Qt::black);
   p.drawText(QRect(3, 1, pixels.width() - 4, pixels.height()), Qt::AlignLeft | Qt::AlignTop, text);
   return img;
+}
+
+// True when the top-left corner strip that a stacked card leaves visible
+// shows nothing but paper.
+bool CornerStripBlank(const QImage& card, qreal dpr) {
+  const int margin = qCeil(2 * dpr);
+  const int bottom = qMin(card.height(), qRound(12 * dpr));
+  const int right = card.width() / 3;
+  int ink = 0;
+  for (int y = margin; y < bottom; ++y)
+    for (int x = margin; x < right; ++x) {
+      const QColor c = card.pixelColor(x, y);
+      if (c.alpha() > 128 && (c.value() < 170 || c.saturation() > 80)) ++ink;
+    }
+  return ink < 3;
+}
+
+// A red star in the corner, so that a stacked joker can still be told apart.
+void StampJokerIndex(QImage& card, qreal dpr) {
+  QPainter p(&card);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont f;
+  f.setPixelSize(qRound(11 * dpr));
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(200, 0, 0));
+  p.drawText(QRectF(2 * dpr, 0, card.width() / 2.0, 12 * dpr), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("\u2605"));
 }
 
 QString CacheKey(QSize pixels, const QString& file) {
@@ -226,7 +255,7 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
     }
   }
 
-  const QString key = CacheKey(pixels, file);
+  const QString key = CacheKey(pixels, file) + QString(" @%1").arg(dpr);
   std::shared_ptr<TFaceImages> faces = FaceCache().value(key);
   if (!faces) {
     faces = std::make_shared<TFaceImages>();
@@ -261,8 +290,10 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
         jokerId = findJoker(jokerSvg);
       }
     }
-    (*faces)[JokerIndex] = jokerId.isEmpty() ? StandInFace(JokerIndex, pixels)
-                                             : RenderElement(*jokerSvg, jokerId, pixels);
+    QImage& joker = (*faces)[JokerIndex];
+    joker = jokerId.isEmpty() ? StandInFace(JokerIndex, pixels)
+                              : RenderElement(*jokerSvg, jokerId, pixels);
+    if (CornerStripBlank(joker, dpr)) StampJokerIndex(joker, dpr);
     // A deck that failed is tried again at the next load instead of cached.
     if (svg) FaceCache().insert(key, faces);
   }

@@ -1,0 +1,179 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "app/rules_dialog.h"
+#include "engine/game.h"
+#include "storage/settings_store.h"
+#include "table/table_view.h"
+
+namespace canasta {
+namespace {
+
+// Each test gets its own empty per-user folder; Store() prepares settings
+// before the window is created.
+struct MainWindowTest : testing::Test {
+  QTemporaryDir Home;
+  QByteArray OldHome = qgetenv("CANASTA_HOME");
+
+  MainWindowTest() { qputenv("CANASTA_HOME", Home.path().toLocal8Bit()); }
+  ~MainWindowTest() override { qputenv("CANASTA_HOME", OldHome); }
+
+  std::string SettingsFile() const { return Home.filePath("settings.conf").toStdString(); }
+  void Store(const std::function<void(SettingsStore&)>& write) {
+    SettingsStore s(SettingsFile());
+    s.Load();
+    write(s);
+    ASSERT_TRUE(s.Save());
+  }
+  SettingsStore Saved() const {
+    SettingsStore s(SettingsFile());
+    s.Load();
+    return s;
+  }
+  static QSize Screen() { return QGuiApplication::primaryScreen()->size(); }
+};
+
+TEST_F(MainWindowTest, EmptyStoreOpensGreen640x480AtTopLeft) {
+  TfmCanMain w;
+  w.show();
+  EXPECT_EQ(w.windowTitle().toStdString(), "Canasta 4.16");
+  EXPECT_EQ(w.pos(), QPoint(0, 0));
+  EXPECT_EQ(w.size(), QSize(640, 480));
+  EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the user cannot resize the window";
+  EXPECT_EQ(w.WindowSizeIndex, 0);
+  EXPECT_EQ(w.Table()->Background(), QColor(0, 128, 0));
+  EXPECT_EQ(w.Game().ComputerLevel, LevelBeginner);
+  EXPECT_EQ(w.Settings().ReadSetting("Settings\\Version", int32_t{0}), 41601);
+
+  // Start-up waits for the splash timer with painting suspended.
+  EXPECT_TRUE(w.Table()->PaintingSuspended());
+  EXPECT_TRUE(w.SplashTimer().isActive());
+  EXPECT_EQ(w.SplashTimer().interval(), 2000);
+  w.tmSplashTimer();
+  EXPECT_FALSE(w.SplashTimer().isActive());
+  EXPECT_FALSE(w.Table()->PaintingSuspended());
+  EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(42, 65));
+  const TGame& g = w.Game();
+  EXPECT_EQ(g.Layout.StockTop, 135);
+  ASSERT_EQ(g.Stock.Count, 108);
+  EXPECT_EQ(g.Stock.Top().X, 3);
+  EXPECT_EQ(g.Stock.Top().Y, 135);
+
+  w.close();
+  EXPECT_EQ(Saved().ReadSetting("Settings\\Resolution", "none"), "0,0,640x480");
+}
+
+TEST_F(MainWindowTest, SplashIsFreedAtTheFirstTick) {
+  QPointer<QWidget> splash = new QWidget;
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->show();
+  TfmCanMain w(splash);
+  w.tmSplashTimer();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(splash.isNull());
+}
+
+// Stored position and size are clamped to the screen; the table colour
+// comes from the store.
+TEST_F(MainWindowTest, StoredPlacementIsClampedAndColourApplied) {
+  Store([](SettingsStore& s) {
+    s.WriteSetting("Settings\\Resolution", "-20,30,1280x1024");
+    s.WriteSetting("Settings\\Background Color", int32_t{128});
+  });
+  TfmCanMain w;
+  const uint8_t largest = LargestWindowSizeIndex(Screen().width());
+  EXPECT_EQ(w.LargestWindowSizeIndex, largest);
+  EXPECT_EQ(w.WindowSizeIndex, std::min<uint8_t>(3, largest));
+  EXPECT_EQ(w.pos().x(), 0);
+  EXPECT_EQ(w.pos().y(), largest == 4 ? 0 : 30);
+  EXPECT_EQ(w.Table()->Background(), QColor(128, 0, 0));
+  w.close();
+  EXPECT_EQ(Saved().ReadSetting("Settings\\Resolution", "none"),
+            FormatResolution(w.pos().x(), w.pos().y(), w.WindowSizeIndex));
+}
+
+TEST_F(MainWindowTest, DamagedResolutionOpensDefault) {
+  Store([](SettingsStore& s) { s.WriteSetting("Settings\\Resolution", "abc,,huge"); });
+  TfmCanMain w;
+  EXPECT_EQ(w.WindowSizeIndex, 0);
+  EXPECT_EQ(w.pos(), QPoint(0, 0));
+  EXPECT_EQ(w.size(), QSize(640, 480));
+}
+
+// A size change moves the stock, reloads the pictures and records the
+// layout; choosing the size in force changes nothing.
+TEST_F(MainWindowTest, ChangingTheSizeMovesCardsAndReloadsPictures) {
+  if (LargestWindowSizeIndex(Screen().width()) < 1) GTEST_SKIP() << "screen too small";
+  TfmCanMain w;
+  w.show();
+  w.tmSplashTimer();
+  const QPixmap before = w.Pictures().Picture(TCardPictures::BackIndex0);
+  w.ChangeWindowSize(1);
+  EXPECT_EQ(w.WindowSizeIndex, 1);
+  EXPECT_EQ(w.Game().Layout.CardWidth, 53);
+  EXPECT_EQ(w.PreviousLayout.WindowSizeIndex, 1);
+  EXPECT_EQ(w.Game().Stock.Top().Y, 179);
+  EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(53, 81));
+  if (Screen().width() != 800) {
+    EXPECT_EQ(w.size(), QSize(800, 600));
+  }
+
+  const qint64 key = w.Pictures().Picture(0).cacheKey();
+  w.ChangeWindowSize(1);
+  EXPECT_EQ(w.Pictures().Picture(0).cacheKey(), key);
+  w.ChangeWindowSize(0);
+  EXPECT_EQ(w.Game().Stock.Top().Y, 135);
+  EXPECT_EQ(w.size(), QSize(640, 480));
+  EXPECT_EQ(w.Pictures().Picture(TCardPictures::BackIndex0).toImage(), before.toImage());
+}
+
+// Runs body on the next modal dialog once it is shown.
+void OnModal(std::function<void(TfmRules&)> body) {
+  QTimer::singleShot(0, [body] {
+    auto* d = qobject_cast<TfmRules*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    body(*d);
+  });
+}
+
+TEST_F(MainWindowTest, RulesDialogChangesRulesFreezesPileAndRemembersPage) {
+  TfmCanMain w;
+  w.tmSplashTimer();
+  TGame& g = w.Game();
+  g.DiscardFrozen = 1;
+  OnModal([](TfmRules& d) {
+    d.pcRules->setCurrentIndex(1);
+    d.ckInitFreeze->click();  // off
+    d.bnOK->click();
+  });
+  w.OpenRulesDialog();
+  EXPECT_FALSE(g.Rules.InitialBlock);
+  EXPECT_EQ(g.DiscardFrozen, 0);
+  EXPECT_EQ(w.RulesPageIndex, 1);
+  EXPECT_FALSE(Saved().ReadSetting("Settings\\Initial Block", true));
+
+  // Cancel changes nothing but still remembers the page.
+  OnModal([](TfmRules& d) {
+    EXPECT_EQ(d.PageIndex(), 1);
+    d.pcRules->setCurrentIndex(2);
+    d.bnHoyle->click();
+    d.bnCancel->click();
+  });
+  w.OpenRulesDialog();
+  EXPECT_FALSE(g.Rules.InitialBlock);
+  EXPECT_EQ(g.Rules.NumberOfCanastas, 1);
+  EXPECT_EQ(w.RulesPageIndex, 2);
+}
+
+}  // namespace
+}  // namespace canasta
