@@ -97,17 +97,10 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
       case HitStock:
         DrawFromStock();
         break;
-      case HitDiscardPile: {
-        const bool wasPending = PileTakingPending;
+      case HitDiscardPile:
+        // While a taking is pending this click undoes it.
         TakeDiscardPile();
-        // Undoing the taking hands the draw back to the player.
-        if (wasPending && !PileTakingPending && !OpponentsTurn && TurnPhase != PhaseHandOver &&
-            !HasDrawn) {
-          MayTakePile = 1;
-          if (TurnPhase != PhaseDraw) SetTurnPhase(PhaseDraw);
-        }
         break;
-      }
       case HitHandNatural:
         if (shift.Shift)
           MeldSeveral(hit.Index, TMeldMode::All);
@@ -117,40 +110,21 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
           MeldCard(hit.Index);
         break;
       case HitPlayerMeld: {
-        if (!HasDrawn) {
-          ShowHint(1);
-          break;
-        }
+        // The melding rules (draw first, keep a card to discard) live in
+        // the meld operations.
         const int column = Layout.ColumnOfX(PlayerMelds.Cards[hit.Index].X);
-        if (shift.Shift) {
+        if (shift.Shift)
           FillToCanasta(column);
-          break;
-        }
-        CountColumns();
-        // Keep a card for the discard unless this wildcard completes a canasta.
-        const bool keepsDiscard = PlayerHand.Count >= 2 ||
-                                  PlayerMeldStatus.Canastas >= Rules.NumberOfCanastas ||
-                                  PlayerMeldCount[column] == 6;
-        if (keepsDiscard) AddWildcard(column);
+        else
+          AddWildcard(column);
         break;
       }
       case HitHandWildcard: {
-        if (!HasDrawn) {
-          ShowHint(1);
-          break;
-        }
-        if (!Rules.WildcardCanasta) {
-          ShowHint(8);
-          break;
-        }
+        // Towards a wildcard canasta in column 1: Shift fills it to seven,
+        // Ctrl to three, else one card.
         CountColumns();
         const int inColumn = PlayerMeldCount[1];
-        if (PlayerHandCount[0] + PlayerHandCount[1] + inColumn < 7) {
-          ShowHint(7);
-          break;
-        }
-        const int count = shift.Shift ? 7 - inColumn : shift.Ctrl ? 3 - inColumn : 1;
-        if (count > 0) MeldWildcards(count);
+        MeldWildcards(shift.Shift ? 7 - inColumn : shift.Ctrl ? 3 - inColumn : 1);
         break;
       }
       default:
@@ -161,7 +135,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
 
   if (button == TMouseButton::Right) {
     if (hit.Kind == HitThrees) {
-      if (Rules.ThreeBlock && HasDrawn) DiscardRedThreeFromTable(hit.Index);
+      DiscardRedThreeFromTable(hit.Index);  // with ThreeBlock, after the draw
       return;
     }
     if (!handRightClick) return;

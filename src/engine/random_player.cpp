@@ -130,7 +130,7 @@ void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShi
   Done(g);
 }
 
-void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift) {
+void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMouseButton button) {
   // A long column reaches down into the hand area, where the hand is in
   // front: aim at a card's visible part above the hand.
   const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
@@ -259,7 +259,7 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
   } else if (r < 0.94) {
     // Stray input: a middle click anywhere, F5, Esc, a mode key and back.
     const TLayout& l = g.Layout;
-    const int what = rng_.Below(4);
+    const int what = rng_.Below(5);
     if (what == 0) {
       const int32_t x = rng_.Below(l.WindowWidth), y = rng_.Below(l.WindowHeight);
       lastAction_ = ClickText(TMouseButton::Middle, {}, x, y);
@@ -267,6 +267,9 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
       Done(g);
     } else if (what == 1) {
       Key(g, keys::F5);
+    } else if (what == 4) {
+      // A red three back onto the pile (only with the three-block rule).
+      ClickMeldColumn(g, 2, {}, TMouseButton::Right);
     } else if (what == 2) {
       Key(g, keys::F10);
       Key(g, keys::Escape);

@@ -57,7 +57,8 @@ class TRandomPlayer {
   void ClickStock(TGame& g);
   void ClickPile(TGame& g);
   void ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift);
-  void ClickMeldColumn(TGame& g, int column, TShiftState shift);
+  void ClickMeldColumn(TGame& g, int column, TShiftState shift,
+                       TMouseButton button = TMouseButton::Left);
   void Key(TGame& g, int key, TShiftState shift = {});
   TShiftState RandomShift();
 

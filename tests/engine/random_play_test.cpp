@@ -5,6 +5,7 @@
 // check allows; every hand must end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/game.h"
@@ -208,7 +209,9 @@ void PlayHands(uint64_t seed, int hands, TRun& run) {
 
 TEST(RandomPlay, HandsOverSampledRulesSizesAndMouseOptions) {
   TRun run;
-  constexpr int Configurations = 160;
+  // CANASTA_RANDOM_PLAY_CONFIGS runs a longer soak by hand.
+  const char* soak = std::getenv("CANASTA_RANDOM_PLAY_CONFIGS");
+  const int Configurations = soak ? std::atoi(soak) : 160;
   constexpr int HandsEach = 15;
   for (uint64_t seed = 1; seed <= Configurations && run.Failure.empty(); ++seed)
     PlayHands(seed, HandsEach, run);
