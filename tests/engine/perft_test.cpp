@@ -149,7 +149,7 @@ struct TPosition {
 
 // Lays out a position: the melds from the named ranks, then a hand of 15
 // cards from a shuffled deck (no red threes: they never stay in a hand).
-void SetUp(TableFixture& f, const TPosition& p) {
+void LayOutPosition(TableFixture& f, const TPosition& p) {
   std::vector<int> deck;
   for (int code = 1; code <= 52; ++code) deck.insert(deck.end(), 2, code);
   deck.insert(deck.end(), 4, JokerCode);
@@ -184,7 +184,7 @@ void SetUp(TableFixture& f, const TPosition& p) {
 // state back rather than replaying the sequence.
 class MeldPerft {
  public:
-  explicit MeldPerft(const TPosition& p) : position_(p) { SetUp(f_, position_); }
+  explicit MeldPerft(const TPosition& p) : position_(p) { LayOutPosition(f_, position_); }
 
   void Run(int depth) {
     initial_ = Signature(f_.Game);
