@@ -187,7 +187,7 @@ bool TRandomPlayer::Draw(TGame& g) {
         continue;
       }
       ClickPile(g);
-    } else if (!g.DiscardPile.Empty() && Chance(g.CanTakePile(false) ? 0.6 : 0.08)) {
+    } else if (!avoidPile_ && !g.DiscardPile.Empty() && Chance(g.CanTakePile(false) ? 0.6 : 0.08)) {
       ClickPile(g);
     } else {
       ClickStock(g);
@@ -349,6 +349,7 @@ bool TRandomPlayer::Finish(TGame& g) {
       if (g.PileTakingPending) {
         ClickPile(g);  // undo the taking, then draw again
         ++stats_.Undos;
+        avoidPile_ = true;
         if (!MyTurn(g)) return true;
       }
       continue;
@@ -391,6 +392,7 @@ bool TRandomPlayer::Finish(TGame& g) {
 
 bool TRandomPlayer::PlayTurn(TGame& g) {
   if (!MyTurn(g)) return true;
+  avoidPile_ = false;
   if (g.TurnPhase == PhaseDraw && !g.HasDrawn && Draw(g)) return true;
   if (!g.HasDrawn) return Finish(g);
   if (g.PileTakingPending && Chance(0.8) && CompleteTaking(g)) return true;

@@ -75,6 +75,7 @@ class TRandomPlayer {
   TRandom rng_;
   TStats stats_;
   std::string lastAction_;
+  bool avoidPile_ = false;  // the taking was undone this turn: draw from the stock
 };
 
 }  // namespace canasta
