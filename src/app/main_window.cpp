@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "app/help_about.h"
 #include "app/rules_dialog.h"
 #include "app/window_size.h"
 #include "engine/game.h"
@@ -67,6 +68,7 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   WindowSizeIndex = start.SizeIndex;
   move(start.Pos);
   FitWindow(*this, WindowSizeIndex, ScreenSize(), false);
+  UpdateSizeMenu();
   g.Layout = ComputeLayout(WindowSizeIndex);
   PreviousLayout = g.Layout;
 
@@ -91,11 +93,12 @@ QSize TfmCanMain::ScreenSize() const {
 }
 
 void TfmCanMain::CreateMenus() {
-  QMenu* options = menuBar()->addMenu("&Options");
-  Rules1 = options->addAction("&Rules...");
-  Rules1->setObjectName("Rules1");
-  Rules1->setStatusTip("Adjust the rules of Canasta to your local variant");
+  menu_ = BuildMenuBar(menuBar());
+  Rules1 = menu_.Rules1;
   connect(Rules1, &QAction::triggered, this, &TfmCanMain::OpenRulesDialog);
+  connect(menu_.Exit1, &QAction::triggered, this, &QWidget::close);
+  connect(menu_.HelpTopics1, &QAction::triggered, this, [this] { ShowHelp(this); });
+  connect(menu_.About1, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   // Temporary until the customize dialog offers the window size.
   QMenu* view = menuBar()->addMenu("&View");
@@ -108,6 +111,14 @@ void TfmCanMain::CreateMenus() {
     a->setData(i);
     sizeActions_->addAction(a);
     connect(a, &QAction::triggered, this, [this, i] { ChangeWindowSize(i); });
+  }
+}
+
+void TfmCanMain::UpdateSizeMenu() {
+  for (QAction* a : sizeActions_->actions()) {
+    const int i = a->data().toInt();
+    a->setEnabled(i <= LargestWindowSizeIndex);
+    a->setChecked(i == WindowSizeIndex);
   }
 }
 
@@ -147,6 +158,7 @@ void TfmCanMain::ChangeWindowSize(uint8_t sizeIndex) {
   PreviousLayout = game_->Layout;
   WindowSizeIndex = sizeIndex;
   ApplyWindowSize();
+  UpdateSizeMenu();
 }
 
 void TfmCanMain::ApplyWindowSize() {
@@ -188,6 +200,7 @@ std::string TfmCanMain::ResolutionText() const {
 }
 
 void TfmCanMain::closeEvent(QCloseEvent* event) {
+  CloseHelp();
   settings_->WriteSetting("Settings\\Resolution", ResolutionText());
   settings_->Save();
   event->accept();

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "app/menus.h"
 #include "engine/layout.h"
 #include "storage/startup_settings.h"
 #include "table/card_pictures.h"
@@ -40,6 +41,7 @@ class TfmCanMain : public QMainWindow {
   TTableView* Table() const { return table_; }
   TStatusBar* StatusBar() const { return statusBar_; }
   TQtHost* Host() const { return host_; }
+  const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
 
@@ -68,6 +70,7 @@ class TfmCanMain : public QMainWindow {
 
  private:
   void CreateMenus();
+  void UpdateSizeMenu();
   void LoadPictures();
   void ShowPictureErrors();
   QSize ScreenSize() const;
@@ -81,6 +84,7 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<TGame> game_;
   QTimer tmSplash_;
   QPointer<QWidget> splash_;
+  TMainMenu menu_;
   QAction* Rules1 = nullptr;
   QActionGroup* sizeActions_ = nullptr;
 };

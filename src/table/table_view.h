@@ -15,7 +15,7 @@ class TTableView : public QWidget {
  public:
   explicit TTableView(const TCardPictures& pictures, QWidget* parent = nullptr);
   // The game whose table is shown; nothing but the colour is painted without one.
-  void SetGame(const TGame* game) { game_ = game; }
+  void SetGame(TGame* game) { game_ = game; }
 
   // "Settings\\Background Color" as a colour.
   void SetBackground(const QColor& color);
@@ -29,7 +29,7 @@ class TTableView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const TGame* game_ = nullptr;
+  TGame* game_ = nullptr;
   const TCardPictures& pictures_;
   QColor background_{0, 128, 0};
   bool suspended_ = true;
