@@ -212,5 +212,28 @@ TEST_F(SettingsStoreTest, FoldersFollowCanastaHome) {
   }
 }
 
+TEST_F(SettingsStoreTest, WithoutCanastaHomeTheXdgFoldersServe) {
+  const char* keep[] = {"CANASTA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"};
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char* name : keep)
+    if (const char* v = getenv(name)) saved.emplace_back(name, v);
+  unsetenv("CANASTA_HOME");
+  setenv("XDG_CONFIG_HOME", home.File("cfg").c_str(), 1);
+  setenv("XDG_DATA_HOME", home.File("data").c_str(), 1);
+  const std::string config = ConfigDir(), data = DataDir();
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", home.File("user").c_str(), 1);
+  const std::string homeConfig = ConfigDir(), homeData = DataDir();
+  for (const char* name : keep) unsetenv(name);
+  for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+
+  EXPECT_EQ(config, home.File("cfg/canasta"));
+  EXPECT_EQ(data, home.File("data/canasta"));
+  EXPECT_EQ(homeConfig, home.File("user/.config/canasta"));
+  EXPECT_EQ(homeData, home.File("user/.local/share/canasta"));
+  EXPECT_TRUE(std::filesystem::is_directory(home.File("user/.local/share/canasta")));
+}
+
 }  // namespace
 }  // namespace canasta
