@@ -527,6 +527,30 @@ TEST(Melds, GoingOut) {
   }
 }
 
+// Melds that bring the taken top card's column to three complete the
+// taking: the rest of the pile joins the hand and the melds can no longer
+// be undone.
+TEST(Melds, MeldsCompleteAPendingTaking) {
+  for (int32_t minimum : {30, 50}) {
+    SCOPED_TRACE(minimum);
+    TableFixture f;
+    f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
+    f.SetDiscardPile(Cards("4c 8d Kd"));
+    f.SetOpponentHand(Cards("4d 6s 6c 8h 8s 10c"));
+    TGame& g = f.Game;
+    g.PlayerMinimumMeld = minimum;
+    g.TakeDiscardPile();
+    ASSERT_EQ(g.PileTakingPending, 1);
+    g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
+    EXPECT_EQ(MeldColumnCount(g, 12), 3);
+    const bool complete = minimum == 30;  // three kings are worth 30
+    EXPECT_EQ(g.PileTakingPending, complete ? 0 : 1);
+    EXPECT_EQ(g.TopCardPending, complete ? 0 : 1);
+    EXPECT_EQ(g.PlayerHand.Count, complete ? 6 : 4);
+    EXPECT_EQ(g.UndoStack.empty(), complete);
+  }
+}
+
 TEST(Melds, OpponentCanastaIsSquaredUpward) {
   TableFixture f;
   f.SetOpponentMeld(12, Cards("Ks Kc Kd Kh Ks Kc Kd"));
