@@ -9,6 +9,27 @@ int32_t RankPoints(int rank) {
   return 5;
 }
 
+TComputerBase::TCountKey TComputerBase::CountKey() const {
+  TCountKey k;
+  const TCardPile& h = G->OpponentHand;
+  k.Hand = h.Count;
+  for (int i = 0; i < h.Count; ++i) k.HandSum = k.HandSum * 31 + h.Cards[i].Code;
+  k.Melds = G->OpponentMelds.Count;
+  k.Pile = G->DiscardPile.Count;
+  k.Top = G->DiscardPile.Count > 0 ? G->DiscardPile.Top().Code : 0;
+  k.PlayerMelds = G->PlayerMelds.Count;
+  k.Known = G->PlayerKnownCards.Count;
+  return k;
+}
+
+void TComputerBase::Count() {
+  const TCountKey key = CountKey();
+  if (countValid_ && key == lastKey_) return;
+  G->CountAllCards();
+  lastKey_ = key;
+  countValid_ = true;
+}
+
 int TComputerBase::FirstOfRank(int rank) const {
   const TCardPile& h = G->OpponentHand;
   for (int i = 0; i < h.Count; ++i)
@@ -159,7 +180,7 @@ void TComputerBase::Discard() {
 }
 
 void TComputerBase::ComputerTurn(TGame& game) {
-  G = &game;
+  Attach(game);
   G->OpponentsTurn = 1;
   G->OpponentTurnPhase = 0;
   G->Host.SetBusyCursor(true);

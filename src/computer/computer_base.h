@@ -28,7 +28,10 @@ class TComputerBase : public IComputerPlayer {
   std::function<void(TGame&)> AfterMelding;
 
   // Shared routines, public so that tests can drive them on a position.
-  void Attach(TGame& game) { G = &game; }
+  void Attach(TGame& game) {
+    G = &game;
+    countValid_ = false;
+  }
   bool CanTakeDiscardPile(const TCard& card, bool frozen);
   void MeldWildcardOnto(int column);
   int WildcardsInColumn(int column) const;
@@ -53,7 +56,9 @@ class TComputerBase : public IComputerPlayer {
   virtual TDiscardChoice ChooseDiscard() = 0;
 
   // --- helpers for the levels ---
-  void Count() { G->CountAllCards(); }
+  // CountAllCards, skipped while nothing the counts depend on has moved
+  // since the last recount of this turn.
+  void Count();
   int hand(int r) const { return G->OpponentHandCount[r]; }
   int meld(int r) const { return G->OpponentMeldCount[r]; }
   int theirs(int r) const { return G->PlayerMeldCount[r]; }
@@ -85,6 +90,15 @@ class TComputerBase : public IComputerPlayer {
   int CardsInColumn(int column) const;
 
  private:
+  struct TCountKey {
+    uint8_t Hand = 0, Melds = 0, Pile = 0, PlayerMelds = 0, Known = 0, Top = 0;
+    uint32_t HandSum = 0;
+    bool operator==(const TCountKey&) const = default;
+  };
+  TCountKey CountKey() const;
+  TCountKey lastKey_{};
+  bool countValid_ = false;
+
   void DrawFromStock();
   void Discard();
 };

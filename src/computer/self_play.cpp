@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "computer/computer_base.h"
@@ -16,6 +17,12 @@ namespace canasta {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadMicros() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
 
 // A host with no screen: nothing is drawn or waited for; it only notes what
 // the harness counts.
@@ -64,17 +71,24 @@ void Violation(TSelfPlayResult& r, const std::string& what) {
   if (r.FirstViolation.empty()) r.FirstViolation = what;
 }
 
-// Wraps the level: times each turn and checks the piles after it.
+// Wraps the level: times each turn and checks the piles after it. A turn
+// that ends the hand may run the computer's first turn of the next hand
+// inside it; that inner turn is timed on its own.
 class TCheckedComputer : public IComputerPlayer {
  public:
-  TCheckedComputer(std::unique_ptr<IComputerPlayer> inner, TSelfPlayResult& result)
-      : inner_(std::move(inner)), result_(result) {}
+  TCheckedComputer(std::unique_ptr<IComputerPlayer> inner, TSelfPlayResult& result, bool check)
+      : inner_(std::move(inner)), result_(result), check_(check) {}
   void ComputerTurn(TGame& game) override {
-    const auto start = Clock::now();
+    const double start = ThreadMicros();
+    const double innerBefore = nested_;
     inner_->ComputerTurn(game);
-    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    if (us > result_.MaxTurnMicros) result_.MaxTurnMicros = us;
+    const double elapsed = ThreadMicros() - start;
+    const double own = elapsed - (nested_ - innerBefore);
+    nested_ = innerBefore + elapsed;
+    if (own > result_.MaxTurnMicros) result_.MaxTurnMicros = own;
+    result_.TurnMicrosSum += own;
     ++result_.ComputerTurns;
+    if (!check_) return;
     const std::string broken = game.CheckInvariants();
     if (!broken.empty()) Violation(result_, "after a computer turn: " + broken);
   }
@@ -84,7 +98,28 @@ class TCheckedComputer : public IComputerPlayer {
  private:
   std::unique_ptr<IComputerPlayer> inner_;
   TSelfPlayResult& result_;
+  bool check_;
+  double nested_ = 0;
 };
+
+std::string Describe(const TGame& g) {
+  char buf[200];
+  std::snprintf(buf, sizeof buf,
+                "phase=%d opponents_turn=%d stock=%d exhausted=%d pile=%d player_hand=%d "
+                "opponent_hand=%d has_drawn=%d frozen=%d status=",
+                g.TurnPhase, g.OpponentsTurn, g.Stock.Count, g.StockExhausted, g.DiscardPile.Count,
+                g.PlayerHand.Count, g.OpponentHand.Count, g.HasDrawn, g.DiscardFrozen);
+  std::string out = buf + g.StatusText + " player_melds=";
+  for (int i = 0; i < g.PlayerMelds.Count; ++i)
+    out += std::to_string(g.Layout.ColumnOfX(g.PlayerMelds.Cards[i].X)) + ":" +
+           std::to_string(g.PlayerMelds.Cards[i].Code) + " ";
+  out += "player_hand=";
+  for (int i = 0; i < g.PlayerHand.Count; ++i)
+    out += std::to_string(g.PlayerHand.Cards[i].Code) + " ";
+  out += "pending=" + std::to_string(g.PileTakingPending) + "/" + std::to_string(g.TopCardPending) +
+         " undo=" + std::to_string(g.UndoStack.size());
+  return out;
+}
 
 void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
   TSelfPlayHost host;
@@ -97,37 +132,52 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
   game.ComputerLevel = o.Level;
   game.Aggressiveness = o.Aggressiveness;
   game.MoveDelay = 0;
-  game.CheckAfterEveryAction = true;
+  game.CheckAfterEveryAction = o.CheckEveryAction;
 
-  TCheckedComputer computer(MakeComputerPlayer(o.Level), r);
+  TCheckedComputer computer(MakeComputerPlayer(o.Level), r, o.CheckEveryAction);
   if (auto* base = dynamic_cast<TComputerBase*>(&computer.Inner()))
     base->AfterMelding = [&r](TGame& g) { r.OddMelds += CountOddMelds(g); };
-  game.Computer = &computer;
+  // Level 3 or above: the engine's simple opponent (a baseline for the harness).
+  game.Computer = o.Level <= 2 ? &computer : nullptr;
 
   TRandomPlayer player(seed * 7919 + 17);
-  player.AfterAction = [&r](TGame& g) {
-    const std::string broken = g.CheckInvariants();
-    if (!broken.empty()) Violation(r, "after a player action: " + broken);
-  };
+  if (o.CheckEveryAction)
+    player.AfterAction = [&r](TGame& g) {
+      const std::string broken = g.CheckInvariants();
+      if (!broken.empty()) Violation(r, "after a player action: " + broken);
+    };
 
   game.NewGame();
   int64_t handAtStart = host.Hands;
   int turnsThisHand = 0;
+  bool playerStuck = false;
   while (!host.MatchOver && !host.QuitRequested) {
     if (host.Hands != handAtStart) {
       handAtStart = host.Hands;
       turnsThisHand = 0;
+      playerStuck = false;
     }
     if (++turnsThisHand > o.MaxTurnsPerHand || game.OpponentsTurn) {
       // A hand that does not end, or a turn that never came back: deal anew.
-      ++r.StuckHands;
-      Violation(r, game.OpponentsTurn ? "the computer's turn did not end" : "a hand did not end");
+      if (playerStuck && !game.OpponentsTurn) {
+        ++r.PlayerStuckHands;
+      } else {
+        ++r.StuckHands;
+        Violation(r, game.OpponentsTurn ? "the computer's turn did not end" : "a hand did not end");
+      }
+      playerStuck = false;
       game.OpponentsTurn = 0;
       game.DealHand(false);
       turnsThisHand = 0;
       continue;
     }
-    if (!player.PlayTurn(game)) Violation(r, "the random player could not finish its turn");
+    if (!player.PlayTurn(game)) {
+      // The player's side got stuck: not the computer's doing, so it is
+      // counted apart; the hand is dealt anew when the turn cap is reached.
+      ++r.PlayerFaults;
+      if (r.FirstPlayerFault.empty()) r.FirstPlayerFault = Describe(game);
+      playerStuck = true;
+    }
     if (!game.InvariantFailure.empty()) {
       Violation(r, "engine check: " + game.InvariantFailure);
       game.InvariantFailure.clear();

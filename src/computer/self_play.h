@@ -18,6 +18,8 @@ struct TSelfPlayOptions {
   TRules Rules{};
   // Player turns after which a hand counts as stuck and is dealt anew.
   int32_t MaxTurnsPerHand = 400;
+  // Check the cards after every action (off only to measure speed).
+  bool CheckEveryAction = true;
 };
 
 struct TSelfPlayResult {
@@ -25,10 +27,15 @@ struct TSelfPlayResult {
   int64_t PlayerWins = 0, OpponentWins = 0, Draws = 0;
   int64_t Violations = 0, OddMelds = 0;
   int64_t StuckHands = 0;
+  // Turns the random player could not finish, and hands re-dealt for it.
+  int64_t PlayerFaults = 0, PlayerStuckHands = 0;
+  std::string FirstPlayerFault;
   int64_t ComputerTurns = 0, ComputerPasses = 0, WildcardErrors = 0;
   int64_t MarginSum = 0;  // computer's match total minus the player's, summed
   double Seconds = 0;
-  double MaxTurnMicros = 0;  // slowest computer turn (a deal inside it included)
+  // Processor time of the computer's turns (a hand's scoring and the next
+  // deal, when the turn ends the hand, included; a nested turn excluded).
+  double MaxTurnMicros = 0, TurnMicrosSum = 0;
   std::string FirstViolation;
 };
 

@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
       static_cast<long long>(r.ComputerTurns), static_cast<long long>(r.ComputerPasses),
       static_cast<long long>(r.WildcardErrors), static_cast<long long>(r.StuckHands),
       static_cast<double>(r.MarginSum) / matches, r.MaxTurnMicros);
+  if (r.PlayerFaults > 0)
+    std::printf("player_faults=%lld player_stuck_hands=%lld first_player_fault=%s\n",
+                static_cast<long long>(r.PlayerFaults), static_cast<long long>(r.PlayerStuckHands),
+                r.FirstPlayerFault.c_str());
   if (!r.FirstViolation.empty()) std::printf("first_violation=%s\n", r.FirstViolation.c_str());
   std::printf("%s\n", SummaryLine(r).c_str());
   return r.Violations == 0 ? 0 : 1;

@@ -1,0 +1,58 @@
+// Whole matches of each level against the random player: every card stays
+// in play exactly once, every hand ends, under the default and the Hoyle rules.
+#include "computer/self_play.h"
+
+#include <gtest/gtest.h>
+
+namespace canasta {
+namespace {
+
+struct SimCase {
+  const char* Name;
+  uint8_t Level;
+  int32_t Aggressiveness;
+  bool Hoyle;
+};
+
+class SelfPlayTest : public ::testing::TestWithParam<SimCase> {};
+
+TEST_P(SelfPlayTest, NoViolations) {
+  const SimCase& c = GetParam();
+  TSelfPlayOptions o;
+  o.Level = c.Level;
+  o.Aggressiveness = c.Aggressiveness;
+  o.Matches = 20;
+  o.Seed = 5;
+  if (c.Hoyle) o.Rules = HoyleRules();
+  const TSelfPlayResult r = RunSelfPlay(o);
+  EXPECT_EQ(r.Violations, 0) << r.FirstViolation;
+  EXPECT_EQ(r.StuckHands, 0);
+  EXPECT_EQ(r.Matches, 20);
+  EXPECT_EQ(r.PlayerWins + r.OpponentWins + r.Draws, 20);
+  EXPECT_GT(r.Hands, 20);
+  EXPECT_EQ(r.WildcardErrors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SelfPlayTest,
+    ::testing::Values(SimCase{"Beginner", 0, 50, false}, SimCase{"Advanced", 1, 50, false},
+                      SimCase{"Expert", 2, 50, false}, SimCase{"ExpertTimid", 2, 0, false},
+                      SimCase{"ExpertBold", 2, 100, false}, SimCase{"BeginnerHoyle", 0, 50, true},
+                      SimCase{"AdvancedHoyle", 1, 50, true}, SimCase{"ExpertHoyle", 2, 50, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SelfPlay, SummaryLineFormat) {
+  TSelfPlayResult r;
+  r.Matches = 3;
+  r.Hands = 12;
+  r.PlayerWins = 1;
+  r.OpponentWins = 2;
+  r.Seconds = 2;
+  r.OddMelds = 4;
+  EXPECT_EQ(SummaryLine(r),
+            "matches=3 hands=12 player_wins=1 opponent_wins=2 draws=0 hands_per_sec=6 "
+            "violations=0 odd_melds=4");
+}
+
+}  // namespace
+}  // namespace canasta
