@@ -70,6 +70,8 @@ class SettingsStore {
 // folders (~/.config/canasta, ~/.local/share/canasta). Created on demand.
 std::string ConfigDir();
 std::string DataDir();
+// The settings file: "settings.conf" in the config folder.
+std::string SettingsFilePath();
 // Share folders for files shipped with the game (sounds, music, help): the
 // installed share folder, then the per-user data folder.
 std::vector<std::string> ShareDirs();

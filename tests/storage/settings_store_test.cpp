@@ -204,6 +204,7 @@ TEST_F(SettingsStoreTest, FoldersFollowCanastaHome) {
   EXPECT_EQ(ConfigDir(), home.Dir().string());
   EXPECT_EQ(DataDir(), home.Dir().string());
   EXPECT_EQ(ShareDirs().back(), home.Dir().string());
+  EXPECT_EQ(SettingsFilePath(), home.File("settings.conf"));
   {
     TempHome inner;
     std::filesystem::remove_all(inner.Dir());
