@@ -78,6 +78,11 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   tmSplash_.setInterval(SplashMillis);
   connect(&tmSplash_, &QTimer::timeout, this, &TfmCanMain::tmSplashTimer);
   tmSplash_.start();
+  // The deck is parsed and the faces rendered while the splash is up, so the
+  // tick finds them ready.
+  QTimer::singleShot(100, this, [this] {
+    if (tmSplash_.isActive()) LoadPictures();
+  });
 }
 
 TfmCanMain::~TfmCanMain() {
@@ -196,7 +201,8 @@ void TfmCanMain::OpenRulesDialog() {
 }
 
 std::string TfmCanMain::ResolutionText() const {
-  return FormatResolution(x(), y(), WindowSizeIndex);
+  // A maximized window's frame may lie a little off the screen.
+  return FormatResolution(std::max(0, x()), std::max(0, y()), WindowSizeIndex);
 }
 
 void TfmCanMain::closeEvent(QCloseEvent* event) {

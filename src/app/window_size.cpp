@@ -20,15 +20,18 @@ TStartSize ChooseStartSize(const std::string& resolution, QSize screen) {
 
 void FitWindow(QWidget& window, uint8_t sizeIndex, QSize screen, bool keepOnScreen) {
   const TWindowSize& ws = WindowSizes[sizeIndex];
+  // A window of fixed size gets no maximize button from the window manager;
+  // an unconstrained one does.
   if (screen.width() == ws.Width) {
     window.setMinimumSize(0, 0);
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    // The right size even where nothing maximizes the window.
+    window.resize(ws.Width, ws.Height);
+    window.move(0, 0);
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
     return;
   }
   window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
-  window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   window.setFixedSize(ws.Width, ws.Height);
   if (!keepOnScreen) return;
   QPoint pos = window.pos();

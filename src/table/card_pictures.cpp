@@ -67,6 +67,22 @@ QImage NewImage(QSize pixels) {
   return img;
 }
 
+// Parsing a deck takes long (a second for the larger ones), so each deck is
+// parsed once per run and kept; null when the file is not a readable SVG.
+QSvgRenderer* DeckRenderer(const QString& file) {
+  static QHash<QString, QSvgRenderer*> renderers;  // kept until the program ends
+  auto it = renderers.find(file);
+  if (it == renderers.end()) {
+    auto* r = new QSvgRenderer(file);
+    if (!r->isValid()) {
+      delete r;
+      r = nullptr;
+    }
+    it = renderers.insert(file, r);
+  }
+  return it.value();
+}
+
 QImage RenderElement(QSvgRenderer& svg, const QString& id, QSize pixels) {
   QImage img = NewImage(pixels);
   QPainter p(&img);
@@ -259,12 +275,9 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
   std::shared_ptr<TFaceImages> faces = FaceCache().value(key);
   if (!faces) {
     faces = std::make_shared<TFaceImages>();
-    std::unique_ptr<QSvgRenderer> svg;
-    if (!file.isEmpty()) svg = std::make_unique<QSvgRenderer>(file);
-    if (svg && !svg->isValid()) {
+    QSvgRenderer* svg = file.isEmpty() ? nullptr : DeckRenderer(file);
+    if (!file.isEmpty() && !svg)
       errors_ << QString("The card deck \"%1\" cannot be read.").arg(file);
-      svg.reset();
-    }
     if (!svg && file.isEmpty()) errors_ << QString("No card deck is installed.");
     for (int i = 0; i < FaceCount; ++i) {
       const QString id = QString("%1_%2").arg(RankIds[i % 13], SuitIds[i / 13]);
@@ -273,8 +286,7 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
     }
     // A deck without a joker borrows the default deck's.
     QString jokerId;
-    QSvgRenderer* jokerSvg = svg.get();
-    std::unique_ptr<QSvgRenderer> defaultSvg;
+    QSvgRenderer* jokerSvg = svg;
     auto findJoker = [&](QSvgRenderer* r) {
       if (r)
         for (const char* id : JokerIds)
@@ -285,8 +297,7 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
     if (jokerId.isEmpty()) {
       const QString defaultFile = DeckSvgFile(ResolveDeckFolder({}));
       if (!defaultFile.isEmpty() && defaultFile != file) {
-        defaultSvg = std::make_unique<QSvgRenderer>(defaultFile);
-        jokerSvg = defaultSvg.get();
+        jokerSvg = DeckRenderer(defaultFile);
         jokerId = findJoker(jokerSvg);
       }
     }
@@ -294,7 +305,7 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
     joker = jokerId.isEmpty() ? StandInFace(JokerIndex, pixels)
                               : RenderElement(*jokerSvg, jokerId, pixels);
     if (CornerStripBlank(joker, dpr)) StampJokerIndex(joker, dpr);
-    // A deck that failed is tried again at the next load instead of cached.
+    // Stand-ins for an unreadable deck are not kept.
     if (svg) FaceCache().insert(key, faces);
   }
   for (int i = 0; i <= JokerIndex; ++i) {

@@ -95,11 +95,14 @@ TEST_F(MainWindowTest, StoredPlacementIsClampedAndColourApplied) {
   EXPECT_EQ(w.LargestWindowSizeIndex, largest);
   EXPECT_EQ(w.WindowSizeIndex, std::min<uint8_t>(3, largest));
   EXPECT_EQ(w.pos().x(), 0);
-  EXPECT_EQ(w.pos().y(), largest == 4 ? 0 : 30);
+  // A window exactly as wide as the screen is maximized at the top-left.
+  const bool maximized = WindowSizes[w.WindowSizeIndex].Width == Screen().width();
+  EXPECT_EQ(w.pos().y(), largest == 4 || maximized ? 0 : 30);
   EXPECT_EQ(w.Table()->Background(), QColor(128, 0, 0));
   w.close();
-  EXPECT_EQ(Saved().ReadSetting("Settings\\Resolution", "none"),
-            FormatResolution(w.pos().x(), w.pos().y(), w.WindowSizeIndex));
+  EXPECT_EQ(
+      Saved().ReadSetting("Settings\\Resolution", "none"),
+      FormatResolution(std::max(0, w.pos().x()), std::max(0, w.pos().y()), w.WindowSizeIndex));
 }
 
 TEST_F(MainWindowTest, DamagedResolutionOpensDefault) {
