@@ -1,6 +1,5 @@
 #include "computer/self_play.h"
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -16,7 +15,11 @@ namespace canasta {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+double ProcessSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
 
 double ThreadMicros() {
   timespec ts{};
@@ -87,6 +90,10 @@ class TCheckedComputer : public IComputerPlayer {
     nested_ = innerBefore + elapsed;
     if (own > result_.MaxTurnMicros) result_.MaxTurnMicros = own;
     result_.TurnMicrosSum += own;
+    if (own > 1000) ++result_.TurnsOver1ms;
+    if (game.OpponentHand.Count == 0 &&
+        game.OpponentMeldStatus.Canastas < game.Rules.NumberOfCanastas)
+      ++result_.EmptyHandTurns;
     ++result_.ComputerTurns;
     if (!check_) return;
     const std::string broken = game.CheckInvariants();
@@ -199,10 +206,11 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
 
 TSelfPlayResult RunSelfPlay(const TSelfPlayOptions& options) {
   TSelfPlayResult result;
-  const auto start = Clock::now();
+  // Processor time, so that the rate reads as one core's even on a busy machine.
+  const double start = ProcessSeconds();
   for (int64_t m = 0; m < options.Matches; ++m)
     PlayMatch(options, options.Seed * 1000003 + static_cast<uint64_t>(m), result);
-  result.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  result.Seconds = ProcessSeconds() - start;
   return result;
 }
 
