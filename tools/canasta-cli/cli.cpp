@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "args.h"
 #include "computer/computer_player.h"
 #include "engine/random_player.h"
 #include "state_json.h"
@@ -42,56 +43,6 @@ const TCli::TCommand Commands[] = {
     {"help", "help", false, &TCli::Help},
     {"quit", "quit", false, &TCli::Quit},
 };
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
-
-bool ToInt(const std::string& s, int64_t& v) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size() && !s.empty();
-}
-
-// A whole number within [lo, hi], or an error text.
-bool IntArg(const std::string& s, int64_t lo, int64_t hi, int64_t& v) {
-  return ToInt(s, v) && v >= lo && v <= hi;
-}
-
-std::string Bad(const std::string& what) {
-  return "error: bad argument: " + what;
-}
-
-// Modifier words after the fixed arguments; false on an unknown word.
-bool Modifiers(const TCli::Args& a, size_t from, TShiftState& s, bool allowAlt) {
-  for (size_t i = from; i < a.size(); ++i) {
-    const std::string w = Lower(a[i]);
-    if (w == "shift")
-      s.Shift = true;
-    else if (w == "ctrl")
-      s.Ctrl = true;
-    else if (w == "alt" && allowAlt)
-      s.Alt = true;
-    else
-      return false;
-  }
-  return true;
-}
-
-// Key names: F1..F12, ESC, DEL, a digit or a letter.
-int KeyCode(const std::string& name) {
-  const std::string n = Lower(name);
-  if (n == "esc" || n == "escape") return keys::Escape;
-  if (n == "del" || n == "delete") return keys::Delete;
-  if (n.size() >= 2 && n[0] == 'f') {
-    int64_t f = 0;
-    if (IntArg(n.substr(1), 1, 12, f)) return keys::F1 + static_cast<int>(f) - 1;
-    return -1;
-  }
-  if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return keys::Digit0 + (n[0] - '0');
-  if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return keys::LetterA + (n[0] - 'a');
-  return -1;
-}
 
 }  // namespace
 
@@ -134,145 +85,6 @@ int TCli::FirstHandCard(int code) const {
   for (int i = 0; i < game_.PlayerHand.Count; ++i)
     if (game_.PlayerHand.Cards[i].Code == code) return i;
   return -1;
-}
-
-std::string TCli::New(const Args& a) {
-  if (a.size() > 2) return Bad("usage: new [SEED]");
-  if (a.size() == 2) {
-    int64_t seed = 0;
-    if (!ToInt(a[1], seed) || seed < 0) return Bad("seed " + a[1]);
-    game_.Rng.Seed(static_cast<uint64_t>(seed));
-  }
-  game_.NewGame();
-  dealt_ = true;
-  return "ok";
-}
-
-std::string TCli::Deal(const Args& a) {
-  if (a.size() != 1) return Bad("usage: deal");
-  game_.DealHand();
-  dealt_ = true;
-  return "ok";
-}
-
-std::string TCli::Deck(const Args& a) {
-  if (a.size() != DeckSize + 1)
-    return Bad("deck needs 108 card codes, got " + std::to_string(a.size() - 1));
-  int seen[54] = {};
-  std::vector<TCard> deck;
-  for (size_t i = 1; i < a.size(); ++i) {
-    int64_t code = 0;
-    if (!IntArg(a[i], 1, 53, code)) return Bad("card code " + a[i]);
-    const int perDeck = code == JokerCode ? 2 : 1;
-    const int n = seen[code]++;
-    if (n >= 2 * perDeck) return Bad("card code " + a[i] + " given too often");
-    deck.push_back(MakeCard(static_cast<uint8_t>(code), static_cast<uint8_t>(n / perDeck)));
-  }
-  game_.NextDeck = deck;
-  return "ok";
-}
-
-std::string TCli::Starter(const Args& a) {
-  const std::string w = a.size() == 2 ? Lower(a[1]) : "";
-  if (w != "player" && w != "opponent") return Bad("usage: starter player|opponent");
-  game_.PlayerStarts = w == "player" ? 1 : 0;
-  return "ok";
-}
-
-std::string TCli::Rule(const Args& a) {
-  if (a.size() != 3) return Bad("usage: rule NAME VALUE");
-  const std::optional<int> index = FindRule(a[1]);
-  if (!index) return Bad("unknown rule " + a[1]);
-  int64_t v = 0;
-  const bool isCount = RuleTable[*index].IsCount;
-  if (!IntArg(a[2], isCount ? 1 : 0, isCount ? 2 : 1, v))
-    return Bad(std::string(RuleTable[*index].Field) +
-               (isCount ? " takes 1 or 2" : " takes 0 or 1"));
-  SetRule(game_.Rules, *index, static_cast<int32_t>(v));
-  // The deal reads some rules back from the settings, as the program does.
-  SaveRules(settings_, game_.Rules);
-  return "ok";
-}
-
-std::string TCli::Option(const Args& a) {
-  // a[1] is "NAME VALUE" with NAME possibly a settings path holding blanks.
-  const std::string rest = a.size() > 1 ? a[1] : "";
-  const size_t cut = rest.find_last_of(" \t");
-  if (cut == std::string::npos) return Bad("usage: option NAME VALUE");
-  std::string name = rest.substr(0, cut);
-  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
-  const std::string value = rest.substr(cut + 1);
-  const std::string n = Lower(name);
-  int64_t v = 0;
-  if (n.find('\\') != std::string::npos) {
-    if (ToInt(value, v))
-      settings_.WriteSetting(name, static_cast<int32_t>(v));
-    else
-      settings_.WriteSetting(name, value);
-    return "ok";
-  }
-  if (n == "mouseoption") {
-    if (!IntArg(value, 0, 1, v)) return Bad("MouseOption takes 0 or 1");
-    game_.MouseOption = static_cast<uint8_t>(v);
-    // Phases 1 and 2 are one phase under the two options.
-    if (game_.TurnPhase == PhaseMeldSingle || game_.TurnPhase == PhaseMeldDouble)
-      game_.SetTurnPhase(PhaseMeldSingle);
-    return "ok";
-  }
-  if (n == "computerlevel" || n == "level") {
-    if (!IntArg(value, 0, 2, v)) return Bad("ComputerLevel takes 0, 1 or 2");
-    game_.ComputerLevel = static_cast<uint8_t>(v);
-    game_.Computer = ComputerForLevel(static_cast<int>(v));
-    return "ok";
-  }
-  if (n == "aggressiveness") {
-    if (!IntArg(value, 0, 100, v)) return Bad("Aggressiveness takes 0..100");
-    game_.Aggressiveness = static_cast<int32_t>(v);
-    return "ok";
-  }
-  if (n == "movedelay") {
-    if (!IntArg(value, 0, 60000, v)) return Bad("MoveDelay takes 0..60000");
-    game_.MoveDelay = static_cast<int32_t>(v);
-    return "ok";
-  }
-  if (n == "opponentcardsshown") {
-    if (!IntArg(value, 0, 1, v)) return Bad("OpponentCardsShown takes 0 or 1");
-    if (game_.OpponentCardsShown != v) game_.ToggleOpponentCards();
-    return "ok";
-  }
-  if (n == "playername") {
-    game_.CurrentPlayerName = value;
-    return "ok";
-  }
-  if (n == "opponentname") {
-    game_.OpponentName = value;
-    return "ok";
-  }
-  if (n == "recordpainting") {
-    if (!IntArg(value, 0, 1, v)) return Bad("RecordPainting takes 0 or 1");
-    host_.RecordPainting = v != 0;
-    return "ok";
-  }
-  return Bad("unknown option " + name);
-}
-
-std::string TCli::Size(const Args& a) {
-  int64_t v = 0;
-  if (a.size() != 2 || !IntArg(a[1], 0, 3, v)) return Bad("usage: size 0..3");
-  const TLayout old = game_.Layout;
-  game_.Layout = ComputeLayout(static_cast<int>(v));
-  game_.MoveCardsToLayout(old);
-  return "ok";
-}
-
-std::string TCli::Level(const Args& a) {
-  int64_t v = 0;
-  if (a.size() != 2 || !IntArg(a[1], 0, 2, v)) return Bad("usage: level 0|1|2");
-  IComputerPlayer* computer = ComputerForLevel(static_cast<int>(v));
-  if (!computer) return "error: not available yet";
-  game_.ComputerLevel = static_cast<uint8_t>(v);
-  game_.Computer = computer;
-  return "ok";
 }
 
 std::string TCli::Click(const Args& a) {

@@ -1,0 +1,147 @@
+// The commands that set up a game: new match, deal, deck, starter, rules,
+// options, window size and computer level.
+#include "args.h"
+#include "computer/computer_player.h"
+
+namespace canasta::cli {
+
+std::string TCli::New(const Args& a) {
+  if (a.size() > 2) return Bad("usage: new [SEED]");
+  if (a.size() == 2) {
+    int64_t seed = 0;
+    if (!ToInt(a[1], seed) || seed < 0) return Bad("seed " + a[1]);
+    game_.Rng.Seed(static_cast<uint64_t>(seed));
+  }
+  game_.NewGame();
+  dealt_ = true;
+  return "ok";
+}
+
+std::string TCli::Deal(const Args& a) {
+  if (a.size() != 1) return Bad("usage: deal");
+  game_.DealHand();
+  dealt_ = true;
+  return "ok";
+}
+
+std::string TCli::Deck(const Args& a) {
+  if (a.size() != DeckSize + 1)
+    return Bad("deck needs 108 card codes, got " + std::to_string(a.size() - 1));
+  int seen[54] = {};
+  std::vector<TCard> deck;
+  for (size_t i = 1; i < a.size(); ++i) {
+    int64_t code = 0;
+    if (!IntArg(a[i], 1, 53, code)) return Bad("card code " + a[i]);
+    const int perDeck = code == JokerCode ? 2 : 1;
+    const int n = seen[code]++;
+    if (n >= 2 * perDeck) return Bad("card code " + a[i] + " given too often");
+    deck.push_back(MakeCard(static_cast<uint8_t>(code), static_cast<uint8_t>(n / perDeck)));
+  }
+  game_.NextDeck = deck;
+  return "ok";
+}
+
+std::string TCli::Starter(const Args& a) {
+  const std::string w = a.size() == 2 ? Lower(a[1]) : "";
+  if (w != "player" && w != "opponent") return Bad("usage: starter player|opponent");
+  game_.PlayerStarts = w == "player" ? 1 : 0;
+  return "ok";
+}
+
+std::string TCli::Rule(const Args& a) {
+  if (a.size() != 3) return Bad("usage: rule NAME VALUE");
+  const std::optional<int> index = FindRule(a[1]);
+  if (!index) return Bad("unknown rule " + a[1]);
+  int64_t v = 0;
+  const bool isCount = RuleTable[*index].IsCount;
+  if (!IntArg(a[2], isCount ? 1 : 0, isCount ? 2 : 1, v))
+    return Bad(std::string(RuleTable[*index].Field) +
+               (isCount ? " takes 1 or 2" : " takes 0 or 1"));
+  SetRule(game_.Rules, *index, static_cast<int32_t>(v));
+  // The deal reads some rules back from the settings, as the program does.
+  SaveRules(settings_, game_.Rules);
+  return "ok";
+}
+
+std::string TCli::Option(const Args& a) {
+  // a[1] is "NAME VALUE" with NAME possibly a settings path holding blanks.
+  const std::string rest = a.size() > 1 ? a[1] : "";
+  const size_t cut = rest.find_last_of(" \t");
+  if (cut == std::string::npos) return Bad("usage: option NAME VALUE");
+  std::string name = rest.substr(0, cut);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+  const std::string value = rest.substr(cut + 1);
+  const std::string n = Lower(name);
+  int64_t v = 0;
+  if (n.find('\\') != std::string::npos) {
+    if (ToInt(value, v))
+      settings_.WriteSetting(name, static_cast<int32_t>(v));
+    else
+      settings_.WriteSetting(name, value);
+    return "ok";
+  }
+  if (n == "mouseoption") {
+    if (!IntArg(value, 0, 1, v)) return Bad("MouseOption takes 0 or 1");
+    game_.MouseOption = static_cast<uint8_t>(v);
+    // Phases 1 and 2 are one phase under the two options.
+    if (game_.TurnPhase == PhaseMeldSingle || game_.TurnPhase == PhaseMeldDouble)
+      game_.SetTurnPhase(PhaseMeldSingle);
+    return "ok";
+  }
+  if (n == "computerlevel" || n == "level") {
+    if (!IntArg(value, 0, 2, v)) return Bad("ComputerLevel takes 0, 1 or 2");
+    game_.ComputerLevel = static_cast<uint8_t>(v);
+    game_.Computer = ComputerForLevel(static_cast<int>(v));
+    return "ok";
+  }
+  if (n == "aggressiveness") {
+    if (!IntArg(value, 0, 100, v)) return Bad("Aggressiveness takes 0..100");
+    game_.Aggressiveness = static_cast<int32_t>(v);
+    return "ok";
+  }
+  if (n == "movedelay") {
+    if (!IntArg(value, 0, 60000, v)) return Bad("MoveDelay takes 0..60000");
+    game_.MoveDelay = static_cast<int32_t>(v);
+    return "ok";
+  }
+  if (n == "opponentcardsshown") {
+    if (!IntArg(value, 0, 1, v)) return Bad("OpponentCardsShown takes 0 or 1");
+    if (game_.OpponentCardsShown != v) game_.ToggleOpponentCards();
+    return "ok";
+  }
+  if (n == "playername") {
+    game_.CurrentPlayerName = value;
+    return "ok";
+  }
+  if (n == "opponentname") {
+    game_.OpponentName = value;
+    return "ok";
+  }
+  if (n == "recordpainting") {
+    if (!IntArg(value, 0, 1, v)) return Bad("RecordPainting takes 0 or 1");
+    host_.RecordPainting = v != 0;
+    return "ok";
+  }
+  return Bad("unknown option " + name);
+}
+
+std::string TCli::Size(const Args& a) {
+  int64_t v = 0;
+  if (a.size() != 2 || !IntArg(a[1], 0, 3, v)) return Bad("usage: size 0..3");
+  const TLayout old = game_.Layout;
+  game_.Layout = ComputeLayout(static_cast<int>(v));
+  game_.MoveCardsToLayout(old);
+  return "ok";
+}
+
+std::string TCli::Level(const Args& a) {
+  int64_t v = 0;
+  if (a.size() != 2 || !IntArg(a[1], 0, 2, v)) return Bad("usage: level 0|1|2");
+  IComputerPlayer* computer = ComputerForLevel(static_cast<int>(v));
+  if (!computer) return "error: not available yet";
+  game_.ComputerLevel = static_cast<uint8_t>(v);
+  game_.Computer = computer;
+  return "ok";
+}
+
+}  // namespace canasta::cli
