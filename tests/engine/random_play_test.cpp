@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "computer/computer_player.h"
 #include "engine/game.h"
 #include "engine/random_player.h"
 #include "engine/recording_host.h"
@@ -121,7 +123,7 @@ struct TRun {
 };
 
 // Plays `hands` hands of one configuration; stops at the first failure.
-void PlayHands(uint64_t seed, int hands, TRun& run) {
+void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = nullptr) {
   TRandom rng(seed * 7919 + 1);
   RecordingHost host;
   SettingsStore settings("");
@@ -132,6 +134,8 @@ void PlayHands(uint64_t seed, int hands, TRun& run) {
   game.Layout = ComputeLayout(static_cast<int>(seed % 4));
   game.PlayerStarts = static_cast<uint8_t>(rng.Below(2));
   TRandomPlayer player(seed);
+  game.Computer = computer;
+  if (computer) game.ComputerLevel = static_cast<uint8_t>(seed % 3);
 
   std::vector<std::string> recent;  // the last actions, for failure reports
   auto fail = [&](const std::string& what) {
@@ -229,6 +233,20 @@ TEST(RandomPlay, HandsOverSampledRulesSizesAndMouseOptions) {
       run.Hands, run.Matches, run.Turns, static_cast<long long>(run.Actions),
       static_cast<long long>(run.Takes), static_cast<long long>(run.Melds),
       static_cast<long long>(run.Undos), static_cast<long long>(run.Relayouts));
+}
+
+// The same against the three computer levels: the random player's melds and
+// the computer's moves meet on one table.
+TEST(RandomPlay, HandsAgainstTheComputerLevels) {
+  TRun run;
+  const uint64_t configs = std::getenv("CANASTA_RANDOM_PLAY_CONFIGS") ? 600 : 24;  // soak
+  for (uint64_t seed = 1; seed <= configs && run.Failure.empty(); ++seed) {
+    std::unique_ptr<IComputerPlayer> computer = MakeComputerPlayer(static_cast<uint8_t>(seed % 3));
+    PlayHands(seed, 6, run, computer.get());
+  }
+  EXPECT_EQ(run.Failure, "");
+  EXPECT_GE(run.Hands, 24 * 6 / 2);
+  std::printf("against the computer: %d hands, %d turns\n", run.Hands, run.Turns);
 }
 
 }  // namespace
