@@ -229,7 +229,6 @@ QPixmap HighlightedPicture(const QPixmap& picture) {
 TPaintResult PaintTable(QPainter& painter, TGame& game, const TPictureSource& pictures,
                         const TPaintOptions& options) {
   TPaintResult result;
-  painter.fillRect(painter.window(), options.Background);
   if (options.PaintingSuspended) return result;
 
   painter.save();

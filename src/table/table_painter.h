@@ -47,7 +47,9 @@ struct TPaintResult {
   TStatusFigures Figures;
 };
 
-// Paints the table into the painter's device, whose width is the window width.
+// Paints the table into the painter's device, whose width is the window
+// width. The table colour is already filled in (the widget fills its
+// background itself); Background is what the pile counts are written on.
 TPaintResult PaintTable(QPainter& painter, TGame& game, const TPictureSource& pictures,
                         const TPaintOptions& options);
 

@@ -86,9 +86,14 @@ struct TTableGame {
 
   QImage Paint(const TPaintOptions& options = {}, TPaintResult* result = nullptr) {
     TFakePictures pictures(L());
+    return PaintWith(pictures.Source(), options, result);
+  }
+  QImage PaintWith(const TPictureSource& source, const TPaintOptions& options = {},
+                   TPaintResult* result = nullptr) {
     QImage image(L().WindowWidth, L().WindowHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(options.Background);
     QPainter p(&image);
-    TPaintResult r = PaintTable(p, G(), pictures.Source(), options);
+    TPaintResult r = PaintTable(p, G(), source, options);
     p.end();
     if (result) *result = r;
     return image;

@@ -1,0 +1,105 @@
+// One full repaint of a busy table at 1280 x 1024: both hands, melds in
+// every column with canasta labels, a fanned discard pile and the stock.
+// The goal is at most 2 ms (median) on the development machine. The table
+// colour is filled in each time, as the widget does before painting.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+
+#include "engine/game.h"
+#include "engine/recording_host.h"
+#include "storage/settings_store.h"
+#include "table/card_pictures.h"
+#include "table/table_painter.h"
+
+namespace canasta {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "canasta-gui-bench";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+TCard Placed(int code, int x, int y, bool faceUp, int deck = 0) {
+  TCard c = MakeCard(static_cast<uint8_t>(code), static_cast<uint8_t>(deck));
+  c.X = x;
+  c.Y = y;
+  c.FaceUp = faceUp;
+  return c;
+}
+
+// Cards are placed as the engine would lay them out; the 108-card count
+// does not matter for painting.
+void FillBusyTable(TGame& g) {
+  const TLayout& l = g.Layout;
+  for (int i = 0; i < 30; ++i) AddCard(g.Stock, Placed(1 + i, l.LeftMargin, l.StockTop, false));
+  for (int i = 0; i < 12; ++i)
+    AddCard(g.DiscardPile, Placed(14 + i, l.LeftMargin, l.DiscardTop, true));
+  g.DiscardPileSpread = 1;
+  g.DiscardFrozen = 1;
+  for (int i = 0; i < 22; ++i)
+    AddCard(g.OpponentHand, Placed(1 + (i * 7) % 53, l.LeftMargin + 10 * i, 5, true, i % 2));
+  for (int column = 1; column < ColumnCount; ++column) {
+    const int cards = 3 + column % 6;
+    const bool squared = cards >= 7;
+    for (int i = 0; i < cards; ++i) {
+      const int code = column == 1 ? 53 : column;
+      const int step = squared ? 1 : i + 1;
+      AddCard(g.PlayerMelds, Placed(code, l.ColumnX(column), l.PlayerMeldTop + 12 * step, true));
+      AddCard(g.OpponentMelds,
+              Placed(code + 13, l.ColumnX(column), l.OpponentMeldTop - 12 * step, true));
+    }
+    if (squared) {
+      g.PlayerMeldStatus.CanastaKind[column] = column == 1 ? WildCanasta : MixedCanasta;
+      g.PlayerMeldStatus.NaturalCount[column] = 5;
+      g.OpponentMeldStatus.CanastaKind[column] = NaturalCanasta;
+      g.OpponentMeldStatus.NaturalCount[column] = static_cast<uint8_t>(cards);
+    }
+  }
+  for (int i = 0; i < 26; ++i) {
+    const int code = 1 + (i * 5) % 52;
+    const int column = RankOf(static_cast<uint8_t>(code));
+    g.PlayerHand.Columns[column].Y += 12;
+    AddCard(g.PlayerHand, Placed(code, l.ColumnX(column),
+                                 l.PlayerHandTop + g.PlayerHand.Columns[column].Y, true));
+  }
+}
+
+void BM_FullRepaintBusyTable(benchmark::State& state) {
+  App();
+  RecordingHost host;
+  SettingsStore settings("");
+  TGame game(host, settings, 1);
+  game.Layout = ComputeLayout(3);
+  FillBusyTable(game);
+
+  TCardPictures pictures;
+  const std::array<TCardBack, 2> backs{};
+  pictures.Load(3, 1.0, backs);
+  const TPictureSource source = [&](int i) -> const QPixmap& { return pictures.Picture(i); };
+
+  QImage image(1280, 1024, QImage::Format_ARGB32_Premultiplied);
+  TPaintOptions options;
+  for (auto _ : state) {
+    // A full repaint fills the table colour first, as the widget does.
+    image.fill(options.Background);
+    QPainter painter(&image);
+    const TPaintResult result = PaintTable(painter, game, source, options);
+    painter.end();
+    benchmark::DoNotOptimize(result.DiscardSpreadHeight);
+  }
+}
+BENCHMARK(BM_FullRepaintBusyTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace canasta
