@@ -155,6 +155,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests) 
     CardArray(o.Key("PlayerKnownCards"), g.PlayerKnownCards.Cards, g.PlayerKnownCards.Count);
     o.Str("MeldErrorText", g.MeldErrorText);
     o.Int("DiscardPileSpread", g.DiscardPileSpread);
+    o.Int("OpponentCardsHidden", g.OpponentCardsHidden);
     // The player's controls and options.
     o.Int("MouseOption", g.MouseOption);
     o.Int("LastRightClickIndex", g.LastRightClickIndex);
