@@ -218,6 +218,72 @@ TEST(Cli, DoubleRightClickSizeKeysAndRandomTurns) {
   for (size_t i : {11u, 13u, 14u, 15u, 16u}) EXPECT_EQ(out[i], "ok") << i;
 }
 
+TEST(Cli, StateNamesEveryField) {
+  const std::vector<std::string> out = RunCli({"new 2", "state"});
+  ASSERT_EQ(out.size(), 2u);
+  for (const char* key : {"Stock",
+                          "DiscardPile",
+                          "OpponentHand",
+                          "PlayerHand",
+                          "OpponentMelds",
+                          "PlayerMelds",
+                          "SavedDiscardPile",
+                          "SavedPlayerHand",
+                          "SavedPlayerMelds",
+                          "PlayerMeldStatus",
+                          "OpponentMeldStatus",
+                          "SavedPlayerMeldStatus",
+                          "PlayerMeldCount",
+                          "PlayerHandCount",
+                          "OpponentHandCount",
+                          "OpponentMeldCount",
+                          "PlayerScore",
+                          "OpponentScore",
+                          "OpponentMeldValue",
+                          "PlayerMinimumMeld",
+                          "PlayerMeldValueBeforeTurn",
+                          "OpponentMeldValueBeforeTurn",
+                          "WentOut",
+                          "PlayerStarts",
+                          "GameInProgress",
+                          "OpponentsTurn",
+                          "TurnPhase",
+                          "HintIndex",
+                          "DiscardFrozen",
+                          "TopCardPending",
+                          "PileTakingPending",
+                          "HasDrawn",
+                          "MayTakePile",
+                          "StockDrawsThisTurn",
+                          "BlackThreesAllowed",
+                          "StockExhausted",
+                          "EndedOnEmptyStock",
+                          "OpponentTurnPhase",
+                          "OpponentCardsShown",
+                          "TakenTopCard",
+                          "TakenTopRank",
+                          "MeldCountBeforeTake",
+                          "RankCountBeforeTake",
+                          "NaturalPairNeeded",
+                          "PlayerKnownCards",
+                          "MeldErrorText",
+                          "MouseOption",
+                          "LastRightClickIndex",
+                          "RightClickCount",
+                          "KeyboardMode",
+                          "Rules",
+                          "StatusText",
+                          "HintText",
+                          "Requests"})
+    EXPECT_EQ(Value(out[1], key).rfind("<missing", 0), std::string::npos) << key;
+  EXPECT_NE(Value(out[1], "PlayerMeldStatus").find("\"CanastaKind\":["), std::string::npos);
+  EXPECT_NE(Value(out[1], "Rules").find("\"NumberOfCanastas\":"), std::string::npos);
+  EXPECT_EQ(Codes(out[1], "Stock").size() + Codes(out[1], "DiscardPile").size() +
+                Codes(out[1], "PlayerHand").size() + Codes(out[1], "OpponentHand").size() +
+                Codes(out[1], "PlayerMelds").size() + Codes(out[1], "OpponentMelds").size(),
+            108u);
+}
+
 TEST(Cli, AnswerHelpAndQuit) {
   // Answers are queued for later questions; help lists the commands; quit
   // ends the session.
