@@ -13,6 +13,7 @@
 #include "app/help_about.h"
 #include "app/rules_dialog.h"
 #include "app/window_size.h"
+#include "computer/computer_player.h"
 #include "engine/game.h"
 #include "storage/settings_store.h"
 #include "table/qt_host.h"
@@ -46,6 +47,8 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   host_->SetGame(game_.get());
   host_->SetPictures([this](int index) -> const QPixmap& { return pictures_.Picture(index); });
   table_->SetGame(game_.get());
+  table_->SetStatusBar(statusBar_);
+  host_->SetEndHandControl(table_->EndHandButton());
 
   // Settings into the game and the window.
   TGame& g = *game_;
@@ -54,6 +57,8 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   g.Aggressiveness = startup_.Aggression;
   g.MoveDelay = startup_.Delay;
   g.MouseOption = startup_.MouseOption;
+  computer_ = MakeComputerPlayer(g.ComputerLevel);
+  g.Computer = computer_.get();
   host_->CardMovement = startup_.CardMovement;
   host_->CardSpeed = startup_.CardSpeed;
   CardBacks = startup_.CardBacks;
@@ -104,6 +109,12 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.Exit1, &QAction::triggered, this, &QWidget::close);
   connect(menu_.HelpTopics1, &QAction::triggered, this, [this] { ShowHelp(this); });
   connect(menu_.About1, &QAction::triggered, this, [this] { ShowAbout(this); });
+  host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
+  connect(menu_.New1, &QAction::triggered, this, [this] { game_->NewGame(); });
+  connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
+  connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
+  // Menu hints show in the status bar until the mouse moves over the table.
+  InstallHintRelay(this, [this](const QString& hint) { game_->DisplayHint(hint.toStdString()); });
 
   // Temporary until the customize dialog offers the window size.
   QMenu* view = menuBar()->addMenu("&View");
@@ -155,6 +166,7 @@ void TfmCanMain::tmSplashTimer() {
     g.Stock.Cards[i].Y = g.Layout.StockTop;
   }
   table_->SetPaintingSuspended(false);
+  table_->setFocus();
   ShowPictureErrors();
 }
 

@@ -21,6 +21,7 @@ namespace canasta {
 
 class SettingsStore;
 class TGame;
+class IComputerPlayer;
 class TQtHost;
 class TStatusBar;
 class TTableView;
@@ -85,6 +86,7 @@ class TfmCanMain : public QMainWindow {
   QTimer tmSplash_;
   QPointer<QWidget> splash_;
   TMainMenu menu_;
+  std::unique_ptr<IComputerPlayer> computer_;
   QAction* Rules1 = nullptr;
   QActionGroup* sizeActions_ = nullptr;
 };

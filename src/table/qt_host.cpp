@@ -68,6 +68,21 @@ class TWaitCursor {
 
 }  // namespace
 
+int VirtualKey(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return keys::F1 + (qtKey - Qt::Key_F1);
+  if (qtKey == Qt::Key_Escape) return keys::Escape;
+  if (qtKey == Qt::Key_Delete) return keys::Delete;
+  // Digits, capital letters and the other printable characters carry their
+  // character code in both numberings.
+  if (qtKey >= 0x21 && qtKey <= 0x7E) return qtKey;
+  return 0;
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
+  return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+          modifiers.testFlag(Qt::AltModifier)};
+}
+
 TQtHost::TQtHost(QWidget* table, TStatusBar* status)
     : QObject(table), table_(table), status_(status) {
   moving_ = new QLabel(table);

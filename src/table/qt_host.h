@@ -19,6 +19,11 @@ namespace canasta {
 
 class TStatusBar;
 
+// The engine's code of a Qt key (virtual-key numbering: F1 0x70, digits and
+// letters as their upper-case characters); 0 for a key it does not know.
+int VirtualKey(int qtKey);
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
+
 class TQtHost : public QObject, public IHost {
   Q_OBJECT
  public:

@@ -63,8 +63,7 @@ void DrawCard(QPainter& p, const TPictureSource& pictures, const TCard& card, bo
   DrawPicture(p, pictures, faceUp ? FacePicture(card) : BackPicture(card), card.X, card.Y);
 }
 
-void DrawPiles(QPainter& p, TGame& game, const TPictureSource& pictures,
-               const TPaintOptions& options, int32_t& spreadHeight) {
+void DrawPiles(QPainter& p, TGame& game, const TPictureSource& pictures, int32_t& spreadHeight) {
   if (game.Stock.Count > 0) DrawCard(p, pictures, game.Stock.Top(), false);
 
   const TCardPile& discard = game.DiscardPile;
@@ -80,7 +79,8 @@ void DrawPiles(QPainter& p, TGame& game, const TPictureSource& pictures,
   }
 
   // The opponent's row is drawn sorted by rank, whatever X the cards carry.
-  const bool mayShow = !options.OpponentCardsHidden && !game.IsNetworkGame();
+  // After loading a game it stays face down until the next deal.
+  const bool mayShow = !game.OpponentCardsHidden && !game.IsNetworkGame();
   int32_t x = game.Layout.LeftMargin;
   for (uint8_t rank = 0; rank < ColumnCount; ++rank) {
     for (int i = 0; i < game.OpponentHand.Count; ++i) {
@@ -232,7 +232,7 @@ TPaintResult PaintTable(QPainter& painter, TGame& game, const TPictureSource& pi
   if (options.PaintingSuspended) return result;
 
   painter.save();
-  DrawPiles(painter, game, pictures, options, result.DiscardSpreadHeight);
+  DrawPiles(painter, game, pictures, result.DiscardSpreadHeight);
   result.Figures = StatusFigures(game);
   DrawBoxAndCounts(painter, game, options, result.DiscardSpreadHeight);
   game.CountColumns();

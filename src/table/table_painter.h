@@ -31,8 +31,6 @@ using TPictureSource = std::function<const QPixmap&(int index)>;
 
 struct TPaintOptions {
   bool PaintingSuspended = false;
-  // After loading a game the opponent's hand stays face down until the next deal.
-  bool OpponentCardsHidden = false;
   QColor Background{0, 128, 0};
 };
 

@@ -1,9 +1,14 @@
 #include "table/table_view.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "engine/game.h"
 #include "table/card_pictures.h"
+#include "table/qt_host.h"
+#include "table/status_bar.h"
+#include "table/table_painter.h"
 
 namespace canasta {
 
@@ -11,6 +16,43 @@ TTableView::TTableView(const TCardPictures& pictures, QWidget* parent)
     : QWidget(parent), pictures_(pictures) {
   setAutoFillBackground(true);
   SetBackground(background_);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  bnEndHand_ = new QPushButton("End Hand", this);
+  bnEndHand_->setObjectName("bnEndHand");
+  bnEndHand_->setFocusPolicy(Qt::NoFocus);
+  bnEndHand_->hide();
+  connect(bnEndHand_, &QPushButton::clicked, this, [this] {
+    if (game_ && !game_->AnimationRunning) game_->EndHand();
+  });
+}
+
+void TTableView::resizeEvent(QResizeEvent*) {
+  // Top right, clear of the opponent's row and of the middle of the table.
+  bnEndHand_->adjustSize();
+  bnEndHand_->move(width() - bnEndHand_->width() - 10, 8);
+}
+
+void TTableView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!game_ || suspended_ || game_->AnimationRunning) return;
+  TMouseButton button = TMouseButton::Middle;
+  if (event->button() == Qt::LeftButton) button = TMouseButton::Left;
+  if (event->button() == Qt::RightButton) button = TMouseButton::Right;
+  const QPoint at = event->position().toPoint();
+  game_->FormMouseUp(button, ShiftOf(event->modifiers()), at.x(), at.y());
+}
+
+void TTableView::mouseMoveEvent(QMouseEvent*) {
+  if (game_) game_->FormMouseMove();
+}
+
+void TTableView::keyPressEvent(QKeyEvent* event) {
+  const int key = VirtualKey(event->key());
+  if (!game_ || suspended_ || key == 0 || game_->AnimationRunning) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  game_->FormKeyDown(key, ShiftOf(event->modifiers()));
 }
 
 void TTableView::SetBackground(const QColor& color) {
@@ -35,7 +77,11 @@ void PaintStock(QPainter& painter, const TGame& game, const TCardPictures& pictu
 void TTableView::paintEvent(QPaintEvent*) {
   if (suspended_ || !game_) return;
   QPainter painter(this);
-  PaintStock(painter, *game_, pictures_);
+  TPaintOptions options;
+  options.Background = background_;
+  const TPaintResult result = PaintTable(
+      painter, *game_, [this](int i) -> const QPixmap& { return pictures_.Picture(i); }, options);
+  if (status_) status_->SetFigures(result.Figures);
 }
 
 }  // namespace canasta

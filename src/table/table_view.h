@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QColor>
+#include <QPushButton>
 #include <QWidget>
 
 namespace canasta {
 
 class TGame;
 class TCardPictures;
+class TStatusBar;
 
 class TTableView : public QWidget {
   Q_OBJECT
@@ -25,14 +27,27 @@ class TTableView : public QWidget {
   void SetPaintingSuspended(bool suspended);
   bool PaintingSuspended() const { return suspended_; }
 
+  // Each paint puts the current figures into this status bar.
+  void SetStatusBar(TStatusBar* status) { status_ = status; }
+  // The "End Hand" button, 10 pixels from the right edge; hidden until the
+  // stock is exhausted.
+  QPushButton* EndHandButton() const { return bnEndHand_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Clicks and keys go to the engine's controller.
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   TGame* game_ = nullptr;
   const TCardPictures& pictures_;
   QColor background_{0, 128, 0};
   bool suspended_ = true;
+  TStatusBar* status_ = nullptr;
+  QPushButton* bnEndHand_ = nullptr;
 };
 
 // The top card of the stock as the back of its deck, at its stored place.

@@ -141,9 +141,8 @@ TEST(TablePainter, OpponentRowInRankOrderFaceDownAfterLoadAndInNetworkGames) {
     const int decks[] = {0, 0, 0, 1};
     for (int i = 0; i < 4; ++i)
       AddCard(g.OpponentHand, TTableGame::Card(codes[i], 500 - 40 * i, 5, c.faceUp, decks[i]));
-    TPaintOptions options;
-    options.OpponentCardsHidden = c.hidden;
-    const QImage image = t.Paint(options);
+    g.OpponentCardsHidden = c.hidden;
+    const QImage image = t.Paint();
 
     // Rank order, pile order within a rank: joker, joker, six, ace.
     const int order[] = {1, 3, 2, 0};
