@@ -175,6 +175,15 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   result.Payload = LoadGamePayload(parsed.State, saved);
   static_cast<TGameState&>(game) = parsed.State;
   game.MayTakePile = !game.HasDrawn;
+  // The file does not hold the card being taken, which completing or undoing
+  // the taking needs: the snapshot taken right after it was placed ends with it.
+  if (game.PileTakingPending && game.SavedPlayerMelds.Count > 0) {
+    const TCard& top = game.SavedPlayerMelds.Cards[game.SavedPlayerMelds.Count - 1];
+    if (IsNatural(top.Code)) {
+      game.TakenTopCard = top;
+      game.TakenTopRank = top.Rank;
+    }
+  }
   game.StockExhausted = game.Stock.Count == 0;
   game.SetTurnPhase(game.TurnPhase);
   if (parsed.SizeIndex != game.Layout.WindowSizeIndex) game.MoveCardsToLayout(saved);

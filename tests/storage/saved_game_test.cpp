@@ -12,6 +12,7 @@ namespace canasta {
 namespace {
 
 using test::Cards;
+using test::Code;
 using test::TableFixture;
 using testing::TempHome;
 
@@ -563,6 +564,52 @@ TEST_F(SavedGameFiles, AutosaveAtExit) {
   AutosaveAtExit(f.Game, true);
   AutosaveAtExit(f.Game, false);
   EXPECT_FALSE(std::filesystem::exists(autosave));
+}
+
+// A game saved while the pile is being taken can be completed or undone
+// after loading, as it could before saving.
+TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
+  auto position = [](TableFixture& f) {
+    f.SetPlayerHand(Cards("Ah Ac 9s 9d 5c"));
+    f.SetDiscardPile(Cards("4h 7c Ad"));
+    f.Game.TakeTurnSnapshot();
+    f.Game.TurnPhase = PhaseDraw;
+    f.Game.DiscardFrozen = 1;
+    f.Game.TakeDiscardPile();
+  };
+  TableFixture f;
+  position(f);
+  ASSERT_EQ(f.Game.PileTakingPending, 1) << f.Host.Status;
+  home.Write("game.can", FormatSavedGame(f.Game, 0, Keys(4)));
+
+  for (bool undo : {false, true}) {
+    SCOPED_TRACE(undo ? "undo" : "complete");
+    TableFixture g;
+    g.SetPlayerHand(Cards("Kh Kd"));  // another game, another taking
+    g.Game.TakenTopRank = 12;
+    ASSERT_TRUE(LoadGame(g.Game, file).Ok);
+    EXPECT_EQ(g.Game.TakenTopRank, RankOf(Code("Ad")));
+    EXPECT_EQ(g.Game.TakenTopCard.Code, Code("Ad"));
+    if (undo) {
+      g.Game.UndoTakingPile();
+      EXPECT_EQ(g.Game.PileTakingPending, 0);
+      EXPECT_EQ(g.Game.DiscardPile.Count, 3);
+      EXPECT_EQ(g.Game.DiscardPile.Top().Code, Code("Ad"));
+    } else {
+      for (const char* name : {"Ah", "Ac"}) {
+        int index = -1;
+        for (int i = 0; i < g.Game.PlayerHand.Count; ++i)
+          if (g.Game.PlayerHand.Cards[i].Code == Code(name)) index = i;
+        ASSERT_GE(index, 0);
+        g.Game.MeldCard(index);
+      }
+      EXPECT_EQ(g.Game.PileTakingPending, 0);
+      EXPECT_EQ(g.Game.DiscardPile.Count, 0);
+    }
+    for (const std::string& req : g.Host.Requests)
+      EXPECT_EQ(req.find("error"), std::string::npos) << req;
+    EXPECT_EQ(CheckCardInvariant(g.Game), "");
+  }
 }
 
 TEST(SavedGameNames, SafeFileName) {
