@@ -30,6 +30,28 @@ TEST(Animation, StepCountIsTheDistanceOverSpeedTimesFourPlusOne) {
         << c.dx << "," << c.dy << " speed " << c.speed;
 }
 
+TEST(Keys, QtKeysBecomeTheEngineKeyCodes) {
+  const std::pair<int, int> cases[] = {
+      {Qt::Key_F1, keys::F1},
+      {Qt::Key_F6, keys::F6},
+      {Qt::Key_F10, keys::F10},
+      {Qt::Key_F11, keys::F11},
+      {Qt::Key_Escape, keys::Escape},
+      {Qt::Key_Delete, keys::Delete},
+      {Qt::Key_0, keys::Digit0},
+      {Qt::Key_7, keys::Digit0 + 7},
+      {Qt::Key_A, keys::LetterA},
+      {Qt::Key_W, keys::LetterA + 22},
+      {Qt::Key_Shift, 0},
+      {Qt::Key_Left, 0},
+  };
+  for (const auto& [qt, expected] : cases) EXPECT_EQ(VirtualKey(qt), expected) << qt;
+  const TShiftState s = ShiftOf(Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_TRUE(s.Shift);
+  EXPECT_TRUE(s.Ctrl);
+  EXPECT_FALSE(s.Alt);
+}
+
 struct HostFixture : testing::Test {
   QWidget window;
   QWidget* table = new QWidget(&window);
