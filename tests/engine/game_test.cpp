@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/fixture.h"
 
 namespace canasta::test {
@@ -50,6 +52,177 @@ TEST(Fixture, CardNames) {
   EXPECT_EQ(Code("Jh"), 49);
   EXPECT_EQ(Code("Jo"), JokerCode);
   EXPECT_THROW(Code("1s"), std::invalid_argument);
+}
+
+bool HasRequest(const RecordingHost& h, const std::string& line) {
+  return std::find(h.Requests.begin(), h.Requests.end(), line) != h.Requests.end();
+}
+
+TEST(Counters, MeldColumnsComeFromPositionHandsFromRank) {
+  TableFixture f;
+  TGame& g = f.Game;
+  // A wildcard melded onto the sevens lies in column 6 and counts there.
+  f.SetPlayerMeld(6, Cards("7s 7c 2d"));
+  f.SetPlayerMeld(2, Cards("3h"));
+  f.SetPlayerHand(Cards("Jo 2s 7h Kd"));
+  f.SetOpponentMeld(12, Cards("Ks Kc Jo"));
+  f.SetOpponentHand(Cards("4s 4c"));
+  g.CountColumns();
+  EXPECT_EQ(g.PlayerMeldCount[6], 3);
+  EXPECT_EQ(g.PlayerMeldCount[1], 0);
+  EXPECT_EQ(g.PlayerMeldCount[2], 1);
+  EXPECT_EQ(g.PlayerHandCount[0], 1);
+  EXPECT_EQ(g.PlayerHandCount[1], 1);
+  EXPECT_EQ(g.PlayerHandCount[6], 1);
+  EXPECT_EQ(g.OpponentMeldCount[12], 3);
+  EXPECT_EQ(g.OpponentHandCount[3], 2);
+
+  // The larger recount adds per-rank counts and leaves the player's hand alone.
+  f.SetDiscardPile(Cards("9h 9d Qs"));
+  g.AddKnownCard(g.PlayerHand.Cards[2]);
+  g.PlayerHandCount.fill(-1);
+  g.CountAllCards();
+  EXPECT_EQ(g.PlayerMeldRankCount[6], 2) << "naturals of the sevens";
+  EXPECT_EQ(g.PlayerMeldRankCount[1], 1);
+  EXPECT_EQ(g.OpponentMeldRankCount[12], 2);
+  EXPECT_EQ(g.OpponentMeldRankCount[0], 1);
+  EXPECT_EQ(g.DiscardRankCount[8], 2);
+  EXPECT_EQ(g.KnownRankCount[6], 1);
+  EXPECT_EQ(g.PlayerMeldCount[6], 3);
+  EXPECT_EQ(g.PlayerHandCount[0], -1);
+}
+
+TEST(Counters, MeldValueCountedOnlyOrAllColumns) {
+  TableFixture f;
+  f.SetPlayerMeld(12, Cards("Ks Kc Jo"));  // 70
+  f.SetPlayerMeld(8, Cards("9s 9c"));      // 20, too short to count
+  f.SetPlayerMeld(2, Cards("3h 3d"));      // red threes never count
+  EXPECT_EQ(f.Game.PlayerMeldValue(false), 70);
+  EXPECT_EQ(f.Game.PlayerMeldValue(true), 90);
+  f.SetOpponentMeld(12, Cards("Ks Kc Jo"));
+  f.SetOpponentMeld(2, Cards("3h"));
+  EXPECT_EQ(f.Game.OpponentMeldValueOfTable(), 70);
+}
+
+TEST(Snapshot, RestoreBringsBackHandMeldsStatusAndPile) {
+  TableFixture f;
+  TGame& g = f.Game;
+  f.SetPlayerHand(Cards("5s 6s"));
+  f.SetPlayerMeld(8, Cards("9s 9c 9d"));
+  f.SetDiscardPile(Cards("4h Kd"));
+  g.TakeTurnSnapshot();
+  const TGameState before = g;
+  TakeTopCard(g.DiscardPile);
+  RemoveCardAt(g.PlayerHand, +1, 0, false, 4);
+  g.PlayerMeldStatus.Canastas = 3;
+  g.PlayerMelds.Count = 0;
+  g.RestoreTurnSnapshot();
+  EXPECT_EQ(g.PlayerHand.Count, 2);
+  EXPECT_EQ(g.PlayerHand.Columns[4], before.PlayerHand.Columns[4]);
+  EXPECT_EQ(g.PlayerMelds.Count, 3);
+  EXPECT_EQ(g.PlayerMeldStatus, before.PlayerMeldStatus);
+  EXPECT_EQ(g.DiscardPile.Count, 2);
+}
+
+TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {
+  TableFixture f;
+  TGame& g = f.Game;
+  TCard c = MakeCard(Code("Kh"));
+  g.OpponentAddToHand(c, false);
+  EXPECT_EQ(g.OpponentHand.Cards[0].X, g.Layout.LeftMargin);
+  EXPECT_EQ(g.OpponentHand.Cards[0].Y, 5);
+  EXPECT_EQ(g.OpponentHand.Cards[0].FaceUp, 0);
+  g.OpponentCardsShown = 1;
+  g.OpponentAddToHand(MakeCard(Code("Qh")), true);
+  EXPECT_EQ(g.OpponentHand.Cards[1].X, g.Layout.LeftMargin + 12);
+  EXPECT_EQ(g.OpponentHand.Cards[1].FaceUp, 1);
+  EXPECT_EQ(f.Host.Animations, 1);
+}
+
+TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
+  TableFixture f;
+  TGame& g = f.Game;
+  f.SetOpponentHand(Cards("4s 5s 6s 7s"));
+  g.OpponentRemoveFromHand(1);
+  ASSERT_EQ(g.OpponentHand.Count, 3);
+  EXPECT_EQ(g.OpponentHand.Cards[1].Code, Code("6s"));
+  EXPECT_EQ(g.OpponentHand.Cards[1].X, g.Layout.LeftMargin + 10);
+  EXPECT_EQ(g.OpponentHand.Cards[2].X, g.Layout.LeftMargin + 20);
+  for (int bad : {-1, 3, 200}) {
+    f.Host.Requests.clear();
+    f.Host.QuitRequested = false;
+    g.OpponentRemoveFromHand(bad);
+    EXPECT_TRUE(
+        HasRequest(f.Host, "message error: Internal Failure removing card from computer's hand"));
+    EXPECT_TRUE(f.Host.QuitRequested);
+    EXPECT_EQ(g.OpponentHand.Count, 3) << "the piles stay untouched";
+  }
+  EXPECT_EQ(g.OpponentMeldFromHand(7).Code, 0);
+  EXPECT_EQ(g.OpponentMelds.Count, 0);
+}
+
+TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
+  TableFixture f;
+  TGame& g = f.Game;
+  f.SetOpponentHand(Cards("Kh 3d Kd Ks"));
+  f.SetOpponentMeld(12, Cards("Kh Kd Kc Kc Jo"));
+  const TCard king = g.OpponentMeldFromHand(0);
+  EXPECT_EQ(king.X, g.Layout.ColumnX(12));
+  EXPECT_EQ(king.Y, g.Layout.OpponentMeldTop - 6 * 12);
+  EXPECT_EQ(king.FaceUp, 1);
+  EXPECT_EQ(g.OpponentMeldValue, 10);
+  // The seventh card completes the canasta, which squares the column.
+  g.OpponentMeldFromHand(1);
+  EXPECT_EQ(g.OpponentMeldStatus.Canastas, 1);
+  EXPECT_EQ(g.OpponentMeldStatus.CanastaKind[12], MixedCanasta);
+  for (int i = 0; i < g.OpponentMelds.Count; ++i)
+    EXPECT_EQ(g.OpponentMelds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
+  // An eighth card lies squared too; a red three goes to the threes for nothing.
+  const TCard eighth = g.OpponentMeldFromHand(1);
+  EXPECT_EQ(eighth.Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(g.OpponentMeldStatus.Canastas, 1);
+  const int32_t value = g.OpponentMeldValue;
+  const TCard three = g.OpponentMeldFromHand(0);
+  EXPECT_EQ(three.X, g.Layout.ColumnX(2));
+  EXPECT_EQ(g.OpponentMeldValue, value);
+  EXPECT_EQ(g.OpponentHand.Count, 0);
+  EXPECT_EQ(g.CheckInvariants(), "");
+}
+
+TEST(Invariants, CatchAMisplacedCardAndKeepTheCounters) {
+  TableFixture f;
+  TGame& g = f.Game;
+  f.SetPlayerMeld(8, Cards("9s 9c 9d"));
+  EXPECT_EQ(g.CheckInvariants(), "");
+  g.PlayerMeldCount.fill(42);
+  g.PlayerMelds.Cards[1].X = g.Layout.ColumnX(14) + 5;
+  EXPECT_NE(g.CheckInvariants(), "");
+  EXPECT_EQ(g.PlayerMeldCount[8], 42) << "counters are left as they were";
+  g.PlayerMelds.Cards[1].X = g.Layout.ColumnX(8);
+  g.PlayerMelds.Count = 2;  // a card lost
+  EXPECT_NE(g.CheckInvariants(), "");
+}
+
+TEST(KnownCards, LeaveByCode) {
+  TableFixture f;
+  TGame& g = f.Game;
+  g.AddKnownCard(MakeCard(Code("Kh")));
+  g.AddKnownCard(MakeCard(Code("Qh")));
+  g.AddKnownCard(MakeCard(Code("Kh"), 1));
+  g.RemoveKnownCard(MakeCard(Code("Kh"), 1));
+  ASSERT_EQ(g.PlayerKnownCards.Count, 2);
+  EXPECT_EQ(g.PlayerKnownCards.Cards[0].Code, Code("Qh"));
+  g.RemoveKnownCard(MakeCard(Code("As")));
+  EXPECT_EQ(g.PlayerKnownCards.Count, 2);
+}
+
+TEST(Network, TokensOnlyInANetworkGame) {
+  TableFixture f;
+  f.Game.SendToken(TToken::DISCARD, {"13"});
+  EXPECT_TRUE(f.Host.Requests.empty());
+  f.Game.ComputerLevel = LevelNetwork;
+  f.Game.SendToken(TToken::DISCARD, {"13"});
+  EXPECT_TRUE(HasRequest(f.Host, "token DISCARD|13"));
 }
 
 }  // namespace
