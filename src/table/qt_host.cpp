@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegion>
 #include <cmath>
 
 #include "app/scoring_dialogs.h"
@@ -171,6 +172,12 @@ void TQtHost::MoveCardAnimatedEx(const TCard& card, int32_t fromX, int32_t fromY
     ShowMoving(picture, QPoint(toX, toY));
   }
   moving_->hide();
+  // The card now lies where the engine stored it: show both ends at once,
+  // as the moving picture only ever exposed parts of them.
+  QSize size = picture.deviceIndependentSize().toSize();
+  if (size.isEmpty() && game_) size = QSize(game_->Layout.CardWidth, game_->Layout.CardHeight);
+  table_->repaint(QRegion(QRect(QPoint(fromX, fromY), size)) +
+                  QRegion(QRect(QPoint(toX, toY), size)));
   if (game_) game_->AnimationRunning = 0;
   animating_ = false;
 }

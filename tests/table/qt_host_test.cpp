@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 
 #include "table/status_bar.h"
@@ -52,9 +53,19 @@ TEST(Keys, QtKeysBecomeTheEngineKeyCodes) {
   EXPECT_FALSE(s.Alt);
 }
 
+// A table that remembers what it was asked to repaint.
+class PaintRecorder : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QRegion Painted;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { Painted += event->region(); }
+};
+
 struct HostFixture : testing::Test {
   QWidget window;
-  QWidget* table = new QWidget(&window);
+  PaintRecorder* table = new PaintRecorder(&window);
   TStatusBar* status = new TStatusBar(&window);
   TTableGame t{3};
   TFakePictures pictures{ComputeLayout(3)};
@@ -83,6 +94,18 @@ TEST_F(HostFixture, MoveFollowsAStraightLineInTheComputedSteps) {
   }
   EXPECT_FALSE(host.MovingCard()->isVisible());
   EXPECT_EQ(t.G().AnimationRunning, 0);
+}
+
+TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
+  for (bool movement : {true, false}) {
+    host.CardMovement = movement;
+    QTest::qWait(20);
+    table->Painted = QRegion();
+    host.MoveCardAnimated(MakeCard(20), 3, 368, 700, 600);
+    const QSize card(t.L().CardWidth, t.L().CardHeight);
+    for (const QRect end : {QRect(QPoint(3, 368), card), QRect(QPoint(700, 600), card)})
+      EXPECT_EQ(table->Painted.intersected(end), QRegion(end)) << movement;
+  }
 }
 
 TEST_F(HostFixture, SlowerSpeedTakesMoreSteps) {
