@@ -422,7 +422,8 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
 }
 
 void TGame::EndHand() {
-  if (!StockExhausted || OpponentsTurn || TurnPhase == PhaseHandOver) return;
+  // The button is there only before the player draws or takes the pile.
+  if (!StockExhausted || OpponentsTurn || HasDrawn || TurnPhase == PhaseHandOver) return;
   CountColumns();
   if (MustTakeTopCard(PlayerHand.Count, PlayerMeldCount)) {
     Host.MessageBox(TMessageKind::Warning,
