@@ -154,8 +154,8 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
                              "," + std::to_string(y) + " hit kind " + std::to_string(hit.Kind);
   }
   lastAction_ =
-      "meld column " + std::to_string(column) + " " + ClickText(TMouseButton::Left, shift, x, y);
-  g.FormMouseUp(TMouseButton::Left, shift, x, y);
+      "meld column " + std::to_string(column) + " " + ClickText(button, shift, x, y);
+  g.FormMouseUp(button, shift, x, y);
   Done(g);
 }
 
