@@ -97,6 +97,7 @@ void TGame::DealHand(bool atStart) {
   StockDrawsThisTurn = 0;
   HasDrawn = 0;
   PileTakingPending = 0;
+  OpponentCardsHidden = 0;
   ClearMeldStatus(PlayerMeldStatus);
   ClearMeldStatus(OpponentMeldStatus);
   PlayerKnownCards.Count = 0;
