@@ -30,7 +30,12 @@ void TGame::MoveCardsToLayout(const TLayout& old) {
   MoveColumnPile(OpponentMelds, old, now, old.OpponentMeldTop, now.OpponentMeldTop);
   for (int i = 0; i < Stock.Count; ++i) Stock.Cards[i].Y = now.StockTop;
   for (int i = 0; i < DiscardPile.Count; ++i) DiscardPile.Cards[i].Y = now.DiscardTop;
-  // The opponent's hand row, the piles' X and the saved piles stay as they are.
+  // The piles saved for undoing a pile taking move with their live piles, so
+  // the undo puts the cards back at the places of the current size.
+  MoveColumnPile(SavedPlayerHand, old, now, old.PlayerHandTop, now.PlayerHandTop);
+  MoveColumnPile(SavedPlayerMelds, old, now, old.PlayerMeldTop, now.PlayerMeldTop);
+  for (int i = 0; i < SavedDiscardPile.Count; ++i) SavedDiscardPile.Cards[i].Y = now.DiscardTop;
+  // The opponent's hand row and the X of stock and discard pile stay as they are.
 }
 
 }  // namespace canasta

@@ -108,11 +108,14 @@ TEST(Relayout, From640To1024MovesColumnsAndRows) {
     EXPECT_EQ(f.Game.DiscardPile.Cards[i].X, 3);
     EXPECT_EQ(f.Game.DiscardPile.Cards[i].Y, 348);
   }
-  // The opponent's hand row and the saved piles are not moved.
+  // The opponent's hand row is not moved; the saved piles (copies of the live
+  // piles here) move exactly like their live piles.
   EXPECT_EQ(f.Game.OpponentHand.Cards, before.OpponentHand.Cards);
-  EXPECT_EQ(f.Game.SavedPlayerHand.Cards, before.SavedPlayerHand.Cards);
-  EXPECT_EQ(f.Game.SavedPlayerMelds.Cards, before.SavedPlayerMelds.Cards);
-  EXPECT_EQ(f.Game.SavedDiscardPile.Cards, before.SavedDiscardPile.Cards);
+  EXPECT_EQ(f.Game.SavedPlayerHand.Cards, f.Game.PlayerHand.Cards);
+  EXPECT_EQ(f.Game.SavedPlayerHand.Columns, f.Game.PlayerHand.Columns);
+  EXPECT_EQ(f.Game.SavedPlayerMelds.Cards, f.Game.PlayerMelds.Cards);
+  EXPECT_EQ(f.Game.SavedPlayerMelds.Columns, f.Game.PlayerMelds.Columns);
+  EXPECT_EQ(f.Game.SavedDiscardPile.Cards, f.Game.DiscardPile.Cards);
 }
 
 // Going to any size and back puts every card where it was: nothing drifts

@@ -265,6 +265,44 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
   }
 }
 
+// The window size changes while a taking is pending: undoing the taking puts
+// hand, melds and pile back at the places of the new size.
+TEST(Undo, TakingAfterWindowSizeChange) {
+  for (int size : {1, 2, 3}) {
+    SCOPED_TRACE(size);
+    TableFixture f;
+    f.SetPlayerMeld(7, Cards("8s 8c 8d"));
+    f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
+    f.SetDiscardPile(Cards("4c 8d Kd"));
+    TGame& g = f.Game;
+    g.TakeDiscardPile();
+    ASSERT_EQ(g.PileTakingPending, 1);
+    const TLayout old = g.Layout;
+    g.Layout = ComputeLayout(size);
+    g.MoveCardsToLayout(old);
+    g.TakeDiscardPile();
+    ASSERT_EQ(g.PileTakingPending, 0);
+    const TLayout& l = g.Layout;
+    for (int i = 0; i < g.PlayerHand.Count; ++i) {
+      const TCard& c = g.PlayerHand.Cards[i];
+      EXPECT_EQ(c.X, l.ColumnX(c.Rank)) << i;
+      EXPECT_GT(c.Y, l.PlayerHandTop) << i;
+      EXPECT_LE(c.Y, l.PlayerHandTop + 12 * 4) << i;
+    }
+    ASSERT_EQ(g.PlayerMelds.Count, 3);
+    const TColumnCards eights = ColumnCards(g.PlayerMelds, l, 7);
+    EXPECT_EQ(eights.Ys, (std::vector<int>{l.PlayerMeldTop + 12, l.PlayerMeldTop + 24,
+                                           l.PlayerMeldTop + 36}));
+    EXPECT_EQ(g.PlayerMelds.Columns[7].Y, l.PlayerMeldTop + 36);
+    ASSERT_EQ(g.DiscardPile.Count, 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(g.DiscardPile.Cards[i].X, l.LeftMargin);
+      EXPECT_EQ(g.DiscardPile.Cards[i].Y, l.DiscardTop);
+    }
+    EXPECT_EQ(CheckCardInvariant(g), "");
+  }
+}
+
 // On a frozen pile the top king completes a canasta of six; undoing the
 // taking must take the canasta back with the king.
 TEST(Undo, TakingThatCompletedACanasta) {
