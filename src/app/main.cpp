@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   QWidget* splash = canasta::CreateSplashWindow();
   splash->show();
   canasta::TfmCanMain window(splash);
+  window.CommandLine = QApplication::arguments().mid(1);
   window.show();
   splash->raise();
   return app.exec();

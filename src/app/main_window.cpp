@@ -3,18 +3,21 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <chrono>
+#include <filesystem>
 
 #include "app/help_about.h"
 #include "app/rules_dialog.h"
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "storage/saved_game.h"
 #include "storage/settings_store.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
@@ -49,6 +52,7 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   table_->SetGame(game_.get());
   table_->SetStatusBar(statusBar_);
   host_->SetEndHandControl(table_->EndHandButton());
+  host_->OnQuit = [this] { QuitAtGameOver(); };
 
   // Settings into the game and the window.
   TGame& g = *game_;
@@ -111,6 +115,10 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.About1, &QAction::triggered, this, [this] { ShowAbout(this); });
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
   connect(menu_.New1, &QAction::triggered, this, [this] { game_->NewGame(); });
+  connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
+  connect(menu_.Save1, &QAction::triggered, this, &TfmCanMain::SaveGameCommand);
+  menu_.Load1->setEnabled(true);
+  menu_.Save1->setEnabled(true);
   connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
   connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
   // Menu hints show in the status bar until the mouse moves over the table.
@@ -159,15 +167,111 @@ void TfmCanMain::tmSplashTimer() {
   g.Layout = ComputeLayout(WindowSizeIndex);
   PreviousLayout = g.Layout;
   LoadPictures();
-  // Until the deal takes over, the table shows a freshly built deck.
-  g.BuildDeck();
-  for (int i = 0; i < g.Stock.Count; ++i) {
-    g.Stock.Cards[i].X = g.Layout.LeftMargin;
-    g.Stock.Cards[i].Y = g.Layout.StockTop;
-  }
   table_->SetPaintingSuspended(false);
   table_->setFocus();
   ShowPictureErrors();
+  StartPlay();
+}
+
+void TfmCanMain::ShowFileMessage(const TFileResult& result) {
+  if (!result.Message.empty()) host_->MessageBox(result.Kind, result.Message);
+}
+
+void TfmCanMain::StartPlay() {
+  TGame& g = *game_;
+  playStarted_ = true;
+  g.PlayerStarts = g.Rng.Real() > 0.5 ? 1 : 0;
+
+  // The first parameter decides; without any, the last session's game is
+  // resumed when auto-saving is on. Network invitations come later.
+  std::string file;
+  if (CommandLine.isEmpty()) {
+    if (settings_->ReadSetting("Settings\\AutoSave", true)) file = AutosavePath();
+  } else if (CommandLine.first().contains(".can", Qt::CaseInsensitive)) {
+    file = CommandLine.first().toStdString();
+  }
+  if (!file.empty()) {
+    const TFileResult check = CheckSavedGameFile(file);
+    if (check.Ok) {
+      host_->PlaySoundEvent(TSoundEvent::Start, 0);
+      const TLoadResult loaded = LoadGame(g, file);
+      if (loaded.Ok) return;
+      ShowFileMessage(loaded);
+    } else {
+      ShowFileMessage(check);
+    }
+  }
+  g.DealHand(true);
+}
+
+namespace {
+
+QString DialogFilter() {
+  // "Name|pattern|Name|pattern" as the file dialogs of this platform want it.
+  const QStringList parts = QString(SavedGameFilter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString pattern = parts[i + 1] == "*.*" ? QString("*") : parts[i + 1];
+    filters << parts[i] + " (" + pattern + ")";
+  }
+  return filters.join(";;");
+}
+
+// A modal file dialog; empty when cancelled.
+QString AskFileName(QWidget* parent, bool save, const QString& proposed) {
+  QFileDialog dialog(parent, save ? SaveDialogTitle : LoadDialogTitle,
+                     QString::fromStdString(DataDir()), DialogFilter());
+  dialog.setObjectName(save ? "saveDialog" : "loadDialog");
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(SavedGameExtension);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  if (!proposed.isEmpty()) dialog.selectFile(proposed);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+void TfmCanMain::LoadGameCommand() {
+  TGame& g = *game_;
+  if (g.IsNetworkGame() && g.GameInProgress &&
+      !host_->MessageBox(TMessageKind::Confirmation, LoadInNetworkGameText))
+    return;
+  const QString file = AskFileName(this, false, {});
+  if (file.isEmpty()) return;
+  ShowFileMessage(LoadGame(g, file.toStdString()));
+}
+
+void TfmCanMain::SaveGameCommand() {
+  TGame& g = *game_;
+  // Refusals come before the dialog, so nobody picks a file for nothing.
+  if (g.PileTakingPending) {
+    host_->MessageBox(TMessageKind::Information, SaveWhileTakingText);
+    return;
+  }
+  if (!g.MeldCheckWithTopCard()) {
+    host_->MessageBox(TMessageKind::Information, SaveBadMeldText);
+    return;
+  }
+  const std::string proposed =
+      g.CurrentPlayerName.empty() ? "player.can" : SafeFileName(g.CurrentPlayerName);
+  const QString file = AskFileName(this, true, QString::fromStdString(proposed));
+  if (file.isEmpty()) return;
+  ShowFileMessage(SaveGame(g, file.toStdString(), true));
+}
+
+void TfmCanMain::QuitAtGameOver() {
+  // Quit also ends the program after an internal failure in the middle of a
+  // game; only a finished match switches auto-saving off.
+  if (!game_->GameInProgress) {
+    std::error_code ec;
+    std::filesystem::remove(AutosavePath(), ec);
+    settings_->WriteSetting("Settings\\AutoSave", false);
+  }
+  quitting_ = true;
+  // The engine call that ended the match returns first.
+  QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TfmCanMain::ChangeWindowSize(uint8_t sizeIndex) {
@@ -218,7 +322,15 @@ std::string TfmCanMain::ResolutionText() const {
 }
 
 void TfmCanMain::closeEvent(QCloseEvent* event) {
+  // A network game asks for confirmation first (none yet); the music and the
+  // connection stop before the exit sound.
+  tmSplash_.stop();
+  if (!quitting_) host_->PlaySoundEvent(TSoundEvent::Exit, 0);
   CloseHelp();
+  // Closed during the splash, the last session's game was never loaded and
+  // stays for the next start.
+  if (playStarted_ && !quitting_)
+    ShowFileMessage(AutosaveAtExit(*game_, settings_->ReadSetting("Settings\\AutoSave", true)));
   settings_->WriteSetting("Settings\\Resolution", ResolutionText());
   settings_->Save();
   event->accept();

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -20,6 +21,7 @@ class QActionGroup;
 namespace canasta {
 
 class SettingsStore;
+struct TFileResult;
 class TGame;
 class IComputerPlayer;
 class TQtHost;
@@ -51,10 +53,22 @@ class TfmCanMain : public QMainWindow {
   TLayout PreviousLayout;  // the layout before a size change
   std::array<TCardBack, 2> CardBacks{};
   int RulesPageIndex = 0;  // page of the Rules dialog last shown
+  // The program's parameters (without the program name): a ".can" file to
+  // open at the start, "/setup", or an invitation.
+  QStringList CommandLine;
 
   // First tick of tmSplash: the splash goes, layout and pictures are made,
   // painting starts.
   void tmSplashTimer();
+  // After the splash: the saved game named on the command line, the
+  // automatic save of the last session, or a new deal.
+  void StartPlay();
+  // The Load (F3) and Save (F4) commands with their file dialogs.
+  void LoadGameCommand();
+  void SaveGameCommand();
+  // The player ended the match: no automatic save from now on, and the
+  // program ends without writing one.
+  void QuitAtGameOver();
   // Switches to another window size (temporary View menu, customize dialog).
   void ChangeWindowSize(uint8_t sizeIndex);
   // Window, metrics, cards and pictures in line with WindowSizeIndex.
@@ -75,6 +89,8 @@ class TfmCanMain : public QMainWindow {
   void LoadPictures();
   void ShowPictureErrors();
   QSize ScreenSize() const;
+  // Shows a storage result's message, if it has one.
+  void ShowFileMessage(const TFileResult& result);
 
   std::unique_ptr<SettingsStore> settings_;
   TStartupSettings startup_;
@@ -89,6 +105,8 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<IComputerPlayer> computer_;
   QAction* Rules1 = nullptr;
   QActionGroup* sizeActions_ = nullptr;
+  bool playStarted_ = false;  // the splash tick has dealt or loaded
+  bool quitting_ = false;     // closing after the game over, without a save
 };
 
 }  // namespace canasta

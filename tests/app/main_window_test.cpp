@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/rules_dialog.h"
+#include "app_test_util.h"
 #include "engine/game.h"
 #include "storage/settings_store.h"
 #include "table/table_view.h"
@@ -59,13 +60,15 @@ TEST_F(MainWindowTest, EmptyStoreOpensGreen640x480AtTopLeft) {
   EXPECT_TRUE(w.Table()->PaintingSuspended());
   EXPECT_TRUE(w.SplashTimer().isActive());
   EXPECT_EQ(w.SplashTimer().interval(), 2000);
+  SeedFirstDraw(w.Game(), true);
   w.tmSplashTimer();
   EXPECT_FALSE(w.SplashTimer().isActive());
   EXPECT_FALSE(w.Table()->PaintingSuspended());
   EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(42, 65));
   const TGame& g = w.Game();
   EXPECT_EQ(g.Layout.StockTop, 135);
-  ASSERT_EQ(g.Stock.Count, 108);
+  EXPECT_EQ(g.PlayerHand.Count, 15) << "a new hand is dealt";
+  ASSERT_GT(g.Stock.Count, 0);
   EXPECT_EQ(g.Stock.Top().X, 3);
   EXPECT_EQ(g.Stock.Top().Y, 135);
 
@@ -119,6 +122,7 @@ TEST_F(MainWindowTest, ChangingTheSizeMovesCardsAndReloadsPictures) {
   if (LargestWindowSizeIndex(Screen().width()) < 1) GTEST_SKIP() << "screen too small";
   TfmCanMain w;
   w.show();
+  SeedFirstDraw(w.Game(), true);
   w.tmSplashTimer();
   const QPixmap before = w.Pictures().Picture(TCardPictures::BackIndex0);
   w.ChangeWindowSize(1);
@@ -151,6 +155,7 @@ void OnModal(std::function<void(TfmRules&)> body) {
 
 TEST_F(MainWindowTest, RulesDialogChangesRulesFreezesPileAndRemembersPage) {
   TfmCanMain w;
+  SeedFirstDraw(w.Game(), true);
   w.tmSplashTimer();
   TGame& g = w.Game();
   g.DiscardFrozen = 1;

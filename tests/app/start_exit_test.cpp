@@ -1,0 +1,324 @@
+// Start of play after the splash (new deal, resumed automatic save, a file
+// from the command line), the automatic save at exit, the end of the
+// program after a lost match, and the Load and Save commands.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app_test_util.h"
+#include "engine/game.h"
+#include "storage/saved_game.h"
+#include "storage/settings_store.h"
+#include "table/qt_host.h"
+
+namespace canasta {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartExitTest : testing::Test {
+  QTemporaryDir Home;
+  QByteArray OldHome = qgetenv("CANASTA_HOME");
+
+  StartExitTest() {
+    qputenv("CANASTA_HOME", Home.path().toLocal8Bit());
+    // The computer's turns run without pauses or animation.
+    Store([](SettingsStore& s) {
+      s.WriteSetting("Settings\\Card Movement", false);
+      s.WriteSetting("Settings\\Delay", int32_t{0});
+      s.WriteSetting("Settings\\Show Turns", false);
+    });
+  }
+  ~StartExitTest() override { qputenv("CANASTA_HOME", OldHome); }
+
+  std::string SettingsFile() const { return Home.filePath("settings.conf").toStdString(); }
+  void Store(const std::function<void(SettingsStore&)>& write) {
+    SettingsStore s(SettingsFile());
+    s.Load();
+    write(s);
+    ASSERT_TRUE(s.Save());
+  }
+  SettingsStore Saved() const {
+    SettingsStore s(SettingsFile());
+    s.Load();
+    return s;
+  }
+
+  // A window past its splash tick.
+  static std::unique_ptr<TfmCanMain> Start(bool playerStarts = true, QStringList args = {}) {
+    auto w = std::make_unique<TfmCanMain>();
+    w->CommandLine = args;
+    SeedFirstDraw(w->Game(), playerStarts);
+    w->show();
+    w->tmSplashTimer();
+    return w;
+  }
+
+  // Everything a saved game holds, with fixed pile keys.
+  static std::string Position(const TGame& g) {
+    return FormatSavedGame(g, g.Layout.WindowSizeIndex, [] { return 0; });
+  }
+
+  // The player draws from the stock and discards a natural card; the
+  // computer answers with its turn.
+  static void PlayOneTurn(TGame& g) {
+    ASSERT_EQ(g.TurnPhase, PhaseDraw);
+    g.FormMouseUp(TMouseButton::Left, {}, g.Layout.LeftMargin + 2, g.Layout.StockTop + 2);
+    ASSERT_TRUE(g.HasDrawn);
+    int natural = -1;
+    for (int i = 0; i < g.PlayerHand.Count && natural < 0; ++i)
+      if (IsNatural(g.PlayerHand.Cards[i].Code) && !IsRedThree(g.PlayerHand.Cards[i].Code))
+        natural = i;
+    ASSERT_GE(natural, 0);
+    g.DiscardCard(natural);
+    ASSERT_EQ(g.TurnPhase, PhaseDraw) << "the computer's turn is over";
+  }
+
+  static int CardsOnTable(const TGame& g) {
+    return g.Stock.Count + g.DiscardPile.Count + g.OpponentHand.Count + g.PlayerHand.Count +
+           g.OpponentMelds.Count + g.PlayerMelds.Count;
+  }
+};
+
+// Without a saved game a new hand is dealt; who draws first is chosen at random.
+TEST_F(StartExitTest, WithoutAutosaveANewHandIsDealt) {
+  for (const bool playerStarts : {true, false}) {
+    SCOPED_TRACE(playerStarts ? "player starts" : "computer starts");
+    auto w = Start(playerStarts);
+    const TGame& g = w->Game();
+    EXPECT_EQ(CardsOnTable(g), 108);
+    EXPECT_EQ(g.PlayerHand.Count, 15);
+    EXPECT_GE(g.DiscardPile.Count, 1);
+    EXPECT_EQ(g.TurnPhase, PhaseDraw);
+    EXPECT_FALSE(g.OpponentsTurn);
+    EXPECT_FALSE(g.OpponentCardsHidden);
+    EXPECT_EQ(g.PlayerStarts, playerStarts ? 0 : 1) << "toggled by the deal";
+    if (playerStarts) {
+      int redThrees = 0;
+      for (int i = 0; i < g.OpponentMelds.Count; ++i)
+        redThrees += IsRedThree(g.OpponentMelds.Cards[i].Code);
+      EXPECT_EQ(g.OpponentHand.Count, 15);
+      EXPECT_EQ(g.OpponentMelds.Count, redThrees);
+    }
+    EXPECT_TRUE(w->Menu().Load1->isEnabled());
+    EXPECT_TRUE(w->Menu().Save1->isEnabled());
+    w->close();
+    EXPECT_FALSE(fs::exists(AutosavePath())) << "no game in progress before the first move";
+  }
+}
+
+// Play, close, start again: the same position, the opponent's cards face
+// down until the next deal.
+TEST_F(StartExitTest, ExitSavesAndTheNextStartResumes) {
+  std::string before;
+  {
+    auto w = Start();
+    PlayOneTurn(w->Game());
+    ASSERT_TRUE(w->Game().GameInProgress);
+    before = Position(w->Game());
+    w->close();
+  }
+  ASSERT_TRUE(fs::exists(AutosavePath()));
+  EXPECT_EQ(Saved().ReadSetting("Settings\\Resolution", "none"), "0,0,640x480");
+
+  auto w = Start(false);
+  TGame& g = w->Game();
+  EXPECT_EQ(Position(g), before);
+  EXPECT_EQ(g.OpponentCardsHidden, 1);
+  EXPECT_FALSE(w->Menu().UndoMeld1->isEnabled());
+  // The resumed game goes on and is saved again at the next exit.
+  PlayOneTurn(g);
+  const std::string after = Position(g);
+  w->close();
+  auto again = Start();
+  EXPECT_EQ(Position(again->Game()), after);
+
+  again->Menu().New1->trigger();
+  EXPECT_EQ(again->Game().OpponentCardsHidden, 0) << "a deal shows the opponent's cards again";
+}
+
+// Auto-saving off, "/setup" and unknown parameters: the waiting file is not
+// resumed; with no move made, nothing is in progress and the file goes at exit.
+TEST_F(StartExitTest, AutosaveOffOrOtherParametersDealANewHand) {
+  struct Case {
+    const char* name;
+    bool autoSave;
+    QStringList args;
+  };
+  const Case cases[] = {
+      {"auto-save off", false, {}},
+      {"/setup", true, {"/setup"}},
+      {"unknown parameter", true, {"hello"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string saved;
+    {
+      Store([](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", true); });
+      auto w = Start();
+      PlayOneTurn(w->Game());
+      saved = Position(w->Game());
+      w->close();
+    }
+    ASSERT_TRUE(fs::exists(AutosavePath()));
+    Store([&](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", c.autoSave); });
+    auto w = Start(true, c.args);
+    EXPECT_EQ(w->Game().PlayerHand.Count, 15) << "a new hand";
+    EXPECT_NE(Position(w->Game()), saved);
+    EXPECT_EQ(w->Game().OpponentCardsHidden, 0);
+    EXPECT_FALSE(w->Game().GameInProgress);
+    w->close();
+    EXPECT_FALSE(fs::exists(AutosavePath()));
+  }
+}
+
+// A game in progress with auto-saving switched off during the session.
+TEST_F(StartExitTest, AutosaveSwitchedOffDeletesAtExit) {
+  {
+    auto w = Start();
+    PlayOneTurn(w->Game());
+    w->close();
+  }
+  ASSERT_TRUE(fs::exists(AutosavePath()));
+  auto w = Start();
+  ASSERT_TRUE(w->Game().GameInProgress);
+  w->Settings().WriteSetting("Settings\\AutoSave", false);
+  w->close();
+  EXPECT_FALSE(fs::exists(AutosavePath()));
+}
+
+// A ".can" file named on the command line is loaded even with auto-saving off.
+TEST_F(StartExitTest, CommandLineFileIsLoaded) {
+  const QString file = Home.filePath("match one.can");
+  std::string before;
+  {
+    auto w = Start();
+    PlayOneTurn(w->Game());
+    before = Position(w->Game());
+    w->close();
+  }
+  ASSERT_TRUE(QFile::rename(QString::fromStdString(AutosavePath()), file));
+  Store([](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", false); });
+  auto w = Start(true, {file});
+  EXPECT_EQ(Position(w->Game()), before);
+  EXPECT_EQ(w->Game().OpponentCardsHidden, 1);
+}
+
+// Files that cannot be loaded are reported and a new hand is dealt.
+TEST_F(StartExitTest, UnreadableFileIsReportedAndANewHandDealt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const std::string path = AutosavePath();
+  const Case cases[] = {
+      {"foreign file", "hello world, not a game", NotASavedGameText(path)},
+      {"old version", "CanastaSavedGame 414 \r\n0 \r\n", VersionErrorText(path)},
+      {"damaged", "CanastaSavedGame 415 \r\n0 \r\n17 \r\n999 \r\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(path, std::ios::binary) << c.text;
+    QString shown;
+    OnNextModal<QMessageBox>([&shown](QMessageBox& box) {
+      shown = box.text();
+      box.accept();
+    });
+    auto w = Start();
+    if (c.message.empty())
+      EXPECT_TRUE(shown.contains("damaged")) << shown.toStdString();
+    else
+      EXPECT_EQ(shown.toStdString(), c.message);
+    EXPECT_EQ(w->Game().PlayerHand.Count, 15);
+    EXPECT_EQ(CardsOnTable(w->Game()), 108);
+    w->close();
+  }
+}
+
+// "No" at the game over: the automatic save goes, auto-saving is switched
+// off and the program ends without writing a new one.
+TEST_F(StartExitTest, QuitAfterTheMatchDeletesAutosaveAndSwitchesItOff) {
+  {
+    auto w = Start();
+    PlayOneTurn(w->Game());
+    w->close();
+  }
+  ASSERT_TRUE(fs::exists(AutosavePath()));
+  auto w = Start();
+  w->Game().GameInProgress = 0;  // as the end of the match leaves it
+  w->Host()->Quit();
+  EXPECT_FALSE(fs::exists(AutosavePath()));
+  for (int i = 0; i < 200 && w->isVisible(); ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(fs::exists(AutosavePath()));
+  EXPECT_FALSE(Saved().ReadSetting("Settings\\AutoSave", true));
+}
+
+// Save (F4) and Load (F3): the dialogs' titles, filters and proposed name;
+// the saved position comes back.
+TEST_F(StartExitTest, SaveAndLoadCommandsUseTheFileDialogs) {
+  auto w = Start();
+  TGame& g = w->Game();
+  g.CurrentPlayerName = "Ann: who?";
+  PlayOneTurn(g);
+  const std::string before = Position(g);
+  const QString file = Home.filePath("Ann who.can");
+
+  OnNextModal<QFileDialog>([&](QFileDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Save Canasta Game");
+    EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(d.nameFilters(), QStringList({"Canasta Games (*.can)", "All Files (*)"}));
+    EXPECT_EQ(d.defaultSuffix(), "can");
+    ASSERT_FALSE(d.selectedFiles().isEmpty());
+    EXPECT_TRUE(d.selectedFiles().first().endsWith("/Ann who.can"))
+        << d.selectedFiles().first().toStdString();
+    d.selectFile(file);
+    static_cast<QDialog&>(d).accept();
+  });
+  w->Menu().Save1->trigger();
+  ASSERT_TRUE(QFile::exists(file));
+
+  w->Menu().New1->trigger();
+  ASSERT_NE(Position(g), before);
+  OnNextModal<QFileDialog>([&](QFileDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Load Canasta Game");
+    EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
+    d.selectFile(file);
+    static_cast<QDialog&>(d).accept();
+  });
+  w->Menu().Load1->trigger();
+  EXPECT_EQ(Position(g), before);
+  EXPECT_EQ(g.OpponentCardsHidden, 1);
+
+  // Cancelling the open dialog changes nothing.
+  OnNextModal<QFileDialog>([](QFileDialog& d) { d.reject(); });
+  w->Menu().Load1->trigger();
+  EXPECT_EQ(Position(g), before);
+}
+
+// A save that is refused says why before any dialog opens.
+TEST_F(StartExitTest, SaveWhileTakingThePileIsRefused) {
+  auto w = Start();
+  TGame& g = w->Game();
+  g.PileTakingPending = 1;
+  QString shown;
+  OnNextModal<QMessageBox>([&shown](QMessageBox& box) {
+    shown = box.text();
+    box.accept();
+  });
+  w->Menu().Save1->trigger();
+  EXPECT_EQ(shown.toStdString(), SaveWhileTakingText);
+  g.PileTakingPending = 0;
+}
+
+}  // namespace
+}  // namespace canasta
