@@ -283,6 +283,15 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
 bool TGame::MeldCheck(int handCountAdjust) {
   const int handCount = PlayerHand.Count + handCountAdjust;
   CountColumns();
+  // An empty hand ends the turn for good: without the canastas to go out the
+  // player would be left with nothing to discard. A pending taking still
+  // brings the rest of the pile into the hand.
+  if (handCount <= 0 && HasDrawn && !PileTakingPending &&
+      PlayerMeldStatus.Canastas < Rules.NumberOfCanastas) {
+    MeldErrorText = "you need " + std::to_string(Rules.NumberOfCanastas) +
+                    (Rules.NumberOfCanastas == 1 ? " Canasta" : " Canastas") + " to go out";
+    return false;
+  }
   std::array<TColumnTally, ColumnCount> tally;
   for (int k = 0; k < ColumnCount; ++k) tally[k] = TallyMeldColumn(PlayerMelds, Layout, k);
 

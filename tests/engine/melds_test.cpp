@@ -133,6 +133,8 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     g.PlayerMinimumMeld = c.minimum;
     g.Rules.BonusCounts = c.bonusCounts;
     g.TopCardPending = c.topCardPending;
+    // Emptying the hand: the canastas to go out are there, the table is judged.
+    if (c.adjust < 0) g.PlayerMeldStatus.Canastas = static_cast<uint8_t>(g.Rules.NumberOfCanastas);
     g.MeldErrorText.clear();
     const bool ok = g.MeldCheckWithTopCard(c.adjust);
     EXPECT_EQ(ok, c.ok);

@@ -725,6 +725,72 @@ TEST(Discard, LastCardGoesOutAndScores) {
   EXPECT_EQ(g.PlayerHand.Count, 15) << "the next hand was dealt";
 }
 
+// Discarding the last card ends the turn with an empty hand: it is refused
+// while the canastas to go out are missing, and then the last card can
+// still be melded (here it completes the canasta that was missing).
+TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
+  struct Case {
+    const char* name;
+    const char* hand;
+    const char* column7;  // the eights
+    bool ninesCanasta;
+    int canastasNeeded;
+    bool discarded;
+  };
+  const Case cases[] = {
+      {"no canasta", "8h", "8s 8c 8d 8h 8s 8c", false, 1, false},
+      {"one of two canastas", "8h", "8s 8c 8d 8h 8s 8c", true, 2, false},
+      {"canastas made", "5s", "8s 8c 8d 8h 8s 8c 8d", false, 1, true},
+      {"a card stays in the hand", "5s 8h", "8s 8c 8d 8h 8s 8c", false, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableFixture f;
+    TGame& g = f.Game;
+    g.Rules.NumberOfCanastas = c.canastasNeeded;
+    f.SetPlayerHand(Cards(c.hand));
+    if (c.ninesCanasta) f.SetPlayerMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
+    f.SetPlayerMeld(7, Cards(c.column7));
+    f.SetOpponentHand(Cards("Kh 7c"));
+    f.PlayerHasDrawn();
+    g.PlayerMinimumMeld = 0;
+    const int hand = g.PlayerHand.Count;
+    g.DiscardCard(0);
+    if (c.discarded) {
+      EXPECT_EQ(g.HintIndex, 0);
+      EXPECT_NE(g.PlayerHand.Count, hand);
+      continue;
+    }
+    EXPECT_EQ(g.HintIndex, 4);
+    EXPECT_EQ(g.MeldErrorText, c.canastasNeeded == 1 ? "you need 1 Canasta to go out"
+                                                     : "you need 2 Canastas to go out");
+    EXPECT_EQ(g.PlayerHand.Count, 1);
+    EXPECT_EQ(g.HasDrawn, 1);
+    EXPECT_EQ(g.OpponentsTurn, 0);
+    // Melding the eight instead completes the missing canasta and goes out.
+    g.MeldCard(0);
+    EXPECT_EQ(g.WentOut, WentOutPlayer);
+  }
+}
+
+// Melding the last card without going out leaves the meld to be undone.
+TEST(Melds, LastCardMeldedWithoutCanastasCanBeUndone) {
+  TableFixture f;
+  TGame& g = f.Game;
+  f.SetPlayerHand(Cards("8h"));
+  f.SetPlayerMeld(7, Cards("8s 8c 8d"));
+  f.SetOpponentHand(Cards("Kh 7c"));
+  f.PlayerHasDrawn();
+  g.PlayerMinimumMeld = 0;
+  g.MeldCard(0);
+  EXPECT_EQ(g.WentOut, WentOutNobody);
+  EXPECT_EQ(CountRequests(f.Host, "scoring"), 0);
+  EXPECT_FALSE(g.MeldCheckWithTopCard());
+  g.UndoMeld();
+  EXPECT_EQ(g.PlayerHand.Count, 1);
+  EXPECT_EQ(g.HasDrawn, 1);
+}
+
 // ---------------------------------------------------------------- opponent, new game
 
 TEST(SimpleOpponent, EmptyStockEndsTheHand) {

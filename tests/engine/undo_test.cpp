@@ -291,8 +291,8 @@ TEST(Undo, TakingAfterWindowSizeChange) {
     }
     ASSERT_EQ(g.PlayerMelds.Count, 3);
     const TColumnCards eights = ColumnCards(g.PlayerMelds, l, 7);
-    EXPECT_EQ(eights.Ys, (std::vector<int>{l.PlayerMeldTop + 12, l.PlayerMeldTop + 24,
-                                           l.PlayerMeldTop + 36}));
+    EXPECT_EQ(eights.Ys,
+              (std::vector<int>{l.PlayerMeldTop + 12, l.PlayerMeldTop + 24, l.PlayerMeldTop + 36}));
     EXPECT_EQ(g.PlayerMelds.Columns[7].Y, l.PlayerMeldTop + 36);
     ASSERT_EQ(g.DiscardPile.Count, 3);
     for (int i = 0; i < 3; ++i) {
