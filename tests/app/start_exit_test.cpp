@@ -194,6 +194,27 @@ TEST_F(StartExitTest, AutosaveSwitchedOffDeletesAtExit) {
   EXPECT_FALSE(fs::exists(AutosavePath()));
 }
 
+// Closing the window while the splash still shows must not throw away the
+// last session's game, which was never loaded.
+TEST_F(StartExitTest, ClosedDuringTheSplashKeepsTheAutosave) {
+  std::string before;
+  {
+    auto w = Start();
+    PlayOneTurn(w->Game());
+    before = Position(w->Game());
+    w->close();
+  }
+  {
+    TfmCanMain w;
+    w.show();
+    w.close();
+    EXPECT_FALSE(w.SplashTimer().isActive());
+  }
+  ASSERT_TRUE(fs::exists(AutosavePath()));
+  auto w = Start();
+  EXPECT_EQ(Position(w->Game()), before);
+}
+
 // A ".can" file named on the command line is loaded even with auto-saving off.
 TEST_F(StartExitTest, CommandLineFileIsLoaded) {
   const QString file = Home.filePath("match one.can");
