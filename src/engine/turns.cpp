@@ -109,7 +109,8 @@ void TGame::DealHand(bool atStart) {
     p->Count = 0;
 
   BuildDeck();
-  SendToken(TToken::DEAL, {DealString(PlayerStarts != 0)});
+  // Only a partner needs the deal; building its text costs every local deal.
+  if (IsNetworkGame()) SendToken(TToken::DEAL, {DealString(PlayerStarts != 0)});
 
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
