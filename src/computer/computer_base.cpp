@@ -218,10 +218,9 @@ void TComputerBase::ComputerTurn(TGame& game) {
     Discard();
   }
 
-  const TLayout& l = G->Layout;
-  G->Host.RepaintArea(l.LeftMargin, l.StockTop, l.CardWidth, l.CardHeight);
-  G->Host.RepaintArea(l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight);
-  G->Host.RepaintArea(0, 0, l.WindowWidth, 5 + l.CardHeight);
+  // The whole table: the pile counts, the frozen mark and a fanned pile lie
+  // outside the two card rectangles, and a full repaint costs under 2 ms.
+  G->Host.RepaintAll();
   G->Host.SetBusyCursor(false);
   G->CheckEndOfHand();
 
