@@ -285,9 +285,13 @@ bool TGame::MeldCheck(int handCountAdjust) {
   CountColumns();
   // An empty hand ends the turn for good: without the canastas to go out the
   // player would be left with nothing to discard. A pending taking still
-  // brings the rest of the pile into the hand.
-  if (handCount <= 0 && HasDrawn && !PileTakingPending &&
-      PlayerMeldStatus.Canastas < Rules.NumberOfCanastas) {
+  // brings the rest of the pile into the hand, except its red threes, which
+  // go to the table.
+  int comingIn = 0;
+  if (PileTakingPending)
+    for (int i = 0; i < DiscardPile.Count; ++i)
+      if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
+  if (handCount + comingIn <= 0 && HasDrawn && PlayerMeldStatus.Canastas < Rules.NumberOfCanastas) {
     MeldErrorText = "you need " + std::to_string(Rules.NumberOfCanastas) +
                     (Rules.NumberOfCanastas == 1 ? " Canasta" : " Canastas") + " to go out";
     return false;

@@ -303,6 +303,48 @@ TEST(Undo, TakingAfterWindowSizeChange) {
   }
 }
 
+// Melding the whole hand while a taking is pending: when the rest of the
+// pile brings no card into the hand (only red threes, which go to the table) and
+// the canastas to go out are missing, the taking stays pending so it can
+// still be undone; a rest that refills the hand completes it.
+TEST(Undo, TakingThatWouldLeaveTheHandEmpty) {
+  struct Case {
+    const char* name;
+    const char* pile;  // bottom first, the king on top
+    bool completes;
+  };
+  const Case cases[] = {
+      {"red three under the king", "3h Ks", false},
+      {"red threes under the king", "3d 3h Ks", false},
+      {"a card under the king", "5c Ks", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableFixture f;
+    TGame& g = f.Game;
+    f.SetPlayerHand(Cards("Kh Kd"));
+    f.SetDiscardPile(Cards(c.pile));
+    g.DiscardFrozen = 1;
+    g.PlayerMinimumMeld = 0;
+    g.TakeDiscardPile();
+    ASSERT_EQ(g.PileTakingPending, 1);
+    for (const char* king : {"Kh", "Kd"}) g.MeldCard(HandIndex(g, king));
+    if (c.completes) {
+      EXPECT_EQ(g.PileTakingPending, 0);
+      EXPECT_EQ(g.PlayerHand.Count, 1);
+      continue;
+    }
+    ASSERT_EQ(g.PlayerHand.Count, 0);
+    EXPECT_EQ(g.PileTakingPending, 1);
+    EXPECT_FALSE(g.UndoStack.empty());
+    g.TakeDiscardPile();  // undoes the taking
+    EXPECT_EQ(g.PlayerHand.Count, 2);
+    EXPECT_EQ(g.HasDrawn, 0);
+    EXPECT_EQ(g.DiscardPile.Count, static_cast<int>(Cards(c.pile).size()));
+    EXPECT_EQ(CheckCardInvariant(g), "");
+  }
+}
+
 // On a frozen pile the top king completes a canasta of six; undoing the
 // taking must take the canasta back with the king.
 TEST(Undo, TakingThatCompletedACanasta) {
