@@ -74,7 +74,22 @@ THit TGame::HitTest(int32_t x, int32_t y) const {
   return {};
 }
 
+namespace {
+// Runs the invariant check when a click or key has been handled, whichever
+// way the handler returns (the opponent's whole turn may have run inside).
+struct TActionCheck {
+  TGame& Game;
+  ~TActionCheck() { Game.CheckAfterAction(); }
+};
+}  // namespace
+
+void TGame::CheckAfterAction() {
+  if (!CheckAfterEveryAction || !InvariantFailure.empty()) return;
+  InvariantFailure = CheckInvariants();
+}
+
 void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  const TActionCheck check{*this};
   if (OpponentsTurn || TurnPhase == PhaseHandOver) return;
   const THit hit = HitTest(x, y);
   if (hit.Kind == HitStock || hit.Kind == HitDiscardPile || hit.Kind == HitHandNatural)
@@ -159,6 +174,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
 }
 
 void TGame::FormKeyDown(int key, TShiftState shift) {
+  const TActionCheck check{*this};
   if (key == keys::F11 && shift.Ctrl) {
     ToggleOpponentCards();
     return;

@@ -216,9 +216,15 @@ class TGame : public TGameState {
   // Moves every card from the old layout to Layout (see ApplyWindowSize).
   void MoveCardsToLayout(const TLayout& old);
 
-  // Optional check after every action (debug builds and tests).
+  // The card invariant checked after every click and key (always in debug
+  // builds; tests and the simulator switch it on). The first failure is kept.
+#ifdef NDEBUG
   bool CheckAfterEveryAction = false;
-  std::string InvariantFailure;  // first failure seen, if any
+#else
+  bool CheckAfterEveryAction = true;
+#endif
+  std::string InvariantFailure;
+  void CheckAfterAction();
 
   // Sends a message to the network partner; does nothing against the computer.
   void SendToken(TToken token, const std::vector<std::string>& fields = {});

@@ -365,3 +365,24 @@ TEST(DisplayHint, MouseMoveRestoresThePhaseText) {
 
 }  // namespace
 }  // namespace canasta
+
+namespace canasta {
+namespace {
+
+TEST_F(ControllerTest, InvariantCheckAfterEveryClickAndKey) {
+  g.CheckAfterEveryAction = true;
+  g.SetTurnPhase(PhaseDraw);
+  g.FormKeyDown(keys::F6, {});
+  EXPECT_EQ(g.InvariantFailure, "");
+  // A card lost from the stock is caught by the next click, and only the
+  // first failure is kept.
+  --g.Stock.Count;
+  g.FormMouseUp(TMouseButton::Middle, {}, 1, 1);
+  EXPECT_EQ(g.InvariantFailure, "the piles hold 107 cards, not 108");
+  --g.Stock.Count;
+  g.FormKeyDown(keys::F5, {});
+  EXPECT_EQ(g.InvariantFailure, "the piles hold 107 cards, not 108");
+}
+
+}  // namespace
+}  // namespace canasta
