@@ -281,17 +281,17 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
 }
 
 bool TGame::MeldCheck(int handCountAdjust) {
-  const int handCount = PlayerHand.Count + handCountAdjust;
-  CountColumns();
-  // An empty hand ends the turn for good: without the canastas to go out the
-  // player would be left with nothing to discard. A pending taking still
-  // brings the rest of the pile into the hand, except its red threes, which
-  // go to the table.
+  // A pending taking still brings the rest of the pile into the hand, except
+  // its red threes, which go to the table: the hand is judged as it will be.
   int comingIn = 0;
   if (PileTakingPending)
     for (int i = 0; i < DiscardPile.Count; ++i)
       if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
-  if (handCount + comingIn <= 0 && HasDrawn && PlayerMeldStatus.Canastas < Rules.NumberOfCanastas) {
+  const int handCount = PlayerHand.Count + handCountAdjust + comingIn;
+  CountColumns();
+  // An empty hand ends the turn for good: without the canastas to go out the
+  // player would be left with nothing to discard.
+  if (handCount <= 0 && HasDrawn && PlayerMeldStatus.Canastas < Rules.NumberOfCanastas) {
     MeldErrorText = "you need " + std::to_string(Rules.NumberOfCanastas) +
                     (Rules.NumberOfCanastas == 1 ? " Canasta" : " Canastas") + " to go out";
     return false;

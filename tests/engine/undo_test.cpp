@@ -345,6 +345,31 @@ TEST(Undo, TakingThatWouldLeaveTheHandEmpty) {
   }
 }
 
+// Black threes melded while a taking is pending: the rest of the pile comes
+// into the hand, so they are judged as melded with cards in hand and the
+// taking cannot complete; the melds can still be undone.
+TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
+  TableFixture f;
+  TGame& g = f.Game;
+  f.SetPlayerHand(Cards("3s 3c 3s Kh Kd"));
+  f.SetDiscardPile(Cards("5c Ks"));
+  g.DiscardFrozen = 1;
+  g.PlayerMinimumMeld = 0;
+  g.TakeDiscardPile();
+  ASSERT_EQ(g.PileTakingPending, 1);
+  g.MeldSeveral(HandIndex(g, "3s"), TMeldMode::All);
+  g.MeldCard(HandIndex(g, "Kh"));
+  g.MeldCard(HandIndex(g, "Kd"));
+  ASSERT_EQ(g.PlayerHand.Count, 0);
+  EXPECT_EQ(g.PileTakingPending, 1);
+  EXPECT_EQ(g.MeldErrorText, "the Black Threes have not been melded correctly");
+  EXPECT_EQ(g.UndoStack.size(), 5u);
+  g.UndoAll();
+  EXPECT_EQ(g.PlayerHand.Count, 5);
+  EXPECT_EQ(g.PileTakingPending, 1);
+  EXPECT_EQ(CheckCardInvariant(g), "");
+}
+
 // On a frozen pile the top king completes a canasta of six; undoing the
 // taking must take the canasta back with the king.
 TEST(Undo, TakingThatCompletedACanasta) {
