@@ -11,13 +11,9 @@ namespace {
 
 using test::Cards;
 using test::Code;
+using test::HandIndex;
 using test::TableFixture;
 
-int HandIndex(const TGame& g, std::string_view name) {
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    if (g.PlayerHand.Cards[i].Code == Code(name)) return i;
-  return -1;
-}
 
 int MeldColumnCount(const TGame& g, int column) {
   return TallyMeldColumn(g.PlayerMelds, g.Layout, column).Count;

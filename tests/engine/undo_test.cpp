@@ -11,13 +11,9 @@ namespace {
 
 using test::Cards;
 using test::Code;
+using test::HandIndex;
 using test::TableFixture;
 
-int HandIndex(const TGame& g, std::string_view name) {
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    if (g.PlayerHand.Cards[i].Code == Code(name)) return i;
-  return -1;
-}
 
 // Code and Y of every card of a column, sorted: the same cards at the same
 // places, whatever their order in the pile.

@@ -6,6 +6,12 @@
 
 namespace canasta::test {
 
+int HandIndex(const TGame& g, std::string_view name) {
+  for (int i = 0; i < g.PlayerHand.Count; ++i)
+    if (g.PlayerHand.Cards[i].Code == Code(name)) return i;
+  return -1;
+}
+
 uint8_t Code(std::string_view name) {
   if (name == "Jo" || name == "*") return JokerCode;
   if (name.size() < 2) throw std::invalid_argument("bad card name " + std::string(name));

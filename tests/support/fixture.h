@@ -29,6 +29,8 @@ namespace canasta::test {
 uint8_t Code(std::string_view name);
 // Several codes from names separated by blanks: Cards("Kh Kd 5s Jo").
 std::vector<int> Cards(std::string_view names);
+// Index of the first card of that name in the player's hand, -1 when none.
+int HandIndex(const TGame& g, std::string_view name);
 
 struct TableFixture {
   RecordingHost Host;
