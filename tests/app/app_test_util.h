@@ -2,13 +2,41 @@
 // and answering a modal dialog that a command opens.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "engine/game.h"
+#include "storage/settings_store.h"
 
 namespace canasta {
+
+// A fresh CANASTA_HOME for one test, with its settings file at hand.
+struct TTempHome {
+  QTemporaryDir Home;
+  QByteArray OldHome = qgetenv("CANASTA_HOME");
+
+  TTempHome() { qputenv("CANASTA_HOME", Home.path().toLocal8Bit()); }
+  ~TTempHome() { qputenv("CANASTA_HOME", OldHome); }
+
+  std::string SettingsFile() const { return Home.filePath("settings.conf").toStdString(); }
+  // Writes to the stored settings as the program would find them at start.
+  void Store(const std::function<void(SettingsStore&)>& write) const {
+    SettingsStore s(SettingsFile());
+    s.Load();
+    write(s);
+    ASSERT_TRUE(s.Save());
+  }
+  SettingsStore Saved() const {
+    SettingsStore s(SettingsFile());
+    s.Load();
+    return s;
+  }
+};
 
 // Seeds the game so that the start of play gives the first draw to the
 // player (or to the computer).

@@ -22,25 +22,7 @@ namespace {
 
 // Each test gets its own empty per-user folder; Store() prepares settings
 // before the window is created.
-struct MainWindowTest : testing::Test {
-  QTemporaryDir Home;
-  QByteArray OldHome = qgetenv("CANASTA_HOME");
-
-  MainWindowTest() { qputenv("CANASTA_HOME", Home.path().toLocal8Bit()); }
-  ~MainWindowTest() override { qputenv("CANASTA_HOME", OldHome); }
-
-  std::string SettingsFile() const { return Home.filePath("settings.conf").toStdString(); }
-  void Store(const std::function<void(SettingsStore&)>& write) {
-    SettingsStore s(SettingsFile());
-    s.Load();
-    write(s);
-    ASSERT_TRUE(s.Save());
-  }
-  SettingsStore Saved() const {
-    SettingsStore s(SettingsFile());
-    s.Load();
-    return s;
-  }
+struct MainWindowTest : testing::Test, TTempHome {
   static QSize Screen() { return QGuiApplication::primaryScreen()->size(); }
 };
 

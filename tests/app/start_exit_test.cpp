@@ -23,32 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct StartExitTest : testing::Test {
-  QTemporaryDir Home;
-  QByteArray OldHome = qgetenv("CANASTA_HOME");
-
+struct StartExitTest : testing::Test, TTempHome {
   StartExitTest() {
-    qputenv("CANASTA_HOME", Home.path().toLocal8Bit());
     // The computer's turns run without pauses or animation.
     Store([](SettingsStore& s) {
       s.WriteSetting("Settings\\Card Movement", false);
       s.WriteSetting("Settings\\Delay", int32_t{0});
       s.WriteSetting("Settings\\Show Turns", false);
     });
-  }
-  ~StartExitTest() override { qputenv("CANASTA_HOME", OldHome); }
-
-  std::string SettingsFile() const { return Home.filePath("settings.conf").toStdString(); }
-  void Store(const std::function<void(SettingsStore&)>& write) {
-    SettingsStore s(SettingsFile());
-    s.Load();
-    write(s);
-    ASSERT_TRUE(s.Save());
-  }
-  SettingsStore Saved() const {
-    SettingsStore s(SettingsFile());
-    s.Load();
-    return s;
   }
 
   // A window past its splash tick.
