@@ -2,20 +2,33 @@
 
 namespace canasta {
 
+namespace {
+void Tally(TColumnTally& t, const TCard& c, int index) {
+  ++t.Count;
+  if (IsNatural(c.Code))
+    ++t.Naturals;
+  else
+    ++t.Wildcards;
+  if (IsBlackThree(c.Code)) ++t.BlackThrees;
+  t.LastIndex = index;
+}
+}  // namespace
+
 TColumnTally TallyMeldColumn(const TCardPile& melds, const TLayout& layout, int column) {
   TColumnTally t;
-  for (int i = 0; i < melds.Count; ++i) {
-    const TCard& c = melds.Cards[i];
-    if (layout.ColumnOfX(c.X) != column) continue;
-    ++t.Count;
-    if (IsNatural(c.Code))
-      ++t.Naturals;
-    else
-      ++t.Wildcards;
-    if (IsBlackThree(c.Code)) ++t.BlackThrees;
-    t.LastIndex = i;
-  }
+  for (int i = 0; i < melds.Count; ++i)
+    if (layout.ColumnOfX(melds.Cards[i].X) == column) Tally(t, melds.Cards[i], i);
   return t;
+}
+
+std::array<TColumnTally, ColumnCount> TallyMeldColumns(const TCardPile& melds,
+                                                       const TLayout& layout) {
+  std::array<TColumnTally, ColumnCount> tally{};
+  for (int i = 0; i < melds.Count; ++i) {
+    const int k = layout.ColumnOfX(melds.Cards[i].X);
+    if (k >= 0 && k < ColumnCount) Tally(tally[k], melds.Cards[i], i);
+  }
+  return tally;
 }
 
 bool IsCanastaColumn(const TColumnTally& tally, int column) {

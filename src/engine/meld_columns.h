@@ -2,6 +2,7 @@
 // from its X, because wildcards lie in the column of the rank they joined.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/cards.h"
@@ -18,6 +19,9 @@ struct TColumnTally {
 };
 
 TColumnTally TallyMeldColumn(const TCardPile& melds, const TLayout& layout, int column);
+// The tallies of all 14 columns in one pass over the melds.
+std::array<TColumnTally, ColumnCount> TallyMeldColumns(const TCardPile& melds,
+                                                       const TLayout& layout);
 
 // A column of at least seven cards with four naturals, or seven wildcards in
 // column 1 (the wildcard canasta). Column 2 (threes) never is one.

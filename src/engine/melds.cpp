@@ -296,22 +296,7 @@ bool TGame::MeldCheck(int handCountAdjust) {
                     (Rules.NumberOfCanastas == 1 ? " Canasta" : " Canastas") + " to go out";
     return false;
   }
-  // All columns in one pass over the melds: the same tallies as
-  // TallyMeldColumn column by column, at a fourteenth of the work.
-  std::array<TColumnTally, ColumnCount> tally;
-  for (int i = 0; i < PlayerMelds.Count; ++i) {
-    const TCard& c = PlayerMelds.Cards[i];
-    const int k = Layout.ColumnOfX(c.X);
-    if (k < 0 || k >= ColumnCount) continue;
-    TColumnTally& t = tally[k];
-    ++t.Count;
-    if (IsNatural(c.Code))
-      ++t.Naturals;
-    else
-      ++t.Wildcards;
-    if (IsBlackThree(c.Code)) ++t.BlackThrees;
-    t.LastIndex = i;
-  }
+  const std::array<TColumnTally, ColumnCount> tally = TallyMeldColumns(PlayerMelds, Layout);
 
   for (int k = 3; k < ColumnCount; ++k) {
     if (tally[k].Count == 1 || tally[k].Count == 2) {

@@ -91,24 +91,21 @@ TShiftState TRandomPlayer::RandomShift() {
   return s;
 }
 
-void TRandomPlayer::ClickStock(TGame& g) {
-  if (Chance(0.15)) return Key(g, keys::F6);
+void TRandomPlayer::ClickPileCard(TGame& g, int key, int32_t top, const char* name) {
+  if (Chance(0.15)) return Key(g, key);
   const TLayout& l = g.Layout;
-  const int32_t x = l.LeftMargin + rng_.Below(l.CardWidth),
-                y = l.StockTop + rng_.Below(l.CardHeight);
-  lastAction_ = "stock " + ClickText(TMouseButton::Left, {}, x, y);
+  const int32_t x = l.LeftMargin + rng_.Below(l.CardWidth), y = top + rng_.Below(l.CardHeight);
+  lastAction_ = std::string(name) + " " + ClickText(TMouseButton::Left, {}, x, y);
   g.FormMouseUp(TMouseButton::Left, {}, x, y);
   Done(g);
 }
 
+void TRandomPlayer::ClickStock(TGame& g) {
+  ClickPileCard(g, keys::F6, g.Layout.StockTop, "stock");
+}
+
 void TRandomPlayer::ClickPile(TGame& g) {
-  if (Chance(0.15)) return Key(g, keys::F7);
-  const TLayout& l = g.Layout;
-  const int32_t x = l.LeftMargin + rng_.Below(l.CardWidth),
-                y = l.DiscardTop + rng_.Below(l.CardHeight);
-  lastAction_ = "pile " + ClickText(TMouseButton::Left, {}, x, y);
-  g.FormMouseUp(TMouseButton::Left, {}, x, y);
-  Done(g);
+  ClickPileCard(g, keys::F7, g.Layout.DiscardTop, "pile");
 }
 
 void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift) {
@@ -153,8 +150,7 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
       stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " + std::to_string(x) +
                              "," + std::to_string(y) + " hit kind " + std::to_string(hit.Kind);
   }
-  lastAction_ =
-      "meld column " + std::to_string(column) + " " + ClickText(button, shift, x, y);
+  lastAction_ = "meld column " + std::to_string(column) + " " + ClickText(button, shift, x, y);
   g.FormMouseUp(button, shift, x, y);
   Done(g);
 }

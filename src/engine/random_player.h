@@ -56,6 +56,8 @@ class TRandomPlayer {
   // Gestures.
   void ClickStock(TGame& g);
   void ClickPile(TGame& g);
+  // A left click somewhere on the pile card at top, or now and then its key.
+  void ClickPileCard(TGame& g, int key, int32_t top, const char* name);
   void ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift);
   void ClickMeldColumn(TGame& g, int column, TShiftState shift,
                        TMouseButton button = TMouseButton::Left);
