@@ -1,12 +1,8 @@
 #include "engine/cards.h"
 
-namespace canasta {
+#include <algorithm>
 
-uint8_t RankOf(uint8_t code) {
-  if (code == JokerCode) return 0;
-  const uint8_t r = code % 13;
-  return r == 0 ? 13 : r;
-}
+namespace canasta {
 
 int32_t CardPoints(uint8_t code) {
   if (IsRedThree(code)) return 0;
@@ -33,6 +29,12 @@ TCardImage CardImageName(int suit, int rankIndex) {
                                       "9", "10", "b", "v", "h", "a"};
   return {std::string(suits[suit]) + ranks[rankIndex],
           static_cast<uint8_t>(suit * 13 + rankIndex + 1)};
+}
+
+void CopyPile(TCardPile& pile, const TCardPile& from) {
+  std::copy_n(from.Cards.begin(), from.Count, pile.Cards.begin());
+  pile.Count = from.Count;
+  pile.Columns = from.Columns;
 }
 
 void AddCard(TCardPile& pile, const TCard& card) {

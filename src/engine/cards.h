@@ -46,7 +46,12 @@ struct TCardPile {
   bool Empty() const { return Count == 0; }
 };
 
-uint8_t RankOf(uint8_t code);
+// 0 joker, 1 two, 2 three .. 12 king, 13 ace: the meld column of a natural.
+inline uint8_t RankOf(uint8_t code) {
+  if (code == JokerCode) return 0;
+  const uint8_t r = code % 13;
+  return r == 0 ? 13 : r;
+}
 int32_t CardPoints(uint8_t code);
 inline bool IsRedThree(uint8_t code) { return code == RedThreeDiamonds || code == RedThreeHearts; }
 inline bool IsBlackThree(uint8_t code) { return code == BlackThreeSpades || code == BlackThreeClubs; }
@@ -65,6 +70,9 @@ struct TCardImage {
 TCardImage CardImageName(int suit, int rankIndex);
 
 void AddCard(TCardPile& pile, const TCard& card);
+// pile = from, copying only the slots in use: the turn snapshots are taken
+// after every draw and meld, and slots past Count are never read.
+void CopyPile(TCardPile& pile, const TCardPile& from);
 TCard TakeTopCard(TCardPile& pile);
 void RemoveCardByCode(TCardPile& pile, const TCard& card);
 // direction +1 for piles growing downward (player hand and melds), -1 upward.

@@ -1,5 +1,7 @@
 // The player's controls: mouse clicks and keys mapped to the engine's
 // operations, the turn phase and its status text, and hints.
+#include <algorithm>
+
 #include "engine/game.h"
 
 namespace canasta {
@@ -13,11 +15,16 @@ bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int3
 // Index of the first card of a column pile hit at (x, y), or -1. Only the
 // last card of a column (the one at the anchor) shows its full height; the
 // cards it covers show their top CardStep pixels.
+template <typename Wanted>
 int HitInColumns(const TCardPile& pile, const TLayout& layout, bool byRank, int32_t x, int32_t y,
-                 bool (*wanted)(const TCard&, int column)) {
+                 Wanted wanted) {
+  static_assert(CardStep > 0);
+  const TColumnOf columnOf(layout);
   for (int i = 0; i < pile.Count; ++i) {
     const TCard& c = pile.Cards[i];
-    const int column = byRank ? c.Rank : layout.ColumnOfX(c.X);
+    // Nothing of a card shows outside its full face: most cards end here.
+    if (!Inside(x, y, c.X, c.Y, layout.CardWidth, std::max(layout.CardHeight, CardStep))) continue;
+    const int column = byRank ? c.Rank : columnOf(c.X);
     if (column < 0 || column >= ColumnCount || !wanted(c, column)) continue;
     const TPoint& anchor = pile.Columns[column];
     const bool last = c.X == anchor.X && c.Y == anchor.Y;

@@ -1,6 +1,7 @@
 // Construction, counters, snapshots, building the deck and the opponent's
 // moves that the computer player and the network handlers share.
 #include "engine/game.h"
+#include "engine/meld_columns.h"
 
 #include <algorithm>
 
@@ -29,10 +30,11 @@ namespace {
 // Counts a pile by meld column (read back from X). A card lying outside the
 // 14 columns is not counted, which CheckInvariants then reports.
 void CountByColumn(const TCardPile& pile, const TLayout& layout, TCounts& counts) {
+  const TColumnOf columnOf(layout);
   for (int i = 0; i < pile.Count; ++i) {
     const int32_t x = pile.Cards[i].X;
     if (x < layout.LeftMargin) continue;
-    const int column = layout.ColumnOfX(x);
+    const int column = columnOf(x);
     if (column < ColumnCount) ++counts[column];
   }
 }
@@ -98,17 +100,17 @@ int32_t TGame::OpponentMeldValueOfTable() const {
 }
 
 void TGame::TakeTurnSnapshot() {
-  SavedPlayerHand = PlayerHand;
-  SavedPlayerMelds = PlayerMelds;
+  CopyPile(SavedPlayerHand, PlayerHand);
+  CopyPile(SavedPlayerMelds, PlayerMelds);
   SavedPlayerMeldStatus = PlayerMeldStatus;
-  SavedDiscardPile = DiscardPile;
+  CopyPile(SavedDiscardPile, DiscardPile);
 }
 
 void TGame::RestoreTurnSnapshot() {
-  PlayerHand = SavedPlayerHand;
-  PlayerMelds = SavedPlayerMelds;
+  CopyPile(PlayerHand, SavedPlayerHand);
+  CopyPile(PlayerMelds, SavedPlayerMelds);
   PlayerMeldStatus = SavedPlayerMeldStatus;
-  DiscardPile = SavedDiscardPile;
+  CopyPile(DiscardPile, SavedDiscardPile);
 }
 
 void TGame::BuildDeck() {
@@ -197,7 +199,6 @@ void TGame::OpponentRemoveFromHand(int index) {
 }
 
 TCard TGame::OpponentMeldFromHand(int index) {
-  CountAllCards();
   if (index < 0 || index >= OpponentHand.Count) {
     OpponentRemoveFromHand(index);  // reports the fault
     return {};
@@ -206,7 +207,7 @@ TCard TGame::OpponentMeldFromHand(int index) {
   const int32_t fromX = card.X, fromY = card.Y;
   OpponentRemoveFromHand(index);
   const int column = card.Rank;
-  const int32_t before = OpponentMeldCount[column];
+  const int32_t before = TallyMeldColumn(OpponentMelds, Layout, column).Count;
   card.FaceUp = 1;
   PlaceInColumn(OpponentMelds, false, before >= 7, card);
   if (before >= 7) card.Y = Layout.OpponentMeldTop - CardStep;

@@ -16,16 +16,18 @@ void Tally(TColumnTally& t, const TCard& c, int index) {
 
 TColumnTally TallyMeldColumn(const TCardPile& melds, const TLayout& layout, int column) {
   TColumnTally t;
+  const TColumnOf columnOf(layout);
   for (int i = 0; i < melds.Count; ++i)
-    if (layout.ColumnOfX(melds.Cards[i].X) == column) Tally(t, melds.Cards[i], i);
+    if (columnOf(melds.Cards[i].X) == column) Tally(t, melds.Cards[i], i);
   return t;
 }
 
 std::array<TColumnTally, ColumnCount> TallyMeldColumns(const TCardPile& melds,
                                                        const TLayout& layout) {
   std::array<TColumnTally, ColumnCount> tally{};
+  const TColumnOf columnOf(layout);
   for (int i = 0; i < melds.Count; ++i) {
-    const int k = layout.ColumnOfX(melds.Cards[i].X);
+    const int k = columnOf(melds.Cards[i].X);
     if (k >= 0 && k < ColumnCount) Tally(tally[k], melds.Cards[i], i);
   }
   return tally;
@@ -39,9 +41,10 @@ bool IsCanastaColumn(const TColumnTally& tally, int column) {
 void FanOutColumn(TCardPile& melds, const TLayout& layout, int column, int32_t firstY,
                   int direction) {
   int32_t y = firstY;
+  const TColumnOf columnOf(layout);
   for (int i = 0; i < melds.Count; ++i) {
     TCard& c = melds.Cards[i];
-    if (layout.ColumnOfX(c.X) != column) continue;
+    if (columnOf(c.X) != column) continue;
     c.Y = y;
     y += direction * CardStep;
   }
@@ -49,8 +52,9 @@ void FanOutColumn(TCardPile& melds, const TLayout& layout, int column, int32_t f
 }
 
 void SquareColumn(TCardPile& melds, const TLayout& layout, int column, int32_t y) {
+  const TColumnOf columnOf(layout);
   for (int i = 0; i < melds.Count; ++i)
-    if (layout.ColumnOfX(melds.Cards[i].X) == column) melds.Cards[i].Y = y;
+    if (columnOf(melds.Cards[i].X) == column) melds.Cards[i].Y = y;
   melds.Columns[column].Y = y;
 }
 

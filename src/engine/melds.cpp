@@ -102,7 +102,6 @@ bool PlaceWildcard(TGame& g, int column) {
 // After the last natural of a rank left a column at two cards, a wildcard
 // makes it a legal meld, as long as the player still keeps a card to discard.
 void AddAutomaticWildcard(TGame& g, int rank) {
-  g.CountColumns();
   if (HandCardsOfRank(g, rank) > 0) return;
   const TColumnTally t = TallyMeldColumn(g.PlayerMelds, g.Layout, rank);
   const bool twoInColumn = rank == 2 ? t.BlackThrees == 2 : t.Count == 2;
@@ -157,7 +156,6 @@ void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
   if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
   const int rank = PlayerHand.Cards[handIndex].Rank;
   if (rank < 2) return;
-  CountColumns();
   const int inHand = HandCardsOfRank(*this, rank);
   int n = mode == TMeldMode::All ? inHand : 3 - TallyMeldColumn(PlayerMelds, Layout, rank).Count;
   n = std::min(n, inHand);
@@ -288,7 +286,6 @@ bool TGame::MeldCheck(int handCountAdjust) {
     for (int i = 0; i < DiscardPile.Count; ++i)
       if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
   const int handCount = PlayerHand.Count + handCountAdjust + comingIn;
-  CountColumns();
   // An empty hand ends the turn for good: without the canastas to go out the
   // player would be left with nothing to discard.
   if (handCount <= 0 && HasDrawn && PlayerMeldStatus.Canastas < Rules.NumberOfCanastas) {

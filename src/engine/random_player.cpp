@@ -25,6 +25,18 @@ int ColumnKey(int column) {
   return -1;
 }
 
+// Card indexes or columns to choose from, without a heap allocation per gesture.
+class TIndexList {
+ public:
+  void Add(int i) { items_[count_++] = i; }
+  bool Empty() const { return count_ == 0; }
+  int Pick(TRandom& rng) const { return items_[rng.Below(count_)]; }
+
+ private:
+  std::array<int, DeckSize> items_;
+  int count_ = 0;
+};
+
 // The part of a card a person sees: from its top edge down to the next card
 // of the same stack, or its full height when nothing lies on it.
 int32_t VisibleHeight(const TCardPile& pile, const TCard& card, int32_t cardHeight) {
@@ -76,6 +88,29 @@ std::string ClickText(TMouseButton b, TShiftState s, int32_t x, int32_t y) {
 }
 }  // namespace
 
+void TRandomPlayer::Clicked(const char* target, int detail, TMouseButton button,
+                            TShiftState shift, int32_t x, int32_t y) {
+  lastAction_ = {TGesture::TKind::Click, target, detail, button, shift, x, y, 0};
+}
+
+std::string TRandomPlayer::LastAction() const {
+  const TGesture& a = lastAction_;
+  switch (a.Kind) {
+    case TGesture::TKind::None:
+      return "";
+    case TGesture::TKind::EndHand:
+      return "End Hand";
+    case TGesture::TKind::Key:
+      return Describe("key", a.Shift) + " " + std::to_string(a.KeyCode);
+    case TGesture::TKind::Click:
+      break;
+  }
+  std::string text = a.Target;
+  if (a.Detail >= 0) text += " " + std::to_string(a.Detail);
+  if (!text.empty()) text += " ";
+  return text + ClickText(a.Button, a.Shift, a.X, a.Y);
+}
+
 void TRandomPlayer::Done(TGame& g) {
   ++stats_.Actions;
   if (AfterAction) AfterAction(g);
@@ -95,7 +130,7 @@ void TRandomPlayer::ClickPileCard(TGame& g, int key, int32_t top, const char* na
   if (Chance(0.15)) return Key(g, key);
   const TLayout& l = g.Layout;
   const int32_t x = l.LeftMargin + rng_.Below(l.CardWidth), y = top + rng_.Below(l.CardHeight);
-  lastAction_ = std::string(name) + " " + ClickText(TMouseButton::Left, {}, x, y);
+  Clicked(name, -1, TMouseButton::Left, {}, x, y);
   g.FormMouseUp(TMouseButton::Left, {}, x, y);
   Done(g);
 }
@@ -122,7 +157,7 @@ void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShi
                              std::to_string(y) + " hit kind " + std::to_string(hit.Kind) +
                              " index " + std::to_string(hit.Index);
   }
-  lastAction_ = "hand card " + std::to_string(c.Code) + " " + ClickText(button, shift, x, y);
+  Clicked("hand card", c.Code, button, shift, x, y);
   g.FormMouseUp(button, shift, x, y);
   Done(g);
 }
@@ -131,13 +166,14 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
   // A long column reaches down into the hand area, where the hand is in
   // front: aim at a card's visible part above the hand.
   const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
-  std::vector<int> cards;
+  TIndexList cards;
+  const TColumnOf columnOf(g.Layout);
   for (int i = 0; i < g.PlayerMelds.Count; ++i) {
     const TCard& c = g.PlayerMelds.Cards[i];
-    if (g.Layout.ColumnOfX(c.X) == column && c.Y < handTop) cards.push_back(i);
+    if (columnOf(c.X) == column && c.Y < handTop) cards.Add(i);
   }
-  if (cards.empty()) return;
-  const TCard& c = g.PlayerMelds.Cards[cards[rng_.Below(static_cast<int>(cards.size()))]];
+  if (cards.Empty()) return;
+  const TCard& c = g.PlayerMelds.Cards[cards.Pick(rng_)];
   const int32_t height =
       std::min(VisibleHeight(g.PlayerMelds, c, g.Layout.CardHeight), handTop - c.Y);
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
@@ -150,13 +186,13 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
       stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " + std::to_string(x) +
                              "," + std::to_string(y) + " hit kind " + std::to_string(hit.Kind);
   }
-  lastAction_ = "meld column " + std::to_string(column) + " " + ClickText(button, shift, x, y);
+  Clicked("meld column", column, button, shift, x, y);
   g.FormMouseUp(button, shift, x, y);
   Done(g);
 }
 
 void TRandomPlayer::Key(TGame& g, int key, TShiftState shift) {
-  lastAction_ = Describe("key", shift) + " " + std::to_string(key);
+  lastAction_ = {TGesture::TKind::Key, "", -1, TMouseButton::Left, shift, 0, 0, key};
   g.FormKeyDown(key, shift);
   Done(g);
 }
@@ -175,7 +211,8 @@ bool TRandomPlayer::Draw(TGame& g) {
     const TMark before = MarkOf(g);
     if (g.StockExhausted) {
       if (endHandRefused == 0 && !(g.CanTakePile(true) && Chance(0.6))) {
-        lastAction_ = "End Hand";
+        lastAction_ = {};
+        lastAction_.Kind = TGesture::TKind::EndHand;
         g.EndHand();  // the End Hand button, enabled in phase 0
         Done(g);
         if (TurnPassed(g, before)) return true;
@@ -200,15 +237,15 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
   if (r < 0.5) {
     // Meld naturals, mostly from ranks held three times or more.
     g.CountColumns();
-    std::vector<int> candidates;
+    TIndexList candidates;
     for (int i = 0; i < g.PlayerHand.Count; ++i) {
       const TCard& c = g.PlayerHand.Cards[i];
       if (IsNatural(c.Code) &&
           (g.PlayerHandCount[c.Rank] >= 3 || g.PlayerMeldCount[c.Rank] > 0 || Chance(0.15)))
-        candidates.push_back(i);
+        candidates.Add(i);
     }
-    if (candidates.empty()) return false;
-    const int index = candidates[rng_.Below(static_cast<int>(candidates.size()))];
+    if (candidates.Empty()) return false;
+    const int index = candidates.Pick(rng_);
     const int rank = g.PlayerHand.Cards[index].Rank;
     const TShiftState shift = RandomShift();
     if (Chance(0.15)) {
@@ -221,12 +258,12 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
     ++stats_.Melds;
   } else if (r < 0.68) {
     // A wildcard onto a meld column.
-    std::vector<int> columns;
+    TIndexList columns;
     g.CountColumns();
     for (int col = 1; col < ColumnCount; ++col)
-      if (col != 2 && g.PlayerMeldCount[col] > 0) columns.push_back(col);
-    if (columns.empty() || g.PlayerHandCount[0] + g.PlayerHandCount[1] == 0) return false;
-    const int col = columns[rng_.Below(static_cast<int>(columns.size()))];
+      if (col != 2 && g.PlayerMeldCount[col] > 0) columns.Add(col);
+    if (columns.Empty() || g.PlayerHandCount[0] + g.PlayerHandCount[1] == 0) return false;
+    const int col = columns.Pick(rng_);
     TShiftState shift;
     shift.Shift = Chance(0.3);
     if (col >= 3 && Chance(0.15)) {
@@ -258,7 +295,7 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
     const int what = rng_.Below(5);
     if (what == 0) {
       const int32_t x = rng_.Below(l.WindowWidth), y = rng_.Below(l.WindowHeight);
-      lastAction_ = ClickText(TMouseButton::Middle, {}, x, y);
+      Clicked("", -1, TMouseButton::Middle, {}, x, y);
       g.FormMouseUp(TMouseButton::Middle, {}, x, y);
       Done(g);
     } else if (what == 1) {

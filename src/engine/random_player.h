@@ -37,8 +37,8 @@ class TRandomPlayer {
     std::string FirstMisclick;  // what went wrong the first time
   };
   const TStats& Stats() const { return stats_; }
-  // The last gesture, for failure reports ("right click 310,402", "key 0x77").
-  const std::string& LastAction() const { return lastAction_; }
+  // The last gesture, for failure reports ("hand card 12 right click 310,402").
+  std::string LastAction() const;
 
  private:
   // What identifies the turn; it changes when the turn has passed.
@@ -76,7 +76,19 @@ class TRandomPlayer {
 
   TRandom rng_;
   TStats stats_;
-  std::string lastAction_;
+  // The last gesture, kept as data: it is put into words only when asked for.
+  struct TGesture {
+    enum class TKind { None, Click, Key, EndHand } Kind = TKind::None;
+    const char* Target = "";  // "stock", "hand card", "meld column"; "" for a stray click
+    int Detail = -1;          // the card code or column, when the target has one
+    TMouseButton Button = TMouseButton::Left;
+    TShiftState Shift;
+    int32_t X = 0, Y = 0;
+    int KeyCode = 0;
+  };
+  void Clicked(const char* target, int detail, TMouseButton button, TShiftState shift, int32_t x,
+               int32_t y);
+  TGesture lastAction_;
   bool avoidPile_ = false;  // the taking was undone this turn: draw from the stock
 };
 

@@ -44,7 +44,6 @@ void TGame::UndoMeld() {
     return;
   }
 
-  CountColumns();
   const TColumnTally before = TallyMeldColumn(PlayerMelds, Layout, column);
   const bool canastaUndone = before.Count == 7 && PlayerMeldStatus.CanastaKind[column] != NoCanasta;
   if (canastaUndone) {
@@ -63,7 +62,6 @@ void TGame::UndoMeld() {
   PlaceInColumn(PlayerHand, true, false, card);
   AddCard(PlayerHand, card);
   Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  CountColumns();
 
   if (UndoStack.empty()) Host.SetUndoEnabled(false);
   SendToken(TToken::UNDO, {std::to_string(column), std::to_string(card.Code)});
@@ -115,7 +113,6 @@ void TGame::UndoTakingPile() {
   TCard card = RemoveCardAt(PlayerMelds, +1, index, canasta, column);
   // A canasta that the top card completed no longer counts without it.
   if (canasta) CheckCanasta(TSide::Player, Layout.ColumnX(column));
-  CountColumns();
   card.X = Layout.LeftMargin;
   card.Y = Layout.DiscardTop;
   card.FaceUp = 1;
