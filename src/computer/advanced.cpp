@@ -81,6 +81,7 @@ bool TAdvancedPlayer::WantDiscardPile() {
 
   // The top card is looked at as if it were in the hand already.
   AddCard(G->OpponentHand, t);
+  CardsMoved();
   Count();
   const bool ok = G->OpponentMeldValue > 0 || FirstMeldPossible().Possible;
   const int pairs = G->OpponentMeldValue > 0 ? 0 : FirstMeldPossible().Pairs;
@@ -113,6 +114,7 @@ bool TAdvancedPlayer::WantDiscardPile() {
       answer = ok && (hand(r) >= 3 || meld(r) >= 3);
   }
   --G->OpponentHand.Count;
+  CardsMoved();
   Count();
   return answer;
 }

@@ -23,10 +23,13 @@ TComputerBase::TCountKey TComputerBase::CountKey() const {
 }
 
 void TComputerBase::Count() {
-  const TCountKey key = CountKey();
-  if (countValid_ && key == lastKey_) return;
+  if (countValid_) {
+    if (!G->CheckAfterEveryAction || CountKey() == lastKey_) return;
+    if (G->InvariantFailure.empty())
+      G->InvariantFailure = "the computer's card counts were stale after a move";
+  }
   G->CountAllCards();
-  lastKey_ = key;
+  if (G->CheckAfterEveryAction) lastKey_ = CountKey();
   countValid_ = true;
 }
 
@@ -46,9 +49,10 @@ int TComputerBase::LastOfRank(int rank) const {
 
 int TComputerBase::CardsInColumn(int column) const {
   const TCardPile& m = G->OpponentMelds;
+  const TColumnOf columnOf(G->Layout);
   int n = 0;
   for (int i = 0; i < m.Count; ++i)
-    if (G->Layout.ColumnOfX(m.Cards[i].X) == column) ++n;
+    if (columnOf(m.Cards[i].X) == column) ++n;
   return n;
 }
 
@@ -63,6 +67,7 @@ int TComputerBase::WildcardsInColumn(int column) const {
 
 void TComputerBase::AddToHand(const TCard& card, bool animate) {
   G->OpponentAddToHand(card, animate);
+  CardsMoved();
   G->OpponentTurnPhase = 1;
 }
 
@@ -76,6 +81,7 @@ int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
     const int i = fromEnd ? LastOfRank(rank) : FirstOfRank(rank);
     if (i < 0) break;
     G->OpponentMeldFromHand(i);
+    CardsMoved();
     ++melded;
   }
   return melded;
@@ -115,6 +121,7 @@ void TComputerBase::MeldWildcardOnto(int column) {
   card.FaceUp = 1;
   anchor.Y = card.Y;
   AddCard(G->OpponentMelds, card);
+  CardsMoved();
   G->OpponentMeldValue += card.Points;
   G->Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   G->Host.Pause(G->MoveDelay);
@@ -135,6 +142,7 @@ bool TComputerBase::MeldRedThrees() {
     }
     if (found < 0) break;
     G->OpponentMeldFromHand(found);
+    CardsMoved();
     G->Host.RepaintArea(0, 0, G->Layout.WindowWidth, G->Layout.WindowHeight);
     G->Host.Pause(G->MoveDelay);
     any = true;
@@ -175,6 +183,7 @@ void TComputerBase::Discard() {
   card.Y = G->Layout.DiscardTop;
   card.FaceUp = 1;
   AddCard(G->DiscardPile, card);
+  CardsMoved();
   G->Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) G->DiscardFrozen = 1;
 }

@@ -56,9 +56,10 @@ class TComputerBase : public IComputerPlayer {
   virtual TDiscardChoice ChooseDiscard() = 0;
 
   // --- helpers for the levels ---
-  // CountAllCards, skipped while nothing the counts depend on has moved
-  // since the last recount of this turn.
+  // CountAllCards, skipped while no card has moved since the last recount
+  // of this turn. Every routine that moves a card calls CardsMoved.
   void Count();
+  void CardsMoved() { countValid_ = false; }
   int hand(int r) const { return G->OpponentHandCount[r]; }
   int meld(int r) const { return G->OpponentMeldCount[r]; }
   int theirs(int r) const { return G->PlayerMeldCount[r]; }
@@ -90,6 +91,8 @@ class TComputerBase : public IComputerPlayer {
   int CardsInColumn(int column) const;
 
  private:
+  // What the counts depend on, compared in checked games to catch a move
+  // that did not call CardsMoved.
   struct TCountKey {
     uint8_t Hand = 0, Melds = 0, Pile = 0, PlayerMelds = 0, Known = 0, Top = 0;
     uint32_t HandSum = 0;

@@ -31,6 +31,7 @@ TDiscardChoice TExpertPlayer::ChooseDiscard() {
       if (!IsRedThree(melds.Cards[i].Code)) continue;
       choice.FromMelds = true;
       choice.Card = RemoveCardAt(melds, -1, i, false, 2);
+      CardsMoved();
       G->Host.RepaintArea(0, 0, G->Layout.WindowWidth, G->Layout.TableMiddle);
       return choice;
     }

@@ -200,6 +200,7 @@ bool TExpertPlayer::WantDiscardPile() {
 
   // The rest of the decision sees the top card in the hand.
   AddCard(G->OpponentHand, t);
+  CardsMoved();
   Count();
   bool ok = true;
   PlannedWildcards = 0;
@@ -210,6 +211,7 @@ bool TExpertPlayer::WantDiscardPile() {
   }
   const bool answer = DecideWithPile(t, ok, before, isFrozen);
   --G->OpponentHand.Count;
+  CardsMoved();
   Count();
   return answer;
 }

@@ -1,5 +1,6 @@
 #include "computer/self_play.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -21,10 +22,12 @@ double ProcessSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-double ThreadMicros() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+// Turns are timed on the monotonic clock: reading the thread's processor
+// time is a system call, dear enough at two per turn to show in the figures.
+double TurnClockMicros() {
+  return std::chrono::duration<double, std::micro>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 // A host with no screen: nothing is drawn or waited for; it only notes what
@@ -82,10 +85,10 @@ class TCheckedComputer : public IComputerPlayer {
   TCheckedComputer(std::unique_ptr<IComputerPlayer> inner, TSelfPlayResult& result, bool check)
       : inner_(std::move(inner)), result_(result), check_(check) {}
   void ComputerTurn(TGame& game) override {
-    const double start = ThreadMicros();
+    const double start = TurnClockMicros();
     const double innerBefore = nested_;
     inner_->ComputerTurn(game);
-    const double elapsed = ThreadMicros() - start;
+    const double elapsed = TurnClockMicros() - start;
     const double own = elapsed - (nested_ - innerBefore);
     nested_ = innerBefore + elapsed;
     if (own > result_.MaxTurnMicros) result_.MaxTurnMicros = own;

@@ -33,7 +33,7 @@ struct TSelfPlayResult {
   int64_t ComputerTurns = 0, ComputerPasses = 0, WildcardErrors = 0;
   int64_t MarginSum = 0;  // computer's match total minus the player's, summed
   double Seconds = 0;     // processor time of the whole run
-  // Processor time of the computer's turns (a hand's scoring and the next
+  // Elapsed time of the computer's turns (a hand's scoring and the next
   // deal, when the turn ends the hand, included; a nested turn excluded).
   double MaxTurnMicros = 0, TurnMicrosSum = 0;
   int64_t TurnsOver1ms = 0;
