@@ -162,6 +162,23 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
+// The levels' card counts are kept until a card moves. A move that bypasses
+// the computer's own routines must not leave them stale unnoticed.
+TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
+  ComputerTable t;
+  t.Game.CheckAfterEveryAction = true;
+  t.SetOpponentHand(Cards("Kh 5s 6s"));
+  t.SetDiscardPile(Cards("4c Ks"));
+  TBeginnerPlayer p;
+  p.Attach(t.Game);
+  EXPECT_FALSE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "one king only";
+  EXPECT_TRUE(t.Game.InvariantFailure.empty());
+
+  AddCard(t.Game.OpponentHand, MakeCard(Code("Kd")));
+  EXPECT_TRUE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "recounted: a pair";
+  EXPECT_NE(t.Game.InvariantFailure.find("stale"), std::string::npos);
+}
+
 TEST(ComputerOptions, ReadFromSettingsWithDefaults) {
   SettingsStore store("");
   TComputerOptions o = ReadComputerOptions(store);
