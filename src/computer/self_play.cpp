@@ -1,6 +1,5 @@
 #include "computer/self_play.h"
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -22,12 +21,10 @@ double ProcessSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-// Turns are timed on the monotonic clock: reading the thread's processor
-// time is a system call, dear enough at two per turn to show in the figures.
-double TurnClockMicros() {
-  return std::chrono::duration<double, std::micro>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+double ThreadMicros() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
 }
 
 // A host with no screen: nothing is drawn or waited for; it only notes what
@@ -82,18 +79,31 @@ void Violation(TSelfPlayResult& r, const std::string& what) {
 // inside it; that inner turn is timed on its own.
 class TCheckedComputer : public IComputerPlayer {
  public:
-  TCheckedComputer(std::unique_ptr<IComputerPlayer> inner, TSelfPlayResult& result, bool check)
-      : inner_(std::move(inner)), result_(result), check_(check) {}
+  TCheckedComputer(std::unique_ptr<IComputerPlayer> inner, TSelfPlayResult& result, bool check,
+                   bool time)
+      : inner_(std::move(inner)), result_(result), check_(check), time_(time) {}
   void ComputerTurn(TGame& game) override {
-    const double start = TurnClockMicros();
+    if (!time_) {
+      inner_->ComputerTurn(game);
+      AfterTurn(game);
+      return;
+    }
+    const double start = ThreadMicros();
     const double innerBefore = nested_;
     inner_->ComputerTurn(game);
-    const double elapsed = TurnClockMicros() - start;
+    const double elapsed = ThreadMicros() - start;
     const double own = elapsed - (nested_ - innerBefore);
     nested_ = innerBefore + elapsed;
     if (own > result_.MaxTurnMicros) result_.MaxTurnMicros = own;
     result_.TurnMicrosSum += own;
     if (own > 1000) ++result_.TurnsOver1ms;
+    AfterTurn(game);
+  }
+  void NewHand(TGame& game) override { inner_->NewHand(game); }
+  IComputerPlayer& Inner() { return *inner_; }
+
+ private:
+  void AfterTurn(TGame& game) {
     if (game.OpponentHand.Count == 0 &&
         game.OpponentMeldStatus.Canastas < game.Rules.NumberOfCanastas)
       ++result_.EmptyHandTurns;
@@ -102,13 +112,10 @@ class TCheckedComputer : public IComputerPlayer {
     const std::string broken = game.CheckInvariants();
     if (!broken.empty()) Violation(result_, "after a computer turn: " + broken);
   }
-  void NewHand(TGame& game) override { inner_->NewHand(game); }
-  IComputerPlayer& Inner() { return *inner_; }
 
- private:
   std::unique_ptr<IComputerPlayer> inner_;
   TSelfPlayResult& result_;
-  bool check_;
+  bool check_, time_;
   double nested_ = 0;
 };
 
@@ -144,7 +151,7 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
   game.MoveDelay = 0;
   game.CheckAfterEveryAction = o.CheckEveryAction;
 
-  TCheckedComputer computer(MakeComputerPlayer(o.Level), r, o.CheckEveryAction);
+  TCheckedComputer computer(MakeComputerPlayer(o.Level), r, o.CheckEveryAction, o.TimeTurns);
   if (auto* base = dynamic_cast<TComputerBase*>(&computer.Inner()))
     base->AfterMelding = [&r](TGame& g) { r.OddMelds += CountOddMelds(g); };
   // Level 3 or above: the engine's simple opponent (a baseline for the harness).

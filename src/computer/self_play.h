@@ -20,6 +20,9 @@ struct TSelfPlayOptions {
   int32_t MaxTurnsPerHand = 400;
   // Check the cards after every action (off only to measure speed).
   bool CheckEveryAction = true;
+  // Time every computer turn on the thread's processor clock. Reading it is
+  // a system call, two per turn: off when only the hands per second count.
+  bool TimeTurns = true;
 };
 
 struct TSelfPlayResult {
@@ -33,7 +36,7 @@ struct TSelfPlayResult {
   int64_t ComputerTurns = 0, ComputerPasses = 0, WildcardErrors = 0;
   int64_t MarginSum = 0;  // computer's match total minus the player's, summed
   double Seconds = 0;     // processor time of the whole run
-  // Elapsed time of the computer's turns (a hand's scoring and the next
+  // Processor time of the computer's turns (a hand's scoring and the next
   // deal, when the turn ends the hand, included; a nested turn excluded).
   double MaxTurnMicros = 0, TurnMicrosSum = 0;
   int64_t TurnsOver1ms = 0;

@@ -144,7 +144,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
       case HitHandWildcard: {
         // Towards a wildcard canasta in column 1: Shift fills it to seven,
         // Ctrl to three, else one card.
-        CountColumns();
+        CountPlayerColumns();
         const int inColumn = PlayerMeldCount[1];
         MeldWildcards(shift.Shift ? 7 - inColumn : shift.Ctrl ? 3 - inColumn : 1);
         break;
@@ -241,11 +241,17 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
 }
 
 namespace {
-std::string PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
-  if (phase == PhaseDraw && g.StockExhausted) return StockExhaustedText;
-  if (phase == PhaseOpponent && forOpponentsTurn)
-    return g.IsNetworkGame() ? "It's " + g.OpponentName + "'s turn" : "It's the computer's turn";
-  return TurnPhaseTexts[phase];
+// Written into the status text in place: the phase changes several times a
+// turn, and a new string each time showed in the engine's speed.
+void SetPhaseText(std::string& text, const TGame& g, int phase, bool forOpponentsTurn) {
+  if (phase == PhaseDraw && g.StockExhausted)
+    text.assign(StockExhaustedText);
+  else if (phase == PhaseOpponent && forOpponentsTurn && g.IsNetworkGame())
+    text.assign("It's ").append(g.OpponentName).append("'s turn");
+  else if (phase == PhaseOpponent && forOpponentsTurn)
+    text.assign("It's the computer's turn");
+  else
+    text.assign(TurnPhaseTexts[phase]);
 }
 }  // namespace
 
@@ -253,7 +259,7 @@ void TGame::FormMouseMove() {
   if (!StatusHintShown) return;
   StatusHintShown = 0;
   HintIndex = 0;
-  StatusText = PhaseText(*this, TurnPhase, true);
+  SetPhaseText(StatusText, *this, TurnPhase, true);
   StatusIsHint = false;
   Host.ShowStatus(StatusText, false);
 }
@@ -273,7 +279,7 @@ void TGame::SetTurnPhase(int phase) {
   if (phase < 0 || phase > PhaseHandOver) return;
   TurnPhase = static_cast<uint8_t>(phase);
   HintIndex = 0;
-  StatusText = PhaseText(*this, phase, true);
+  SetPhaseText(StatusText, *this, phase, true);
   StatusIsHint = false;
   Host.ShowStatus(StatusText, false);
   Host.SetEndHandButton(StockExhausted, phase == PhaseDraw);
@@ -284,7 +290,7 @@ void TGame::ShowHint(int index) {
   if (index == 0) {
     // The table's own text: after a hint during the opponent's turn that is
     // the plain phase 8 text.
-    StatusText = PhaseText(*this, TurnPhase, false);
+    SetPhaseText(StatusText, *this, TurnPhase, false);
     StatusIsHint = false;
     Host.ShowStatus(StatusText, false);
     return;

@@ -39,8 +39,21 @@ void CountByColumn(const TCardPile& pile, const TLayout& layout, TCounts& counts
   }
 }
 
-void CountByRank(const TCardPile& pile, TCounts& counts) {
+template <typename Pile>  // TCardPile or TKnownCards
+void CountByRank(const Pile& pile, TCounts& counts) {
   for (int i = 0; i < pile.Count; ++i) ++counts[pile.Cards[i].Rank % ColumnCount];
+}
+
+// A meld pile by column and by rank in one pass.
+void CountMelds(const TCardPile& pile, const TLayout& layout, TCounts& byColumn, TCounts& byRank) {
+  const TColumnOf columnOf(layout);
+  for (int i = 0; i < pile.Count; ++i) {
+    const TCard& c = pile.Cards[i];
+    ++byRank[c.Rank % ColumnCount];
+    if (c.X < layout.LeftMargin) continue;
+    const int column = columnOf(c.X);
+    if (column < ColumnCount) ++byColumn[column];
+  }
 }
 
 int Total(const TCounts& counts) {
@@ -51,13 +64,17 @@ int Total(const TCounts& counts) {
 
 }  // namespace
 
-void TGame::CountColumns() {
+void TGame::CountPlayerColumns() {
   PlayerMeldCount.fill(0);
   PlayerHandCount.fill(0);
-  OpponentHandCount.fill(0);
-  OpponentMeldCount.fill(0);
   CountByColumn(PlayerMelds, Layout, PlayerMeldCount);
   CountByRank(PlayerHand, PlayerHandCount);
+}
+
+void TGame::CountColumns() {
+  CountPlayerColumns();
+  OpponentHandCount.fill(0);
+  OpponentMeldCount.fill(0);
   CountByRank(OpponentHand, OpponentHandCount);
   CountByColumn(OpponentMelds, Layout, OpponentMeldCount);
 }
@@ -68,17 +85,14 @@ void TGame::CountAllCards() {
                      &OpponentMeldRankCount, &PlayerMeldRankCount, &KnownRankCount})
     c->fill(0);
   CountByRank(OpponentHand, OpponentHandCount);
-  CountByColumn(OpponentMelds, Layout, OpponentMeldCount);
-  CountByColumn(PlayerMelds, Layout, PlayerMeldCount);
+  CountMelds(OpponentMelds, Layout, OpponentMeldCount, OpponentMeldRankCount);
+  CountMelds(PlayerMelds, Layout, PlayerMeldCount, PlayerMeldRankCount);
   CountByRank(DiscardPile, DiscardRankCount);
-  CountByRank(OpponentMelds, OpponentMeldRankCount);
-  CountByRank(PlayerMelds, PlayerMeldRankCount);
-  for (int i = 0; i < PlayerKnownCards.Count; ++i)
-    ++KnownRankCount[PlayerKnownCards.Cards[i].Rank % ColumnCount];
+  CountByRank(PlayerKnownCards, KnownRankCount);
 }
 
 int32_t TGame::PlayerMeldValue(bool allColumns) {
-  CountColumns();
+  CountPlayerColumns();
   int32_t value = 0;
   for (int i = 0; i < PlayerMelds.Count; ++i) {
     const TCard& c = PlayerMelds.Cards[i];
@@ -258,6 +272,13 @@ std::string TGame::CheckInvariants() {
 
 void TGame::SendToken(TToken token, const std::vector<std::string>& fields) {
   if (!IsNetworkGame()) return;
+  Host.SendToken(EncodeMessage(token, fields));
+}
+
+void TGame::SendToken(TToken token, std::initializer_list<int32_t> numbers) {
+  if (!IsNetworkGame()) return;
+  std::vector<std::string> fields;
+  for (int32_t n : numbers) fields.push_back(std::to_string(n));
   Host.SendToken(EncodeMessage(token, fields));
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,8 @@ class TGame : public TGameState {
 
   // --- cards, counters, snapshots, opponent moves (game.cpp) ---
   void CountColumns();
+  // Only the player's two piles: what the player's own moves and checks read.
+  void CountPlayerColumns();
   // Card counting for the computer: CountColumns plus the per-rank counts of
   // both sides' melds, the discard pile and PlayerKnownCards.
   void CountAllCards();
@@ -228,6 +231,8 @@ class TGame : public TGameState {
 
   // Sends a message to the network partner; does nothing against the computer.
   void SendToken(TToken token, const std::vector<std::string>& fields = {});
+  // Numeric fields are put into text only when there is a partner to send to.
+  void SendToken(TToken token, std::initializer_list<int32_t> numbers);
 };
 
 }  // namespace canasta

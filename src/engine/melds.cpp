@@ -82,9 +82,9 @@ void MeldFromHand(TGame& g, int handIndex, int column) {
   card.FaceUp = 1;
   AddCard(g.PlayerMelds, card);
   if (IsWildcard(card.Code))
-    g.SendToken(TToken::MELDWILDCARD, {std::to_string(card.Code), std::to_string(column)});
+    g.SendToken(TToken::MELDWILDCARD, {card.Code, column});
   else
-    g.SendToken(TToken::MELD, {std::to_string(card.Code)});
+    g.SendToken(TToken::MELD, {card.Code});
   g.RemoveKnownCard(card);
   g.PushUndo(card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);

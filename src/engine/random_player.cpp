@@ -236,7 +236,7 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
   const double r = rng_.Real();
   if (r < 0.5) {
     // Meld naturals, mostly from ranks held three times or more.
-    g.CountColumns();
+    g.CountPlayerColumns();
     TIndexList candidates;
     for (int i = 0; i < g.PlayerHand.Count; ++i) {
       const TCard& c = g.PlayerHand.Cards[i];
@@ -259,7 +259,7 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
   } else if (r < 0.68) {
     // A wildcard onto a meld column.
     TIndexList columns;
-    g.CountColumns();
+    g.CountPlayerColumns();
     for (int col = 1; col < ColumnCount; ++col)
       if (col != 2 && g.PlayerMeldCount[col] > 0) columns.Add(col);
     if (columns.Empty() || g.PlayerHandCount[0] + g.PlayerHandCount[1] == 0) return false;
@@ -316,7 +316,7 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
 bool TRandomPlayer::CompleteTaking(TGame& g) {
   for (int tries = 0; tries < 6 && g.PileTakingPending; ++tries) {
     if (PassedAfterMeld(g)) return true;
-    g.CountColumns();
+    g.CountPlayerColumns();
     const int rank = g.TakenTopRank;
     const int natural = FindHandCard(g, rank);
     if (natural >= 0 && rank >= 3) {
@@ -400,7 +400,7 @@ bool TRandomPlayer::Finish(TGame& g) {
       // Discarding the last card without the canastas to go out would leave
       // an empty hand; it can only complete a canasta.
       const TCard last = g.PlayerHand.Cards[0];
-      g.CountColumns();
+      g.CountPlayerColumns();
       int column = -1;
       for (int col = 3; col < ColumnCount && IsWildcard(last.Code); ++col)
         if (g.PlayerMeldCount[col] == 6) column = col;

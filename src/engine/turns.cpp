@@ -236,7 +236,7 @@ bool TGame::CanTakePile(bool allowForced) {
   if (DiscardPile.Count == 0) return false;
   if (DiscardPile.Count == 1 && PlayerHand.Count == 1) return false;
   const bool frozen = IsPileFrozenFor();
-  CountColumns();
+  CountPlayerColumns();
   const int r = DiscardPile.Top().Rank;
   const int32_t h = PlayerHandCount[r], m = PlayerMeldCount[r];
   const int32_t w = PlayerHandCount[0] + PlayerHandCount[1];
@@ -280,7 +280,7 @@ void TGame::TakeDiscardPile() {
   Host.SetRulesMenuHint(RulesLockedHint);
   MayTakePile = 0;
   if (DiscardPile.Count > HugePile) Host.PlaySoundEvent(TSoundEvent::TakeHugePile);
-  CountColumns();
+  CountPlayerColumns();
 
   TopCardPending = 1;
   TCard top = TakeTopCard(DiscardPile);
@@ -336,7 +336,7 @@ void TGame::TakeRestOfPile() {
 void TGame::CompletePileTaking() {
   if (!PileTakingPending) return;
   if (!MeldCheck()) return;
-  CountColumns();
+  CountPlayerColumns();
   const int r = TakenTopRank;
   if (PlayerMeldCount[r] < MeldCountBeforeTake + 3) return;
   if (NaturalPairNeeded) {
@@ -379,7 +379,7 @@ void TGame::DiscardCard(int handIndex) {
   HasDrawn = 0;
   MayTakePile = 1;
 
-  SendToken(TToken::DISCARD, {std::to_string(card.Code)});
+  SendToken(TToken::DISCARD, {card.Code});
   card = RemoveCardAt(PlayerHand, +1, handIndex, false, card.Rank);
   Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
   card.X = Layout.LeftMargin;
@@ -411,7 +411,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   MayTakePile = 1;
   DiscardFrozen = 1;
   card = RemoveCardAt(PlayerMelds, +1, meldIndex, PlayerMeldStatus.CanastaKind[2] != NoCanasta, 2);
-  SendToken(TToken::DISCARDREDTHREE, {std::to_string(card.Code)});
+  SendToken(TToken::DISCARDREDTHREE, {card.Code});
   Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
   card.X = Layout.LeftMargin;
   card.Y = Layout.DiscardTop;
@@ -426,7 +426,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
 void TGame::EndHand() {
   // The button is there only before the player draws or takes the pile.
   if (!StockExhausted || OpponentsTurn || HasDrawn || TurnPhase == PhaseHandOver) return;
-  CountColumns();
+  CountPlayerColumns();
   if (MustTakeTopCard(PlayerHand.Count, PlayerMeldCount)) {
     Host.MessageBox(TMessageKind::Warning,
                     "You cannot end this hand now, because you must \n\rmeld the top card of the "
@@ -444,7 +444,7 @@ namespace {
 // reach the canastas needed to go out).
 bool LastCardCompletesCanasta(TGame& g) {
   if (!(g.PlayerMeldStatus.Canastas > 0 || g.Rules.NumberOfCanastas == 1)) return false;
-  g.CountColumns();
+  g.CountPlayerColumns();
   const TCard& last = g.PlayerHand.Cards[0];
   if (IsNatural(last.Code)) return g.PlayerMeldCount[last.Rank] == 6;
   int fewestWild = 99;

@@ -64,7 +64,7 @@ void TGame::UndoMeld() {
   Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
 
   if (UndoStack.empty()) Host.SetUndoEnabled(false);
-  SendToken(TToken::UNDO, {std::to_string(column), std::to_string(card.Code)});
+  SendToken(TToken::UNDO, {column, card.Code});
   UndoRunning = false;
 }
 
