@@ -81,7 +81,7 @@ bool TAdvancedPlayer::WantDiscardPile() {
 
   // The top card is looked at as if it were in the hand already.
   AddCard(G->OpponentHand, t);
-  CardsMoved();
+  HandGained(r);
   Count();
   const bool ok = G->OpponentMeldValue > 0 || FirstMeldPossible().Possible;
   const int pairs = G->OpponentMeldValue > 0 ? 0 : FirstMeldPossible().Pairs;
@@ -114,7 +114,7 @@ bool TAdvancedPlayer::WantDiscardPile() {
       answer = ok && (hand(r) >= 3 || meld(r) >= 3);
   }
   --G->OpponentHand.Count;
-  CardsMoved();
+  HandLost(r);
   Count();
   return answer;
 }

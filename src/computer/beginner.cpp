@@ -53,7 +53,7 @@ void TBeginnerPlayer::MeldTopCardOfPile(int rank) {
 void TBeginnerPlayer::TakePile() {
   G->DiscardFrozen = 0;
   G->Host.Pause(G->MoveDelay);
-  const TCard top = TakeTopCard(G->DiscardPile);
+  const TCard top = TakeTopOfPile();
   AddToHand(top);
   Count();
   MeldTopCardOfPile(top.Rank);

@@ -9,28 +9,27 @@ int32_t RankPoints(int rank) {
   return 5;
 }
 
-TComputerBase::TCountKey TComputerBase::CountKey() const {
-  TCountKey k;
-  const TCardPile& h = G->OpponentHand;
-  k.Hand = h.Count;
-  for (int i = 0; i < h.Count; ++i) k.HandSum = k.HandSum * 31 + h.Cards[i].Code;
-  k.Melds = G->OpponentMelds.Count;
-  k.Pile = G->DiscardPile.Count;
-  k.Top = G->DiscardPile.Count > 0 ? G->DiscardPile.Top().Code : 0;
-  k.PlayerMelds = G->PlayerMelds.Count;
-  k.Known = G->PlayerKnownCards.Count;
-  return k;
+namespace {
+// The counts CountAllCards fills, side by side for comparing.
+std::array<TCounts, 7> CardCounts(const TGame& g) {
+  return {g.OpponentHandCount,     g.OpponentMeldCount,     g.PlayerMeldCount, g.DiscardRankCount,
+          g.OpponentMeldRankCount, g.PlayerMeldRankCount, g.KnownRankCount};
 }
+}  // namespace
 
 void TComputerBase::Count() {
-  if (countValid_) {
-    if (!G->CheckAfterEveryAction || CountKey() == lastKey_) return;
-    if (G->InvariantFailure.empty())
-      G->InvariantFailure = "the computer's card counts were stale after a move";
-  }
+  if (countValid_ && !G->CheckAfterEveryAction) return;
+  const std::array<TCounts, 7> kept = CardCounts(*G);
   G->CountAllCards();
-  if (G->CheckAfterEveryAction) lastKey_ = CountKey();
+  if (countValid_ && kept != CardCounts(*G) && G->InvariantFailure.empty())
+    G->InvariantFailure = "the computer's card counts went stale after a move";
   countValid_ = true;
+}
+
+TCard TComputerBase::TakeTopOfPile() {
+  const TCard top = TakeTopCard(G->DiscardPile);
+  Step(G->DiscardRankCount, top.Rank, -1);
+  return top;
 }
 
 int TComputerBase::FirstOfRank(int rank) const {
@@ -67,12 +66,12 @@ int TComputerBase::WildcardsInColumn(int column) const {
 
 void TComputerBase::AddToHand(const TCard& card, bool animate) {
   G->OpponentAddToHand(card, animate);
-  CardsMoved();
+  HandGained(card.Rank);
   G->OpponentTurnPhase = 1;
 }
 
 void TComputerBase::TakeRestOfPile() {
-  while (G->DiscardPile.Count > 0) AddToHand(TakeTopCard(G->DiscardPile));
+  while (G->DiscardPile.Count > 0) AddToHand(TakeTopOfPile());
 }
 
 int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
@@ -80,8 +79,10 @@ int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
   while (limit == 0 || melded < limit) {
     const int i = fromEnd ? LastOfRank(rank) : FirstOfRank(rank);
     if (i < 0) break;
+    const int r = G->OpponentHand.Cards[i].Rank;
     G->OpponentMeldFromHand(i);
-    CardsMoved();
+    HandLost(r);
+    MeldGained(r, r);
     ++melded;
   }
   return melded;
@@ -121,7 +122,8 @@ void TComputerBase::MeldWildcardOnto(int column) {
   card.FaceUp = 1;
   anchor.Y = card.Y;
   AddCard(G->OpponentMelds, card);
-  CardsMoved();
+  HandLost(card.Rank);
+  MeldGained(column, card.Rank);
   G->OpponentMeldValue += card.Points;
   G->Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   G->Host.Pause(G->MoveDelay);
@@ -142,7 +144,8 @@ bool TComputerBase::MeldRedThrees() {
     }
     if (found < 0) break;
     G->OpponentMeldFromHand(found);
-    CardsMoved();
+    HandLost(2);
+    MeldGained(2, 2);
     G->Host.RepaintArea(0, 0, G->Layout.WindowWidth, G->Layout.WindowHeight);
     G->Host.Pause(G->MoveDelay);
     any = true;
@@ -211,7 +214,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
       if (!FinishAfterEmptyStockEnd()) return;
       meldAndDiscard = false;
     } else {
-      const TCard top = TakeTopCard(G->DiscardPile);
+      const TCard top = TakeTopOfPile();
       AddToHand(top);
       Count();
       MeldTopCardAlone(top.Rank);

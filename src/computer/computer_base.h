@@ -56,10 +56,20 @@ class TComputerBase : public IComputerPlayer {
   virtual TDiscardChoice ChooseDiscard() = 0;
 
   // --- helpers for the levels ---
-  // CountAllCards, skipped while no card has moved since the last recount
-  // of this turn. Every routine that moves a card calls CardsMoved.
+  // CountAllCards, once per turn: the computer's own moves keep the counts
+  // right as they go (the one-card steps below), and a move they do not
+  // cover calls CardsMoved for a full recount. Checked games recount every
+  // time and report counts that went wrong.
   void Count();
   void CardsMoved() { countValid_ = false; }
+  void HandGained(int rank) { Step(G->OpponentHandCount, rank, +1); }
+  void HandLost(int rank) { Step(G->OpponentHandCount, rank, -1); }
+  void MeldGained(int column, int rank) {
+    Step(G->OpponentMeldCount, column, +1);
+    Step(G->OpponentMeldRankCount, rank, +1);
+  }
+  // The top card of the pile, taken off it (into the hand next).
+  TCard TakeTopOfPile();
   int hand(int r) const { return G->OpponentHandCount[r]; }
   int meld(int r) const { return G->OpponentMeldCount[r]; }
   int theirs(int r) const { return G->PlayerMeldCount[r]; }
@@ -91,15 +101,9 @@ class TComputerBase : public IComputerPlayer {
   int CardsInColumn(int column) const;
 
  private:
-  // What the counts depend on, compared in checked games to catch a move
-  // that did not call CardsMoved.
-  struct TCountKey {
-    uint8_t Hand = 0, Melds = 0, Pile = 0, PlayerMelds = 0, Known = 0, Top = 0;
-    uint32_t HandSum = 0;
-    bool operator==(const TCountKey&) const = default;
-  };
-  TCountKey CountKey() const;
-  TCountKey lastKey_{};
+  void Step(TCounts& counts, int index, int by) {
+    if (countValid_) counts[index % ColumnCount] += by;
+  }
   bool countValid_ = false;
 
   void DrawFromStock();

@@ -200,7 +200,7 @@ bool TExpertPlayer::WantDiscardPile() {
 
   // The rest of the decision sees the top card in the hand.
   AddCard(G->OpponentHand, t);
-  CardsMoved();
+  HandGained(r);
   Count();
   bool ok = true;
   PlannedWildcards = 0;
@@ -211,7 +211,7 @@ bool TExpertPlayer::WantDiscardPile() {
   }
   const bool answer = DecideWithPile(t, ok, before, isFrozen);
   --G->OpponentHand.Count;
-  CardsMoved();
+  HandLost(r);
   Count();
   return answer;
 }
@@ -264,7 +264,7 @@ bool TExpertPlayer::DecideWithPile(const TCard& t, bool ok, int before, bool isF
 
 void TExpertPlayer::TakePile() {
   DumpRank = 0;
-  const TCard top = TakeTopCard(G->DiscardPile);
+  const TCard top = TakeTopOfPile();
   AddToHand(top);
   Count();
   const int r = top.Rank;
