@@ -158,6 +158,7 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
   game.Computer = o.Level <= 2 ? &computer : nullptr;
 
   TRandomPlayer player(seed * 7919 + 17);
+  player.CheckAim = o.CheckEveryAction;
   if (o.CheckEveryAction)
     player.AfterAction = [&r](TGame& g) {
       const std::string broken = g.CheckInvariants();

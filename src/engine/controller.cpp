@@ -12,26 +12,35 @@ bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int3
   return x >= left && x < left + width && y >= top && y < top + height;
 }
 
-// Index of the first card of a column pile hit at (x, y), or -1. Only the
+// The cards of a column pile hit at (x, y): the first of those `preferred`
+// picks, which win, and the first of the others; -1 where none. Only the
 // last card of a column (the one at the anchor) shows its full height; the
 // cards it covers show their top CardStep pixels.
-template <typename Wanted>
-int HitInColumns(const TCardPile& pile, const TLayout& layout, bool byRank, int32_t x, int32_t y,
-                 Wanted wanted) {
+struct TColumnHits {
+  int Preferred = -1, Other = -1;
+};
+
+template <typename Preferred>
+TColumnHits HitInColumns(const TCardPile& pile, const TLayout& layout, bool byRank, int32_t x,
+                         int32_t y, Preferred preferred) {
   static_assert(CardStep > 0);
   const TColumnOf columnOf(layout);
-  for (int i = 0; i < pile.Count; ++i) {
+  const int32_t faceHeight = std::max(layout.CardHeight, CardStep);
+  TColumnHits hits;
+  for (int i = 0; i < pile.Count && hits.Preferred < 0; ++i) {
     const TCard& c = pile.Cards[i];
     // Nothing of a card shows outside its full face: most cards end here.
-    if (!Inside(x, y, c.X, c.Y, layout.CardWidth, std::max(layout.CardHeight, CardStep))) continue;
+    if (!Inside(x, y, c.X, c.Y, layout.CardWidth, faceHeight)) continue;
     const int column = byRank ? c.Rank : columnOf(c.X);
-    if (column < 0 || column >= ColumnCount || !wanted(c, column)) continue;
+    if (column < 0 || column >= ColumnCount) continue;
+    int& hit = preferred(c, column) ? hits.Preferred : hits.Other;
+    if (hit >= 0) continue;
     const TPoint& anchor = pile.Columns[column];
     const bool last = c.X == anchor.X && c.Y == anchor.Y;
     const int32_t height = last ? layout.CardHeight : CardStep;
-    if (Inside(x, y, c.X, c.Y, layout.CardWidth, height)) return i;
+    if (Inside(x, y, c.X, c.Y, layout.CardWidth, height)) hit = i;
   }
-  return -1;
+  return hits;
 }
 
 // Keyboard selection: '2'..'9', '0', J, Q, K, A and W to a hand column.
@@ -66,18 +75,15 @@ THit TGame::HitTest(int32_t x, int32_t y) const {
     return {HitStock, -1};
   if (Inside(x, y, l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight))
     return {HitDiscardPile, -1};
-  int i = HitInColumns(PlayerHand, l, true, x, y,
-                       [](const TCard& c, int) { return IsNatural(c.Code); });
-  if (i >= 0) return {HitHandNatural, i};
-  i = HitInColumns(PlayerHand, l, true, x, y,
-                   [](const TCard& c, int) { return IsWildcard(c.Code); });
-  if (i >= 0) return {HitHandWildcard, i};
-  i = HitInColumns(PlayerMelds, l, false, x, y,
-                   [](const TCard&, int column) { return column != 2; });
-  if (i >= 0) return {HitPlayerMeld, i};
-  i = HitInColumns(PlayerMelds, l, false, x, y,
-                   [](const TCard&, int column) { return column == 2; });
-  if (i >= 0) return {HitThrees, i};
+  // Naturals before wildcards, meld columns before the threes.
+  const TColumnHits hand =
+      HitInColumns(PlayerHand, l, true, x, y, [](const TCard& c, int) { return IsNatural(c.Code); });
+  if (hand.Preferred >= 0) return {HitHandNatural, hand.Preferred};
+  if (hand.Other >= 0) return {HitHandWildcard, hand.Other};
+  const TColumnHits melds =
+      HitInColumns(PlayerMelds, l, false, x, y, [](const TCard&, int column) { return column != 2; });
+  if (melds.Preferred >= 0) return {HitPlayerMeld, melds.Preferred};
+  if (melds.Other >= 0) return {HitThrees, melds.Other};
   return {};
 }
 

@@ -147,9 +147,9 @@ void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShi
   const TCard& c = g.PlayerHand.Cards[index];
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
   const int32_t y = c.Y + rng_.Below(VisibleHeight(g.PlayerHand, c, g.Layout.CardHeight));
-  const THit hit = g.HitTest(x, y);
   const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
-  if (hit.Kind != want || hit.Index != index) {
+  if (const THit hit = CheckAim ? g.HitTest(x, y) : THit{want, index};
+      hit.Kind != want || hit.Index != index) {
     ++stats_.Misclicks;
     if (stats_.FirstMisclick.empty())
       stats_.FirstMisclick = "hand card " + std::to_string(index) + " (code " +
@@ -178,9 +178,10 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
       std::min(VisibleHeight(g.PlayerMelds, c, g.Layout.CardHeight), handTop - c.Y);
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
   const int32_t y = c.Y + rng_.Below(height);
-  const THit hit = g.HitTest(x, y);
   const int want = column == 2 ? HitThrees : HitPlayerMeld;
-  if (hit.Kind != want || g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X) != column) {
+  if (const THit hit = CheckAim ? g.HitTest(x, y) : THit{want, -1};
+      hit.Kind != want ||
+      (CheckAim && g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X) != column)) {
     ++stats_.Misclicks;
     if (stats_.FirstMisclick.empty())
       stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " + std::to_string(x) +

@@ -25,6 +25,9 @@ class TRandomPlayer {
 
   // Called after every click, key or button press (for checks in tests).
   std::function<void(TGame&)> AfterAction;
+  // Hit-test every click first and count those that would land elsewhere
+  // (Stats().Misclicks); off when only the speed is measured.
+  bool CheckAim = true;
 
   struct TStats {
     int64_t Actions = 0;
