@@ -48,10 +48,10 @@ int TComputerBase::LastOfRank(int rank) const {
 
 int TComputerBase::CardsInColumn(int column) const {
   const TCardPile& m = G->OpponentMelds;
-  const TColumnOf columnOf(G->Layout);
+  const TLayout::TSpan span = G->Layout.ColumnSpan(column);
   int n = 0;
   for (int i = 0; i < m.Count; ++i)
-    if (columnOf(m.Cards[i].X) == column) ++n;
+    if (span.Holds(m.Cards[i].X)) ++n;
   return n;
 }
 

@@ -33,6 +33,19 @@ struct TLayout {
   // Meld column of a card lying at x.
   int ColumnOfX(int32_t x) const { return (x - LeftMargin) / ColumnWidth; }
   int32_t ColumnX(int column) const { return LeftMargin + column * ColumnWidth; }
+  // The x values ColumnOfX maps to one column, for loops that pick out a
+  // single column's cards: two comparisons per card instead of a division.
+  struct TSpan {
+    int32_t First, Last;
+    bool Holds(int32_t x) const { return x >= First && x <= Last; }
+  };
+  TSpan ColumnSpan(int column) const {
+    // The division truncates towards zero: column 0 reaches a width to the left.
+    const int32_t x = ColumnX(column);
+    if (column > 0) return {x, x + ColumnWidth - 1};
+    if (column == 0) return {x - ColumnWidth + 1, x + ColumnWidth - 1};
+    return {x - ColumnWidth + 1, x};
+  }
 };
 
 // ColumnOfX for loops over whole piles: a multiply by the reciprocal of the

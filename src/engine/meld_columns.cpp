@@ -16,9 +16,9 @@ void Tally(TColumnTally& t, const TCard& c, int index) {
 
 TColumnTally TallyMeldColumn(const TCardPile& melds, const TLayout& layout, int column) {
   TColumnTally t;
-  const TColumnOf columnOf(layout);
+  const TLayout::TSpan span = layout.ColumnSpan(column);
   for (int i = 0; i < melds.Count; ++i)
-    if (columnOf(melds.Cards[i].X) == column) Tally(t, melds.Cards[i], i);
+    if (span.Holds(melds.Cards[i].X)) Tally(t, melds.Cards[i], i);
   return t;
 }
 
@@ -41,10 +41,10 @@ bool IsCanastaColumn(const TColumnTally& tally, int column) {
 void FanOutColumn(TCardPile& melds, const TLayout& layout, int column, int32_t firstY,
                   int direction) {
   int32_t y = firstY;
-  const TColumnOf columnOf(layout);
+  const TLayout::TSpan span = layout.ColumnSpan(column);
   for (int i = 0; i < melds.Count; ++i) {
     TCard& c = melds.Cards[i];
-    if (columnOf(c.X) != column) continue;
+    if (!span.Holds(c.X)) continue;
     c.Y = y;
     y += direction * CardStep;
   }
@@ -52,9 +52,9 @@ void FanOutColumn(TCardPile& melds, const TLayout& layout, int column, int32_t f
 }
 
 void SquareColumn(TCardPile& melds, const TLayout& layout, int column, int32_t y) {
-  const TColumnOf columnOf(layout);
+  const TLayout::TSpan span = layout.ColumnSpan(column);
   for (int i = 0; i < melds.Count; ++i)
-    if (columnOf(melds.Cards[i].X) == column) melds.Cards[i].Y = y;
+    if (span.Holds(melds.Cards[i].X)) melds.Cards[i].Y = y;
   melds.Columns[column].Y = y;
 }
 
