@@ -138,12 +138,19 @@ std::string Describe(const TGame& g) {
   return out;
 }
 
-void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
-  TSelfPlayHost host;
-  host.Result = &r;
+// The settings every match starts from: the rules, and no turn messages.
+SettingsStore MatchSettings(const TSelfPlayOptions& o) {
   SettingsStore settings("");
   SaveRules(settings, o.Rules);
   settings.WriteSetting("Settings\\Show Turns", false);
+  return settings;
+}
+
+void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, uint64_t seed,
+               TSelfPlayResult& r) {
+  TSelfPlayHost host;
+  host.Result = &r;
+  SettingsStore settings = startSettings;
   TGame game(host, settings, seed);
   game.Rules = o.Rules;
   game.ComputerLevel = o.Level;
@@ -219,8 +226,9 @@ TSelfPlayResult RunSelfPlay(const TSelfPlayOptions& options) {
   TSelfPlayResult result;
   // Processor time, so that the rate reads as one core's even on a busy machine.
   const double start = ProcessSeconds();
+  const SettingsStore settings = MatchSettings(options);
   for (int64_t m = 0; m < options.Matches; ++m)
-    PlayMatch(options, options.Seed * 1000003 + static_cast<uint64_t>(m), result);
+    PlayMatch(options, settings, options.Seed * 1000003 + static_cast<uint64_t>(m), result);
   result.Seconds = ProcessSeconds() - start;
   return result;
 }
