@@ -10,6 +10,7 @@ void Tally(TColumnTally& t, const TCard& c, int index) {
   else
     ++t.Wildcards;
   if (IsBlackThree(c.Code)) ++t.BlackThrees;
+  t.Points += c.Points;
   t.LastIndex = index;
 }
 }  // namespace

@@ -15,6 +15,7 @@ struct TColumnTally {
   int Naturals = 0;  // rank two and up, black threes included
   int Wildcards = 0;
   int BlackThrees = 0;
+  int32_t Points = 0;
   int LastIndex = -1;  // pile index of the column's last card
 };
 

@@ -302,8 +302,13 @@ bool TGame::MeldCheck(int handCountAdjust) {
     }
   }
 
+  // Every meld card lies in one of the 14 columns (the card invariant).
   int32_t value = 0;
-  for (int i = 0; i < PlayerMelds.Count; ++i) value += PlayerMelds.Cards[i].Points;
+  int blackThrees = 0;
+  for (const TColumnTally& t : tally) {
+    value += t.Points;
+    blackThrees += t.BlackThrees;
+  }
   const bool bonus = Rules.BonusCounts && PlayerMeldStatus.Canastas > 0;
   if (!(value >= PlayerMinimumMeld || bonus || value == 0 || handCount == 0)) {
     MeldErrorText = "your first meld must be at least " + std::to_string(PlayerMinimumMeld) +
@@ -318,9 +323,6 @@ bool TGame::MeldCheck(int handCountAdjust) {
     }
   }
 
-  int blackThrees = 0;
-  for (int i = 0; i < PlayerMelds.Count; ++i)
-    if (IsBlackThree(PlayerMelds.Cards[i].Code)) ++blackThrees;
   const bool threesOk = handCount > 0 ? blackThrees == 0 : blackThrees == 0 || blackThrees >= 3;
   if (!threesOk) {
     MeldErrorText = "the Black Threes have not been melded correctly";

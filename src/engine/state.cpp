@@ -2,7 +2,7 @@
 
 namespace canasta {
 
-const std::array<const char*, 10> TurnPhaseTexts = {
+const std::array<std::string_view, 10> TurnPhaseTexts = {
     "Draw a card by clicking on the stock or the discard pile",
     "Meld a card by clicking it, discard a card by right-clicking it",
     "Meld by clicking a card, discard by right-clicking it twice",

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/cards.h"
 
@@ -88,8 +89,8 @@ enum : uint8_t {
   PhaseOpponent = 8,
   PhaseHandOver = 9,
 };
-extern const std::array<const char*, 10> TurnPhaseTexts;
-constexpr const char* StockExhaustedText = "Stock exhausted; take discard pile or end hand";
+extern const std::array<std::string_view, 10> TurnPhaseTexts;
+constexpr std::string_view StockExhaustedText = "Stock exhausted; take discard pile or end hand";
 
 // First-meld minimum by a side's running score.
 int32_t MinimumMeld(int32_t score);

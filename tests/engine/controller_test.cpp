@@ -301,7 +301,7 @@ TEST(SetTurnPhase, TextsSwapAndEndHandButton) {
     uint8_t mouseOption, exhausted, level;
     int phase;
     int wantPhase;
-    std::string text;
+    std::string_view text;
     bool endHandEnabled;
   };
   const Case cases[] = {
