@@ -30,7 +30,7 @@ class TIndexList {
  public:
   void Add(int i) { items_[count_++] = i; }
   bool Empty() const { return count_ == 0; }
-  int Pick(TRandom& rng) const { return items_[rng.Below(count_)]; }
+  int Pick(TPlayerRandom& rng) const { return items_[rng.Below(count_)]; }
 
  private:
   std::array<int, DeckSize> items_;
@@ -49,6 +49,41 @@ int32_t VisibleHeight(const TCardPile& pile, const TCard& card, int32_t cardHeig
 }
 
 }  // namespace
+
+TPlayerRandom::TPlayerRandom(uint64_t seed) {
+  for (uint64_t& word : s_) {
+    seed += 0x9e3779b97f4a7c15u;
+    uint64_t z = seed;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+    word = z ^ (z >> 31);
+  }
+}
+
+uint64_t TPlayerRandom::Next() {
+  const auto rotl = [](uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
+  const uint64_t result = rotl(s_[1] * 5, 7) * 9;
+  const uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = rotl(s_[3], 45);
+  return result;
+}
+
+int32_t TPlayerRandom::Below(int32_t n) {
+  // Multiply and shift, rejecting the few low products that would favour
+  // some results (Lemire's method).
+  const auto range = static_cast<uint32_t>(n);
+  uint64_t product = (Next() >> 32) * range;
+  if (static_cast<uint32_t>(product) < range) {
+    const uint32_t threshold = (0u - range) % range;
+    while (static_cast<uint32_t>(product) < threshold) product = (Next() >> 32) * range;
+  }
+  return static_cast<int32_t>(product >> 32);
+}
 
 TRandomPlayer::TRandomPlayer(uint64_t seed) : rng_(seed) {}
 

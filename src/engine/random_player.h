@@ -4,14 +4,30 @@
 // randomized tests, the benchmark and the computer-opponent simulator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/game.h"
-#include "engine/random.h"
 
 namespace canasta {
+
+// The random player's own generator, xoshiro256** seeded through splitmix64.
+// It draws several numbers for every click, so it is a cheap one; the game's
+// generator (shuffling, the computer's choices) is a different one.
+class TPlayerRandom {
+ public:
+  explicit TPlayerRandom(uint64_t seed);
+  // Uniform in 0..n-1 (n > 0), without bias.
+  int32_t Below(int32_t n);
+  // Uniform in [0, 1).
+  double Real() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+
+ private:
+  uint64_t Next();
+  std::array<uint64_t, 4> s_{};
+};
 
 class TRandomPlayer {
  public:
@@ -77,7 +93,7 @@ class TRandomPlayer {
   int FindHandCard(const TGame& g, int rank) const;
   bool TurnPassed(const TGame& g, const TMark& before) const;
 
-  TRandom rng_;
+  TPlayerRandom rng_;
   TStats stats_;
   // The last gesture, kept as data: it is put into words only when asked for.
   struct TGesture {

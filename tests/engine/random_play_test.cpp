@@ -211,6 +211,40 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
   if (s.Misclicks && run.Failure.empty()) fail("click missed: " + s.FirstMisclick);
 }
 
+TEST(PlayerRandom, RepeatableInRangeAndEven) {
+  TPlayerRandom a(42), b(42), c(43);
+  bool differs = false;
+  for (int i = 0; i < 100; ++i) {
+    const int32_t x = a.Below(1000);
+    EXPECT_EQ(x, b.Below(1000));
+    differs |= x != c.Below(1000);
+  }
+  EXPECT_TRUE(differs) << "another seed, another sequence";
+
+  // Sizes a click uses (1, a card's width, a window's width) and one that
+  // is not a power of two far from one; every value about equally often.
+  for (int32_t n : {1, 7, 42, 1280, 1 << 30 | 12345}) {
+    const int draws = 70000;
+    std::vector<int> seen(std::min(n, 7), 0);
+    for (int i = 0; i < draws; ++i) {
+      const int32_t x = a.Below(n);
+      ASSERT_GE(x, 0);
+      ASSERT_LT(x, n);
+      ++seen[static_cast<size_t>(x) % seen.size()];
+    }
+    for (int count : seen)
+      EXPECT_NEAR(count, draws / static_cast<int>(seen.size()), draws / 50) << n;
+  }
+  double sum = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double r = a.Real();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+    sum += r;
+  }
+  EXPECT_NEAR(sum / 100000, 0.5, 0.01);
+}
+
 TEST(RandomPlay, HandsOverSampledRulesSizesAndMouseOptions) {
   TRun run;
   // CANASTA_RANDOM_PLAY_CONFIGS runs a longer soak by hand.
