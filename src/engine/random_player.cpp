@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/meld_columns.h"
+
 namespace canasta {
 
 namespace {
@@ -123,8 +125,8 @@ std::string ClickText(TMouseButton b, TShiftState s, int32_t x, int32_t y) {
 }
 }  // namespace
 
-void TRandomPlayer::Clicked(const char* target, int detail, TMouseButton button,
-                            TShiftState shift, int32_t x, int32_t y) {
+void TRandomPlayer::Clicked(const char* target, int detail, TMouseButton button, TShiftState shift,
+                            int32_t x, int32_t y) {
   lastAction_ = {TGesture::TKind::Click, target, detail, button, shift, x, y, 0};
 }
 
@@ -435,11 +437,13 @@ bool TRandomPlayer::Finish(TGame& g) {
         attempt < 8) {
       // Discarding the last card without the canastas to go out would leave
       // an empty hand; it can only complete a canasta.
+      // A wildcard does that on six cards with at most two wildcards among them.
       const TCard last = g.PlayerHand.Cards[0];
-      g.CountPlayerColumns();
       int column = -1;
-      for (int col = 3; col < ColumnCount && IsWildcard(last.Code); ++col)
-        if (g.PlayerMeldCount[col] == 6) column = col;
+      for (int col = 3; col < ColumnCount && IsWildcard(last.Code); ++col) {
+        const TColumnTally t = TallyMeldColumn(g.PlayerMelds, g.Layout, col);
+        if (t.Count == 6 && t.Wildcards < 3) column = col;
+      }
       if (IsNatural(last.Code))
         ClickHandCard(g, 0, TMouseButton::Left, {});
       else if (column >= 0)
