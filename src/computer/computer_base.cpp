@@ -12,7 +12,7 @@ int32_t RankPoints(int rank) {
 namespace {
 // The counts CountAllCards fills, side by side for comparing.
 std::array<TCounts, 7> CardCounts(const TGame& g) {
-  return {g.OpponentHandCount,     g.OpponentMeldCount,     g.PlayerMeldCount, g.DiscardRankCount,
+  return {g.OpponentHandCount,     g.OpponentMeldCount,   g.PlayerMeldCount, g.DiscardRankCount,
           g.OpponentMeldRankCount, g.PlayerMeldRankCount, g.KnownRankCount};
 }
 }  // namespace

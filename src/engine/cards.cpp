@@ -25,7 +25,7 @@ TCard MakeCard(uint8_t code, uint8_t deck) {
 
 TCardImage CardImageName(int suit, int rankIndex) {
   static const char* const suits[] = {"spade", "club", "diamond", "heart"};
-  static const char* const ranks[] = {"2", "3", "4", "5", "6", "7", "8",
+  static const char* const ranks[] = {"2", "3",  "4", "5", "6", "7", "8",
                                       "9", "10", "b", "v", "h", "a"};
   return {std::string(suits[suit]) + ranks[rankIndex],
           static_cast<uint8_t>(suit * 13 + rankIndex + 1)};

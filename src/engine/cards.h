@@ -53,10 +53,18 @@ inline uint8_t RankOf(uint8_t code) {
   return r == 0 ? 13 : r;
 }
 int32_t CardPoints(uint8_t code);
-inline bool IsRedThree(uint8_t code) { return code == RedThreeDiamonds || code == RedThreeHearts; }
-inline bool IsBlackThree(uint8_t code) { return code == BlackThreeSpades || code == BlackThreeClubs; }
-inline bool IsWildcard(uint8_t code) { return RankOf(code) < 2; }
-inline bool IsNatural(uint8_t code) { return RankOf(code) >= 2; }
+inline bool IsRedThree(uint8_t code) {
+  return code == RedThreeDiamonds || code == RedThreeHearts;
+}
+inline bool IsBlackThree(uint8_t code) {
+  return code == BlackThreeSpades || code == BlackThreeClubs;
+}
+inline bool IsWildcard(uint8_t code) {
+  return RankOf(code) < 2;
+}
+inline bool IsNatural(uint8_t code) {
+  return RankOf(code) >= 2;
+}
 
 // A card with Code, Rank and Points filled in; position, face and deck default.
 TCard MakeCard(uint8_t code, uint8_t deck = 0);

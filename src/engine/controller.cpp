@@ -76,12 +76,12 @@ THit TGame::HitTest(int32_t x, int32_t y) const {
   if (Inside(x, y, l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight))
     return {HitDiscardPile, -1};
   // Naturals before wildcards, meld columns before the threes.
-  const TColumnHits hand =
-      HitInColumns(PlayerHand, l, true, x, y, [](const TCard& c, int) { return IsNatural(c.Code); });
+  const TColumnHits hand = HitInColumns(PlayerHand, l, true, x, y,
+                                        [](const TCard& c, int) { return IsNatural(c.Code); });
   if (hand.Preferred >= 0) return {HitHandNatural, hand.Preferred};
   if (hand.Other >= 0) return {HitHandWildcard, hand.Other};
-  const TColumnHits melds =
-      HitInColumns(PlayerMelds, l, false, x, y, [](const TCard&, int column) { return column != 2; });
+  const TColumnHits melds = HitInColumns(PlayerMelds, l, false, x, y,
+                                         [](const TCard&, int column) { return column != 2; });
   if (melds.Preferred >= 0) return {HitPlayerMeld, melds.Preferred};
   if (melds.Other >= 0) return {HitThrees, melds.Other};
   return {};

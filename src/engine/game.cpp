@@ -1,9 +1,10 @@
 // Construction, counters, snapshots, building the deck and the opponent's
 // moves that the computer player and the network handlers share.
 #include "engine/game.h"
-#include "engine/meld_columns.h"
 
 #include <algorithm>
+
+#include "engine/meld_columns.h"
 
 namespace canasta {
 

@@ -59,9 +59,9 @@ struct TShiftState {
 namespace keys {
 constexpr int Escape = 0x1B;
 constexpr int Delete = 0x2E;
-constexpr int Digit0 = 0x30;  // '0'..'9' are 0x30..0x39
-constexpr int LetterA = 0x41; // 'A'..'Z' are 0x41..0x5A
-constexpr int F1 = 0x70;      // F1..F12 are 0x70..0x7B
+constexpr int Digit0 = 0x30;   // '0'..'9' are 0x30..0x39
+constexpr int LetterA = 0x41;  // 'A'..'Z' are 0x41..0x5A
+constexpr int F1 = 0x70;       // F1..F12 are 0x70..0x7B
 constexpr int F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77,
               F9 = 0x78, F10 = 0x79, F11 = 0x7A, F12 = 0x7B;
 }  // namespace keys
@@ -104,8 +104,8 @@ class TGame : public TGameState {
   int32_t Aggressiveness = 50;
   int32_t MoveDelay = 500;
   IComputerPlayer* Computer = nullptr;  // not owned; null = simple opponent
-  std::string CurrentPlayerName;       // empty: "Player"
-  std::string OpponentName;            // partner's name in a network game
+  std::string CurrentPlayerName;        // empty: "Player"
+  std::string OpponentName;             // partner's name in a network game
   uint8_t DispatchDeferred = 0;
 
   // Player controls.
@@ -203,7 +203,7 @@ class TGame : public TGameState {
   void UndoAll();
   void UndoTakingPile();
   std::vector<TUndoEntry> UndoStack;  // newest at the back
-  bool UndoRunning = false;  // an undo is animating; further undo waits
+  bool UndoRunning = false;           // an undo is animating; further undo waits
 
   // --- player controls (controller.cpp) ---
   THit HitTest(int32_t x, int32_t y) const;

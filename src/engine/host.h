@@ -38,7 +38,14 @@ struct TScoreRow {
   int32_t Count = 0;
   int32_t Value = 0;
 };
-enum : int { RowTable = 0, RowHand = 1, RowCanastas = 2, RowRedThrees = 3, RowFinish = 4, RowTotal = 5 };
+enum : int {
+  RowTable = 0,
+  RowHand = 1,
+  RowCanastas = 2,
+  RowRedThrees = 3,
+  RowFinish = 4,
+  RowTotal = 5
+};
 using TScoreTable = std::array<TScoreRow, 6>;
 
 struct THandResult {
@@ -74,8 +81,7 @@ class IHost {
   // Confirmation returns true for Yes; the other kinds return true after OK.
   virtual bool MessageBox(TMessageKind kind, const std::string& text) = 0;
   // nullopt when cancelled.
-  virtual std::optional<std::string> InputBox(const std::string& caption,
-                                              const std::string& prompt,
+  virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                               const std::string& proposed) = 0;
 
   // "Scoring Results" with its "Details >>" view of both six-row tables.

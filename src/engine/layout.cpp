@@ -12,8 +12,9 @@ const std::array<TWindowSize, 5> WindowSizes = {{
     {"toobig", -1, -1, -1, -1, ""},
 }};
 
-const std::array<const char*, 10> BackPatternNames = {
-    "beach", "fish1", "fish2", "leaves1", "leaves2", "pattern1", "pattern2", "robot", "rose", "shell"};
+const std::array<const char*, 10> BackPatternNames = {"beach",   "fish1",    "fish2",    "leaves1",
+                                                      "leaves2", "pattern1", "pattern2", "robot",
+                                                      "rose",    "shell"};
 
 TLayout ComputeLayout(int sizeIndex, int32_t clientWidth) {
   const TWindowSize& ws = WindowSizes[sizeIndex];

@@ -8,19 +8,23 @@ namespace canasta {
 
 const char* SoundEventName(TSoundEvent event) {
   static const std::array<const char*, 15> names = {
-      "Deal",         "Exit",          "Help (1st)", "Help (2nd)",     "Help (3rd)",
-      "Highscore",    "Lose Hand",     "Lose Match", "Mixed Canasta",  "Natural Canasta",
-      "Start",        "Take Huge Pile", "Win Match", "Win Hand",       "End Turn (network games)"};
+      "Deal",      "Exit",           "Help (1st)", "Help (2nd)",    "Help (3rd)",
+      "Highscore", "Lose Hand",      "Lose Match", "Mixed Canasta", "Natural Canasta",
+      "Start",     "Take Huge Pile", "Win Match",  "Win Hand",      "End Turn (network games)"};
   return names[static_cast<int>(event)];
 }
 
 namespace {
 const char* KindName(TMessageKind kind) {
   switch (kind) {
-    case TMessageKind::Warning: return "warning";
-    case TMessageKind::Information: return "information";
-    case TMessageKind::Confirmation: return "confirmation";
-    case TMessageKind::Error: return "error";
+    case TMessageKind::Warning:
+      return "warning";
+    case TMessageKind::Information:
+      return "information";
+    case TMessageKind::Confirmation:
+      return "confirmation";
+    case TMessageKind::Error:
+      return "error";
   }
   return "?";
 }
@@ -29,8 +33,10 @@ const char* KindName(TMessageKind kind) {
 std::string Printable(const std::string& token) {
   std::string out;
   for (char c : token) {
-    if (c == FieldSeparator) out += '|';
-    else if (c != MessageTerminator) out += c;
+    if (c == FieldSeparator)
+      out += '|';
+    else if (c != MessageTerminator)
+      out += c;
   }
   return out;
 }

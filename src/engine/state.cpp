@@ -28,10 +28,10 @@ int32_t MinimumMeld(int32_t score) {
 std::string CheckCardInvariant(const TGameState& s) {
   // seen[code][deck]: jokers are two per deck, every other code one per deck.
   int seen[54][2] = {};
-  const TCardPile* piles[] = {&s.Stock,         &s.DiscardPile,   &s.OpponentHand,
-                              &s.PlayerHand,    &s.OpponentMelds, &s.PlayerMelds};
-  const char* names[] = {"Stock", "DiscardPile", "OpponentHand", "PlayerHand", "OpponentMelds",
-                         "PlayerMelds"};
+  const TCardPile* piles[] = {&s.Stock,      &s.DiscardPile,   &s.OpponentHand,
+                              &s.PlayerHand, &s.OpponentMelds, &s.PlayerMelds};
+  const char* names[] = {"Stock",      "DiscardPile",   "OpponentHand",
+                         "PlayerHand", "OpponentMelds", "PlayerMelds"};
   int total = 0;
   for (int p = 0; p < 6; ++p) {
     const TCardPile& pile = *piles[p];

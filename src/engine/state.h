@@ -20,7 +20,9 @@ struct TMeldStatus {
 };
 enum : uint8_t { NoCanasta = 0, MixedCanasta = 1, NaturalCanasta = 2, WildCanasta = 3 };
 
-inline void ClearMeldStatus(TMeldStatus& s) { s = TMeldStatus{}; }
+inline void ClearMeldStatus(TMeldStatus& s) {
+  s = TMeldStatus{};
+}
 
 struct TKnownCards {
   std::array<TCard, DeckSize> Cards{};

@@ -3,10 +3,11 @@
 namespace canasta {
 
 const std::array<const char*, 21> TokenNames = {
-    "OK",          "SENDAGAIN",    "QUIT",         "CHAT",       "PLAYERID",        "DEAL",
-    "MELD",        "UNDO",         "DISCARD",      "DRAWNEW",    "DRAWPILETOP",     "DRAWPILEREST",
-    "UNDOPILE",    "MELDWILDCARD", "DISCARDREDTHREE", "PASSDISCARD", "RULES",       "NEWGAME",
-    "HANDOVER",    "UNKNOWN",      "LOADGAME"};
+    "OK",          "SENDAGAIN",    "QUIT",     "CHAT",         "PLAYERID",
+    "DEAL",        "MELD",         "UNDO",     "DISCARD",      "DRAWNEW",
+    "DRAWPILETOP", "DRAWPILEREST", "UNDOPILE", "MELDWILDCARD", "DISCARDREDTHREE",
+    "PASSDISCARD", "RULES",        "NEWGAME",  "HANDOVER",     "UNKNOWN",
+    "LOADGAME"};
 
 std::string EncodeMessage(TToken token, const std::vector<std::string>& fields) {
   std::string m = TokenNames[static_cast<int>(token)];

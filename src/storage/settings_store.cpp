@@ -386,7 +386,9 @@ std::string DataDir() {
   return Ensure((xdg.empty() ? HomeDir() / ".local" / "share" : fs::path(xdg)) / "canasta");
 }
 
-std::string SettingsFilePath() { return (fs::path(ConfigDir()) / "settings.conf").string(); }
+std::string SettingsFilePath() {
+  return (fs::path(ConfigDir()) / "settings.conf").string();
+}
 
 std::vector<std::string> ShareDirs() {
   std::vector<std::string> dirs;

@@ -14,7 +14,6 @@ using test::Code;
 using test::HandIndex;
 using test::TableFixture;
 
-
 int MeldColumnCount(const TGame& g, int column) {
   return TallyMeldColumn(g.PlayerMelds, g.Layout, column).Count;
 }

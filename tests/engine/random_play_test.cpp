@@ -251,7 +251,8 @@ TEST(RandomPlay, HandsOverSampledRulesSizesAndMouseOptions) {
   const char* soak = std::getenv("CANASTA_RANDOM_PLAY_CONFIGS");
   const int Configurations = soak ? std::atoi(soak) : 160;
   constexpr int HandsEach = 15;
-  for (uint64_t seed = 1; seed <= static_cast<uint64_t>(Configurations) && run.Failure.empty(); ++seed)
+  for (uint64_t seed = 1; seed <= static_cast<uint64_t>(Configurations) && run.Failure.empty();
+       ++seed)
     PlayHands(seed, HandsEach, run);
   EXPECT_EQ(run.Failure, "");
   EXPECT_GE(run.Hands, Configurations * HandsEach / 2);

@@ -14,7 +14,6 @@ using test::Code;
 using test::HandIndex;
 using test::TableFixture;
 
-
 // Code and Y of every card of a column, sorted: the same cards at the same
 // places, whatever their order in the pile.
 struct TColumnCards {
