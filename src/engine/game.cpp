@@ -94,12 +94,13 @@ void TGame::CountAllCards() {
 
 int32_t TGame::PlayerMeldValue(bool allColumns) {
   CountPlayerColumns();
+  const TColumnOf columnOf(Layout);
   int32_t value = 0;
   for (int i = 0; i < PlayerMelds.Count; ++i) {
     const TCard& c = PlayerMelds.Cards[i];
     if (IsRedThree(c.Code)) continue;
     if (!allColumns) {
-      const int column = Layout.ColumnOfX(c.X);
+      const int column = columnOf(c.X);
       if (column < 0 || column >= ColumnCount || PlayerMeldCount[column] < 3) continue;
     }
     value += c.Points;

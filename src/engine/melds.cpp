@@ -265,9 +265,10 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
   // The card on top shows the kind: black on a mixed canasta, red on a natural one.
   if (column >= 3 && kind != WildCanasta) {
     int black = -1, red = -1;
+    const TLayout::TSpan span = Layout.ColumnSpan(column);
     for (int i = 0; i < melds.Count; ++i) {
       const TCard& c = melds.Cards[i];
-      if (Layout.ColumnOfX(c.X) != column || !IsNatural(c.Code)) continue;
+      if (!span.Holds(c.X) || !IsNatural(c.Code)) continue;
       (c.Code <= 26 ? black : red) = i;
     }
     const int top = kind == MixedCanasta ? (black >= 0 ? black : red) : red;
