@@ -1,25 +1,19 @@
 #include "computer/meld_audit.h"
 
 #include "engine/game.h"
+#include "engine/meld_columns.h"
 
 namespace canasta {
 
 int CountOddMelds(const TGame& g) {
-  int cards[ColumnCount] = {}, wild[ColumnCount] = {}, blackThrees = 0;
-  const TCardPile& m = g.OpponentMelds;
-  for (int i = 0; i < m.Count; ++i) {
-    const int col = g.Layout.ColumnOfX(m.Cards[i].X);
-    if (col < 0 || col >= ColumnCount) continue;
-    ++cards[col];
-    if (IsWildcard(m.Cards[i].Code)) ++wild[col];
-    if (IsBlackThree(m.Cards[i].Code)) ++blackThrees;
-  }
-  int odd = 0;
+  const std::array<TColumnTally, ColumnCount> t = TallyMeldColumns(g.OpponentMelds, g.Layout);
+  int odd = 0, blackThrees = 0;
   for (int col = 3; col <= 13; ++col) {
-    const bool shortMeld = cards[col] == 1 || cards[col] == 2;
-    if (shortMeld || wild[col] > cards[col] - wild[col]) ++odd;
+    const bool shortMeld = t[col].Count == 1 || t[col].Count == 2;
+    if (shortMeld || t[col].Wildcards > t[col].Naturals) ++odd;
   }
-  if (cards[1] >= 1 && cards[1] <= 6) ++odd;
+  if (t[1].Count >= 1 && t[1].Count <= 6) ++odd;
+  for (const TColumnTally& column : t) blackThrees += column.BlackThrees;
   if (blackThrees > 0 && g.OpponentHand.Count > 0) ++odd;
   return odd;
 }
