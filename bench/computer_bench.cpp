@@ -1,9 +1,12 @@
 // Speed of the computer levels in self-play against the random player, on
-// one core: whole hands per second (processor time), and, in a run of its
+// one core: whole hands per second (processor time), and, in runs of their
 // own, the processor time of single computer turns (the slowest and the mean).
 // Timing every turn costs two system calls a turn, so the rates are measured
 // without it.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "computer/self_play.h"
 
@@ -34,22 +37,44 @@ void HandsPerSecond(benchmark::State& state, uint8_t level, int32_t aggressivene
       benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
 }
 
+// Every iteration plays the same matches three times and keeps each turn's
+// fastest time. The machine may stop this program for a moment at any turn
+// (in a virtual machine the guest's clocks run on meanwhile), but not at the
+// same turn three times over; a turn that is slow in itself is slow in all
+// three runs. The slowest single run is reported as well.
 void TurnTimes(benchmark::State& state, uint8_t level, int32_t aggressiveness) {
   TSelfPlayOptions o = Options(level, aggressiveness, true);
+  o.RecordTurnTimes = true;
   int64_t turns = 0, over1ms = 0;
-  double maxTurn = 0, turnSum = 0;
+  double maxTurn = 0, turnSum = 0, maxSingleRun = 0;
   for (auto _ : state) {
-    const TSelfPlayResult r = RunSelfPlay(o);
-    turns += r.ComputerTurns;
-    turnSum += r.TurnMicrosSum;
-    over1ms += r.TurnsOver1ms;
-    if (r.MaxTurnMicros > maxTurn) maxTurn = r.MaxTurnMicros;
+    std::vector<float> fastest;
+    for (int run = 0; run < 3; ++run) {
+      const TSelfPlayResult r = RunSelfPlay(o);
+      maxSingleRun = std::max(maxSingleRun, r.MaxTurnMicros);
+      if (run == 0) {
+        fastest = r.TurnMicros;
+      } else if (r.TurnMicros.size() != fastest.size()) {
+        state.SkipWithError("the same seed played different games");
+        return;
+      } else {
+        for (size_t i = 0; i < fastest.size(); ++i)
+          fastest[i] = std::min(fastest[i], r.TurnMicros[i]);
+      }
+    }
+    for (float t : fastest) {
+      turnSum += t;
+      maxTurn = std::max(maxTurn, static_cast<double>(t));
+      if (t > 1000) ++over1ms;
+    }
+    turns += static_cast<int64_t>(fastest.size());
     ++o.Seed;
   }
   state.counters["turns"] = static_cast<double>(turns);
   state.counters["turn_us_mean"] = turns > 0 ? turnSum / static_cast<double>(turns) : 0;
   state.counters["turn_us_max"] = maxTurn;
   state.counters["turns_over_1ms"] = static_cast<double>(over1ms);
+  state.counters["turn_us_max_one_run"] = maxSingleRun;
 }
 
 void BM_ExpertVsRandom(benchmark::State& s) {

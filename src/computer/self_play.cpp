@@ -80,8 +80,8 @@ void Violation(TSelfPlayResult& r, const std::string& what) {
 class TCheckedComputer : public IComputerPlayer {
  public:
   TCheckedComputer(std::unique_ptr<IComputerPlayer> inner, TSelfPlayResult& result, bool check,
-                   bool time)
-      : inner_(std::move(inner)), result_(result), check_(check), time_(time) {}
+                   bool time, bool record)
+      : inner_(std::move(inner)), result_(result), check_(check), time_(time), record_(record) {}
   void ComputerTurn(TGame& game) override {
     if (!time_) {
       inner_->ComputerTurn(game);
@@ -97,6 +97,7 @@ class TCheckedComputer : public IComputerPlayer {
     if (own > result_.MaxTurnMicros) result_.MaxTurnMicros = own;
     result_.TurnMicrosSum += own;
     if (own > 1000) ++result_.TurnsOver1ms;
+    if (record_) result_.TurnMicros.push_back(static_cast<float>(own));
     AfterTurn(game);
   }
   void NewHand(TGame& game) override { inner_->NewHand(game); }
@@ -115,7 +116,7 @@ class TCheckedComputer : public IComputerPlayer {
 
   std::unique_ptr<IComputerPlayer> inner_;
   TSelfPlayResult& result_;
-  bool check_, time_;
+  bool check_, time_, record_;
   double nested_ = 0;
 };
 
@@ -158,7 +159,8 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
   game.MoveDelay = 0;
   game.CheckAfterEveryAction = o.CheckEveryAction;
 
-  TCheckedComputer computer(MakeComputerPlayer(o.Level), r, o.CheckEveryAction, o.TimeTurns);
+  TCheckedComputer computer(MakeComputerPlayer(o.Level), r, o.CheckEveryAction, o.TimeTurns,
+                            o.TimeTurns && o.RecordTurnTimes);
   if (auto* base = dynamic_cast<TComputerBase*>(&computer.Inner()))
     base->AfterMelding = [&r](TGame& g) { r.OddMelds += CountOddMelds(g); };
   // Level 3 or above: the engine's simple opponent (a baseline for the harness).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/rules.h"
 
@@ -23,6 +24,10 @@ struct TSelfPlayOptions {
   // Time every computer turn on the thread's processor clock. Reading it is
   // a system call, two per turn: off when only the hands per second count.
   bool TimeTurns = true;
+  // Keep every turn's time, in order (TSelfPlayResult::TurnMicros): the same
+  // seed plays the same turns again, so repeated runs can be compared turn
+  // by turn.
+  bool RecordTurnTimes = false;
 };
 
 struct TSelfPlayResult {
@@ -40,6 +45,7 @@ struct TSelfPlayResult {
   // deal, when the turn ends the hand, included; a nested turn excluded).
   double MaxTurnMicros = 0, TurnMicrosSum = 0;
   int64_t TurnsOver1ms = 0;
+  std::vector<float> TurnMicros;
   // Computer turns that left its hand empty without ending the hand (it
   // melded everything while short of the canastas to go out).
   int64_t EmptyHandTurns = 0;
