@@ -39,7 +39,8 @@ struct TGameState {
   TCardPile SavedDiscardPile, SavedPlayerHand, SavedPlayerMelds;
   TMeldStatus PlayerMeldStatus, OpponentMeldStatus, SavedPlayerMeldStatus;
 
-  // Recomputed by CountColumns, never updated incrementally.
+  // Recomputed by CountColumns (the player's two also by CountPlayerColumns);
+  // within its turn the computer steps its own counts along with each move.
   TCounts PlayerMeldCount{}, PlayerHandCount{}, OpponentHandCount{}, OpponentMeldCount{};
   // Filled by the computer's larger recount (card counting).
   TCounts PlayerMeldRankCount{}, OpponentMeldRankCount{}, DiscardRankCount{}, KnownRankCount{};
