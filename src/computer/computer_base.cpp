@@ -1,5 +1,7 @@
 #include "computer/computer_base.h"
 
+#include "engine/meld_columns.h"
+
 namespace canasta {
 
 int32_t RankPoints(int rank) {
@@ -44,15 +46,6 @@ int TComputerBase::LastOfRank(int rank) const {
   for (int i = h.Count - 1; i >= 0; --i)
     if (h.Cards[i].Rank == rank) return i;
   return -1;
-}
-
-int TComputerBase::CardsInColumn(int column) const {
-  const TCardPile& m = G->OpponentMelds;
-  const TLayout::TSpan span = G->Layout.ColumnSpan(column);
-  int n = 0;
-  for (int i = 0; i < m.Count; ++i)
-    if (span.Holds(m.Cards[i].X)) ++n;
-  return n;
 }
 
 int TComputerBase::WildcardsInColumn(int column) const {
@@ -115,7 +108,7 @@ void TComputerBase::MeldWildcardOnto(int column) {
   TCard card = G->OpponentHand.Cards[i];
   const int32_t fromX = card.X, fromY = card.Y;
   G->OpponentRemoveFromHand(i);
-  const int before = CardsInColumn(column);
+  const int before = TallyMeldColumn(G->OpponentMelds, G->Layout, column).Count;
   TPoint& anchor = G->OpponentMelds.Columns[column];
   card.X = G->Layout.ColumnX(column);
   card.Y = before >= 7 ? G->Layout.OpponentMeldTop - CardStep : anchor.Y - CardStep;

@@ -98,7 +98,6 @@ class TComputerBase : public IComputerPlayer {
   // Melds hand cards of a rank one by one, up to limit (0 = all), scanning
   // from the first card upward or from the last card downward.
   int MeldCardsOfRank(int rank, int limit, bool fromEnd);
-  int CardsInColumn(int column) const;
 
  private:
   void Step(TCounts& counts, int index, int by) {
