@@ -20,12 +20,17 @@ std::array<TCounts, 7> CardCounts(const TGame& g) {
 }  // namespace
 
 void TComputerBase::Count() {
-  if (countValid_ && !G->CheckAfterEveryAction) return;
+  if (!countValid_) {
+    G->CountAllCards();
+    countValid_ = true;
+    return;
+  }
+  if (!G->CheckAfterEveryAction) return;
+  // Checked games: the counts kept along the way must equal a fresh recount.
   const std::array<TCounts, 7> kept = CardCounts(*G);
   G->CountAllCards();
-  if (countValid_ && kept != CardCounts(*G) && G->InvariantFailure.empty())
+  if (kept != CardCounts(*G) && G->InvariantFailure.empty())
     G->InvariantFailure = "the computer's card counts went stale after a move";
-  countValid_ = true;
 }
 
 TCard TComputerBase::TakeTopOfPile() {
@@ -72,10 +77,9 @@ int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
   while (limit == 0 || melded < limit) {
     const int i = fromEnd ? LastOfRank(rank) : FirstOfRank(rank);
     if (i < 0) break;
-    const int r = G->OpponentHand.Cards[i].Rank;
     G->OpponentMeldFromHand(i);
-    HandLost(r);
-    MeldGained(r, r);
+    HandLost(rank);
+    MeldGained(rank, rank);
     ++melded;
   }
   return melded;

@@ -184,15 +184,17 @@ void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShi
   const TCard& c = g.PlayerHand.Cards[index];
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
   const int32_t y = c.Y + rng_.Below(VisibleHeight(g.PlayerHand, c, g.Layout.CardHeight));
-  const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
-  if (const THit hit = CheckAim ? g.HitTest(x, y) : THit{want, index};
-      hit.Kind != want || hit.Index != index) {
-    ++stats_.Misclicks;
-    if (stats_.FirstMisclick.empty())
-      stats_.FirstMisclick = "hand card " + std::to_string(index) + " (code " +
-                             std::to_string(c.Code) + ") at " + std::to_string(x) + "," +
-                             std::to_string(y) + " hit kind " + std::to_string(hit.Kind) +
-                             " index " + std::to_string(hit.Index);
+  if (CheckAim) {
+    const THit hit = g.HitTest(x, y);
+    const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
+    if (hit.Kind != want || hit.Index != index) {
+      ++stats_.Misclicks;
+      if (stats_.FirstMisclick.empty())
+        stats_.FirstMisclick = "hand card " + std::to_string(index) + " (code " +
+                               std::to_string(c.Code) + ") at " + std::to_string(x) + "," +
+                               std::to_string(y) + " hit kind " + std::to_string(hit.Kind) +
+                               " index " + std::to_string(hit.Index);
+    }
   }
   Clicked("hand card", c.Code, button, shift, x, y);
   g.FormMouseUp(button, shift, x, y);
@@ -215,14 +217,16 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
       std::min(VisibleHeight(g.PlayerMelds, c, g.Layout.CardHeight), handTop - c.Y);
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
   const int32_t y = c.Y + rng_.Below(height);
-  const int want = column == 2 ? HitThrees : HitPlayerMeld;
-  if (const THit hit = CheckAim ? g.HitTest(x, y) : THit{want, -1};
-      hit.Kind != want ||
-      (CheckAim && g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X) != column)) {
-    ++stats_.Misclicks;
-    if (stats_.FirstMisclick.empty())
-      stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " + std::to_string(x) +
-                             "," + std::to_string(y) + " hit kind " + std::to_string(hit.Kind);
+  if (CheckAim) {
+    const THit hit = g.HitTest(x, y);
+    const int want = column == 2 ? HitThrees : HitPlayerMeld;
+    if (hit.Kind != want || g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X) != column) {
+      ++stats_.Misclicks;
+      if (stats_.FirstMisclick.empty())
+        stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " +
+                               std::to_string(x) + "," + std::to_string(y) + " hit kind " +
+                               std::to_string(hit.Kind);
+    }
   }
   Clicked("meld column", column, button, shift, x, y);
   g.FormMouseUp(button, shift, x, y);
