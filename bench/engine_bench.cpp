@@ -13,7 +13,7 @@ namespace {
 void BM_RandomHands(benchmark::State& state) {
   RecordingHost host;
   SettingsStore settings("");
-  TGame game(host, settings, 42);
+  TGame game(host, host, settings, 42);
   game.Layout = ComputeLayout(static_cast<int>(state.range(0)));
   TRandomPlayer player(7);
   game.NewGame();
@@ -37,7 +37,7 @@ BENCHMARK(BM_RandomHands)->Arg(0)->Arg(3);
 void BM_HitTest(benchmark::State& state) {
   RecordingHost host;
   SettingsStore settings("");
-  TGame game(host, settings, 3);
+  TGame game(host, host, settings, 3);
   game.NewGame();
   int32_t x = 0;
   for (auto _ : state) {

@@ -76,7 +76,7 @@ void BM_FullRepaintBusyTable(benchmark::State& state) {
   App();
   RecordingHost host;
   SettingsStore settings("");
-  TGame game(host, settings, 1);
+  TGame game(host, host, settings, 1);
   game.Layout = ComputeLayout(3);
   FillBusyTable(game);
 

@@ -46,7 +46,7 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   host_ = new TQtHost(table_, statusBar_);
   const auto seed =
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  game_ = std::make_unique<TGame>(*host_, *settings_, seed);
+  game_ = std::make_unique<TGame>(*host_, events_, *settings_, seed);
   host_->SetGame(game_.get());
   host_->SetPictures([this](int index) -> const QPixmap& { return pictures_.Picture(index); });
   table_->SetGame(game_.get());
@@ -193,7 +193,7 @@ void TfmCanMain::StartPlay() {
   if (!file.empty()) {
     const TFileResult check = CheckSavedGameFile(file);
     if (check.Ok) {
-      host_->PlaySoundEvent(TSoundEvent::Start, 0);
+      events_.Sound(TSoundEvent::Start, 0);
       const TLoadResult loaded = LoadGame(g, file);
       if (loaded.Ok) return;
       ShowFileMessage(loaded);
@@ -314,6 +314,7 @@ void TfmCanMain::OpenRulesDialog() {
     host_->RepaintArea(0, l.DiscardTop, l.CardWidth + l.LeftMargin + 10, l.CardHeight + 30);
   }
   g.SendToken(TToken::RULES, {RulesString(g.Rules)});
+  events_.RulesChanged(g.Rules);
 }
 
 std::string TfmCanMain::ResolutionText() const {
@@ -325,7 +326,7 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   // A network game asks for confirmation first (none yet); the music and the
   // connection stop before the exit sound.
   tmSplash_.stop();
-  if (!quitting_) host_->PlaySoundEvent(TSoundEvent::Exit, 0);
+  if (!quitting_) events_.Sound(TSoundEvent::Exit, 0);
   CloseHelp();
   // Closed during the splash, the last session's game was never loaded and
   // stays for the next start.

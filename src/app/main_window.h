@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "app/match_event_hub.h"
 #include "app/menus.h"
 #include "engine/layout.h"
 #include "storage/startup_settings.h"
@@ -44,6 +45,7 @@ class TfmCanMain : public QMainWindow {
   TTableView* Table() const { return table_; }
   TStatusBar* StatusBar() const { return statusBar_; }
   TQtHost* Host() const { return host_; }
+  TMatchEventHub& Events() { return events_; }
   const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
@@ -98,6 +100,7 @@ class TfmCanMain : public QMainWindow {
   TTableView* table_ = nullptr;
   TStatusBar* statusBar_ = nullptr;
   TQtHost* host_ = nullptr;
+  TMatchEventHub events_;  // before game_: the game reports into it
   std::unique_ptr<TGame> game_;
   QTimer tmSplash_;
   QPointer<QWidget> splash_;

@@ -32,7 +32,6 @@ double ThreadMicros() {
 class TSelfPlayHost : public IHost {
  public:
   TSelfPlayResult* Result = nullptr;
-  int64_t Hands = 0;
   bool MatchOver = false, QuitRequested = false;
   int32_t PlayerScore = 0, OpponentScore = 0;
 
@@ -41,7 +40,6 @@ class TSelfPlayHost : public IHost {
   void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
   void RepaintAll() override {}
   void SetBusyCursor(bool) override {}
-  void PlaySoundEvent(TSoundEvent, int32_t) override {}
   bool MessageBox(TMessageKind, const std::string& text) override {
     if (text == "The computer passes the discard.") ++Result->ComputerPasses;
     if (text == "Meld error: Wildcard not found.") ++Result->WildcardErrors;
@@ -63,10 +61,14 @@ class TSelfPlayHost : public IHost {
   void SetUndoEnabled(bool) override {}
   void SetEndHandButton(bool, bool) override {}
   void ShowWhoDrawsFirst(const std::string&) override {}
-  void SendToken(const std::string&) override {}
-  void RecordHand(int32_t) override { ++Hands; }
-  void RecordMatch(int32_t, int32_t) override {}
   void Quit() override { QuitRequested = true; }
+};
+
+// Counts the hands played.
+class TSelfPlayEvents : public IMatchEvents {
+ public:
+  int64_t Hands = 0;
+  void HandEnded(const THandResult&) override { ++Hands; }
 };
 
 void Violation(TSelfPlayResult& r, const std::string& what) {
@@ -152,7 +154,8 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
   TSelfPlayHost host;
   host.Result = &r;
   SettingsStore settings = startSettings;
-  TGame game(host, settings, seed);
+  TSelfPlayEvents events;
+  TGame game(host, events, settings, seed);
   game.Rules = o.Rules;
   game.ComputerLevel = o.Level;
   game.Aggressiveness = o.Aggressiveness;
@@ -175,12 +178,12 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
     };
 
   game.NewGame();
-  int64_t handAtStart = host.Hands;
+  int64_t handAtStart = events.Hands;
   int turnsThisHand = 0;
   bool playerStuck = false;
   while (!host.MatchOver && !host.QuitRequested) {
-    if (host.Hands != handAtStart) {
-      handAtStart = host.Hands;
+    if (events.Hands != handAtStart) {
+      handAtStart = events.Hands;
       turnsThisHand = 0;
       playerStuck = false;
     }
@@ -210,7 +213,7 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
       game.InvariantFailure.clear();
     }
   }
-  r.Hands += host.Hands;
+  r.Hands += events.Hands;
   if (!host.MatchOver) return;
   ++r.Matches;
   if (host.PlayerScore > host.OpponentScore)

@@ -9,7 +9,10 @@
 namespace canasta {
 
 TGame::TGame(IHost& host, SettingsStore& settings, uint64_t seed)
-    : Host(host), Settings(settings), Rng(seed) {
+    : TGame(host, NoMatchEvents(), settings, seed) {}
+
+TGame::TGame(IHost& host, IMatchEvents& events, SettingsStore& settings, uint64_t seed)
+    : Host(host), Events(&events), Settings(settings), Rng(seed) {
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
     PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};
@@ -274,14 +277,19 @@ std::string TGame::CheckInvariants() {
 
 void TGame::SendToken(TToken token, const std::vector<std::string>& fields) {
   if (!IsNetworkGame()) return;
-  Host.SendToken(EncodeMessage(token, fields));
+  Events->MoveMade({token, fields});
 }
 
 void TGame::SendToken(TToken token, std::initializer_list<int32_t> numbers) {
   if (!IsNetworkGame()) return;
-  std::vector<std::string> fields;
-  for (int32_t n : numbers) fields.push_back(std::to_string(n));
-  Host.SendToken(EncodeMessage(token, fields));
+  TLocalMove move{token, {}};
+  for (int32_t n : numbers) move.Fields.push_back(std::to_string(n));
+  Events->MoveMade(move);
+}
+
+IMatchEvents& NoMatchEvents() {
+  static IMatchEvents none;
+  return none;
 }
 
 }  // namespace canasta

@@ -21,6 +21,7 @@
 #include "engine/cards.h"
 #include "engine/host.h"
 #include "engine/layout.h"
+#include "engine/match_events.h"
 #include "engine/random.h"
 #include "engine/rules.h"
 #include "engine/state.h"
@@ -92,8 +93,10 @@ struct TUndoEntry {
 class TGame : public TGameState {
  public:
   TGame(IHost& host, SettingsStore& settings, uint64_t seed = 1);
+  TGame(IHost& host, IMatchEvents& events, SettingsStore& settings, uint64_t seed = 1);
 
   IHost& Host;
+  IMatchEvents* Events;  // never null; NoMatchEvents() when nobody listens
   SettingsStore& Settings;
   TRules Rules;
   TLayout Layout;
@@ -229,7 +232,7 @@ class TGame : public TGameState {
   std::string InvariantFailure;
   void CheckAfterAction();
 
-  // Sends a message to the network partner; does nothing against the computer.
+  // Reports a local move for the network partner; nothing against the computer.
   void SendToken(TToken token, const std::vector<std::string>& fields = {});
   // Numeric fields are put into text only when there is a partner to send to.
   void SendToken(TToken token, std::initializer_list<int32_t> numbers);

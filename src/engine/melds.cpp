@@ -256,8 +256,8 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
     ++status.Canastas;
     status.CanastaKind[column] = kind;
     if (player)
-      Host.PlaySoundEvent(kind == MixedCanasta ? TSoundEvent::MixedCanasta
-                                               : TSoundEvent::NaturalCanasta);
+      Events->Sound(kind == MixedCanasta ? TSoundEvent::MixedCanasta : TSoundEvent::NaturalCanasta,
+                    0);
   }
   status.NaturalCount[column] = static_cast<uint8_t>(t.Naturals);
   SquareColumn(melds, Layout, column, squaredY);

@@ -65,7 +65,7 @@ void RecordingHost::RepaintAll() {
   if (RecordPainting) Requests.push_back("repaint all");
 }
 
-void RecordingHost::PlaySoundEvent(TSoundEvent event, int32_t selector) {
+void RecordingHost::Sound(TSoundEvent event, int32_t selector) {
   std::string line = std::string("sound ") + SoundEventName(event);
   if (selector != 0) line += " " + std::to_string(selector);
   Requests.push_back(line);
@@ -119,17 +119,18 @@ void RecordingHost::ShowWhoDrawsFirst(const std::string& text) {
   Requests.push_back("notice " + text);
 }
 
-void RecordingHost::SendToken(const std::string& token) {
-  Requests.push_back("token " + Printable(token));
+void RecordingHost::MoveMade(const TLocalMove& move) {
+  Requests.push_back("token " + Printable(EncodeMessage(move.Token, move.Fields)));
 }
 
-void RecordingHost::RecordHand(int32_t difference) {
-  Requests.push_back("record hand " + std::to_string(difference));
+void RecordingHost::HandEnded(const THandResult& hand) {
+  Requests.push_back("record hand " +
+                     std::to_string(hand.Player[RowTotal].Value - hand.Opponent[RowTotal].Value));
 }
 
-void RecordingHost::RecordMatch(int32_t playerScore, int32_t opponentScore) {
-  Requests.push_back("record match " + std::to_string(playerScore) + " " +
-                     std::to_string(opponentScore));
+void RecordingHost::MatchEnded(const TMatchResult& match) {
+  Requests.push_back("record match " + std::to_string(match.PlayerScore) + " " +
+                     std::to_string(match.OpponentScore));
 }
 
 void RecordingHost::Quit() {

@@ -11,7 +11,9 @@
 
 namespace canasta {
 
-class RecordingHost : public IHost {
+// It also listens to the match events (pass it as both), recording sounds,
+// moves for the partner and results the same way.
+class RecordingHost : public IHost, public IMatchEvents {
  public:
   // Every request, in order, as one short line ("sound Deal", "message
   // Warning: ...", "token DRAWNEW", "scoring 120 -35", ...).
@@ -36,7 +38,6 @@ class RecordingHost : public IHost {
   void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void RepaintAll() override;
   void SetBusyCursor(bool) override {}
-  void PlaySoundEvent(TSoundEvent event, int32_t selector) override;
   bool MessageBox(TMessageKind kind, const std::string& text) override;
   std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                       const std::string& proposed) override;
@@ -47,10 +48,13 @@ class RecordingHost : public IHost {
   void SetUndoEnabled(bool enabled) override { UndoEnabled = enabled; }
   void SetEndHandButton(bool visible, bool enabled) override;
   void ShowWhoDrawsFirst(const std::string& text) override;
-  void SendToken(const std::string& token) override;
-  void RecordHand(int32_t difference) override;
-  void RecordMatch(int32_t playerScore, int32_t opponentScore) override;
   void Quit() override;
+
+  // IMatchEvents
+  void MoveMade(const TLocalMove& move) override;
+  void HandEnded(const THandResult& hand) override;
+  void MatchEnded(const TMatchResult& match) override;
+  void Sound(TSoundEvent event, int32_t selector) override;
 
   // Takes the requests recorded so far.
   std::vector<std::string> TakeRequests();

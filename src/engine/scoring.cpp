@@ -31,13 +31,11 @@ bool TGame::CheckEndOfHand() {
             : OpponentHand.Count == 0 ? WentOutOpponent
                                       : WentOutNobody;
   const auto [playerTotal, opponentTotal] = ScoreHand();
-  Host.RecordHand(playerTotal - opponentTotal);
 
   if (PlayerScore >= MatchTarget || OpponentScore >= MatchTarget) {
     const int32_t difference = PlayerScore - OpponentScore;
-    Host.RecordMatch(PlayerScore, OpponentScore);
-    if (difference > 0) Host.PlaySoundEvent(TSoundEvent::WinMatch);
-    if (difference < 0) Host.PlaySoundEvent(TSoundEvent::LoseMatch);
+    if (difference > 0) Events->Sound(TSoundEvent::WinMatch, 0);
+    if (difference < 0) Events->Sound(TSoundEvent::LoseMatch, 0);
     TMatchResult match;
     match.PlayerScore = PlayerScore;
     match.OpponentScore = OpponentScore;
@@ -46,6 +44,7 @@ bool TGame::CheckEndOfHand() {
     match.Verdict = Verdict(difference, match.PlayerName,
                             IsNetworkGame() ? OpponentName : std::string("the computer"));
     match.Network = IsNetworkGame();
+    Events->MatchEnded(match);
     const bool playOn = Host.ShowGameOver(match);
     PlayerScore = 0;
     OpponentScore = 0;
@@ -76,11 +75,12 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
   result.Network = IsNetworkGame();
   const int32_t playerTotal = result.Player[RowTotal].Value;
   const int32_t opponentTotal = result.Opponent[RowTotal].Value;
-  Host.PlaySoundEvent(opponentTotal <= playerTotal ? TSoundEvent::WinHand : TSoundEvent::LoseHand);
+  Events->Sound(opponentTotal <= playerTotal ? TSoundEvent::WinHand : TSoundEvent::LoseHand, 0);
   PlayerScore += playerTotal;
   OpponentScore += opponentTotal;
   Host.RepaintAll();
   Host.ShowScoring(result);
+  Events->HandEnded(result);
   return {playerTotal, opponentTotal};
 }
 

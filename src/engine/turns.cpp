@@ -75,7 +75,7 @@ std::string TGame::DealString(bool playerStarts) const {
 
 void TGame::DealHand(bool atStart) {
   Host.SetBusyCursor(true);
-  Host.PlaySoundEvent(atStart ? TSoundEvent::Start : TSoundEvent::Deal);
+  Events->Sound(atStart ? TSoundEvent::Start : TSoundEvent::Deal, 0);
 
   if (Settings.ReadSetting("Settings\\Show Turns", true)) {
     std::string who = PlayerStarts      ? "It's your turn to draw first."
@@ -111,6 +111,7 @@ void TGame::DealHand(bool atStart) {
   BuildDeck();
   // Only a partner needs the deal; building its text costs every local deal.
   if (IsNetworkGame()) SendToken(TToken::DEAL, {DealString(PlayerStarts != 0)});
+  Events->HandDealt();
 
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
@@ -279,7 +280,7 @@ void TGame::TakeDiscardPile() {
 
   Host.SetRulesMenuHint(RulesLockedHint);
   MayTakePile = 0;
-  if (DiscardPile.Count > HugePile) Host.PlaySoundEvent(TSoundEvent::TakeHugePile);
+  if (DiscardPile.Count > HugePile) Events->Sound(TSoundEvent::TakeHugePile, 0);
   CountPlayerColumns();
 
   TopCardPending = 1;

@@ -317,18 +317,6 @@ void TQtHost::ShowWhoDrawsFirst(const std::string& text) {
   tmWhoseTurn_.start();
 }
 
-void TQtHost::SendToken(const std::string& token) {
-  if (OnSendToken) OnSendToken(token);
-}
-
-void TQtHost::RecordHand(int32_t difference) {
-  if (OnRecordHand) OnRecordHand(difference);
-}
-
-void TQtHost::RecordMatch(int32_t playerScore, int32_t opponentScore) {
-  if (OnRecordMatch) OnRecordMatch(playerScore, opponentScore);
-}
-
 void TQtHost::Quit() {
   if (OnQuit) {
     OnQuit();

@@ -59,10 +59,6 @@ class TQtHost : public QObject, public IHost {
   const QLabel* MovingCard() const { return moving_; }
   bool Blocking() const { return blockDepth_ > 0; }
 
-  // Hooks for the parts of the program that come later (network, records).
-  std::function<void(const std::string&)> OnSendToken;
-  std::function<void(int32_t)> OnRecordHand;
-  std::function<void(int32_t, int32_t)> OnRecordMatch;
   std::function<void()> OnQuit;
   std::function<void()> OnSendResult;
 
@@ -73,7 +69,6 @@ class TQtHost : public QObject, public IHost {
   void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void RepaintAll() override;
   void SetBusyCursor(bool busy) override;
-  void PlaySoundEvent(TSoundEvent, int32_t) override {}
   bool MessageBox(TMessageKind kind, const std::string& text) override;
   std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                       const std::string& proposed) override;
@@ -84,9 +79,6 @@ class TQtHost : public QObject, public IHost {
   void SetUndoEnabled(bool enabled) override;
   void SetEndHandButton(bool visible, bool enabled) override;
   void ShowWhoDrawsFirst(const std::string& text) override;
-  void SendToken(const std::string& token) override;
-  void RecordHand(int32_t difference) override;
-  void RecordMatch(int32_t playerScore, int32_t opponentScore) override;
   void Quit() override;
 
   // The who-draws-first notice while it is shown, else null.

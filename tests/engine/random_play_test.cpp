@@ -127,7 +127,7 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
   TRandom rng(seed * 7919 + 1);
   RecordingHost host;
   SettingsStore settings("");
-  TGame game(host, settings, seed);
+  TGame game(host, host, settings, seed);
   game.Rules = SampleRules(rng);
   SaveRules(settings, game.Rules);
   game.MouseOption = static_cast<uint8_t>(rng.Below(2));

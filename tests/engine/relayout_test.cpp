@@ -12,7 +12,7 @@ namespace {
 struct RelayoutFixture {
   RecordingHost Host;
   SettingsStore Settings{""};
-  TGame Game{Host, Settings};
+  TGame Game{Host, Host, Settings};
 
   explicit RelayoutFixture(int sizeIndex) {
     Game.Layout = ComputeLayout(sizeIndex);

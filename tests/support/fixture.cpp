@@ -57,7 +57,7 @@ std::vector<int> Cards(std::string_view names) {
   return out;
 }
 
-TableFixture::TableFixture(uint64_t seed) : Game(Host, Settings, seed) {
+TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, Settings, seed) {
   Game.MoveDelay = 0;
   ResetAnchors();
   Rebuild();

@@ -47,7 +47,7 @@ struct TTableGame {
   SettingsStore Settings{""};
   std::unique_ptr<TGame> Game;
   explicit TTableGame(int sizeIndex = 3) {
-    Game = std::make_unique<TGame>(Host, Settings, 1);
+    Game = std::make_unique<TGame>(Host, Host, Settings, 1);
     Game->Layout = ComputeLayout(sizeIndex);
   }
   TGame& G() { return *Game; }

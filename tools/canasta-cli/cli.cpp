@@ -46,7 +46,7 @@ const TCli::TCommand Commands[] = {
 
 }  // namespace
 
-TCli::TCli(uint64_t seed) : game_(host_, settings_, seed) {}
+TCli::TCli(uint64_t seed) : game_(host_, host_, settings_, seed) {}
 
 std::string TCli::Execute(const std::string& line) {
   std::istringstream in(line);

@@ -1,0 +1,43 @@
+// Hands every match event to each subscriber in the order they subscribed:
+// the network link, the records and the sound player each listen here, so
+// none of them needs the presentation host.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/match_events.h"
+
+namespace canasta {
+
+class TMatchEventHub : public IMatchEvents {
+ public:
+  void Subscribe(IMatchEvents* listener) { listeners_.push_back(listener); }
+  void Unsubscribe(IMatchEvents* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+  }
+
+  void MoveMade(const TLocalMove& move) override {
+    for (IMatchEvents* l : listeners_) l->MoveMade(move);
+  }
+  void HandDealt() override {
+    for (IMatchEvents* l : listeners_) l->HandDealt();
+  }
+  void HandEnded(const THandResult& hand) override {
+    for (IMatchEvents* l : listeners_) l->HandEnded(hand);
+  }
+  void MatchEnded(const TMatchResult& match) override {
+    for (IMatchEvents* l : listeners_) l->MatchEnded(match);
+  }
+  void RulesChanged(const TRules& rules) override {
+    for (IMatchEvents* l : listeners_) l->RulesChanged(rules);
+  }
+  void Sound(TSoundEvent event, int32_t selector) override {
+    for (IMatchEvents* l : listeners_) l->Sound(event, selector);
+  }
+
+ private:
+  std::vector<IMatchEvents*> listeners_;
+};
+
+}  // namespace canasta

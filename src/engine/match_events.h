@@ -1,0 +1,89 @@
+// What happens in a match, told to whoever listens: the network partner
+// (the local moves), the records (results), the sound player (events). The
+// program fans these out to its subscribers; the engine only reports them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/tokens.h"
+
+namespace canasta {
+
+struct TRules;
+
+enum class TSoundEvent : int {
+  Deal = 0,
+  Exit = 1,
+  Help1 = 2,
+  Help2 = 3,
+  Help3 = 4,
+  Highscore = 5,
+  LoseHand = 6,
+  LoseMatch = 7,
+  MixedCanasta = 8,
+  NaturalCanasta = 9,
+  Start = 10,
+  TakeHugePile = 11,
+  WinMatch = 12,
+  WinHand = 13,
+  EndTurn = 14,
+};
+
+// One row of a side's hand score: a count and a value.
+struct TScoreRow {
+  int32_t Count = 0;
+  int32_t Value = 0;
+};
+enum : int {
+  RowTable = 0,
+  RowHand = 1,
+  RowCanastas = 2,
+  RowRedThrees = 3,
+  RowFinish = 4,
+  RowTotal = 5
+};
+using TScoreTable = std::array<TScoreRow, 6>;
+
+struct THandResult {
+  TScoreTable Player{}, Opponent{};
+  std::string PlayerName;    // current player, or "Player"
+  std::string OpponentName;  // "Computer" or the partner's name
+  bool Network = false;
+};
+
+struct TMatchResult {
+  int32_t PlayerScore = 0, OpponentScore = 0;
+  std::string Verdict;
+  std::string PlayerName, OpponentShortName;
+  bool Network = false;
+};
+
+// A local action the partner must repeat: the message token and its fields
+// (deal, draws, takings, melds, undos, discards, pass, end of hand, new game,
+// load). Reported only in a network game.
+struct TLocalMove {
+  TToken Token = TToken::UNKNOWN;
+  std::vector<std::string> Fields;
+};
+
+class IMatchEvents {
+ public:
+  virtual ~IMatchEvents() = default;
+  virtual void MoveMade(const TLocalMove&) {}
+  virtual void HandDealt() {}
+  // After the hand is scored, with both sides' score tables.
+  virtual void HandEnded(const THandResult&) {}
+  // When a side reached the match target, before the game-over dialog.
+  virtual void MatchEnded(const TMatchResult&) {}
+  virtual void RulesChanged(const TRules&) {}
+  // selector picks among an event's files (win and loss counters).
+  virtual void Sound(TSoundEvent, int32_t /*selector*/) {}
+};
+
+// Listens to nothing; the engine's default.
+IMatchEvents& NoMatchEvents();
+
+}  // namespace canasta
