@@ -13,10 +13,15 @@
 #include <filesystem>
 
 #include "app/help_about.h"
+#include "app/ladder_dialog.h"
+#include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
+#include "app/upgrade_dialog.h"
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "online/upgrade_check.h"
+#include "online/version.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
 #include "table/qt_host.h"
@@ -27,7 +32,7 @@ namespace canasta {
 
 TfmCanMain::TfmCanMain(QWidget* splash)
     : settings_(std::make_unique<SettingsStore>(ConfigDir() + "/settings.conf")), splash_(splash) {
-  setWindowTitle(Caption);
+  setWindowTitle(Caption());
   settings_->Load();
   if (MigrateSettings(*settings_, ConfigDir(), DataDir())) settings_->Save();
   startup_ = ReadStartupSettings(*settings_, DataDir());
@@ -53,6 +58,9 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   table_->SetStatusBar(statusBar_);
   host_->SetEndHandControl(table_->EndHandButton());
   host_->OnQuit = [this] { QuitAtGameOver(); };
+  host_->OnSendResult = [this](QWidget* dialog, const TResultMail& mail) {
+    SendResultMail(dialog, mail, UrlOpener());
+  };
 
   // Settings into the game and the window.
   TGame& g = *game_;
@@ -101,6 +109,10 @@ TfmCanMain::~TfmCanMain() {
   if (table_) table_->SetGame(nullptr);
 }
 
+QString TfmCanMain::Caption() {
+  return QString("Canasta ") + ShortVersion().c_str();
+}
+
 QSize TfmCanMain::ScreenSize() const {
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   return s ? s->size() : QSize(640, 480);
@@ -113,6 +125,11 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.Exit1, &QAction::triggered, this, &QWidget::close);
   connect(menu_.HelpTopics1, &QAction::triggered, this, [this] { ShowHelp(this); });
   connect(menu_.About1, &QAction::triggered, this, [this] { ShowAbout(this); });
+  connect(menu_.CanastaHomePage1, &QAction::triggered, this, &TfmCanMain::OpenHomePage);
+  connect(menu_.CheckUpgrade1, &QAction::triggered, this, &TfmCanMain::OpenUpgradeCheck);
+  connect(menu_.Ladder1, &QAction::triggered, this, &TfmCanMain::OpenLadderDialog);
+  for (QAction* a : {menu_.CanastaHomePage1, menu_.CheckUpgrade1, menu_.Ladder1})
+    a->setEnabled(true);
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
   connect(menu_.New1, &QAction::triggered, this, [this] { game_->NewGame(); });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
@@ -315,6 +332,20 @@ void TfmCanMain::OpenRulesDialog() {
   }
   g.SendToken(TToken::RULES, {RulesString(g.Rules)});
   events_.RulesChanged(g.Rules);
+}
+
+void TfmCanMain::OpenHomePage() {
+  UrlOpener().Open(HomePageUrl());
+}
+
+void TfmCanMain::OpenUpgradeCheck() {
+  TfmCheckUpgrade dialog(UrlOpener(), this);
+  dialog.exec();
+}
+
+void TfmCanMain::OpenLadderDialog() {
+  TfmLadder dialog(this);
+  dialog.exec();
 }
 
 std::string TfmCanMain::ResolutionText() const {
