@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "online/version.h"
+
 namespace canasta {
 
 namespace {

@@ -9,9 +9,9 @@
 
 namespace canasta {
 
-// The product's web site. Home page, version file and installer lie at its
-// root; $CANASTA_SITE replaces it (a test's own local server, a mirror).
-inline constexpr const char* DefaultSiteAddress = "https://canasta.example.org/";
+// Home page, version file and installer lie at the root of the product's web
+// site (DefaultSiteAddress); $CANASTA_SITE replaces it (a test's own local
+// server, a mirror).
 inline constexpr const char* VersionFileName = "version.txt";
 // The Debian package that installs the newest version, under a name that
 // does not change from one version to the next.

@@ -2,13 +2,15 @@
 
 #include <string_view>
 
-#ifndef CANASTA_VERSION
-#error "CANASTA_VERSION comes from the project version in CMakeLists.txt"
+#if !defined(CANASTA_VERSION) || !defined(CANASTA_SITE_ADDRESS) || !defined(CANASTA_APP_ID)
+#error "CANASTA_VERSION, CANASTA_SITE_ADDRESS and CANASTA_APP_ID come from CMakeLists.txt"
 #endif
 
 namespace canasta {
 
 const char* const OwnVersion = CANASTA_VERSION;
+const char* const DefaultSiteAddress = CANASTA_SITE_ADDRESS;
+const char* const DesktopAppId = CANASTA_APP_ID;
 
 std::string ShortVersion() {
   const std::string_view full = OwnVersion;
