@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/simple_opponent.h"
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -77,7 +78,7 @@ void TGame::DealHand(bool atStart) {
   Host.SetBusyCursor(true);
   Events->Sound(atStart ? TSoundEvent::Start : TSoundEvent::Deal, 0);
 
-  if (Settings.ReadSetting("Settings\\Show Turns", true)) {
+  if (ReadSetting(Settings, setting::ShowTurns)) {
     std::string who = PlayerStarts      ? "It's your turn to draw first."
                       : IsNetworkGame() ? "It's " + OpponentName + "'s turn to draw first."
                                         : "It's the computer's turn to draw first.";
@@ -88,7 +89,7 @@ void TGame::DealHand(bool atStart) {
   ClearUndo();
   Host.SetUndoEnabled(false);
   TopCardPending = 0;
-  DiscardFrozen = Settings.ReadSetting("Settings\\Initial Block", true) ? 1 : 0;
+  DiscardFrozen = ReadSetting(Settings, setting::InitialBlock) ? 1 : 0;
   BlackThreesAllowed = 0;
   MayTakePile = 1;
   OpponentMeldValue = 0;
