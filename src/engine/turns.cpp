@@ -104,7 +104,7 @@ void TGame::DealHand(bool atStart) {
   PlayerKnownCards.Count = 0;
   SetStockExhausted(false);
   EndedOnEmptyStock = 0;
-  OpponentTurnPhase = 0;
+  OpponentTurnPhase = OpponentPhaseStart;
   for (TCardPile* p :
        {&Stock, &DiscardPile, &OpponentHand, &PlayerHand, &OpponentMelds, &PlayerMelds})
     p->Count = 0;
@@ -183,7 +183,7 @@ void TGame::SetStockExhausted(bool exhausted) {
 void TGame::DrawFromStock() {
   if (StockExhausted || Stock.Count == 0) return;
   if (HasDrawn) {
-    ShowHint(3);
+    ShowHint(HintAlreadyDrawn);
     return;
   }
   Host.SetRulesMenuHint(RulesLockedHint);
@@ -267,12 +267,13 @@ void TGame::TakeDiscardPile() {
         SetTurnPhase(PhaseDraw);
       }
     } else {
-      ShowHint(3);
+      ShowHint(HintAlreadyDrawn);
     }
     return;
   }
   if (!CanTakePile(true)) {
-    ShowHint(DiscardPile.Count == 1 && PlayerHand.Count == 1 ? 9 : 5);
+    ShowHint(DiscardPile.Count == 1 && PlayerHand.Count == 1 ? HintOneCardPile
+                                                             : HintCannotMeldTopCard);
     return;
   }
   // Decided on the table as it lies before the top card moves.
@@ -367,12 +368,12 @@ bool TGame::CanDiscard(const TCard& card) {
 void TGame::DiscardCard(int handIndex) {
   if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
   if (!HasDrawn) {
-    ShowHint(2);
+    ShowHint(HintDrawBeforeDiscarding);
     return;
   }
   TCard card = PlayerHand.Cards[handIndex];
   if (!MeldCheckWithTopCard(-1) || !CanDiscard(card)) {
-    ShowHint(4);
+    ShowHint(HintCannotDiscard);
     return;
   }
   ClearUndo();
@@ -403,7 +404,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   if (!IsRedThree(card.Code) || Layout.ColumnOfX(card.X) != 2) return;
   // Ending the turn this way must leave the same legal table as a discard.
   if (!MeldCheckWithTopCard(0)) {
-    ShowHint(4);
+    ShowHint(HintCannotDiscard);
     return;
   }
   ClearUndo();
