@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/game.h"
-#include "engine/simple_opponent.h"
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 
@@ -495,10 +494,9 @@ void TGame::StartOpponentTurn() {
   Host.SetUndoEnabled(false);
   SetTurnPhase(PhaseOpponent);
   if (IsNetworkGame()) return;
-  if (Computer)
-    Computer->ComputerTurn(*this);
-  else
-    SimpleOpponentTurn(*this);
+  // Without a computer player the turn waits for whoever drives the opponent
+  // by hand (tests that lay out the opponent's moves themselves).
+  if (Computer) Computer->ComputerTurn(*this);
 }
 
 }  // namespace canasta

@@ -1,6 +1,6 @@
 // Whole matches of each level against the random player: every card stays
 // in play exactly once, every hand ends, under the default and the Hoyle rules.
-#include "computer/self_play.h"
+#include "harness/self_play.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "computer/self_play.h"
+#include "harness/self_play.h"
 
 using namespace canasta;
 
