@@ -32,7 +32,13 @@ grep -qx 'Categories=Game;CardGame;' "$desktop" || fail "categories"
 grep -qx 'Exec=canasta %f' "$desktop" || fail "Exec line with a file argument"
 grep -qx "Icon=$app" "$desktop" || fail "icon"
 grep -qx 'MimeType=application/x-canasta-saved-game;' "$desktop" || fail "MIME type of the entry"
-grep -q '<glob pattern="\*.can"/>' "$prefix/share/mime/packages/$app.xml" || fail "*.can glob"
+# The MIME database built from the installed type knows ".can" files.
+if command -v update-mime-database >/dev/null; then
+  update-mime-database "$prefix/share/mime" >"$work/mime.txt" 2>&1 ||
+    { cat "$work/mime.txt" >&2; fail "update-mime-database"; }
+  grep -q ':application/x-canasta-saved-game:\*\.can$' "$prefix/share/mime/globs2" ||
+    fail "*.can is not a Canasta saved game in the MIME database"
+fi
 grep -q '<screenshot' "$metainfo" || fail "screenshot reference"
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app.svg" || fail "icon is no SVG"
 
