@@ -77,6 +77,9 @@ bool TSoundPlayer::Open() {
   if (open_) return true;
   TSoundPlayer* none = nullptr;
   if (!deviceOwner.compare_exchange_strong(none, this)) return false;
+  // SDL would otherwise catch SIGINT and SIGTERM for an event queue that
+  // nobody reads, and the program could no longer be stopped by them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     qInfo("Canasta: no sound (%s)", SDL_GetError());
     deviceOwner = nullptr;
@@ -152,6 +155,12 @@ void TSoundPlayer::WaitForSound(int maxMillis) {
 }
 
 void TSoundPlayer::StopMusic() {
+  // A piece still loading is dropped on arrival.
+  ++loadGeneration_;
+  if (loader_.joinable()) loader_.join();
+  loading_ = false;
+  if (loaded_) Mix_FreeMusic(loaded_);
+  loaded_ = nullptr;
   if (!music_) return;
   haltingMusic = true;
   Mix_HaltMusic();
@@ -170,27 +179,47 @@ void TSoundPlayer::PlayMusic() {
   if (!open_) return;
   // A piece that cannot be played counts as missing: the next one is tried,
   // as many times as the list is long, so a folder of broken files ends in silence.
-  const size_t tries = std::max<size_t>(1, Jukebox.JukeboxList.size() + 1);
-  for (size_t i = 0; i < tries; ++i) {
-    const std::string file = Jukebox.NextPiece(Settings, dirs_, rng_);
-    if (file.empty()) return;
-    music_ = Mix_LoadMUS(file.c_str());
-    if (!music_) {
-      qInfo("Canasta: cannot play %s (%s)", file.c_str(), Mix_GetError());
-      if (Settings.MusicType == TSoundSettings::SingleFile) return;
-      continue;
-    }
-    // The single file repeats without a gap; a jukebox piece plays once and
-    // its end brings the next.
-    const int loops = Settings.MusicType == TSoundSettings::SingleFile ? -1 : 0;
-    if (Mix_PlayMusic(music_, loops) != 0) {
-      Mix_FreeMusic(music_);
-      music_ = nullptr;
-      return;
-    }
-    musicFile_ = file;
+  loadTries_ = std::max<size_t>(1, Jukebox.JukeboxList.size() + 1);
+  LoadNextPiece();
+}
+
+void TSoundPlayer::LoadNextPiece() {
+  const std::string file = Jukebox.NextPiece(Settings, dirs_, rng_);
+  if (file.empty()) return;
+  // The synthesiser reads its soundfont for every piece, which takes a
+  // noticeable moment: that happens beside the window thread.
+  loading_ = true;
+  loadingFile_ = file;
+  const uint64_t generation = ++loadGeneration_;
+  loader_ = std::thread([this, file, generation] {
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    loadError_ = music ? std::string() : std::string(Mix_GetError());
+    loaded_ = music;
+    QMetaObject::invokeMethod(this, "MusicLoaded", Qt::QueuedConnection,
+                              Q_ARG(quint64, generation));
+  });
+}
+
+void TSoundPlayer::MusicLoaded(quint64 generation) {
+  if (generation != loadGeneration_ || !loading_) return;
+  loader_.join();
+  loading_ = false;
+  Mix_Music* music = loaded_;
+  loaded_ = nullptr;
+  if (!music) {
+    qInfo("Canasta: cannot play %s (%s)", loadingFile_.c_str(), loadError_.c_str());
+    if (Settings.MusicType != TSoundSettings::SingleFile && --loadTries_ > 0) LoadNextPiece();
     return;
   }
+  // The single file repeats without a gap; a jukebox piece plays once and
+  // its end brings the next.
+  const int loops = Settings.MusicType == TSoundSettings::SingleFile ? -1 : 0;
+  if (Mix_PlayMusic(music, loops) != 0) {
+    Mix_FreeMusic(music);
+    return;
+  }
+  music_ = music;
+  musicFile_ = loadingFile_;
 }
 
 void TSoundPlayer::MusicFinishedOnAudioThread() {
@@ -202,7 +231,7 @@ void TSoundPlayer::MusicFinishedOnAudioThread() {
 
 void TSoundPlayer::MusicFinished() {
   // The music may have been stopped or changed since the end was posted.
-  if (!open_ || !music_ || Mix_PlayingMusic()) return;
+  if (!open_ || !music_ || loading_ || Mix_PlayingMusic()) return;
   PlayMusic();
 }
 
@@ -216,7 +245,7 @@ void TSoundPlayer::TakeSettings(const TSoundSettings& settings, const TSoundEven
   const bool musicChanged =
       old.MusicOn != settings.MusicOn || old.MusicType != settings.MusicType ||
       old.MusicFile != settings.MusicFile || old.JukeboxDir != settings.JukeboxDir;
-  if (musicChanged || !MusicPlaying()) PlayMusic();
+  if (musicChanged || (!MusicPlaying() && !loading_)) PlayMusic();
 }
 
 void TSoundPlayer::ApplyVolumes() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/match_events.h"
@@ -53,10 +55,12 @@ class TSoundPlayer : public QObject, public IMatchEvents {
   // passed. A device that nobody hears (the dummy driver) is not waited for.
   void WaitForSound(int maxMillis);
 
-  // Starts the next piece as the settings say, or stops the music.
+  // Starts the next piece as the settings say, or stops the music. The
+  // piece is loaded beside the window thread and starts when it is ready.
   void PlayMusic();
   void StopMusic();
   bool MusicPlaying() const;
+  bool MusicLoading() const { return loading_; }
   // The file of the piece playing, empty when none.
   const std::string& MusicPlayingFile() const { return musicFile_; }
 
@@ -69,6 +73,9 @@ class TSoundPlayer : public QObject, public IMatchEvents {
  private:
   // Called on the window thread after a piece has ended.
   Q_INVOKABLE void MusicFinished();
+  // Called on the window thread when the loader is done.
+  Q_INVOKABLE void MusicLoaded(quint64 generation);
+  void LoadNextPiece();
   static void MusicFinishedOnAudioThread();
   void FindSoundFont();
 
@@ -80,6 +87,15 @@ class TSoundPlayer : public QObject, public IMatchEvents {
   Mix_Chunk* chunk_ = nullptr;
   Mix_Music* music_ = nullptr;
   std::string musicFile_;
+  // The piece being loaded: the loader thread writes loaded_ and loadError_
+  // before it posts MusicLoaded, which joins it before reading them.
+  std::thread loader_;
+  Mix_Music* loaded_ = nullptr;
+  std::string loadError_;
+  std::string loadingFile_;
+  uint64_t loadGeneration_ = 0;
+  size_t loadTries_ = 0;
+  bool loading_ = false;
 };
 
 }  // namespace canasta

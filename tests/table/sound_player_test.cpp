@@ -108,7 +108,7 @@ TEST(SoundPlayer, EventSoundAndMusicReachTheDevice) {
   player.Settings.MusicOn = true;
   player.Settings.MusicType = TSoundSettings::SingleFile;
   player.PlayMusic();
-  ASSERT_TRUE(player.MusicPlaying());
+  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 3000));
   EXPECT_EQ(fs::path(player.MusicPlayingFile()).filename(), "ARCADIA.MID");
   // About half a second of music.
   ASSERT_TRUE(WaitUntil(
@@ -151,9 +151,11 @@ TEST(SoundPlayer, TheEndOfAPieceBringsTheNextOnTheWindowThread) {
   player.Settings.MusicOn = true;
   player.Settings.JukeboxDir = tmp.path().toStdString();
   player.PlayMusic();
-  ASSERT_TRUE(player.MusicPlaying());
+  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 2000));
   const std::string first = player.MusicPlayingFile();
-  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlayingFile() != first; }, 2000));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return !player.MusicPlayingFile().empty() && player.MusicPlayingFile() != first; },
+      2000));
   EXPECT_TRUE(player.MusicPlaying());
   EXPECT_EQ(player.Jukebox.JukeboxIndex, -1) << "the second piece of two";
 
@@ -162,6 +164,11 @@ TEST(SoundPlayer, TheEndOfAPieceBringsTheNextOnTheWindowThread) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(player.MusicPlaying());
   EXPECT_EQ(player.MusicPlayingFile(), "");
+  // Stopped while the piece is still loading, too.
+  player.PlayMusic();
+  player.StopMusic();
+  WaitUntil([] { return false; }, 200);
+  EXPECT_FALSE(player.MusicPlaying());
 }
 
 TEST(SoundPlayer, QuietWhenThereIsNothingToPlay) {
@@ -186,10 +193,12 @@ TEST(SoundPlayer, QuietWhenThereIsNothingToPlay) {
   player.Settings.MusicOn = true;
   player.Settings.JukeboxDir = tmp.path().toStdString();  // no pieces
   player.PlayMusic();
+  EXPECT_FALSE(player.MusicLoading());
   EXPECT_FALSE(player.MusicPlaying());
   player.Settings.MusicType = TSoundSettings::SingleFile;
   player.Settings.MusicFile = broken;
   player.PlayMusic();
+  ASSERT_TRUE(WaitUntil([&] { return !player.MusicLoading(); }, 2000));
   EXPECT_FALSE(player.MusicPlaying());
 
   // Sound off: a playable file stays silent too.
