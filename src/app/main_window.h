@@ -27,6 +27,7 @@ struct TFileResult;
 class TGame;
 class IComputerPlayer;
 class TQtHost;
+class TSoundPlayer;
 class TStatusBar;
 class TTableView;
 
@@ -48,6 +49,7 @@ class TfmCanMain : public QMainWindow {
   TStatusBar* StatusBar() const { return statusBar_; }
   TQtHost* Host() const { return host_; }
   TMatchEventHub& Events() { return events_; }
+  TSoundPlayer& SoundPlayer() { return *sound_; }
   const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
@@ -81,6 +83,12 @@ class TfmCanMain : public QMainWindow {
   void ReloadCardBacks(const std::array<TCardBack, 2>& backs);
   // The Rules menu command.
   void OpenRulesDialog();
+  // The Sound menu command: the sound dialog, then the music as it says.
+  void OpenSoundDialog();
+  // Help Topics: the help window, greeted by the next of the three help sounds.
+  void HelpTopicsCommand();
+  // About: "about.wav" (when sound is on) and the About window.
+  void AboutCommand();
   // Web pages, the download and result mails leave through this opener
   // (the desktop's unless a test puts its own in).
   IUrlOpener& UrlOpener() { return *urlOpener_; }
@@ -112,6 +120,7 @@ class TfmCanMain : public QMainWindow {
   TQtHost* host_ = nullptr;
   TMatchEventHub events_;  // before game_: the game reports into it
   std::unique_ptr<TGame> game_;
+  std::unique_ptr<TSoundPlayer> sound_;  // after game_: it draws from the game's generator
   QTimer tmSplash_;
   QPointer<QWidget> splash_;
   TMainMenu menu_;
@@ -122,6 +131,7 @@ class TfmCanMain : public QMainWindow {
   IUrlOpener* urlOpener_ = &desktopOpener_;
   bool playStarted_ = false;  // the splash tick has dealt or loaded
   bool quitting_ = false;     // closing after the game over, without a save
+  int helpSounds_ = 0;        // Help Topics commands so far
 };
 
 }  // namespace canasta

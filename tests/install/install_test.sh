@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix, checks the desktop files with the
 # freedesktop validators, and starts the installed program with a fresh
-# per-user folder: it must find its card pictures, its manual and every file
-# shipped in resources/share.
+# per-user folder: it must find its card pictures, its manual, its sounds and
+# music, and every file shipped in resources/share.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR APP_ID
 set -euo pipefail
 build=$1 source=$2 app=$3
@@ -50,6 +50,8 @@ echo "$out"
 grep -qx 'backs 10 of 10' <<<"$out" || fail "card backs"
 grep -qx 'faces ok' <<<"$out" || fail "card faces"
 grep -qx 'help ok' <<<"$out" || fail "manual"
+grep -Eqx 'sounds ([1-9][0-9]*) of \1' <<<"$out" || fail "event sounds"
+grep -Eqx 'music .* ok' <<<"$out" || fail "music"
 shipped=0
 [ -d "$source/resources/share" ] && shipped=$(find "$source/resources/share" -type f | wc -l)
 share_line=$(grep -m1 '^share ' <<<"$out") || fail "no share folder found"
