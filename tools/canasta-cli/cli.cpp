@@ -7,7 +7,8 @@
 
 #include "args.h"
 #include "computer/computer_player.h"
-#include "engine/random_player.h"
+#include "harness/random_player.h"
+#include "harness/simple_opponent.h"
 #include "state_json.h"
 
 namespace canasta::cli {
@@ -46,7 +47,9 @@ const TCli::TCommand Commands[] = {
 
 }  // namespace
 
-TCli::TCli(uint64_t seed) : game_(host_, host_, settings_, seed) {}
+TCli::TCli(uint64_t seed) : game_(host_, host_, settings_, seed) {
+  game_.Computer = &SimpleOpponent();
+}
 
 std::string TCli::Execute(const std::string& line) {
   std::istringstream in(line);
