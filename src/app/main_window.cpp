@@ -13,11 +13,16 @@
 #include <filesystem>
 
 #include "app/help_about.h"
+#include "app/ladder_dialog.h"
+#include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
 #include "app/sound_dialog.h"
+#include "app/upgrade_dialog.h"
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "online/upgrade_check.h"
+#include "online/version.h"
 #include "storage/saved_game.h"
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
@@ -30,7 +35,7 @@ namespace canasta {
 
 TfmCanMain::TfmCanMain(QWidget* splash)
     : settings_(std::make_unique<SettingsStore>(ConfigDir() + "/settings.conf")), splash_(splash) {
-  setWindowTitle(Caption);
+  setWindowTitle(Caption());
   settings_->Load();
   if (MigrateSettings(*settings_, ConfigDir(), DataDir())) settings_->Save();
   startup_ = ReadStartupSettings(*settings_, DataDir());
@@ -60,6 +65,9 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   sound_->Settings = ReadSoundSettings(*settings_, DefaultJukeboxDir(ShareDirs()));
   sound_->Events = LoadSoundEvents(*settings_);
   events_.Subscribe(sound_.get());
+  host_->OnSendResult = [this](QWidget* dialog, const TResultMail& mail) {
+    SendResultMail(dialog, mail, UrlOpener());
+  };
 
   // Settings into the game and the window.
   TGame& g = *game_;
@@ -115,6 +123,10 @@ TfmCanMain::~TfmCanMain() {
   if (table_) table_->SetGame(nullptr);
 }
 
+QString TfmCanMain::Caption() {
+  return QString("Canasta ") + ShortVersion().c_str();
+}
+
 QSize TfmCanMain::ScreenSize() const {
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   return s ? s->size() : QSize(640, 480);
@@ -129,6 +141,11 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.About1, &QAction::triggered, this, &TfmCanMain::AboutCommand);
   connect(menu_.Sound1, &QAction::triggered, this, &TfmCanMain::OpenSoundDialog);
   menu_.Sound1->setEnabled(true);
+  connect(menu_.CanastaHomePage1, &QAction::triggered, this, &TfmCanMain::OpenHomePage);
+  connect(menu_.CheckUpgrade1, &QAction::triggered, this, &TfmCanMain::OpenUpgradeCheck);
+  connect(menu_.Ladder1, &QAction::triggered, this, &TfmCanMain::OpenLadderDialog);
+  for (QAction* a : {menu_.CanastaHomePage1, menu_.CheckUpgrade1, menu_.Ladder1})
+    a->setEnabled(true);
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
   connect(menu_.New1, &QAction::triggered, this, [this] { game_->NewGame(); });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
@@ -352,6 +369,20 @@ void TfmCanMain::HelpTopicsCommand() {
 void TfmCanMain::AboutCommand() {
   if (sound_->Settings.SoundOn) sound_->PlayFile(AboutSoundFile);
   ShowAbout(this);
+}
+
+void TfmCanMain::OpenHomePage() {
+  UrlOpener().Open(HomePageUrl());
+}
+
+void TfmCanMain::OpenUpgradeCheck() {
+  TfmCheckUpgrade dialog(UrlOpener(), this);
+  dialog.exec();
+}
+
+void TfmCanMain::OpenLadderDialog() {
+  TfmLadder dialog(this);
+  dialog.exec();
 }
 
 std::string TfmCanMain::ResolutionText() const {

@@ -13,6 +13,7 @@
 #include "app/match_event_hub.h"
 #include "app/menus.h"
 #include "engine/layout.h"
+#include "online/desktop_url_opener.h"
 #include "storage/startup_settings.h"
 #include "table/card_pictures.h"
 
@@ -34,7 +35,8 @@ class TfmCanMain : public QMainWindow {
   Q_OBJECT
  public:
   static constexpr int SplashMillis = 2000;
-  static constexpr const char* Caption = "Canasta 4.16";
+  // "Canasta 4.16": the name and the first two parts of the version.
+  static QString Caption();
 
   // FormCreate. splash is freed at the first tick of tmSplash.
   explicit TfmCanMain(QWidget* splash = nullptr);
@@ -87,6 +89,14 @@ class TfmCanMain : public QMainWindow {
   void HelpTopicsCommand();
   // About: "about.wav" (when sound is on) and the About window.
   void AboutCommand();
+  // Web pages, the download and result mails leave through this opener
+  // (the desktop's unless a test puts its own in).
+  IUrlOpener& UrlOpener() { return *urlOpener_; }
+  void SetUrlOpener(IUrlOpener* opener) { urlOpener_ = opener ? opener : &desktopOpener_; }
+  // "&Canasta Home Page", "Check &Upgrade..." and "&Ladder...".
+  void OpenHomePage();
+  void OpenUpgradeCheck();
+  void OpenLadderDialog();
   // "Settings\\Resolution" as written at exit.
   std::string ResolutionText() const;
 
@@ -117,6 +127,8 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<IComputerPlayer> computer_;
   QAction* Rules1 = nullptr;
   QActionGroup* sizeActions_ = nullptr;
+  TDesktopUrlOpener desktopOpener_;
+  IUrlOpener* urlOpener_ = &desktopOpener_;
   bool playStarted_ = false;  // the splash tick has dealt or loaded
   bool quitting_ = false;     // closing after the game over, without a save
   int helpSounds_ = 0;        // Help Topics commands so far
