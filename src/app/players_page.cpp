@@ -14,11 +14,14 @@ namespace canasta {
 
 std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
                                const QString& proposed) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, proposed, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog d(parent);
+  d.setWindowTitle(caption);
+  d.setLabelText(prompt);
+  d.setTextValue(proposed);
+  // Wide enough for the whole caption in the title bar.
+  d.setMinimumWidth(d.fontMetrics().horizontalAdvance(caption) + 160);
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.textValue();
 }
 
 void ShowWarning(QWidget* parent, const QString& text) {

@@ -64,7 +64,15 @@ TfmHighscores::TfmHighscores(SettingsStore& store, int level, int type, int bold
   lbScores->verticalHeader()->hide();
   lbScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lbScores->setSelectionMode(QAbstractItemView::NoSelection);
+  lbScores->setFocusPolicy(Qt::NoFocus);
   lbScores->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  lbScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lbScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // All ten places at once, without scrolling.
+  const int rowHeight = fontMetrics().height() + 8;
+  lbScores->verticalHeader()->setDefaultSectionSize(rowHeight);
+  lbScores->setFixedHeight(lbScores->horizontalHeader()->sizeHint().height() +
+                           HighscorePlaces * rowHeight + 2 * lbScores->frameWidth());
   lbScores->setMinimumWidth(420);
   bnOK = new QPushButton("OK");
   bnOK->setDefault(true);

@@ -1,8 +1,8 @@
 #include "app/records_ui.h"
 
 #include "app/main_window.h"
+#include "app/players_page.h"
 #include "app/records_dialogs.h"
-#include "table/qt_host.h"
 
 namespace canasta {
 
@@ -14,7 +14,11 @@ class TQtRecordsUi : public IRecordsUi {
 
   std::optional<std::string> AskName(const std::string& caption, const std::string& prompt,
                                      const std::string& proposed) override {
-    return window_.Host()->InputBox(caption, prompt, proposed);
+    const std::optional<QString> answer =
+        AskText(&window_, QString::fromStdString(caption), QString::fromStdString(prompt),
+                QString::fromStdString(proposed));
+    if (!answer) return std::nullopt;
+    return answer->toStdString();
   }
 
   void ShowHighscores(int level, int type, int boldPlace) override {
