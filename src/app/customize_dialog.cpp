@@ -19,7 +19,7 @@
 #include "app/players_page.h"
 #include "records/records.h"
 #include "storage/saved_game.h"
-#include "storage/settings_store.h"
+#include "storage/settings_keys.h"
 #include "table/card_pictures.h"
 
 namespace canasta {
@@ -294,20 +294,22 @@ int TfmCustomize::PageIndex() const {
 
 void TfmCustomize::WriteSettings() {
   const TCustomizeValues v = Values();
-  store_.WriteSetting("Settings\\Background Color", v.BackgroundColor);
-  store_.WriteSetting("Settings\\Show Statusbar", v.ShowStatusbar);
-  store_.WriteSetting("Settings\\Show Turns", v.ShowTurns);
-  store_.WriteSetting(ShowHighscoresKey, v.ShowHighscores);
-  store_.WriteSetting("Settings\\Level", LevelWords[std::min<int>(v.ComputerLevel, 2)]);
-  store_.WriteSetting("Settings\\Aggression", v.Aggressiveness);
+  using namespace setting;
+  WriteSetting(store_, BackgroundColor, v.BackgroundColor);
+  WriteSetting(store_, ShowStatusbar, v.ShowStatusbar);
+  WriteSetting(store_, ShowTurns, v.ShowTurns);
+  WriteSetting(store_, ShowHighscores, v.ShowHighscores);
+  WriteSetting(store_, Level, LevelWords[std::min<int>(v.ComputerLevel, 2)]);
+  WriteSetting(store_, Aggression, v.Aggressiveness);
+  // The dialog's own spelling; the store compares value names without case.
   store_.WriteSetting("Settings\\Mouse Options", MouseOptionWords[v.MouseOption == 0 ? 0 : 1]);
-  store_.WriteSetting("Settings\\Delay", v.Delay);
-  store_.WriteSetting("Settings\\Card Movement", v.CardMovement);
-  store_.WriteSetting("Settings\\Card Speed", v.CardSpeed);
-  store_.WriteSetting("Settings\\AutoSave", v.AutoSave);
-  store_.WriteSetting(CardDeckKey, v.CardDeck);
+  WriteSetting(store_, Delay, v.Delay);
+  WriteSetting(store_, CardMovement, v.CardMovement);
+  WriteSetting(store_, CardSpeed, v.CardSpeed);
+  WriteSetting(store_, AutoSave, v.AutoSave);
+  WriteSetting(store_, CardDeck, v.CardDeck);
   SavePlayers(store_, Players());
-  store_.WriteSetting(SelectPlayerKey, v.SelectPlayerOnStartup);
+  WriteSetting(store_, SelectPlayerOnStartup, v.SelectPlayerOnStartup);
   store_.Save();
   if (!v.AutoSave) {
     std::error_code ec;

@@ -53,8 +53,6 @@ struct TCustomizeValues {
 int32_t DelayOfPosition(int position);
 int PositionOfDelay(int32_t delay);
 
-inline constexpr const char* CardDeckKey = "Settings\\Card Deck";
-
 class TfmCustomize : public QDialog {
   Q_OBJECT
  public:

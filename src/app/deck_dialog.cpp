@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "storage/settings_store.h"
+#include "storage/settings_keys.h"
 #include "storage/startup_settings.h"
 #include "table/card_pictures.h"
 
@@ -223,12 +223,12 @@ void TfmDeck::bnChangeClick() {
 
 void TfmDeck::WriteSettings() {
   for (int d = 0; d < 2; ++d) {
-    const std::string n = std::to_string(d);
+    using namespace setting;
     const TCardBack& b = backs_[d];
-    store_.WriteSetting("Cardback\\Type" + n, int32_t{b.Type});
-    if (b.Type == 0) store_.WriteSetting("Cardback\\Color" + n, b.Color);
-    if (b.Type == 1) store_.WriteSetting("Cardback\\Pattern" + n, int32_t{b.Pattern});
-    if (b.Type == 2) store_.WriteSetting("Cardback\\Filename" + n, b.Filename);
+    store_.WriteSetting(NumberedPath(CardbackType.Path, d), int32_t{b.Type});
+    if (b.Type == 0) store_.WriteSetting(NumberedPath(CardbackColor, d), b.Color);
+    if (b.Type == 1) store_.WriteSetting(NumberedPath(CardbackPattern.Path, d), int32_t{b.Pattern});
+    if (b.Type == 2) store_.WriteSetting(NumberedPath(CardbackFilename.Path, d), b.Filename);
   }
   store_.Save();
 }

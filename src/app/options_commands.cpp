@@ -9,7 +9,7 @@
 #include "app/records_dialogs.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
-#include "storage/settings_store.h"
+#include "storage/settings_keys.h"
 #include "table/card_decks.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
@@ -44,7 +44,8 @@ void TfmCanMain::OpenMatchHistory() {
 }
 
 void TfmCanMain::OfferPlayerSelection() {
-  if (records_->Players.List.size() < 2 || !settings_->ReadSetting(SelectPlayerKey, true)) return;
+  if (records_->Players.List.size() < 2 || !ReadSetting(*settings_, setting::SelectPlayerOnStartup))
+    return;
   TfmSelectPlayer dialog(records_->Players, this);
   dialog.exec();
   PlayerChanged();
@@ -53,10 +54,11 @@ void TfmCanMain::OfferPlayerSelection() {
 void TfmCanMain::OpenCustomize(int page) {
   TGame& g = *game_;
   TCustomizeValues v;
-  v.BackgroundColor = settings_->ReadSetting("Settings\\Background Color", v.BackgroundColor);
-  v.ShowStatusbar = settings_->ReadSetting("Settings\\Show Statusbar", v.ShowStatusbar);
-  v.ShowTurns = settings_->ReadSetting("Settings\\Show Turns", v.ShowTurns);
-  v.ShowHighscores = settings_->ReadSetting(ShowHighscoresKey, v.ShowHighscores);
+  const SettingsStore& s = *settings_;
+  v.BackgroundColor = ReadSetting(s, setting::BackgroundColor);
+  v.ShowStatusbar = ReadSetting(s, setting::ShowStatusbar);
+  v.ShowTurns = ReadSetting(s, setting::ShowTurns);
+  v.ShowHighscores = ReadSetting(s, setting::ShowHighscores);
   v.WindowSizeIndex = WindowSizeIndex;
   v.LargestWindowSizeIndex = LargestWindowSizeIndex;
   v.CardDeck = CardDeck.toStdString();
@@ -69,8 +71,8 @@ void TfmCanMain::OpenCustomize(int page) {
   v.Delay = g.MoveDelay;
   v.CardMovement = host_->CardMovement;
   v.CardSpeed = host_->CardSpeed;
-  v.AutoSave = settings_->ReadSetting("Settings\\AutoSave", v.AutoSave);
-  v.SelectPlayerOnStartup = settings_->ReadSetting(SelectPlayerKey, v.SelectPlayerOnStartup);
+  v.AutoSave = ReadSetting(s, setting::AutoSave);
+  v.SelectPlayerOnStartup = ReadSetting(s, setting::SelectPlayerOnStartup);
 
   TfmCustomize dialog(*settings_, v, records_->Players, CompleteDeckNames(), page, this);
   dialog.DeckPreview = DeckPreview;

@@ -3,14 +3,20 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "storage/settings_store.h"
+#include "storage/settings_keys.h"
 
 namespace canasta {
 
 namespace {
 
 std::string HistoryPath(int i) {
-  return std::string(MatchHistoryKey) + "\\Match" + std::to_string(i);
+  return NumberedPath(setting::MatchHistory.Path, i);
+}
+
+// "Expert\\Score3": a value of place r of a table.
+template <typename T>
+std::string PlacePath(const std::string& key, const TSettingKey<T>& value, int r) {
+  return key + "\\" + NumberedPath(value.Path, r);
 }
 
 }  // namespace
@@ -29,11 +35,13 @@ THighscoreTable ReadHighscores(const SettingsStore& store, int level, int type) 
   const std::string key = HighscoreKey(level, type);
   THighscoreTable t;
   for (int r = 1; r <= HighscorePlaces; ++r) {
-    const std::string n = std::to_string(r);
     THighscoreEntry& e = t[r - 1];
-    e.Score = store.ReadSetting(key + "\\Score" + n, int32_t{0});
-    e.Name = store.ReadSetting(key + "\\Name" + n, "");
-    e.Date = store.ReadSetting(key + "\\Date" + n, "");
+    e.Score = store.ReadSetting(PlacePath(key, setting::HighscoreScore, r),
+                                setting::HighscoreScore.Default);
+    e.Name = store.ReadSetting(PlacePath(key, setting::HighscoreName, r),
+                               setting::HighscoreName.Default);
+    e.Date = store.ReadSetting(PlacePath(key, setting::HighscoreDate, r),
+                               setting::HighscoreDate.Default);
   }
   return t;
 }
@@ -41,11 +49,10 @@ THighscoreTable ReadHighscores(const SettingsStore& store, int level, int type) 
 void WriteHighscores(SettingsStore& store, int level, int type, const THighscoreTable& t) {
   const std::string key = HighscoreKey(level, type);
   for (int r = 1; r <= HighscorePlaces; ++r) {
-    const std::string n = std::to_string(r);
     const THighscoreEntry& e = t[r - 1];
-    store.WriteSetting(key + "\\Score" + n, e.Score);
-    store.WriteSetting(key + "\\Name" + n, e.Name);
-    store.WriteSetting(key + "\\Date" + n, e.Date);
+    store.WriteSetting(PlacePath(key, setting::HighscoreScore, r), e.Score);
+    store.WriteSetting(PlacePath(key, setting::HighscoreName, r), e.Name);
+    store.WriteSetting(PlacePath(key, setting::HighscoreDate, r), e.Date);
   }
 }
 
@@ -71,13 +78,15 @@ std::string MatchHistoryLine(const std::string& when, const std::string& player,
 
 void PushMatchHistory(SettingsStore& store, const std::string& line) {
   for (int i = MatchHistoryLines - 2; i >= 0; --i)
-    store.WriteSetting(HistoryPath(i + 1), store.ReadSetting(HistoryPath(i), ""));
+    store.WriteSetting(HistoryPath(i + 1),
+                       store.ReadSetting(HistoryPath(i), setting::MatchHistory.Default));
   store.WriteSetting(HistoryPath(0), line);
 }
 
 std::array<std::string, MatchHistoryLines> ReadMatchHistory(const SettingsStore& store) {
   std::array<std::string, MatchHistoryLines> lines;
-  for (int i = 0; i < MatchHistoryLines; ++i) lines[i] = store.ReadSetting(HistoryPath(i), "");
+  for (int i = 0; i < MatchHistoryLines; ++i)
+    lines[i] = store.ReadSetting(HistoryPath(i), setting::MatchHistory.Default);
   return lines;
 }
 

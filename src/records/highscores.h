@@ -36,7 +36,6 @@ void WriteHighscores(SettingsStore& store, int level, int type, const THighscore
 int PlaceHighscore(THighscoreTable& table, int32_t margin, const std::string& date);
 
 constexpr int MatchHistoryLines = 100;
-inline constexpr const char* MatchHistoryKey = "MatchHistory";
 
 std::string MatchHistoryLine(const std::string& when, const std::string& player,
                              const std::string& opponent, int32_t playerTotal,

@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "storage/settings_store.h"
+#include "storage/settings_keys.h"
 
 namespace canasta {
 
 namespace {
 
 std::string NameKey(int n) {
-  return std::string(PlayerNamesKey) + "\\PlayerName" + std::to_string(n);
+  return NumberedPath(setting::PlayerName.Path, n);
 }
 
 int32_t ToCount(std::string_view text) {
@@ -41,7 +41,7 @@ int TPlayers::IndexOf(const std::string& name) const {
 TPlayers ReadPlayers(const SettingsStore& store) {
   TPlayers players;
   for (int n = 1;; ++n) {
-    const std::string value = store.ReadSetting(NameKey(n), "");
+    const std::string value = store.ReadSetting(NameKey(n), setting::PlayerName.Default);
     if (value.empty()) break;
     TPlayer p;
     const size_t first = value.find(',');
@@ -60,7 +60,7 @@ TPlayers ReadPlayers(const SettingsStore& store) {
 
 void SavePlayers(SettingsStore& store, const TPlayers& players) {
   // A shorter list must not leave old entries behind to be read back.
-  store.DeleteKey(PlayerNamesKey);
+  store.DeleteKey(setting::PlayerNames);
   int n = 1;
   if (players.HasCurrent())
     store.WriteSetting(NameKey(n++), Entry(players.List[players.CurrentPlayer]));

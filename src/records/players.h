@@ -19,7 +19,6 @@ struct TWinRatio {
 
 // The name used in scores and records when no player is current.
 inline constexpr const char* NoPlayerName = "Player";
-inline constexpr const char* PlayerNamesKey = "Player Names";
 inline constexpr const char* CommaRefusedText = "Please do not use commas in the name.";
 
 struct TPlayer {

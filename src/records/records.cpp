@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "storage/settings_store.h"
+#include "storage/settings_keys.h"
 
 namespace canasta {
 
@@ -40,7 +40,7 @@ int TRecords::AddHighscore(int type, int32_t margin, int level, std::string& pla
   THighscoreTable table = ReadHighscores(store_, level, type);
   const int place = PlaceHighscore(table, margin, Today());
   if (place == 0) return 0;
-  const bool show = store_.ReadSetting(ShowHighscoresKey, true);
+  const bool show = ReadSetting(store_, setting::ShowHighscores);
   if (margin > 0) {
     if (show) {
       sounds_.Sound(TSoundEvent::Highscore, 0);

@@ -31,8 +31,6 @@ class IRecordsUi {
 inline constexpr const char* HandHighscoreCaption = "Hand Score in Highscore List";
 inline constexpr const char* MatchHighscoreCaption = "Match Score in Highscore List";
 inline constexpr const char* EnterNamePrompt = "Enter your name:";
-inline constexpr const char* ShowHighscoresKey = "Settings\\Show Highscores";
-inline constexpr const char* SelectPlayerKey = "Settings\\Select Player on startup";
 
 // Today's date and the present date and time, as the records write them.
 std::string TodayText();

@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "engine/game.h"
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
 #include "storage/settings_store.h"
 
 namespace canasta {

@@ -7,7 +7,8 @@
 
 #include "args.h"
 #include "computer/computer_player.h"
-#include "engine/random_player.h"
+#include "harness/random_player.h"
+#include "harness/simple_opponent.h"
 #include "state_json.h"
 
 namespace canasta::cli {
@@ -48,6 +49,7 @@ const TCli::TCommand Commands[] = {
 }  // namespace
 
 TCli::TCli(uint64_t seed) : game_(host_, events_, settings_, seed) {
+  game_.Computer = &SimpleOpponent();
   // The host first: it notes each result before the records act on it.
   events_.Subscribe(&host_);
   events_.Subscribe(&records_);

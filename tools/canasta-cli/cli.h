@@ -9,7 +9,7 @@
 
 #include "app/match_event_hub.h"
 #include "engine/game.h"
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
 #include "records/records.h"
 #include "storage/settings_store.h"
 
