@@ -5,11 +5,13 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -83,15 +85,18 @@ int PositionOfDelay(int32_t delay) {
 }
 
 TfmCustomize::TfmCustomize(SettingsStore& store, const TCustomizeValues& values,
-                           const TPlayers& players, const QStringList& decks, int page,
-                           QWidget* parent)
-    : QDialog(parent), store_(store), initial_(values), color_(values.BackgroundColor) {
+                           const TPlayers& players, TDeckList decks, int page, QWidget* parent)
+    : QDialog(parent),
+      store_(store),
+      initial_(values),
+      color_(values.BackgroundColor),
+      decks_(std::move(decks)) {
   setWindowTitle("Customize Canasta");
   PickColor = [](QWidget* parent, const QColor& color) {
     return QColorDialog::getColor(color, parent, "Background Color");
   };
   pcCustomize = new QTabWidget;
-  pcCustomize->addTab(MakeScreenPage(values, decks), "Screen");
+  pcCustomize->addTab(MakeScreenPage(values), "Screen");
   pnPlayers = new TPlayersPage(players, values.SelectPlayerOnStartup);
   pcCustomize->addTab(pnPlayers, "Players");
   pcCustomize->addTab(MakeLevelPage(values), "Level");
@@ -132,7 +137,7 @@ TfmCustomize::TfmCustomize(SettingsStore& store, const TCustomizeValues& values,
   UpdateEnabling();
 }
 
-QWidget* TfmCustomize::MakeScreenPage(const TCustomizeValues& v, const QStringList& decks) {
+QWidget* TfmCustomize::MakeScreenPage(const TCustomizeValues& v) {
   pnColor = new QLabel;
   pnColor->setFixedSize(60, 24);
   pnColor->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -159,11 +164,10 @@ QWidget* TfmCustomize::MakeScreenPage(const TCustomizeValues& v, const QStringLi
   for (int i = 0; i < 4; ++i) rgWindowSize->button(i)->setEnabled(i <= v.LargestWindowSizeIndex);
 
   cbCardDeck = new QComboBox;
-  for (const QString& d : decks) cbCardDeck->addItem(d, d);
   const QString current = QString::fromStdString(
       v.CardDeck.empty() ? std::string(TCardPictures::DefaultDeckName) : v.CardDeck);
-  if (cbCardDeck->findData(current) < 0) cbCardDeck->addItem(current, current);
-  cbCardDeck->setCurrentIndex(cbCardDeck->findData(current));
+  cbCardDeck->addItem(current, current);
+  cbCardDeck->installEventFilter(this);
   lbDeckPreview = new QLabel;
   lbDeckPreview->setMinimumHeight(90);
   auto* deckBox = new QGroupBox("Card &faces");
@@ -250,6 +254,26 @@ void TfmCustomize::ShowColor() {
 void TfmCustomize::ShowDeckPreview() {
   if (!DeckPreview) return;
   lbDeckPreview->setPixmap(DeckPreview(cbCardDeck->currentData().toString()));
+}
+
+void TfmCustomize::FillDeckList() {
+  if (decksFilled_ || !decks_) return;
+  decksFilled_ = true;
+  const QSignalBlocker quiet(cbCardDeck);
+  const QString current = cbCardDeck->currentData().toString();
+  cbCardDeck->clear();
+  for (const QString& d : decks_()) cbCardDeck->addItem(d, d);
+  if (cbCardDeck->findData(current) < 0) cbCardDeck->addItem(current, current);
+  cbCardDeck->setCurrentIndex(cbCardDeck->findData(current));
+}
+
+bool TfmCustomize::eventFilter(QObject* watched, QEvent* event) {
+  // Before the combo box opens its list or takes keys.
+  if (watched == cbCardDeck &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn ||
+       event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel))
+    FillDeckList();
+  return QDialog::eventFilter(watched, event);
 }
 
 void TfmCustomize::Changed() {

@@ -60,10 +60,11 @@ class TfmCustomize : public QDialog {
       "The level cannot be changed now, because a game is in progress. Press OK and then F2 to "
       "start a new game. The current game will be aborted.";
 
-  // decks: the card-face folders to offer (names); the current one is added
-  // when missing.
+  // decks gives the card-face folders to offer (names). Finding them reads
+  // every installed deck, so it runs only when the list is first opened.
+  using TDeckList = std::function<QStringList()>;
   TfmCustomize(SettingsStore& store, const TCustomizeValues& values, const TPlayers& players,
-               const QStringList& decks, int page = ScreenPage, QWidget* parent = nullptr);
+               TDeckList decks, int page = ScreenPage, QWidget* parent = nullptr);
 
   TCustomizeValues Values() const;
   TPlayers Players() const;
@@ -76,6 +77,8 @@ class TfmCustomize : public QDialog {
   void WriteSettings();
   // Shows the chosen deck through DeckPreview.
   void ShowDeckPreview();
+  // Puts every deck into the list, keeping the choice (once).
+  void FillDeckList();
 
   // The colour dialog; an invalid colour when cancelled.
   std::function<QColor(QWidget*, const QColor&)> PickColor;
@@ -110,16 +113,19 @@ class TfmCustomize : public QDialog {
   void Applied();
 
  private:
-  QWidget* MakeScreenPage(const TCustomizeValues& v, const QStringList& decks);
+  QWidget* MakeScreenPage(const TCustomizeValues& v);
   QWidget* MakeLevelPage(const TCustomizeValues& v);
   QWidget* MakeGeneralPage(const TCustomizeValues& v);
   void UpdateEnabling();
   void ShowColor();
   void Changed();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   SettingsStore& store_;
   TCustomizeValues initial_;
   int32_t color_;
+  TDeckList decks_;
+  bool decksFilled_ = false;
 };
 
 }  // namespace canasta

@@ -74,7 +74,7 @@ void TfmCanMain::OpenCustomize(int page) {
   v.AutoSave = ReadSetting(s, setting::AutoSave);
   v.SelectPlayerOnStartup = ReadSetting(s, setting::SelectPlayerOnStartup);
 
-  TfmCustomize dialog(*settings_, v, records_->Players, CompleteDeckNames(), page, this);
+  TfmCustomize dialog(*settings_, v, records_->Players, CompleteDeckNames, page, this);
   dialog.DeckPreview = DeckPreview;
   dialog.ShowDeckPreview();
   PreviousLayout = g.Layout;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -32,8 +33,14 @@ struct CustomizeTest : testing::Test {
   TCustomizeValues Values;
   TPlayers Players;
   std::unique_ptr<TfmCustomize> Open(int page = ScreenPage) {
-    return std::make_unique<TfmCustomize>(Store, Values, Players, QStringList{"svg-a", "svg-b"},
-                                          page);
+    auto d = std::make_unique<TfmCustomize>(
+        Store, Values, Players,
+        [] {
+          return QStringList{"svg-a", "svg-b"};
+        },
+        page);
+    d->FillDeckList();
+    return d;
   }
 };
 
@@ -182,6 +189,29 @@ TEST_F(CustomizeTest, CancelWritesNothingAndOkWritesExactlyItsKeys) {
   EXPECT_FALSE(Store.ReadSetting("Settings\\Show Turns", true));
   EXPECT_EQ(Store.ReadSetting("Settings\\Card Deck", ""), "svg-b");
   EXPECT_EQ(Store.ReadSetting("Player Names\\PlayerName1", ""), "Ann,0,0");
+}
+
+// Reading every installed deck takes a while: only when the list is opened,
+// and the choice stays as it was.
+TEST_F(CustomizeTest, CardFacesAreListedWhenTheListIsFirstUsed) {
+  Values.CardDeck = "svg-b";
+  int asked = 0;
+  TfmCustomize d(Store, Values, Players, [&] {
+    ++asked;
+    return QStringList{"svg-a", "svg-b", "svg-c"};
+  });
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(d.cbCardDeck->count(), 1);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(d.cbCardDeck, &press);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(d.cbCardDeck->count(), 3);
+  EXPECT_EQ(d.cbCardDeck->currentText(), "svg-b");
+  EXPECT_FALSE(d.bnApply->isEnabled());
+  d.FillDeckList();
+  EXPECT_EQ(asked, 1);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 TEST_F(CustomizeTest, AutosaveSwitchedOffDeletesTheWaitingGame) {

@@ -23,7 +23,17 @@
 namespace canasta {
 namespace {
 
-struct RecordsWindowTest : testing::Test, TTempHome {};
+struct RecordsWindowTest : testing::Test, TTempHome {
+  RecordsWindowTest() {
+    // No pauses, animations, turn notices or sounds to wait for.
+    Store([](SettingsStore& s) {
+      s.WriteSetting("Settings\\Card Movement", false);
+      s.WriteSetting("Settings\\Delay", int32_t{0});
+      s.WriteSetting("Settings\\Show Turns", false);
+      s.WriteSetting("Settings\\Sound", false);
+    });
+  }
+};
 
 TEST_F(RecordsWindowTest, MenuItemsAreThereAndEnabled) {
   TfmCanMain w;
