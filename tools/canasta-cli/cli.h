@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/match_event_hub.h"
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "records/records.h"
 #include "storage/settings_store.h"
 
 namespace canasta::cli {
@@ -55,6 +57,7 @@ class TCli {
   std::string Check(const Args& a);
   std::string Level(const Args& a);
   std::string NotYet(const Args& a);
+  std::string Get(const Args& a);
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
   std::string LoadFile(const Args& a);
@@ -72,8 +75,24 @@ class TCli {
   void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   int FirstHandCard(int code) const;
 
+  // The records' prompts and tables, answered and noted by the recording
+  // host: "input ..." from the answer queue, "highscores LEVEL TYPE PLACE".
+  class TRecordsUi : public IRecordsUi {
+   public:
+    explicit TRecordsUi(RecordingHost& host) : host_(host) {}
+    std::optional<std::string> AskName(const std::string& caption, const std::string& prompt,
+                                       const std::string& proposed) override;
+    void ShowHighscores(int level, int type, int boldPlace) override;
+
+   private:
+    RecordingHost& host_;
+  };
+
   RecordingHost host_;
   SettingsStore settings_{""};
+  TMatchEventHub events_;
+  TRecordsUi recordsUi_{host_};
+  TRecords records_{settings_, recordsUi_, events_};
   TGame game_;
   std::unique_ptr<IComputerPlayer> computer_;
   bool dealt_ = false;
