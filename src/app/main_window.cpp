@@ -165,6 +165,14 @@ void TfmCanMain::tmSplashTimer() {
   tmSplash_.stop();
   if (splash_) splash_->close();
   TGame& g = *game_;
+  // Shown and framed by now: a size whose window with its frame does not fit
+  // the screen gives way to the largest that does, moved wholly onto it.
+  LargestWindowSizeIndex = LargestFittingSizeIndex(ScreenSize(), FrameExtra(*this));
+  if (WindowSizeIndex > LargestWindowSizeIndex) {
+    WindowSizeIndex = LargestWindowSizeIndex;
+    FitWindow(*this, WindowSizeIndex, ScreenSize(), true);
+  }
+  UpdateSizeMenu();
   g.Layout = ComputeLayout(WindowSizeIndex);
   PreviousLayout = g.Layout;
   LoadPictures();
