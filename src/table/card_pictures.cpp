@@ -10,6 +10,9 @@
 #include <QTextStream>
 #include <QtMath>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/cards.h"
 
@@ -33,6 +36,19 @@ using TFaceImages = std::array<QImage, TCardPictures::FaceCount + 1>;
 QHash<QString, std::shared_ptr<TFaceImages>>& FaceCache() {
   static QHash<QString, std::shared_ptr<TFaceImages>> cache;
   return cache;
+}
+
+void ForgetFacesExcept(const QString& key) {
+  for (auto it = FaceCache().begin(); it != FaceCache().end();)
+    it = it.key() == key ? std::next(it) : FaceCache().erase(it);
+}
+
+// The pictures of the old size went back to the allocator; hand the pages
+// to the system too, or the resident size keeps them.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 // The SVG file of a deck folder, from its index.desktop ("SVG=" line), else
@@ -272,6 +288,9 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
   }
 
   const QString key = CacheKey(pixels, file) + QString(" @%1").arg(dpr);
+  // Only the faces of the size and pixel ratio now shown are kept: a size no
+  // longer shown would hold several megabytes for nothing.
+  ForgetFacesExcept(key);
   std::shared_ptr<TFaceImages> faces = FaceCache().value(key);
   if (!faces) {
     faces = std::make_shared<TFaceImages>();
@@ -316,7 +335,12 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
   for (int deck = 0; deck < 2; ++deck)
     pictures_[BackIndex0 + deck] = MakeBack(backs[deck], deck, size, dpr);
   sizeIndex_ = sizeIndex;
+  ReturnFreedMemory();
   return errors_.isEmpty();
+}
+
+int TCardPictures::CachedFaceSets() {
+  return static_cast<int>(FaceCache().size());
 }
 
 const QPixmap& TCardPictures::Picture(int index) const {
