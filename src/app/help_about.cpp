@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "online/version.h"
 #include "table/dialog_title.h"
 
 // The manual lives in a resource of the static GUI library; it must be
@@ -38,7 +39,6 @@ class TEscapeCloses : public QObject {
  private:
   QWidget* window_;
 };
-constexpr const char* ProgramVersion = "4.16";
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void ShowAbout(QWidget* parent) {
   big.setBold(true);
   name->setFont(big);
   name->setAlignment(Qt::AlignCenter);
-  auto* version = new QLabel(QString("Version ") + ProgramVersion, &dialog);
+  auto* version = new QLabel(QString("Version ") + OwnVersion, &dialog);
   version->setAlignment(Qt::AlignCenter);
   auto* line =
       new QLabel("Two-handed Canasta against the computer or a partner on the network.", &dialog);

@@ -1,13 +1,16 @@
 #include "table/card_pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QTimer>
 #include <QtMath>
 #include <memory>
 #ifdef __GLIBC__
@@ -43,14 +46,6 @@ void ForgetFacesExcept(const QString& key) {
     it = it.key() == key ? std::next(it) : FaceCache().erase(it);
 }
 
-// The pictures of the old size went back to the allocator; hand the pages
-// to the system too, or the resident size keeps them.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
 // The SVG file of a deck folder, from its index.desktop ("SVG=" line), else
 // the first SVG file in it; empty when there is none.
 QString DeckSvgFile(const QString& folder) {
@@ -83,10 +78,46 @@ QImage NewImage(QSize pixels) {
   return img;
 }
 
-// Parsing a deck takes long (a second for the larger ones), so each deck is
-// parsed once per run and kept; null when the file is not a readable SVG.
+// The pictures of the old size went back to the allocator; hand the pages
+// to the system too, or the resident size keeps them.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+// Parsing a deck takes long (a second for the larger ones), so a parsed deck
+// is kept while sizes may still change (the start, a few size changes); a
+// while after the last picture was made it goes, as the parsed deck holds
+// more memory than all pictures of a size. Null when the file is not a
+// readable SVG.
+constexpr int KeepParsedDeckMillis = 30000;
+
+QHash<QString, QSvgRenderer*>& Renderers() {
+  static QHash<QString, QSvgRenderer*> renderers;
+  return renderers;
+}
+
+void ForgetParsedDecks() {
+  qDeleteAll(Renderers());
+  Renderers().clear();
+  ReturnFreedMemory();
+}
+
+// Restarted at every use; the parsed decks go when it runs out.
+void KeepParsedDecksAWhile() {
+  static QPointer<QTimer> timer;
+  if (!timer && qApp) {
+    timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [] { ForgetParsedDecks(); });
+  }
+  if (timer) timer->start(KeepParsedDeckMillis);
+}
+
 QSvgRenderer* DeckRenderer(const QString& file) {
-  static QHash<QString, QSvgRenderer*> renderers;  // kept until the program ends
+  QHash<QString, QSvgRenderer*>& renderers = Renderers();
+  KeepParsedDecksAWhile();
   auto it = renderers.find(file);
   if (it == renderers.end()) {
     auto* r = new QSvgRenderer(file);

@@ -41,6 +41,7 @@ const TCli::TCommand Commands[] = {
     {"check", "check", false, &TCli::Check},
     {"save", "save FILE", true, &TCli::SaveFile},
     {"load", "load FILE", false, &TCli::LoadFile},
+    {"upgrade", "upgrade", false, &TCli::Upgrade},
     {"help", "help", false, &TCli::Help},
     {"quit", "quit", false, &TCli::Quit},
 };
