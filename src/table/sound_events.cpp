@@ -41,10 +41,8 @@ const TSoundEventTable& DefaultSoundEvents() {
 
 namespace {
 
-constexpr std::string_view SoundKey = setting::SoundFiles;
-
 std::string SoundPath(int event, int n) {
-  return std::string(SoundKey) + "\\" + SoundEventNames[event] + std::to_string(n);
+  return NumberedPath(std::string(setting::SoundSection) + "\\" + SoundEventNames[event], n);
 }
 
 std::string Lower(std::string_view s) {
@@ -75,7 +73,7 @@ TSoundEventTable LoadSoundEvents(const SettingsStore& store) {
 }
 
 void SaveSoundEvents(SettingsStore& store, const TSoundEventTable& table) {
-  store.DeleteAllValues(SoundKey);
+  store.DeleteAllValues(setting::SoundSection);
   for (int e = 0; e < SoundEventCount; ++e) {
     const std::vector<std::string>& files = table[e].Files;
     if (files.empty()) {

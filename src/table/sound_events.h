@@ -54,7 +54,6 @@ std::string PickSoundFile(const TSoundEntry& entry, TRandom& rng);
 
 // The sound and music options of the sound dialog.
 struct TSoundSettings {
-  static constexpr int32_t DefaultVolume = setting::SoundVolume.Default;
   static constexpr int32_t MaxVolume = 100;
   enum : int32_t { SingleFile = 0, JukeboxFolder = 1 };
 
@@ -62,9 +61,9 @@ struct TSoundSettings {
   bool MusicOn = setting::Music.Default;
   int32_t MusicType = setting::MusicType.Default;
   std::string MusicFile = setting::MusicFile.Default;
-  std::string JukeboxDir;               // without a trailing separator
-  int32_t SoundVolume = DefaultVolume;  // 0..100
-  int32_t MusicVolume = DefaultVolume;  // 0..100
+  std::string JukeboxDir;                              // without a trailing separator
+  int32_t SoundVolume = setting::SoundVolume.Default;  // 0..100
+  int32_t MusicVolume = setting::MusicVolume.Default;  // 0..100
 
   bool operator==(const TSoundSettings&) const = default;
 };
