@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "online/version.h"
+#include "table/dialog_title.h"
 
 // The manual lives in a resource of the static GUI library; it must be
 // registered by hand or the linker drops it.
@@ -20,6 +22,23 @@ namespace canasta {
 namespace {
 
 QPointer<QTextBrowser> helpWindow;
+
+class TEscapeCloses : public QObject {
+ public:
+  explicit TEscapeCloses(QWidget* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+      return false;
+    window_->close();
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+};
 
 }  // namespace
 
@@ -42,6 +61,8 @@ QWidget* ShowHelp(QWidget* parent) {
     helpWindow->setOpenExternalLinks(false);
     helpWindow->setHtml(ManualHtml());
     helpWindow->resize(620, 560);
+    // Esc closes it, as it closes the dialogs.
+    helpWindow->installEventFilter(new TEscapeCloses(helpWindow));
   }
   helpWindow->show();
   helpWindow->raise();
@@ -74,6 +95,7 @@ void ShowAbout(QWidget* parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   layout->addWidget(buttons);
+  FixSizeForTitle(dialog);
   dialog.exec();
 }
 

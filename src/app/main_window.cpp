@@ -200,6 +200,14 @@ void TfmCanMain::tmSplashTimer() {
   tmSplash_.stop();
   if (splash_) splash_->close();
   TGame& g = *game_;
+  // Shown and framed by now: a size whose window with its frame does not fit
+  // the screen gives way to the largest that does, moved wholly onto it.
+  LargestWindowSizeIndex = LargestFittingSizeIndex(ScreenSize(), FrameExtra(*this));
+  if (WindowSizeIndex > LargestWindowSizeIndex) {
+    WindowSizeIndex = LargestWindowSizeIndex;
+    FitWindow(*this, WindowSizeIndex, ScreenSize(), true);
+  }
+  UpdateSizeMenu();
   g.Layout = ComputeLayout(WindowSizeIndex);
   PreviousLayout = g.Layout;
   LoadPictures();
@@ -227,18 +235,24 @@ void TfmCanMain::StartPlay() {
   } else if (CommandLine.first().contains(".can", Qt::CaseInsensitive)) {
     file = CommandLine.first().toStdString();
   }
+  TFileResult failure{true, {}, {}};
   if (!file.empty()) {
     const TFileResult check = CheckSavedGameFile(file);
     if (check.Ok) {
       events_.Sound(TSoundEvent::Start, 0);
       const TLoadResult loaded = LoadGame(g, file);
-      if (loaded.Ok) return;
-      ShowFileMessage(loaded);
+      if (loaded.Ok) {
+        autosaveHoldsThisGame_ = SameFile(file, AutosavePath());
+        return;
+      }
+      failure = loaded;
     } else {
-      ShowFileMessage(check);
+      failure = check;
     }
   }
+  // The new hand lies on the table behind a message about the file.
   g.DealHand(true);
+  ShowFileMessage(failure);
 }
 
 namespace {
@@ -277,7 +291,9 @@ void TfmCanMain::LoadGameCommand() {
     return;
   const QString file = AskFileName(this, false, {});
   if (file.isEmpty()) return;
-  ShowFileMessage(LoadGame(g, file.toStdString()));
+  const TLoadResult loaded = LoadGame(g, file.toStdString());
+  if (loaded.Ok) autosaveHoldsThisGame_ = SameFile(file.toStdString(), AutosavePath());
+  ShowFileMessage(loaded);
 }
 
 void TfmCanMain::SaveGameCommand() {
@@ -295,15 +311,17 @@ void TfmCanMain::SaveGameCommand() {
       g.CurrentPlayerName.empty() ? "player.can" : SafeFileName(g.CurrentPlayerName);
   const QString file = AskFileName(this, true, QString::fromStdString(proposed));
   if (file.isEmpty()) return;
-  ShowFileMessage(SaveGame(g, file.toStdString(), true));
+  const TFileResult saved = SaveGame(g, file.toStdString(), true);
+  if (saved.Ok && SameFile(file.toStdString(), AutosavePath())) autosaveHoldsThisGame_ = true;
+  ShowFileMessage(saved);
 }
 
 void TfmCanMain::QuitAtGameOver() {
   // Quit also ends the program after an internal failure in the middle of a
-  // game; only a finished match switches auto-saving off.
+  // game; only a finished match switches auto-saving off. The automatic save
+  // goes only when it held the match that just ended.
   if (!game_->GameInProgress) {
-    std::error_code ec;
-    std::filesystem::remove(AutosavePath(), ec);
+    AutosaveAtExit(*game_, false, autosaveHoldsThisGame_);
     WriteSetting(*settings_, setting::AutoSave, false);
   }
   quitting_ = true;
@@ -404,7 +422,8 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   // Closed during the splash, the last session's game was never loaded and
   // stays for the next start.
   if (playStarted_ && !quitting_)
-    ShowFileMessage(AutosaveAtExit(*game_, ReadSetting(*settings_, setting::AutoSave)));
+    ShowFileMessage(
+        AutosaveAtExit(*game_, ReadSetting(*settings_, setting::AutoSave), autosaveHoldsThisGame_));
   WriteSetting(*settings_, setting::Resolution, ResolutionText());
   settings_->Save();
   // The goodbye is heard to its end, but never holds the program for long.

@@ -148,6 +148,9 @@ class TfmCanMain : public QMainWindow {
   bool playStarted_ = false;  // the splash tick has dealt or loaded
   bool quitting_ = false;     // closing after the game over, without a save
   int helpSounds_ = 0;        // Help Topics commands so far
+  // "autosave.can" holds this run's game: it was resumed or loaded from
+  // there, or saved there in this run. Only then may the exit delete it.
+  bool autosaveHoldsThisGame_ = false;
 };
 
 }  // namespace canasta

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "storage/settings_store.h"
+#include "table/dialog_title.h"
 
 namespace canasta {
 
@@ -62,6 +63,7 @@ TfmRules::TfmRules(SettingsStore& store, const TRules& rules, bool gameInProgres
                    QWidget* parent)
     : QDialog(parent), store_(store), gameInProgress_(gameInProgress) {
   setWindowTitle("Rules");
+  setMinimumWidth(WidthForTitle(windowTitle()));
   ckRequired = new QCheckBox("&Canasta(s) required for positive score");
   rgGoOut = new TRadioGroup2("&Number of Canastas needed to go out", "&One", "&Two");
   rgDrawn = new TRadioGroup2("Number of &Cards drawn each turn", "On&e", "T&wo");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 
 #include "engine/game.h"
 #include "table/card_pictures.h"
@@ -16,6 +17,28 @@ TStartSize ChooseStartSize(const std::string& resolution, QSize screen) {
   // On a screen wider than 1280 the largest index is the "toobig" marker.
   s.SizeIndex = std::min<uint8_t>(r.SizeIndex, 3);
   return s;
+}
+
+uint8_t LargestFittingSizeIndex(QSize screen, QSize frame) {
+  uint8_t largest = LargestWindowSizeIndex(screen.width());
+  while (largest > 0) {
+    const TWindowSize& ws = WindowSizes[std::min<uint8_t>(largest, 3)];
+    if (ws.Height + frame.height() <= screen.height()) break;
+    largest = std::min<uint8_t>(largest, 3) - 1;
+  }
+  return largest;
+}
+
+QPoint KeepOnScreen(QPoint pos, QSize window, QSize frame, QSize screen) {
+  const QSize whole = window + frame;
+  pos.setX(std::max(0, std::min(pos.x(), screen.width() - whole.width())));
+  pos.setY(std::max(0, std::min(pos.y(), screen.height() - whole.height())));
+  return pos;
+}
+
+QSize FrameExtra(const QWidget& window) {
+  const QSize extra = window.frameGeometry().size() - window.geometry().size();
+  return extra.expandedTo(QSize(0, 0));
 }
 
 void FitWindow(QWidget& window, uint8_t sizeIndex, QSize screen, bool keepOnScreen) {
@@ -34,10 +57,8 @@ void FitWindow(QWidget& window, uint8_t sizeIndex, QSize screen, bool keepOnScre
   window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
   window.setFixedSize(ws.Width, ws.Height);
   if (!keepOnScreen) return;
-  QPoint pos = window.pos();
-  if (pos.x() + ws.Width > screen.width()) pos.setX(screen.width() - ws.Width);
-  if (pos.y() + ws.Height > screen.height()) pos.setY(screen.height() - ws.Height);
-  window.move(pos);
+  // pos() is where the frame begins.
+  window.move(KeepOnScreen(window.pos(), QSize(ws.Width, ws.Height), FrameExtra(window), screen));
 }
 
 bool ApplyWindowSize(TWindowSizeParts parts, uint8_t sizeIndex) {

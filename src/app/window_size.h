@@ -25,9 +25,22 @@ struct TStartSize {
 // The stored left, top and size name, clamped to what the screen allows.
 TStartSize ChooseStartSize(const std::string& resolution, QSize screen);
 
+// The largest size whose window, with the frame the window manager puts
+// around it, fits on the screen: the width rule of LargestWindowSizeIndex,
+// then the height. Index 4 ("toobig") stays when 1280 x 1024 fits.
+uint8_t LargestFittingSizeIndex(QSize screen, QSize frame);
+
+// Where a window of that size with that frame lies wholly on the screen,
+// as near pos as possible (the frame's top-left corner never leaves it).
+QPoint KeepOnScreen(QPoint pos, QSize window, QSize frame, QSize screen);
+
+// What the window manager adds around the window (nothing before it is shown).
+QSize FrameExtra(const QWidget& window);
+
 // Gives the window the size of sizeIndex: maximized with a maximize button
 // when the screen is exactly that wide, else fixed at that size. With
-// keepOnScreen a window reaching past the right or bottom edge moves back.
+// keepOnScreen a window reaching past the right or bottom edge, frame
+// included, moves back.
 void FitWindow(QWidget& window, uint8_t sizeIndex, QSize screen, bool keepOnScreen);
 
 // What a size change works on.

@@ -253,6 +253,16 @@ void TGame::RemoveKnownCard(const TCard& card) {
   }
 }
 
+void TGame::RepaintClosedColumn(const TCardPile& pile, int32_t x, int32_t removedY) {
+  int32_t lowest = removedY - CardStep;  // the lowest moved card, where it lies now
+  for (int i = 0; i < pile.Count; ++i) {
+    const TCard& c = pile.Cards[i];
+    if (c.X == x && c.Y >= removedY && c.Y > lowest) lowest = c.Y;
+  }
+  if (lowest < removedY) return;
+  Host.RepaintArea(x, removedY, Layout.CardWidth, lowest + CardStep + Layout.CardHeight - removedY);
+}
+
 std::string TGame::CheckInvariants() {
   std::string failure = CheckCardInvariant(*this);
   if (!failure.empty()) return failure;

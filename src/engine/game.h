@@ -147,6 +147,10 @@ class TGame : public TGameState {
   TCard OpponentMeldFromHand(int index);
   void AddKnownCard(const TCard& card);
   void RemoveKnownCard(const TCard& card);
+  // After a card left a column of the player's hand or melds, the cards
+  // below it moved up one step: repaints the column down to where its last
+  // card ended before (nothing when no card moved).
+  void RepaintClosedColumn(const TCardPile& pile, int32_t x, int32_t removedY);
   // CheckCardInvariant plus counters that match the piles; empty when sound.
   std::string CheckInvariants();
 

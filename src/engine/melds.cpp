@@ -88,6 +88,7 @@ void MeldFromHand(TGame& g, int handIndex, int column) {
   g.RemoveKnownCard(card);
   g.PushUndo(card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  g.RepaintClosedColumn(g.PlayerHand, fromX, fromY);
 }
 
 // One wildcard of the hand (a joker first, else a two) onto a column.
@@ -231,8 +232,17 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
   const int32_t squaredY =
       player ? Layout.PlayerMeldTop + CardStep : Layout.OpponentMeldTop - CardStep;
   const int32_t areaTop = player ? Layout.PlayerMeldTop : 0;
-  const int32_t areaHeight = player ? Layout.PlayerHandTop - Layout.PlayerMeldTop
-                                    : Layout.OpponentMeldTop + Layout.CardHeight;
+  int32_t areaHeight = player ? Layout.PlayerHandTop - Layout.PlayerMeldTop
+                              : Layout.OpponentMeldTop + Layout.CardHeight;
+  // A long column of the player reaches into the hand's area; squaring or
+  // fanning it out changes that part too.
+  auto coverColumn = [&] {
+    if (!player) return;
+    for (int i = 0; i < melds.Count; ++i)
+      if (melds.Cards[i].X == x)
+        areaHeight = std::max(areaHeight, melds.Cards[i].Y + Layout.CardHeight - areaTop);
+  };
+  coverColumn();
 
   const TColumnTally t = TallyMeldColumn(melds, Layout, column);
   if (!IsCanastaColumn(t, column)) {
@@ -242,6 +252,7 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
       --status.Canastas;
       status.CanastaKind[column] = NoCanasta;
       FanOutColumn(melds, Layout, column, squaredY, player ? +1 : -1);
+      coverColumn();
       Host.RepaintArea(x, areaTop, Layout.CardWidth, areaHeight);
     }
     return false;

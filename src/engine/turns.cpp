@@ -149,12 +149,12 @@ void TGame::DealHand(bool atStart) {
 
   TakeTurnSnapshot();
   PlayerMinimumMeld = MinimumMeld(PlayerScore);
+  DiscardPileSpread = 1;
   Host.RepaintAll();
   if (Computer) Computer->NewHand(*this);
 
   const bool playerStarts = PlayerStarts != 0;
   OpponentsTurn = playerStarts ? 0 : 1;
-  DiscardPileSpread = 1;
   // Toggled before the opponent may move, so a hand it ends at once still
   // hands the first draw of the next deal to the right side.
   PlayerStarts = playerStarts ? 0 : 1;
@@ -384,6 +384,7 @@ void TGame::DiscardCard(int handIndex) {
   SendToken(TToken::DISCARD, {card.Code});
   card = RemoveCardAt(PlayerHand, +1, handIndex, false, card.Rank);
   Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
+  RepaintClosedColumn(PlayerHand, card.X, card.Y);
   card.X = Layout.LeftMargin;
   card.Y = Layout.DiscardTop;
   card.FaceUp = 1;
@@ -415,6 +416,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   card = RemoveCardAt(PlayerMelds, +1, meldIndex, PlayerMeldStatus.CanastaKind[2] != NoCanasta, 2);
   SendToken(TToken::DISCARDREDTHREE, {card.Code});
   Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
+  RepaintClosedColumn(PlayerMelds, card.X, card.Y);
   card.X = Layout.LeftMargin;
   card.Y = Layout.DiscardTop;
   card.FaceUp = 1;

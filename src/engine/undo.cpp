@@ -1,5 +1,7 @@
 // The undo stack of the player's melds within one turn, and undoing a
 // pending pile taking.
+#include <algorithm>
+
 #include "engine/game.h"
 #include "engine/meld_columns.h"
 
@@ -50,13 +52,23 @@ void TGame::UndoMeld() {
     --PlayerMeldStatus.Canastas;
     PlayerMeldStatus.CanastaKind[column] = NoCanasta;
   }
+  // A long column reaches into the hand's area, before the undo or when it
+  // is fanned out again: all of it is repainted.
+  int32_t bottom = Layout.PlayerHandTop;
+  auto coverColumn = [&] {
+    for (int i = 0; i < PlayerMelds.Count; ++i)
+      if (PlayerMelds.Cards[i].X == Layout.ColumnX(column))
+        bottom = std::max(bottom, PlayerMelds.Cards[i].Y + Layout.CardHeight);
+  };
+  coverColumn();
   TCard card = RemoveCardAt(PlayerMelds, +1, index, canastaUndone, column);
   AddKnownCard(card);
   if (canastaUndone) FanOutColumn(PlayerMelds, Layout, column, Layout.PlayerMeldTop + CardStep, +1);
   // A column of eight or more may still be a canasta; it is squared again.
   CheckCanasta(TSide::Player, Layout.ColumnX(column));
+  coverColumn();
   Host.RepaintArea(Layout.ColumnX(column), Layout.PlayerMeldTop, Layout.CardWidth,
-                   Layout.PlayerHandTop - Layout.PlayerMeldTop);
+                   bottom - Layout.PlayerMeldTop);
 
   const int32_t fromX = card.X, fromY = card.Y;
   PlaceInColumn(PlayerHand, true, false, card);

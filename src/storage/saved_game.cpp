@@ -202,12 +202,19 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   return result;
 }
 
-TFileResult AutosaveAtExit(TGame& game, bool autoSave) {
+TFileResult AutosaveAtExit(TGame& game, bool autoSave, bool fileHoldsThisGame) {
   const std::string path = AutosavePath();
   if (autoSave && game.GameInProgress) return SaveGame(game, path, true);
-  std::error_code ec;
-  fs::remove(path, ec);
+  if (fileHoldsThisGame && !game.GameInProgress && !game.IsNetworkGame()) {
+    std::error_code ec;
+    fs::remove(path, ec);
+  }
   return {true, {}, {}};
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
 }
 
 }  // namespace canasta

@@ -100,8 +100,13 @@ TLoadResult LoadGame(TGame& game, const std::string& fileName);
 TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::string& fileName);
 
 // At exit: saves the running game to "autosave.can" when auto-saving is on
-// and a game is in progress, else deletes that file. A failed meld check
-// leaves an older autosave in place.
-TFileResult AutosaveAtExit(TGame& game, bool autoSave);
+// and a game is in progress. The file is deleted only when it holds this
+// run's game (fileHoldsThisGame: resumed, loaded or saved there in this run)
+// and that game has ended; an autosave this run did not make, or the one a
+// network game would leave, is never lost. A failed meld check leaves an
+// older autosave in place.
+TFileResult AutosaveAtExit(TGame& game, bool autoSave, bool fileHoldsThisGame);
+// Whether two paths name the same file (false when either does not exist).
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace canasta

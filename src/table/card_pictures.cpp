@@ -1,16 +1,22 @@
 #include "table/card_pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QTimer>
 #include <QtMath>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/cards.h"
 
@@ -34,6 +40,11 @@ using TFaceImages = std::array<QImage, TCardPictures::FaceCount + 1>;
 QHash<QString, std::shared_ptr<TFaceImages>>& FaceCache() {
   static QHash<QString, std::shared_ptr<TFaceImages>> cache;
   return cache;
+}
+
+void ForgetFacesExcept(const QString& key) {
+  for (auto it = FaceCache().begin(); it != FaceCache().end();)
+    it = it.key() == key ? std::next(it) : FaceCache().erase(it);
 }
 
 // The SVG file of a deck folder, from its index.desktop ("SVG=" line), else
@@ -68,10 +79,46 @@ QImage NewImage(QSize pixels) {
   return img;
 }
 
-// Parsing a deck takes long (a second for the larger ones), so each deck is
-// parsed once per run and kept; null when the file is not a readable SVG.
+// The pictures of the old size went back to the allocator; hand the pages
+// to the system too, or the resident size keeps them.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+// Parsing a deck takes long (a second for the larger ones), so a parsed deck
+// is kept while sizes may still change (the start, a few size changes); a
+// while after the last picture was made it goes, as the parsed deck holds
+// more memory than all pictures of a size. Null when the file is not a
+// readable SVG.
+constexpr int KeepParsedDeckMillis = 30000;
+
+QHash<QString, QSvgRenderer*>& Renderers() {
+  static QHash<QString, QSvgRenderer*> renderers;
+  return renderers;
+}
+
+void ForgetParsedDecks() {
+  qDeleteAll(Renderers());
+  Renderers().clear();
+  ReturnFreedMemory();
+}
+
+// Restarted at every use; the parsed decks go when it runs out.
+void KeepParsedDecksAWhile() {
+  static QPointer<QTimer> timer;
+  if (!timer && qApp) {
+    timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [] { ForgetParsedDecks(); });
+  }
+  if (timer) timer->start(KeepParsedDeckMillis);
+}
+
 QSvgRenderer* DeckRenderer(const QString& file) {
-  static QHash<QString, QSvgRenderer*> renderers;  // kept until the program ends
+  QHash<QString, QSvgRenderer*>& renderers = Renderers();
+  KeepParsedDecksAWhile();
   auto it = renderers.find(file);
   if (it == renderers.end()) {
     auto* r = new QSvgRenderer(file);
@@ -296,6 +343,9 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
   }
 
   const QString key = CacheKey(pixels, file) + QString(" @%1").arg(dpr);
+  // Only the faces of the size and pixel ratio now shown are kept: a size no
+  // longer shown would hold several megabytes for nothing.
+  ForgetFacesExcept(key);
   std::shared_ptr<TFaceImages> faces = FaceCache().value(key);
   if (!faces) {
     faces = std::make_shared<TFaceImages>();
@@ -348,7 +398,12 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
   for (int deck = 0; deck < 2; ++deck)
     pictures_[BackIndex0 + deck] = MakeBack(backs[deck], deck, size, dpr);
   sizeIndex_ = sizeIndex;
+  ReturnFreedMemory();
   return errors_.isEmpty();
+}
+
+int TCardPictures::CachedFaceSets() {
+  return static_cast<int>(FaceCache().size());
 }
 
 const QPixmap& TCardPictures::Picture(int index) const {

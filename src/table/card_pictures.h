@@ -39,6 +39,8 @@ class TCardPictures {
   static QString NameOfIndex(int index);
 
   QStringList Errors() const { return errors_; }
+  // How many sets of rendered faces are kept (one: the size now shown).
+  static int CachedFaceSets();
   int SizeIndex() const { return sizeIndex_; }
   QString DeckFolder() const { return deckFolder_; }
 

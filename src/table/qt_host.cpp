@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <cmath>
 
+#include "table/dialog_title.h"
 #include "table/scoring_dialogs.h"
 #include "table/status_bar.h"
 
@@ -228,12 +229,13 @@ bool TQtHost::MessageBox(TMessageKind kind, const std::string& text) {
 
 std::optional<std::string> TQtHost::InputBox(const std::string& caption, const std::string& prompt,
                                              const std::string& proposed) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(table_->window(), QString::fromStdString(caption),
-                                             QString::fromStdString(prompt), QLineEdit::Normal,
-                                             QString::fromStdString(proposed), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  QInputDialog dialog(table_->window());
+  dialog.setWindowTitle(QString::fromStdString(caption));
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setTextValue(QString::fromStdString(proposed));
+  dialog.setMinimumWidth(WidthForTitle(dialog.windowTitle()));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 void TQtHost::TurnOpponentHand(bool faceUp) {

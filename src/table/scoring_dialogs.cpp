@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "table/dialog_title.h"
+
 namespace canasta {
 
 const std::array<const char*, 6> ScoreRowLabels = {
@@ -58,13 +60,15 @@ TfmScoring::TfmScoring(const THandResult& hand, QWidget* parent) : QDialog(paren
   bnOK = new QPushButton("OK", this);
   bnOK->setDefault(true);
   bnDetails = new QPushButton("&Details >>", this);
+  // Enter means OK, also after the details were open.
+  bnDetails->setAutoDefault(false);
   buttons->addStretch();
   buttons->addWidget(bnOK);
   buttons->addWidget(bnDetails);
   layout->addLayout(buttons);
   connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(bnDetails, &QPushButton::clicked, this, [this] { bnDetailsClick(); });
-  setFixedSize(sizeHint());
+  FixSizeForTitle(*this);
 }
 
 void TfmScoring::bnDetailsClick() {
@@ -72,6 +76,7 @@ void TfmScoring::bnDetailsClick() {
   TfmDetails details(hand_, this);
   details.exec();
   if (OnDetails) OnDetails(false);
+  bnOK->setFocus();
 }
 
 TfmDetails::TfmDetails(const THandResult& hand, QWidget* parent) : QDialog(parent) {
@@ -108,7 +113,7 @@ TfmDetails::TfmDetails(const THandResult& hand, QWidget* parent) : QDialog(paren
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
-  setFixedSize(sizeHint());
+  FixSizeForTitle(*this);
 }
 
 QString TfmDetails::Cell(int side, int row, int column) const {
@@ -156,7 +161,7 @@ TfmGameOver::TfmGameOver(const TMatchResult& match, QWidget* parent)
     connect(bnNo, &QPushButton::clicked, this, &QDialog::reject);
   }
   setMinimumWidth(320);
-  setFixedSize(sizeHint());
+  FixSizeForTitle(*this);
 }
 
 TResultMail TfmGameOver::ResultMail() const {

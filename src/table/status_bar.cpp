@@ -6,6 +6,8 @@
 #include <QHelpEvent>
 #include <QStatusTipEvent>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 namespace canasta {
 namespace {
@@ -66,6 +68,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
   lbStatus_->setTextFormat(Qt::PlainText);
   lbStatus_->setMinimumWidth(1);
   lbStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lbStatus_->installEventFilter(this);
   layout->addWidget(lbStatus_, 1);
   for (int i = 0; i < 4; ++i) {
     layout->addWidget(EtchedLine(this));
@@ -87,11 +90,29 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
   SetStyle(false);
 }
 
+void TStatusBar::FitText() {
+  QFont font = StatusFont();
+  font.setBold(hintStyle_);
+  const QString text = lbStatus_->text();
+  const int width = lbStatus_->contentsRect().width();
+  // Whole pixels from the normal size down to the smallest point size on
+  // this screen, rounded up so the text never gets smaller than that.
+  const double dpi = std::max(1, lbStatus_->logicalDpiY());
+  const int smallest = static_cast<int>(std::ceil(SmallestPointSize * dpi / 72.0 - 0.01));
+  int pixels = font.pixelSize();
+  bool fits = QFontMetrics(font).horizontalAdvance(text) <= width;
+  while (!fits && pixels > smallest) {
+    font.setPixelSize(--pixels);
+    fits = QFontMetrics(font).horizontalAdvance(text) <= width;
+  }
+  if (lbStatus_->font() != font) lbStatus_->setFont(font);
+  const QString tip = fits ? QString() : text;
+  if (lbStatus_->toolTip() != tip) lbStatus_->setToolTip(tip);
+}
+
 void TStatusBar::SetStyle(bool hint) {
   hintStyle_ = hint;
-  QFont font = lbStatus_->font();
-  font.setBold(hint);
-  lbStatus_->setFont(font);
+  FitText();
   QPalette pal = lbStatus_->palette();
   pal.setColor(QPalette::WindowText,
                hint ? QColor(Qt::red) : palette().color(QPalette::WindowText));
@@ -125,6 +146,10 @@ void TStatusBar::SetFigures(const TStatusFigures& f) {
 }
 
 bool TStatusBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbStatus_) {
+    if (event->type() == QEvent::Resize) FitText();
+    return QWidget::eventFilter(watched, event);
+  }
   // Tooltips of the panels appear 40 pixels higher than usual, clear of the
   // bottom edge of the screen.
   if (event->type() == QEvent::ToolTip) {

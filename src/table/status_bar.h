@@ -18,6 +18,9 @@ class TStatusBar : public QWidget {
  public:
   static constexpr int BarHeight = 16;
   static constexpr int LedMillis = 600;
+  // A long text is set smaller to fit, down to this size; what still does
+  // not fit is shown whole as the tooltip.
+  static constexpr double SmallestPointSize = 7.0;
   enum Panel { PlayerMeld = 0, OpponentMeld = 1, PlayerScore = 2, OpponentScore = 3 };
 
   explicit TStatusBar(QWidget* parent = nullptr);
@@ -27,6 +30,8 @@ class TStatusBar : public QWidget {
   void SetFigures(const TStatusFigures& figures);
 
   QString Text() const { return lbStatus_->text(); }
+  // The label that shows the text (its font and tooltip tell whether it fits).
+  const QLabel& TextLabel() const { return *lbStatus_; }
   QString Figure(Panel panel) const { return panels_[panel]->text(); }
   // True while the text is in the red bold hint style.
   bool HintStyle() const { return hintStyle_; }
@@ -40,6 +45,9 @@ class TStatusBar : public QWidget {
 
  private:
   void SetStyle(bool hint);
+  // The largest font, from the normal size down to SmallestPointSize, in
+  // which the text fits the label; the tooltip carries a text that does not.
+  void FitText();
 
   QLabel* lbStatus_;
   std::array<QLabel*, 4> panels_{};

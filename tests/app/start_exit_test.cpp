@@ -127,7 +127,7 @@ TEST_F(StartExitTest, ExitSavesAndTheNextStartResumes) {
 }
 
 // Auto-saving off, "/setup" and unknown parameters: the waiting file is not
-// resumed; with no move made, nothing is in progress and the file goes at exit.
+// resumed, and as this run did not make it, it stays at exit.
 TEST_F(StartExitTest, AutosaveOffOrOtherParametersDealANewHand) {
   struct Case {
     const char* name;
@@ -157,12 +157,13 @@ TEST_F(StartExitTest, AutosaveOffOrOtherParametersDealANewHand) {
     EXPECT_EQ(w->Game().OpponentCardsHidden, 0);
     EXPECT_FALSE(w->Game().GameInProgress);
     w->close();
-    EXPECT_FALSE(fs::exists(AutosavePath()));
+    EXPECT_TRUE(fs::exists(AutosavePath()));
   }
 }
 
-// A game in progress with auto-saving switched off during the session.
-TEST_F(StartExitTest, AutosaveSwitchedOffDeletesAtExit) {
+// A game in progress with auto-saving switched off during the session: not
+// saved again, and not thrown away either, as the player did not end it.
+TEST_F(StartExitTest, AutosaveSwitchedOffKeepsTheUnfinishedGame) {
   {
     auto w = Start();
     PlayOneTurn(w->Game());
@@ -173,7 +174,75 @@ TEST_F(StartExitTest, AutosaveSwitchedOffDeletesAtExit) {
   ASSERT_TRUE(w->Game().GameInProgress);
   w->Settings().WriteSetting("Settings\\AutoSave", false);
   w->close();
-  EXPECT_FALSE(fs::exists(AutosavePath()));
+  EXPECT_TRUE(fs::exists(AutosavePath()));
+}
+
+// Whether "autosave.can" is there after the exit: only a game that came from
+// it (resumed or written in this run) and has ended takes it along; whatever
+// the player did not end is still there, unchanged.
+TEST_F(StartExitTest, ExitDeletesTheAutosaveOnlyWithTheGameItHeld) {
+  struct Case {
+    const char* name;
+    bool autoSave;
+    QStringList args;  // "FILE" and "DAMAGED" stand for files of the test
+    bool endMatch;     // as the end of the match leaves the game
+    bool there;
+  };
+  const Case cases[] = {
+      {"resumed and finished", true, {}, true, false},
+      {"resumed and unfinished", true, {}, false, true},
+      {"command-line file", true, {"FILE"}, false, true},
+      {"command-line file finished", true, {"FILE"}, true, true},
+      {"damaged command-line file", true, {"DAMAGED"}, false, true},
+      {"/setup", true, {"/setup"}, false, true},
+      {"auto-save off", false, {}, false, true},
+  };
+  const QString file = Home.filePath("other.can");
+  const QString damaged = Home.filePath("damaged.can");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store([](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", true); });
+    std::string before;
+    {
+      auto w = Start();
+      PlayOneTurn(w->Game());
+      before = Position(w->Game());
+      w->close();
+    }
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(AutosavePath()), file));
+    std::ofstream(damaged.toStdString(), std::ios::binary)
+        << "CanastaSavedGame 415 \r\n0 \r\n17 \r\n999 \r\n";
+
+    Store([&](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", c.autoSave); });
+    const bool isDamaged = c.args == QStringList{"DAMAGED"};
+    QStringList args = c.args;
+    for (QString& a : args) a = a == "FILE" ? file : a == "DAMAGED" ? damaged : a;
+    int cardsBehindMessage = -1;
+    if (isDamaged)
+      OnNextModal<QMessageBox>([&](QMessageBox& box) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (auto* main = qobject_cast<TfmCanMain*>(top))
+            cardsBehindMessage = main->Game().PlayerHand.Count;
+        box.accept();
+      });
+    {
+      auto w = Start(true, args);
+      if (isDamaged) {
+        EXPECT_EQ(cardsBehindMessage, 15) << "the new hand lies behind the message";
+      }
+      if (c.endMatch) w->Game().GameInProgress = 0;
+      w->close();
+    }
+    ASSERT_EQ(fs::exists(AutosavePath()), c.there);
+    if (c.there) {
+      // The waiting game comes back as it was.
+      Store([](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", true); });
+      auto w = Start(false);
+      EXPECT_EQ(Position(w->Game()), before);
+      w->close();
+    }
+  }
 }
 
 // Closing the window while the splash still shows must not throw away the

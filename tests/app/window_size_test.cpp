@@ -53,7 +53,32 @@ TEST(WindowSize, FitWindowMaximizesOnlyOnAnExactlyWideScreen) {
   w.move(500, 400);
   FitWindow(w, 1, QSize(1024, 768), true);
   EXPECT_EQ(w.size(), QSize(800, 600));
-  EXPECT_EQ(w.pos(), QPoint(224, 168));
+  // Back on the screen with the frame (the offscreen platform draws one too).
+  const QSize frame = FrameExtra(w);
+  EXPECT_EQ(w.pos(), QPoint(224 - frame.width(), 168 - frame.height()));
+}
+
+// The frame the window manager adds counts: at twice the scale a 1920 x 1200
+// screen is 960 x 600, where 800 x 600 with a title bar does not fit.
+TEST(WindowSize, LargestSizeAndPositionCountTheFrame) {
+  struct Case {
+    QSize screen, frame;
+    int largest;
+  } cases[] = {
+      {{960, 600}, {0, 0}, 1},    {{960, 600}, {2, 24}, 0},   {{1024, 768}, {2, 24}, 1},
+      {{1024, 800}, {2, 24}, 2},  {{1280, 1024}, {0, 0}, 3},  {{1280, 1024}, {2, 24}, 2},
+      {{1920, 1200}, {2, 24}, 4}, {{1920, 1040}, {2, 24}, 2}, {{640, 480}, {2, 24}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LargestFittingSizeIndex(c.screen, c.frame), c.largest)
+        << c.screen.width() << "x" << c.screen.height() << " frame " << c.frame.height();
+
+  const QSize screen(960, 600), frame(2, 24);
+  EXPECT_EQ(KeepOnScreen({300, 200}, {640, 480}, frame, screen), QPoint(300, 96));
+  EXPECT_EQ(KeepOnScreen({10, 10}, {640, 480}, frame, screen), QPoint(10, 10));
+  EXPECT_EQ(KeepOnScreen({-5, -5}, {640, 480}, frame, screen), QPoint(0, 0));
+  // Larger than the screen: the top-left corner stays on it.
+  EXPECT_EQ(KeepOnScreen({50, 50}, {800, 600}, frame, screen), QPoint(50, 0));
 }
 
 }  // namespace

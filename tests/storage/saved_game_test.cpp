@@ -555,15 +555,24 @@ TEST_F(SavedGameFiles, AutosaveAtExit) {
   MidHand(f);
   const std::string autosave = AutosavePath();
   EXPECT_EQ(autosave, home.File("autosave.can"));
-  ASSERT_TRUE(AutosaveAtExit(f.Game, true).Ok);
+  ASSERT_TRUE(AutosaveAtExit(f.Game, true, false).Ok);
   EXPECT_TRUE(CheckSavedGameFile(autosave).Ok);
+  // An ended game leaves the file alone unless the file held it.
   f.Game.GameInProgress = 0;
-  AutosaveAtExit(f.Game, true);
+  AutosaveAtExit(f.Game, true, false);
+  EXPECT_TRUE(std::filesystem::exists(autosave));
+  AutosaveAtExit(f.Game, true, true);
   EXPECT_FALSE(std::filesystem::exists(autosave));
+  // Auto-saving off: a game in progress is neither saved nor deleted.
   f.Game.GameInProgress = 1;
-  AutosaveAtExit(f.Game, true);
-  AutosaveAtExit(f.Game, false);
-  EXPECT_FALSE(std::filesystem::exists(autosave));
+  AutosaveAtExit(f.Game, true, false);
+  AutosaveAtExit(f.Game, false, true);
+  EXPECT_TRUE(std::filesystem::exists(autosave));
+  // A network game never deletes it.
+  f.Game.GameInProgress = 0;
+  f.Game.ComputerLevel = LevelNetwork;
+  AutosaveAtExit(f.Game, false, true);
+  EXPECT_TRUE(std::filesystem::exists(autosave));
 }
 
 // A game saved while the pile is being taken can be completed or undone

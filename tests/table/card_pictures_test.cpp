@@ -85,6 +85,15 @@ TEST(CardPictures, EveryPictureRendersAtEveryCardSize) {
   }
 }
 
+// Switching sizes and pixel ratios keeps only the faces now shown.
+TEST(CardPictures, OnlyTheShownSizeIsKept) {
+  TCardPictures p;
+  for (auto [size, dpr] : {std::pair{0, 1.0}, {2, 1.0}, {1, 2.0}, {1, 1.0}}) {
+    ASSERT_TRUE(p.Load(size, dpr, PlainBacks()));
+    EXPECT_EQ(TCardPictures::CachedFaceSets(), 1) << size << " @" << dpr;
+  }
+}
+
 TEST(CardPictures, FacesAreDistinctAndNamedLikeTheCards) {
   TCardPictures p;
   p.Load(1, 1.0, PlainBacks());

@@ -104,6 +104,10 @@ TEST(Help, ManualIsBuiltInAndShownInItsOwnWindow) {
   EXPECT_TRUE(browser->toPlainText().contains("two-handed Canasta"));
   CloseHelp();
   EXPECT_TRUE(WaitUntil([&] { return parent.findChild<QTextBrowser*>() == nullptr; }));
+  // Esc closes it too.
+  help = ShowHelp(&parent);
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_TRUE(WaitUntil([&] { return parent.findChild<QTextBrowser*>() == nullptr; }));
 }
 
 }  // namespace

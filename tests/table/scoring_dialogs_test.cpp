@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "table/dialog_title.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
 #include "table_test_util.h"
@@ -92,6 +93,33 @@ struct HostDialogs : testing::Test {
   TQtHost host{&window, status};
   HostDialogs() { host.SetGame(&t.G()); }
 };
+
+// After "Details" Enter still means OK; every dialog is wide enough for its
+// title in a window manager's frame.
+TEST(ScoringDialogs, EnterMeansOkAfterTheDetailsAndTitlesFit) {
+  TfmScoring scoring(SampleHand(false));
+  scoring.show();
+  WhenModal<TfmDetails>([](TfmDetails* details) { details->accept(); });
+  scoring.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&scoring));
+  scoring.bnDetails->setFocus();  // as the mouse click on it leaves it
+  ASSERT_TRUE(scoring.bnDetails->hasFocus());
+  scoring.bnDetails->click();
+  // The window manager hands the activation back when the details close.
+  scoring.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&scoring));
+  EXPECT_TRUE(scoring.bnOK->isDefault());
+  EXPECT_FALSE(scoring.bnDetails->isDefault());
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &scoring,
+                  Qt::Key_Return);
+  EXPECT_EQ(scoring.result(), QDialog::Accepted);
+
+  TfmDetails details(SampleHand(true));
+  TMatchResult m{5000, 4000, "Congratulations Anna! You beat Bert.", "Anna", "Bert", true};
+  TfmGameOver over(m);
+  for (QDialog* d : std::initializer_list<QDialog*>{&scoring, &details, &over})
+    EXPECT_GE(d->width(), WidthForTitle(d->windowTitle())) << d->windowTitle().toStdString();
+}
 
 TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
   for (int i = 0; i < 3; ++i)

@@ -1,0 +1,32 @@
+#include "table/dialog_title.h"
+
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace canasta {
+
+namespace {
+// Room for the icon and three frame buttons of about a line's height each,
+// with the frame's own padding.
+constexpr int FrameItems = 4;
+constexpr int ItemPadding = 8;
+constexpr int FramePadding = 24;
+}  // namespace
+
+int WidthForTitle(const QString& title) {
+  // Window managers mostly draw titles in bold.
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontMetrics fm(font);
+  return fm.horizontalAdvance(title) + FrameItems * (fm.height() + ItemPadding) + FramePadding;
+}
+
+void FixSizeForTitle(QDialog& dialog) {
+  QSize size = dialog.sizeHint();
+  size.setWidth(std::max(size.width(), WidthForTitle(dialog.windowTitle())));
+  dialog.setFixedSize(size);
+}
+
+}  // namespace canasta
