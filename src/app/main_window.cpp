@@ -207,7 +207,6 @@ void TfmCanMain::tmSplashTimer() {
     WindowSizeIndex = LargestWindowSizeIndex;
     FitWindow(*this, WindowSizeIndex, ScreenSize(), true);
   }
-  UpdateSizeMenu();
   g.Layout = ComputeLayout(WindowSizeIndex);
   PreviousLayout = g.Layout;
   LoadPictures();
