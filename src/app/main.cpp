@@ -1,12 +1,47 @@
-// Program entry: the splash window, then the main window and the event loop.
+// Program entry: the options that end at once, the splash window, then the
+// main window and the event loop.
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/splash.h"
+#include "network/invitation.h"
+
+namespace {
+
+constexpr int UsageErrorExitCode = 2;
+
+std::vector<std::string> Parameters(const QStringList& arguments) {
+  std::vector<std::string> parameters;
+  for (const QString& a : arguments.mid(1)) parameters.push_back(a.toStdString());
+  return parameters;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  using canasta::net::TOptionAction;
+  // Help and version need no window, nor a display to open one.
+  std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+  const canasta::net::TOptionResult early = canasta::net::CheckOptions(raw);
+  if (early.Action == TOptionAction::Help || early.Action == TOptionAction::Version) {
+    std::fputs(early.Text.c_str(), stdout);
+    return 0;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Canasta");
+  // Qt has taken its own options (-platform, -style, ...) out by now; any
+  // other "--" word is a mistake.
+  const canasta::net::TOptionResult options =
+      canasta::net::CheckOptions(Parameters(QApplication::arguments()));
+  if (options.Action == TOptionAction::Error) {
+    std::fputs(options.Text.c_str(), stderr);
+    return UsageErrorExitCode;
+  }
   QWidget* splash = canasta::CreateSplashWindow();
   splash->show();
   canasta::TfmCanMain window(splash);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,10 +14,12 @@
 #include <filesystem>
 
 #include "app/help_about.h"
+#include "app/network_windows.h"
 #include "app/rules_dialog.h"
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "network/invitation.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
 #include "table/qt_host.h"
@@ -69,6 +72,12 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   table_->SetBackground(ColorFromValue(startup_.BackgroundColor));
   statusBar_->setVisible(startup_.ShowStatusbar);
 
+  networkWindows_ = std::make_unique<TNetworkWindows>(
+      *settings_, this,
+      TNetworkWindows::TLinks{
+          {}, [this] { return game_->Rules; }, [this](const TRules& rules) { AdoptRules(rules); }});
+  table_->installEventFilter(this);
+
   CreateMenus();
   host_->SetRulesAction(Rules1);
 
@@ -95,6 +104,7 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 }
 
 TfmCanMain::~TfmCanMain() {
+  networkWindows_.reset();
   // The host and the table refer to the game; they go first.
   delete host_;
   host_ = nullptr;
@@ -121,6 +131,11 @@ void TfmCanMain::CreateMenus() {
   menu_.Save1->setEnabled(true);
   connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
   connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
+  connect(menu_.ShowRuleDifferences1, &QAction::triggered, networkWindows_.get(),
+          &TNetworkWindows::ShowRuleDifferences);
+  menu_.ChatWindowontop->setChecked(settings_->ReadSetting("Network\\Chat on Top", true));
+  connect(menu_.ChatWindowontop, &QAction::triggered, networkWindows_.get(),
+          &TNetworkWindows::SetChatOnTop);
   // Menu hints show in the status bar until the mouse moves over the table.
   InstallHintRelay(this, [this](const QString& hint) { game_->DisplayHint(hint.toStdString()); });
 
@@ -183,12 +198,26 @@ void TfmCanMain::StartPlay() {
   g.PlayerStarts = g.Rng.Real() > 0.5 ? 1 : 0;
 
   // The first parameter decides; without any, the last session's game is
-  // resumed when auto-saving is on. Network invitations come later.
+  // resumed when auto-saving is on.
+  std::vector<std::string> parameters;
+  for (const QString& p : CommandLine) parameters.push_back(p.toStdString());
+  const net::TStartPlan plan = net::PlanStart(parameters);
   std::string file;
-  if (CommandLine.isEmpty()) {
-    if (settings_->ReadSetting("Settings\\AutoSave", true)) file = AutosavePath();
-  } else if (CommandLine.first().contains(".can", Qt::CaseInsensitive)) {
-    file = CommandLine.first().toStdString();
+  switch (plan.Kind) {
+    case net::TStartKind::Autosave:
+      if (settings_->ReadSetting("Settings\\AutoSave", true)) file = AutosavePath();
+      break;
+    case net::TStartKind::LoadFile:
+      file = plan.File;
+      break;
+    case net::TStartKind::MissingPartner:
+      host_->MessageBox(TMessageKind::Warning, std::string(net::InvitationMissingText));
+      break;
+    case net::TStartKind::Serve:
+    case net::TStartKind::Connect:
+    case net::TStartKind::Setup:
+    case net::TStartKind::NewDeal:
+      break;
   }
   if (!file.empty()) {
     const TFileResult check = CheckSavedGameFile(file);
@@ -205,6 +234,11 @@ void TfmCanMain::StartPlay() {
 }
 
 namespace {
+
+// The keyboard modes (F8, F9, F10) own the digit and letter keys.
+bool InKeyboardMode(const TGame& g) {
+  return g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard;
+}
 
 QString DialogFilter() {
   // "Name|pattern|Name|pattern" as the file dialogs of this platform want it.
@@ -315,6 +349,21 @@ void TfmCanMain::OpenRulesDialog() {
   }
   g.SendToken(TToken::RULES, {RulesString(g.Rules)});
   events_.RulesChanged(g.Rules);
+  networkWindows_->ShowRuleDifferences();
+}
+
+void TfmCanMain::AdoptRules(const TRules& rules) {
+  TGame& g = *game_;
+  g.Rules = rules;
+  // The connection hears of every rules change and sends RULES.
+  events_.RulesChanged(g.Rules);
+}
+
+bool TfmCanMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::KeyPress && game_->IsNetworkGame() &&
+      !InKeyboardMode(*game_) && networkWindows_->KeyTyped(static_cast<QKeyEvent*>(event)))
+    return true;
+  return QMainWindow::eventFilter(watched, event);
 }
 
 std::string TfmCanMain::ResolutionText() const {

@@ -23,6 +23,7 @@ namespace canasta {
 
 class SettingsStore;
 struct TFileResult;
+class TNetworkWindows;
 class TGame;
 class IComputerPlayer;
 class TQtHost;
@@ -46,6 +47,8 @@ class TfmCanMain : public QMainWindow {
   TStatusBar* StatusBar() const { return statusBar_; }
   TQtHost* Host() const { return host_; }
   TMatchEventHub& Events() { return events_; }
+  // The chat and rule-difference windows of a network connection.
+  TNetworkWindows& NetworkWindows() { return *networkWindows_; }
   const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
@@ -77,13 +80,19 @@ class TfmCanMain : public QMainWindow {
   void ApplyWindowSize();
   // New card backs: pictures reloaded, table repainted.
   void ReloadCardBacks(const std::array<TCardBack, 2>& backs);
-  // The Rules menu command.
+  // The Rules menu command; while connected the rules are compared with the
+  // partner's afterwards.
   void OpenRulesDialog();
+  // "Use Opponent's Rules": the partner's rules in memory only (the stored
+  // ones come back at Disconnect), and the partner is told.
+  void AdoptRules(const TRules& rules);
   // "Settings\\Resolution" as written at exit.
   std::string ResolutionText() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Keys typed on the table during a network game go to the chat.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenus();
@@ -106,6 +115,7 @@ class TfmCanMain : public QMainWindow {
   QPointer<QWidget> splash_;
   TMainMenu menu_;
   std::unique_ptr<IComputerPlayer> computer_;
+  std::unique_ptr<TNetworkWindows> networkWindows_;
   QAction* Rules1 = nullptr;
   QActionGroup* sizeActions_ = nullptr;
   bool playStarted_ = false;  // the splash tick has dealt or loaded
