@@ -79,10 +79,9 @@ struct LoadGame {
 
 }  // namespace moves
 
-using TMove =
-    std::variant<moves::Deal, moves::DrawNew, moves::DrawPileTop, moves::DrawPileRest,
-                 moves::UndoPile, moves::Meld, moves::MeldWildcard, moves::Undo, moves::Discard,
-                 moves::DiscardRedThree, moves::PassDiscard, moves::HandOver, moves::NewGame,
-                 moves::LoadGame>;
+using TMove = std::variant<moves::Deal, moves::DrawNew, moves::DrawPileTop, moves::DrawPileRest,
+                           moves::UndoPile, moves::Meld, moves::MeldWildcard, moves::Undo,
+                           moves::Discard, moves::DiscardRedThree, moves::PassDiscard,
+                           moves::HandOver, moves::NewGame, moves::LoadGame>;
 
 }  // namespace canasta
