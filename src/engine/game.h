@@ -116,6 +116,7 @@ class TGame : public TGameState {
   int32_t RightClickCount = 0;
   uint8_t KeyboardMode = 0;  // 0 meld, 1 discard, 2 add wildcard
   uint8_t AnimationRunning = 0;
+  int32_t ActionDepth = 0;  // a click or key of the player is being handled
   uint8_t StatusHintShown = 0;
   std::string StatusText;  // what the status bar shows now
   bool StatusIsHint = false;
