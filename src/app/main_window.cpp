@@ -347,7 +347,6 @@ void TfmCanMain::OpenRulesDialog() {
     const TLayout& l = g.Layout;
     host_->RepaintArea(0, l.DiscardTop, l.CardWidth + l.LeftMargin + 10, l.CardHeight + 30);
   }
-  g.SendToken(TToken::RULES, {RulesString(g.Rules)});
   events_.RulesChanged(g.Rules);
   networkWindows_->ShowRuleDifferences();
 }
