@@ -106,16 +106,28 @@ void TRemoteOpponent::Apply(const moves::DrawPileRest&) {
   }
   g.DiscardFrozen = 0;
   OpponentTopCardPending = false;
+  // The meld that completed the taking may have emptied the partner's hand:
+  // it went out, and the rest of the pile is sent after that meld.
+  GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::UndoPile&) {
   TGame& g = game_;
   g.OpponentTurnPhase = PhaseDraw;
   if (!OpponentTopCardPending) return;  // nothing was taken: the snapshot is not the partner's
+  const TCardPile hand = g.OpponentHand, melds = g.OpponentMelds, pile = g.DiscardPile;
   CopyPile(g.OpponentHand, g.SavedPlayerHand);
   CopyPile(g.OpponentMelds, g.SavedPlayerMelds);
-  g.OpponentMeldStatus = g.SavedPlayerMeldStatus;
   CopyPile(g.DiscardPile, g.SavedDiscardPile);
+  OpponentTopCardPending = false;
+  if (!CheckCardInvariant(g).empty()) {
+    // The snapshot no longer fits the table: nothing is restored.
+    CopyPile(g.OpponentHand, hand);
+    CopyPile(g.OpponentMelds, melds);
+    CopyPile(g.DiscardPile, pile);
+    return;
+  }
+  g.OpponentMeldStatus = g.SavedPlayerMeldStatus;
   // The partner's program takes the same penalty off its own score.
   g.OpponentScore -= 50;
   if (g.DiscardPile.Count > 0) g.OpponentMeldValue -= g.DiscardPile.Top().Points;

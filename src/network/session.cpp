@@ -92,14 +92,35 @@ void TSession::Handle(const TReceived& received) {
   Handle(std::get<TMessage>(received));
 }
 
+namespace {
+
+bool IsTurnMove(const TMessage& m) {
+  return std::visit(
+      [](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        return std::is_same_v<T, moves::DrawNew> || std::is_same_v<T, moves::DrawPileTop> ||
+               std::is_same_v<T, moves::DrawPileRest> || std::is_same_v<T, moves::UndoPile> ||
+               std::is_same_v<T, moves::Meld> || std::is_same_v<T, moves::MeldWildcard> ||
+               std::is_same_v<T, moves::Undo> || std::is_same_v<T, moves::Discard> ||
+               std::is_same_v<T, moves::DiscardRedThree> || std::is_same_v<T, moves::PassDiscard> ||
+               std::is_same_v<T, moves::HandOver>;
+      },
+      m);
+}
+
+}  // namespace
+
 void TSession::Handle(const TMessage& message) {
   const bool handshake = std::holds_alternative<TPlayerId>(message);
   const bool anyTime = std::holds_alternative<TIgnoredToken>(message) ||
                        std::holds_alternative<TUnknownToken>(message) ||
                        std::holds_alternative<TChat>(message);
   // The handshake comes first and once; anything else before it is refused.
-  const bool expected =
+  bool expected =
       anyTime || (handshake ? Stage == TStage::AwaitingPlayerId : Stage == TStage::Connected);
+  // The partner's moves come only in the partner's turn of a running hand.
+  if (expected && IsTurnMove(message))
+    expected = game_.OpponentsTurn && game_.TurnPhase != PhaseHandOver;
   if (!expected) {
     game_.Host.MessageBox(TMessageKind::Warning,
                           "A message from your opponent came out of turn and was ignored (" +

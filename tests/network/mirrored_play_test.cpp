@@ -42,7 +42,14 @@ TMatchRun PlayMirrored(uint64_t seed, int matches) {
     Pump(server, client);
     if (!run.Failure.empty()) return;
     const std::string diff = Mirrored(server.Game, client.Game);
-    if (!diff.empty()) run.Failure = "tables differ: " + diff;
+    if (diff.empty()) return;
+    run.Failure = "tables differ: " + diff + "\nlast requests:";
+    collect();
+    for (const auto* log : {&serverLog, &clientLog}) {
+      run.Failure += log == &serverLog ? "\n server:" : "\n client:";
+      for (size_t i = log->size() > 12 ? log->size() - 12 : 0; i < log->size(); ++i)
+        run.Failure += "\n  " + (*log)[i];
+    }
   };
   serverPlayer.AfterAction = settleAndCompare;
   clientPlayer.AfterAction = settleAndCompare;
@@ -92,7 +99,9 @@ TEST(MirroredPlay, TwoEnginesThroughTheCodecStayTheSameTable) {
   int matches = 3;
   if (const char* n = std::getenv("CANASTA_MIRRORED_MATCHES")) matches = std::atoi(n);
   int played = 0, hands = 0;
-  for (uint64_t seed = 1; played < matches; ++seed) {
+  uint64_t first = 1;
+  if (const char* s = std::getenv("CANASTA_MIRRORED_SEED")) first = std::strtoull(s, nullptr, 10);
+  for (uint64_t seed = first; played < matches; ++seed) {
     const TMatchRun run = PlayMirrored(seed, 1);
     ASSERT_TRUE(run.Failure.empty()) << "seed " << seed << ": " << run.Failure;
     ASSERT_EQ(run.Matches, 1) << "seed " << seed;

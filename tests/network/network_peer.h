@@ -73,7 +73,8 @@ inline TCardCensus Census(const TCardPile& pile) {
 // Meld cards by column: (column, code) -> copies.
 inline std::map<std::pair<int, int>, int> MeldCensus(const TGame& g, const TCardPile& pile) {
   std::map<std::pair<int, int>, int> c;
-  for (int i = 0; i < pile.Count; ++i) ++c[{g.Layout.ColumnOfX(pile.Cards[i].X), pile.Cards[i].Code}];
+  for (int i = 0; i < pile.Count; ++i)
+    ++c[{g.Layout.ColumnOfX(pile.Cards[i].X), pile.Cards[i].Code}];
   return c;
 }
 
