@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 #include "table/card_pictures.h"
 
@@ -18,9 +19,7 @@ namespace canasta {
 
 namespace {
 
-constexpr const char* OldDefaultFace = "MS Sans Serif";
-constexpr int DefaultFontHeight = -11;
-constexpr int DefaultFontSize = 8;
+constexpr const char* OldDefaultFace = setting::ChatFontName.Default;
 constexpr int DefaultPitch = 0;
 constexpr int FixedPitch = 2;
 
@@ -166,52 +165,52 @@ void TfmChat::ApplyFont(const QFont& font, const QColor& color) {
 
 void TfmChat::ReadFont() {
   QFont font(ChatFontFamily(
-      QString::fromStdString(store_.ReadSetting("Chat\\Font.Name", std::string(OldDefaultFace)))));
+      QString::fromStdString(std::string(ReadSetting(store_, setting::ChatFontName)))));
   // The size in points is read after the height, so it decides, as it did
   // when both were stored.
-  const int height = store_.ReadSetting("Chat\\Font.Height", DefaultFontHeight);
+  const int height = ReadSetting(store_, setting::ChatFontHeight);
   if (height < 0) font.setPixelSize(-height);
-  const int size = store_.ReadSetting("Chat\\Font.Size", DefaultFontSize);
+  const int size = ReadSetting(store_, setting::ChatFontSize);
   if (size > 0) font.setPointSize(size);
-  font.setFixedPitch(store_.ReadSetting("Chat\\Font.Pitch", DefaultPitch) == FixedPitch);
-  font.setBold(store_.ReadSetting("Chat\\Font.Bold", false));
-  font.setItalic(store_.ReadSetting("Chat\\Font.Italic", false));
-  font.setUnderline(store_.ReadSetting("Chat\\Font.Underline", false));
-  font.setStrikeOut(store_.ReadSetting("Chat\\Font.StrikeOut", false));
-  ApplyFont(font, ColorFromValue(store_.ReadSetting("Chat\\Font.Color", 0)));
+  font.setFixedPitch(ReadSetting(store_, setting::ChatFontPitch) == FixedPitch);
+  font.setBold(ReadSetting(store_, setting::ChatFontBold));
+  font.setItalic(ReadSetting(store_, setting::ChatFontItalic));
+  font.setUnderline(ReadSetting(store_, setting::ChatFontUnderline));
+  font.setStrikeOut(ReadSetting(store_, setting::ChatFontStrikeOut));
+  ApplyFont(font, ColorFromValue(ReadSetting(store_, setting::ChatFontColor)));
 }
 
 void TfmChat::WriteFont() const {
   const QFont font = mmChat->font();
   const QFontInfo info(font);
-  store_.WriteSetting("Chat\\Font.Color", ValueFromColor(fontColor_));
-  store_.WriteSetting("Chat\\Font.Height", -info.pixelSize());
-  store_.WriteSetting("Chat\\Font.Name", font.family().toStdString());
-  store_.WriteSetting("Chat\\Font.Pitch", font.fixedPitch() ? FixedPitch : DefaultPitch);
-  store_.WriteSetting("Chat\\Font.Size", static_cast<int32_t>(info.pointSize()));
-  store_.WriteSetting("Chat\\Font.Bold", font.bold());
-  store_.WriteSetting("Chat\\Font.Italic", font.italic());
-  store_.WriteSetting("Chat\\Font.Underline", font.underline());
-  store_.WriteSetting("Chat\\Font.StrikeOut", font.strikeOut());
+  WriteSetting(store_, setting::ChatFontColor, ValueFromColor(fontColor_));
+  WriteSetting(store_, setting::ChatFontHeight, -info.pixelSize());
+  WriteSetting(store_, setting::ChatFontName, font.family().toStdString());
+  WriteSetting(store_, setting::ChatFontPitch, font.fixedPitch() ? FixedPitch : DefaultPitch);
+  WriteSetting(store_, setting::ChatFontSize, static_cast<int32_t>(info.pointSize()));
+  WriteSetting(store_, setting::ChatFontBold, font.bold());
+  WriteSetting(store_, setting::ChatFontItalic, font.italic());
+  WriteSetting(store_, setting::ChatFontUnderline, font.underline());
+  WriteSetting(store_, setting::ChatFontStrikeOut, font.strikeOut());
 }
 
 void TfmChat::ReadPlace(QPoint mainCorner, QSize screen) {
-  int top = store_.ReadSetting("Chat\\Top", static_cast<int32_t>(mainCorner.y()));
-  int left = store_.ReadSetting("Chat\\Left", static_cast<int32_t>(mainCorner.x()));
+  int top = store_.ReadSetting(setting::ChatTop.Path, static_cast<int32_t>(mainCorner.y()));
+  int left = store_.ReadSetting(setting::ChatLeft.Path, static_cast<int32_t>(mainCorner.x()));
   // A place stored on a larger screen, or a broken one, would hide the window.
   if (top < 0 || top > screen.height()) top = mainCorner.y();
   if (left < 0 || left > screen.width()) left = mainCorner.x();
-  const int h = store_.ReadSetting("Chat\\Height", DefaultHeight);
-  const int w = store_.ReadSetting("Chat\\Width", DefaultWidth);
+  const int h = ReadSetting(store_, setting::ChatHeight);
+  const int w = ReadSetting(store_, setting::ChatWidth);
   move(left, top);
   resize(std::max(w, 1), std::max(h, 1));
 }
 
 void TfmChat::WritePlace() const {
-  store_.WriteSetting("Chat\\Top", static_cast<int32_t>(y()));
-  store_.WriteSetting("Chat\\Height", static_cast<int32_t>(height()));
-  store_.WriteSetting("Chat\\Width", static_cast<int32_t>(width()));
-  store_.WriteSetting("Chat\\Left", static_cast<int32_t>(x()));
+  WriteSetting(store_, setting::ChatTop, static_cast<int32_t>(y()));
+  WriteSetting(store_, setting::ChatHeight, static_cast<int32_t>(height()));
+  WriteSetting(store_, setting::ChatWidth, static_cast<int32_t>(width()));
+  WriteSetting(store_, setting::ChatLeft, static_cast<int32_t>(x()));
 }
 
 }  // namespace canasta

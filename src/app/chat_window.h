@@ -25,8 +25,6 @@ class TfmChat : public QWidget {
   Q_OBJECT
  public:
   static constexpr const char* Caption = "Canasta Chat";
-  static constexpr int DefaultHeight = 108;
-  static constexpr int DefaultWidth = 429;
   static constexpr int FlashMillis = 200;
   // The input is this much taller than the font's character height.
   static constexpr int InputExtraHeight = 9;

@@ -1,14 +1,19 @@
-// Program entry: the options that end at once, the splash window, then the
-// main window and the event loop.
+// Program entry: the options that answer on standard output without a window
+// (--help, --version, --check-data), the splash window, then the main window
+// and the event loop.
 #include <QApplication>
+#include <QIcon>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/shipped_data.h"
 #include "app/splash.h"
 #include "network/invitation.h"
+#include "online/version.h"
 
 namespace {
 
@@ -16,7 +21,7 @@ constexpr int UsageErrorExitCode = 2;
 
 std::vector<std::string> Parameters(const QStringList& arguments) {
   std::vector<std::string> parameters;
-  for (const QString& a : arguments.mid(1)) parameters.push_back(a.toStdString());
+  for (const QString& a : arguments) parameters.push_back(a.toStdString());
   return parameters;
 }
 
@@ -25,7 +30,7 @@ std::vector<std::string> Parameters(const QStringList& arguments) {
 int main(int argc, char** argv) {
   using canasta::net::TOptionAction;
   // Help and version need no window, nor a display to open one.
-  std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+  const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
   const canasta::net::TOptionResult early = canasta::net::CheckOptions(raw);
   if (early.Action == TOptionAction::Help || early.Action == TOptionAction::Version) {
     std::fputs(early.Text.c_str(), stdout);
@@ -34,18 +39,29 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Canasta");
+  QApplication::setApplicationVersion(canasta::OwnVersion);
+  // Lets the desktop match the window to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(canasta::DesktopAppId);
+  Q_INIT_RESOURCE(icon);
+  QApplication::setWindowIcon(QIcon(":/icons/canasta.svg"));
+
+  const QStringList args = QApplication::arguments().mid(1);
   // Qt has taken its own options (-platform, -style, ...) out by now; any
   // other "--" word is a mistake.
-  const canasta::net::TOptionResult options =
-      canasta::net::CheckOptions(Parameters(QApplication::arguments()));
+  const canasta::net::TOptionResult options = canasta::net::CheckOptions(Parameters(args));
   if (options.Action == TOptionAction::Error) {
     std::fputs(options.Text.c_str(), stderr);
     return UsageErrorExitCode;
   }
+  if (args.contains("--check-data")) {
+    QTextStream out(stdout);
+    return canasta::ReportShippedData(out);
+  }
+
   QWidget* splash = canasta::CreateSplashWindow();
   splash->show();
   canasta::TfmCanMain window(splash);
-  window.CommandLine = QApplication::arguments().mid(1);
+  window.CommandLine = args;
   window.show();
   splash->raise();
   return app.exec();

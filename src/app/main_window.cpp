@@ -14,15 +14,23 @@
 #include <filesystem>
 
 #include "app/help_about.h"
+#include "app/ladder_dialog.h"
 #include "app/network_windows.h"
+#include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
+#include "app/sound_dialog.h"
+#include "app/upgrade_dialog.h"
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
 #include "network/invitation.h"
+#include "online/upgrade_check.h"
+#include "online/version.h"
 #include "storage/saved_game.h"
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 #include "table/qt_host.h"
+#include "table/sound_player.h"
 #include "table/status_bar.h"
 #include "table/table_view.h"
 
@@ -30,7 +38,7 @@ namespace canasta {
 
 TfmCanMain::TfmCanMain(QWidget* splash)
     : settings_(std::make_unique<SettingsStore>(ConfigDir() + "/settings.conf")), splash_(splash) {
-  setWindowTitle(Caption);
+  setWindowTitle(Caption());
   settings_->Load();
   if (MigrateSettings(*settings_, ConfigDir(), DataDir())) settings_->Save();
   startup_ = ReadStartupSettings(*settings_, DataDir());
@@ -56,6 +64,13 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   table_->SetStatusBar(statusBar_);
   host_->SetEndHandControl(table_->EndHandButton());
   host_->OnQuit = [this] { QuitAtGameOver(); };
+  sound_ = std::make_unique<TSoundPlayer>(game_->Rng, ShareDirs());
+  sound_->Settings = ReadSoundSettings(*settings_, DefaultJukeboxDir(ShareDirs()));
+  sound_->Events = LoadSoundEvents(*settings_);
+  events_.Subscribe(sound_.get());
+  host_->OnSendResult = [this](QWidget* dialog, const TResultMail& mail) {
+    SendResultMail(dialog, mail, UrlOpener());
+  };
 
   // Settings into the game and the window.
   TGame& g = *game_;
@@ -101,14 +116,25 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   QTimer::singleShot(100, this, [this] {
     if (tmSplash_.isActive()) LoadPictures();
   });
+  // The audio device opens once the splash is on the screen; the music
+  // starts with it.
+  QTimer::singleShot(0, this, [this] {
+    if (sound_->Open()) sound_->PlayMusic();
+  });
 }
 
 TfmCanMain::~TfmCanMain() {
   networkWindows_.reset();
+  events_.Unsubscribe(sound_.get());
+  sound_->Close();
   // The host and the table refer to the game; they go first.
   delete host_;
   host_ = nullptr;
   if (table_) table_->SetGame(nullptr);
+}
+
+QString TfmCanMain::Caption() {
+  return QString("Canasta ") + ShortVersion().c_str();
 }
 
 QSize TfmCanMain::ScreenSize() const {
@@ -121,8 +147,15 @@ void TfmCanMain::CreateMenus() {
   Rules1 = menu_.Rules1;
   connect(Rules1, &QAction::triggered, this, &TfmCanMain::OpenRulesDialog);
   connect(menu_.Exit1, &QAction::triggered, this, &QWidget::close);
-  connect(menu_.HelpTopics1, &QAction::triggered, this, [this] { ShowHelp(this); });
-  connect(menu_.About1, &QAction::triggered, this, [this] { ShowAbout(this); });
+  connect(menu_.HelpTopics1, &QAction::triggered, this, &TfmCanMain::HelpTopicsCommand);
+  connect(menu_.About1, &QAction::triggered, this, &TfmCanMain::AboutCommand);
+  connect(menu_.Sound1, &QAction::triggered, this, &TfmCanMain::OpenSoundDialog);
+  menu_.Sound1->setEnabled(true);
+  connect(menu_.CanastaHomePage1, &QAction::triggered, this, &TfmCanMain::OpenHomePage);
+  connect(menu_.CheckUpgrade1, &QAction::triggered, this, &TfmCanMain::OpenUpgradeCheck);
+  connect(menu_.Ladder1, &QAction::triggered, this, &TfmCanMain::OpenLadderDialog);
+  for (QAction* a : {menu_.CanastaHomePage1, menu_.CheckUpgrade1, menu_.Ladder1})
+    a->setEnabled(true);
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
   connect(menu_.New1, &QAction::triggered, this, [this] { game_->NewGame(); });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
@@ -133,7 +166,7 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
   connect(menu_.ShowRuleDifferences1, &QAction::triggered, networkWindows_.get(),
           &TNetworkWindows::ShowRuleDifferences);
-  menu_.ChatWindowontop->setChecked(settings_->ReadSetting("Network\\Chat on Top", true));
+  menu_.ChatWindowontop->setChecked(ReadSetting(*settings_, setting::ChatOnTop));
   connect(menu_.ChatWindowontop, &QAction::triggered, networkWindows_.get(),
           &TNetworkWindows::SetChatOnTop);
   // Menu hints show in the status bar until the mouse moves over the table.
@@ -205,7 +238,7 @@ void TfmCanMain::StartPlay() {
   std::string file;
   switch (plan.Kind) {
     case net::TStartKind::Autosave:
-      if (settings_->ReadSetting("Settings\\AutoSave", true)) file = AutosavePath();
+      if (ReadSetting(*settings_, setting::AutoSave)) file = AutosavePath();
       break;
     case net::TStartKind::LoadFile:
       file = plan.File;
@@ -301,7 +334,7 @@ void TfmCanMain::QuitAtGameOver() {
   if (!game_->GameInProgress) {
     std::error_code ec;
     std::filesystem::remove(AutosavePath(), ec);
-    settings_->WriteSetting("Settings\\AutoSave", false);
+    WriteSetting(*settings_, setting::AutoSave, false);
   }
   quitting_ = true;
   // The engine call that ended the match returns first.
@@ -320,7 +353,7 @@ void TfmCanMain::ApplyWindowSize() {
   const bool changed = canasta::ApplyWindowSize(
       {*this, *game_, pictures_, CardBacks, PreviousLayout, ScreenSize(), devicePixelRatio()},
       WindowSizeIndex);
-  statusBar_->setVisible(settings_->ReadSetting("Settings\\Show Statusbar", true));
+  statusBar_->setVisible(ReadSetting(*settings_, setting::ShowStatusbar));
   if (!changed) return;
   ShowPictureErrors();
   table_->update();
@@ -365,6 +398,41 @@ bool TfmCanMain::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void TfmCanMain::OpenSoundDialog() {
+  TfmSound dialog(*settings_, *sound_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  settings_->Save();
+  sound_->TakeSettings(dialog.SoundSettings(), dialog.EventTable());
+}
+
+void TfmCanMain::HelpTopicsCommand() {
+  // First, second, third call for help, then the third again.
+  static constexpr TSoundEvent helpSounds[] = {TSoundEvent::Help1, TSoundEvent::Help2,
+                                               TSoundEvent::Help3};
+  events_.Sound(helpSounds[std::min(helpSounds_, 2)], 0);
+  ++helpSounds_;
+  ShowHelp(this);
+}
+
+void TfmCanMain::AboutCommand() {
+  if (sound_->Settings.SoundOn) sound_->PlayFile(AboutSoundFile);
+  ShowAbout(this);
+}
+
+void TfmCanMain::OpenHomePage() {
+  UrlOpener().Open(HomePageUrl());
+}
+
+void TfmCanMain::OpenUpgradeCheck() {
+  TfmCheckUpgrade dialog(UrlOpener(), this);
+  dialog.exec();
+}
+
+void TfmCanMain::OpenLadderDialog() {
+  TfmLadder dialog(this);
+  dialog.exec();
+}
+
 std::string TfmCanMain::ResolutionText() const {
   // A maximized window's frame may lie a little off the screen.
   return FormatResolution(std::max(0, x()), std::max(0, y()), WindowSizeIndex);
@@ -374,14 +442,19 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   // A network game asks for confirmation first (none yet); the music and the
   // connection stop before the exit sound.
   tmSplash_.stop();
+  sound_->Settings.MusicOn = false;
+  sound_->StopMusic();
   if (!quitting_) events_.Sound(TSoundEvent::Exit, 0);
   CloseHelp();
   // Closed during the splash, the last session's game was never loaded and
   // stays for the next start.
   if (playStarted_ && !quitting_)
-    ShowFileMessage(AutosaveAtExit(*game_, settings_->ReadSetting("Settings\\AutoSave", true)));
-  settings_->WriteSetting("Settings\\Resolution", ResolutionText());
+    ShowFileMessage(AutosaveAtExit(*game_, ReadSetting(*settings_, setting::AutoSave)));
+  WriteSetting(*settings_, setting::Resolution, ResolutionText());
   settings_->Save();
+  // The goodbye is heard to its end, but never holds the program for long.
+  if (sound_->Settings.SoundOn) sound_->WaitForSound(TSoundPlayer::ExitWaitMillis);
+  sound_->Close();
   event->accept();
 }
 

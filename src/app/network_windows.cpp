@@ -7,13 +7,13 @@
 
 #include "app/chat_window.h"
 #include "app/rule_differences_window.h"
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
 
 namespace {
 
-constexpr const char* ChatOnTopKey = "Network\\Chat on Top";
 // Key codes below this (and space) are controls, not text for the chat.
 constexpr char16_t FirstTextCharacter = u'!';
 
@@ -31,7 +31,7 @@ void TNetworkWindows::Open(const std::string& netPlayerName) {
   const QSize screenSize = screen ? screen->size() : QSize(640, 480);
   const QPoint corner = mainWindow_ ? mainWindow_->pos() : QPoint();
   chat_ = std::make_unique<TfmChat>(store_, corner, screenSize,
-                                    store_.ReadSetting(ChatOnTopKey, true), mainWindow_);
+                                    ReadSetting(store_, setting::ChatOnTop), mainWindow_);
   chat_->NetPlayerName = netPlayerName;
   connect(chat_.get(), &TfmChat::LineEntered, this, [this](const std::string& line) {
     if (links_.SendChat) links_.SendChat(line);
@@ -74,7 +74,7 @@ void TNetworkWindows::UseOpponentsRules() {
 }
 
 void TNetworkWindows::SetChatOnTop(bool on) {
-  store_.WriteSetting(ChatOnTopKey, on);
+  WriteSetting(store_, setting::ChatOnTop, on);
   if (chat_) chat_->SetStayOnTop(on);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "online/version.h"
 #include "storage/settings_store.h"
 
 namespace canasta::net {
@@ -21,7 +22,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 constexpr std::string_view SavedGameMark = ".can";
-constexpr std::string_view HomePage = "https://canasta.example.org/";
 
 }  // namespace
 
@@ -64,6 +64,7 @@ std::string UsageText(std::string_view program) {
          "  /ip:ADDRESS /join    connect to the partner at ADDRESS (as client)\n"
          "  -h, --help           show this help and exit\n"
          "  --version            show the version and exit\n"
+         "  --check-data         tell whether the shipped files are found, and exit\n"
          "\n"
          "Without a parameter the game of the last session goes on when auto-saving is on.\n";
 }
@@ -72,9 +73,10 @@ TOptionResult CheckOptions(const std::vector<std::string>& parameters) {
   for (const std::string& p : parameters)
     if (p == "--help" || p == "-h") return {TOptionAction::Help, UsageText("canasta")};
   for (const std::string& p : parameters)
-    if (p == "--version") return {TOptionAction::Version, std::string(VersionText) + "\n"};
+    if (p == "--version")
+      return {TOptionAction::Version, "Canasta " + std::string(OwnVersion) + "\n"};
   for (const std::string& p : parameters)
-    if (p.rfind("--", 0) == 0)
+    if (p.rfind("--", 0) == 0 && p != CheckDataOption)
       return {TOptionAction::Error, "canasta: unknown option '" + p + "'\n" + UsageText("canasta")};
   return {};
 }
@@ -92,7 +94,7 @@ void RegisterWithMessenger(SettingsStore* userRegistry, const std::string& progr
         {"Client Command Line", "/ip:%i /join"},
         {"Server Path", programPath},
         {"Server Command Line", "/ip:%i /invite"},
-        {"URL", std::string(HomePage)},
+        {"URL", std::string(DefaultSiteAddress)},
         {"Type", "ClientServer"},
         {"Group", "Games"},
     };

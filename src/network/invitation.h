@@ -15,7 +15,7 @@ class SettingsStore;
 
 namespace canasta::net {
 
-inline constexpr std::string_view VersionText = "Canasta 4.16";
+inline constexpr std::string_view CheckDataOption = "--check-data";
 inline constexpr std::string_view InviteParameter = "/invite";
 inline constexpr std::string_view JoinParameter = "/join";
 inline constexpr std::string_view SetupParameter = "/setup";
@@ -50,7 +50,7 @@ struct TOptionResult {
   std::string Text;  // what to print: the usage, the version, or the error and the usage
 };
 // "--help"/"-h" and "--version" anywhere win; another word starting with
-// "--" is an error. The forms above run.
+// "--" than "--check-data" is an error. The forms above run.
 TOptionResult CheckOptions(const std::vector<std::string>& parameters);
 std::string UsageText(std::string_view program);
 

@@ -11,7 +11,7 @@
 #include <QRegion>
 #include <cmath>
 
-#include "app/scoring_dialogs.h"
+#include "table/scoring_dialogs.h"
 #include "table/status_bar.h"
 
 namespace canasta {
@@ -263,8 +263,8 @@ void TQtHost::ShowScoring(const THandResult& hand) {
 
 bool TQtHost::ShowGameOver(const TMatchResult& match) {
   TfmGameOver dialog(match, table_->window());
-  dialog.OnSendResult = [this] {
-    if (OnSendResult) OnSendResult();
+  dialog.OnSendResult = [this, &dialog] {
+    if (OnSendResult) OnSendResult(&dialog, dialog.ResultMail());
   };
   const bool yes = dialog.exec() == QDialog::Accepted;
   return yes || match.Network;

@@ -110,7 +110,7 @@ TEST_F(ChatWindowTest, DefaultPlaceAndSizeAndTheirKeysWrittenOnDestruction) {
   {
     TfmChat chat(Store, MainCorner, Screen, false);
     EXPECT_EQ(chat.pos(), MainCorner);
-    EXPECT_EQ(chat.size(), QSize(TfmChat::DefaultWidth, TfmChat::DefaultHeight));
+    EXPECT_EQ(chat.size(), QSize(429, 108));
     chat.move(120, 140);
     chat.resize(333, 222);
   }

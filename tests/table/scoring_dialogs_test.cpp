@@ -1,7 +1,7 @@
 // The end-of-hand and end-of-match dialogs: texts, figures, the details
 // tables, the computer's hand shown while the details are open, and the
 // answers of "Game Over".
-#include "app/scoring_dialogs.h"
+#include "table/scoring_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ TEST_F(HostDialogs, GameOverAnswers) {
   // In a network game "Send Result" keeps the dialog open; OK plays on.
   m.Network = true;
   int sent = 0;
-  host.OnSendResult = [&] { ++sent; };
+  host.OnSendResult = [&](QWidget*, const TResultMail&) { ++sent; };
   WhenModal<TfmGameOver>([](TfmGameOver* d) {
     d->bnNo->click();
     d->bnYes->click();

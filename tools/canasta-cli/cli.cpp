@@ -7,7 +7,8 @@
 
 #include "args.h"
 #include "computer/computer_player.h"
-#include "engine/random_player.h"
+#include "harness/random_player.h"
+#include "harness/simple_opponent.h"
 #include "state_json.h"
 
 namespace canasta::cli {
@@ -40,13 +41,16 @@ const TCli::TCommand Commands[] = {
     {"check", "check", false, &TCli::Check},
     {"save", "save FILE", true, &TCli::SaveFile},
     {"load", "load FILE", false, &TCli::LoadFile},
+    {"upgrade", "upgrade", false, &TCli::Upgrade},
     {"help", "help", false, &TCli::Help},
     {"quit", "quit", false, &TCli::Quit},
 };
 
 }  // namespace
 
-TCli::TCli(uint64_t seed) : game_(host_, host_, settings_, seed) {}
+TCli::TCli(uint64_t seed) : game_(host_, host_, settings_, seed) {
+  game_.Computer = &SimpleOpponent();
+}
 
 std::string TCli::Execute(const std::string& line) {
   std::istringstream in(line);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
 #include "storage/settings_store.h"
 
 namespace canasta::cli {
@@ -58,6 +58,8 @@ class TCli {
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
   std::string LoadFile(const Args& a);
+  // The upgrade check against the web site (upgrade_command.cpp).
+  std::string Upgrade(const Args& a);
   std::string Help(const Args& a);
   std::string Quit(const Args& a);
 
