@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "computer/self_play.h"
+#include "harness/self_play.h"
 
 namespace {
 

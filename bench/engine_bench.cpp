@@ -3,8 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/game.h"
-#include "engine/random_player.h"
-#include "engine/recording_host.h"
+#include "harness/random_player.h"
+#include "harness/recording_host.h"
+#include "harness/simple_opponent.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -14,6 +15,7 @@ void BM_RandomHands(benchmark::State& state) {
   RecordingHost host;
   SettingsStore settings("");
   TGame game(host, host, settings, 42);
+  game.Computer = &SimpleOpponent();
   game.Layout = ComputeLayout(static_cast<int>(state.range(0)));
   TRandomPlayer player(7);
   game.NewGame();

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "engine/game.h"
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
 #include "storage/settings_store.h"
 #include "table/card_pictures.h"
 #include "table/table_painter.h"

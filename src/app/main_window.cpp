@@ -18,6 +18,7 @@
 #include "computer/computer_player.h"
 #include "engine/game.h"
 #include "storage/saved_game.h"
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
@@ -186,7 +187,7 @@ void TfmCanMain::StartPlay() {
   // resumed when auto-saving is on. Network invitations come later.
   std::string file;
   if (CommandLine.isEmpty()) {
-    if (settings_->ReadSetting("Settings\\AutoSave", true)) file = AutosavePath();
+    if (ReadSetting(*settings_, setting::AutoSave)) file = AutosavePath();
   } else if (CommandLine.first().contains(".can", Qt::CaseInsensitive)) {
     file = CommandLine.first().toStdString();
   }
@@ -267,7 +268,7 @@ void TfmCanMain::QuitAtGameOver() {
   if (!game_->GameInProgress) {
     std::error_code ec;
     std::filesystem::remove(AutosavePath(), ec);
-    settings_->WriteSetting("Settings\\AutoSave", false);
+    WriteSetting(*settings_, setting::AutoSave, false);
   }
   quitting_ = true;
   // The engine call that ended the match returns first.
@@ -286,7 +287,7 @@ void TfmCanMain::ApplyWindowSize() {
   const bool changed = canasta::ApplyWindowSize(
       {*this, *game_, pictures_, CardBacks, PreviousLayout, ScreenSize(), devicePixelRatio()},
       WindowSizeIndex);
-  statusBar_->setVisible(settings_->ReadSetting("Settings\\Show Statusbar", true));
+  statusBar_->setVisible(ReadSetting(*settings_, setting::ShowStatusbar));
   if (!changed) return;
   ShowPictureErrors();
   table_->update();
@@ -330,8 +331,8 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   // Closed during the splash, the last session's game was never loaded and
   // stays for the next start.
   if (playStarted_ && !quitting_)
-    ShowFileMessage(AutosaveAtExit(*game_, settings_->ReadSetting("Settings\\AutoSave", true)));
-  settings_->WriteSetting("Settings\\Resolution", ResolutionText());
+    ShowFileMessage(AutosaveAtExit(*game_, ReadSetting(*settings_, setting::AutoSave)));
+  WriteSetting(*settings_, setting::Resolution, ResolutionText());
   settings_->Save();
   event->accept();
 }

@@ -65,7 +65,7 @@ int TComputerBase::WildcardsInColumn(int column) const {
 void TComputerBase::AddToHand(const TCard& card, bool animate) {
   G->OpponentAddToHand(card, animate);
   HandGained(card.Rank);
-  G->OpponentTurnPhase = 1;
+  G->OpponentTurnPhase = OpponentPhaseDrawn;
 }
 
 void TComputerBase::TakeRestOfPile() {
@@ -191,7 +191,7 @@ void TComputerBase::Discard() {
 void TComputerBase::ComputerTurn(TGame& game) {
   Attach(game);
   G->OpponentsTurn = 1;
-  G->OpponentTurnPhase = 0;
+  G->OpponentTurnPhase = OpponentPhaseStart;
   G->Host.SetBusyCursor(true);
   G->PlayerMeldValueBeforeTurn = G->PlayerMeldValue(false);
   InitialMinimum = MinimumMeld(G->OpponentScore);
@@ -219,7 +219,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   }
 
   if (meldAndDiscard) {
-    G->OpponentTurnPhase = 1;
+    G->OpponentTurnPhase = OpponentPhaseDrawn;
     MeldRedThrees();
     Count();
     Melding();
@@ -235,8 +235,8 @@ void TComputerBase::ComputerTurn(TGame& game) {
 
   G->OpponentMeldValueBeforeTurn = G->OpponentMeldValue;
   G->OpponentsTurn = 0;
-  G->SetTurnPhase(0);
-  G->OpponentTurnPhase = 8;
+  G->SetTurnPhase(PhaseDraw);
+  G->OpponentTurnPhase = OpponentPhaseFinished;
 }
 
 }  // namespace canasta

@@ -5,7 +5,8 @@
 #include "computer/advanced.h"
 #include "computer/beginner.h"
 #include "computer/expert.h"
-#include "storage/settings_store.h"
+#include "storage/settings_keys.h"
+#include "storage/startup_settings.h"
 
 namespace canasta {
 
@@ -38,18 +39,19 @@ const char* ComputerLevelWord(uint8_t level) {
 }
 
 TComputerOptions ReadComputerOptions(const SettingsStore& store) {
+  // One reader for the start-up settings: its ranges apply here too.
+  const TStartupSettings s = ReadStartupSettings(store);
   TComputerOptions o;
-  o.Level = ComputerLevelFromWord(store.ReadSetting("Settings\\Level", "Beginner"));
-  // Out-of-range values from a hand-edited file are brought back into range.
-  o.Aggressiveness = std::clamp(store.ReadSetting("Settings\\Aggression", int32_t{50}), 0, 100);
-  o.MoveDelay = std::clamp(store.ReadSetting("Settings\\Delay", int32_t{300}), 0, 60000);
+  o.Level = ComputerLevelFromWord(s.Level);
+  o.Aggressiveness = s.Aggression;
+  o.MoveDelay = s.Delay;
   return o;
 }
 
 void WriteComputerOptions(SettingsStore& store, const TComputerOptions& options) {
-  store.WriteSetting("Settings\\Level", ComputerLevelWord(options.Level));
-  store.WriteSetting("Settings\\Aggression", options.Aggressiveness);
-  store.WriteSetting("Settings\\Delay", options.MoveDelay);
+  WriteSetting(store, setting::Level, ComputerLevelWord(options.Level));
+  WriteSetting(store, setting::Aggression, options.Aggressiveness);
+  WriteSetting(store, setting::Delay, options.MoveDelay);
 }
 
 void ApplyComputerOptions(TGame& game, const TComputerOptions& options) {

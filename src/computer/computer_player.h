@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "storage/settings_keys.h"
 
 namespace canasta {
 
@@ -18,11 +19,11 @@ std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level);
 
 struct TComputerOptions {
   uint8_t Level = LevelBeginner;
-  int32_t Aggressiveness = 50;
-  int32_t MoveDelay = 300;
+  int32_t Aggressiveness = setting::Aggression.Default;
+  int32_t MoveDelay = setting::Delay.Default;
 };
 
-// "Settings\\Level" holds a word: "Beginner" 0, "Advanced" 1, any other 2.
+// The level setting holds a word: "Beginner" 0, "Advanced" 1, any other 2.
 uint8_t ComputerLevelFromWord(const std::string& word);
 const char* ComputerLevelWord(uint8_t level);
 

@@ -166,8 +166,9 @@ bool TExpertPlayer::PileImportant() {
 
 void TExpertPlayer::AddPileBelowTop(int sign) {
   const TCardPile& p = G->DiscardPile;
+  // Every card below the top, red threes too: a red three thrown under the
+  // freeze rule is taken with the pile and counts as a card to place.
   for (int i = 0; i + 1 < p.Count; ++i) {
-    if (IsRedThree(p.Cards[i].Code)) continue;  // melded at once, never held
     G->OpponentHandCount[p.Cards[i].Rank] += sign;
     G->OpponentHand.Count += sign;
   }

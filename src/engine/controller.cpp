@@ -174,7 +174,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
     }
     if (!handRightClick) return;
     if (!HasDrawn) {
-      ShowHint(2);
+      ShowHint(HintDrawBeforeDiscarding);
       return;
     }
     if (hit.Index != LastRightClickIndex) {
@@ -248,7 +248,7 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
   const int now = TurnPhase;
   const bool turnGoesOn =
       now == PhaseMeldSingle || now == PhaseMeldDouble || now == PhaseTopCardTaken || now == phase;
-  if (turnGoesOn && HintIndex == 0 && !OpponentsTurn && KeyboardMode == mode)
+  if (turnGoesOn && HintIndex == HintNone && !OpponentsTurn && KeyboardMode == mode)
     SetTurnPhase(PhaseKeyMeld + mode);
 }
 
@@ -270,7 +270,7 @@ void SetPhaseText(std::string& text, const TGame& g, int phase, bool forOpponent
 void TGame::FormMouseMove() {
   if (!StatusHintShown) return;
   StatusHintShown = 0;
-  HintIndex = 0;
+  HintIndex = HintNone;
   SetPhaseText(StatusText, *this, TurnPhase, true);
   StatusIsHint = false;
   Host.ShowStatus(StatusText, false);
@@ -290,7 +290,7 @@ void TGame::SetTurnPhase(int phase) {
     phase = PhaseMeldSingle;
   if (phase < 0 || phase > PhaseHandOver) return;
   TurnPhase = static_cast<uint8_t>(phase);
-  HintIndex = 0;
+  HintIndex = HintNone;
   SetPhaseText(StatusText, *this, phase, true);
   StatusIsHint = false;
   Host.ShowStatus(StatusText, false);
@@ -299,7 +299,7 @@ void TGame::SetTurnPhase(int phase) {
 
 void TGame::ShowHint(int index) {
   HintIndex = static_cast<uint8_t>(index);
-  if (index == 0) {
+  if (index == HintNone) {
     // The table's own text: after a hint during the opponent's turn that is
     // the plain phase 8 text.
     SetPhaseText(StatusText, *this, TurnPhase, false);

@@ -105,7 +105,7 @@ class TGame : public TGameState {
   uint8_t ComputerLevel = LevelBeginner;
   int32_t Aggressiveness = 50;
   int32_t MoveDelay = 500;
-  IComputerPlayer* Computer = nullptr;  // not owned; null = simple opponent
+  IComputerPlayer* Computer = nullptr;  // not owned; null: nobody plays the opponent
   std::string CurrentPlayerName;        // empty: "Player"
   std::string OpponentName;             // partner's name in a network game
   uint8_t DispatchDeferred = 0;

@@ -9,25 +9,25 @@ namespace canasta {
 
 std::string HintText(int index, const std::string& meldErrorText) {
   switch (index) {
-    case 1:
+    case HintDrawBeforeMelding:
       return "You cannot meld before drawing; please draw first by clicking on the stock or the "
              "discard pile";
-    case 2:
+    case HintDrawBeforeDiscarding:
       return "You cannot discard before drawing; please draw first by clicking on the stock or "
              "the discard pile";
-    case 3:
+    case HintAlreadyDrawn:
       return "You have already drawn";
-    case 4:
+    case HintCannotDiscard:
       return "Discarding is not possible now: " + meldErrorText;
-    case 5:
+    case HintCannotMeldTopCard:
       return "Taking the discard pile is not possible now because you cannot meld the top card";
-    case 6:
+    case HintBlackThreesGoingOut:
       return "Black Threes can only be melded as the last cards when going out";
-    case 7:
+    case HintWildcardCanastaSize:
       return "You need at least seven wildcards to create a wildcard Canasta";
-    case 8:
+    case HintWildcardCanastaRule:
       return "Wildcard Canastas are not allowed with the current rules";
-    case 9:
+    case HintOneCardPile:
       return "You cannot take a pile with one card if you only have one card in hand";
     default:
       return {};
@@ -126,7 +126,7 @@ void FinishMelds(TGame& g, int column) {
 // Meld operations start like this; false when the player has not drawn yet.
 bool StartMeld(TGame& g, bool setPhase) {
   if (!g.HasDrawn) {
-    g.ShowHint(1);
+    g.ShowHint(HintDrawBeforeMelding);
     return false;
   }
   if (setPhase && g.TurnPhase != PhaseTopCardTaken) g.SetTurnPhase(PhaseMeldSingle);
@@ -143,7 +143,7 @@ void TGame::MeldCard(int handIndex) {
   if (!IsNatural(card.Code)) return;  // wildcards go to MeldWildcards
   UpdateBlackThreesAllowed();
   if (IsBlackThree(card.Code) && !BlackThreesAllowed) {
-    ShowHint(6);
+    ShowHint(HintBlackThreesGoingOut);
     return;
   }
   MeldFromHand(*this, handIndex, card.Rank);
@@ -195,13 +195,13 @@ void TGame::FillToCanasta(int column) {
 void TGame::MeldWildcards(int count) {
   if (!StartMeld(*this, false)) return;
   if (!Rules.WildcardCanasta) {
-    ShowHint(8);
+    ShowHint(HintWildcardCanastaRule);
     return;
   }
   const int inHand = HandWildcards(*this);
   const int inColumn = TallyMeldColumn(PlayerMelds, Layout, 1).Count;
   if (inHand + inColumn < 7) {
-    ShowHint(7);
+    ShowHint(HintWildcardCanastaSize);
     return;
   }
   const int n = std::min(count, inHand);

@@ -7,24 +7,26 @@
 #include <string>
 #include <string_view>
 
+#include "storage/settings_keys.h"
+
 namespace canasta {
 
 class SettingsStore;
 
 struct TRules {
-  bool CanastaRequired = false;
-  int32_t NumberOfCanastas = 1;  // 1 or 2
-  int32_t NumberOfCards = 1;     // 1 or 2
-  bool AddToCanasta = true;
-  bool TopCardCounts = true;
-  bool InitialBlock = true;
-  bool NaturalPair = true;
-  bool DrawExtra = true;
-  bool ThreeBlock = false;
-  bool BonusCounts = false;
-  bool InitialBlockForBoth = true;
-  bool WildcardCanasta = true;
-  bool AddExistingMeld = false;
+  bool CanastaRequired = setting::CanastaRequired.Default;
+  int32_t NumberOfCanastas = setting::NumberOfCanastas.Default;  // 1 or 2
+  int32_t NumberOfCards = setting::NumberOfCards.Default;        // 1 or 2
+  bool AddToCanasta = setting::AddToCanasta.Default;
+  bool TopCardCounts = setting::TopCardCounts.Default;
+  bool InitialBlock = setting::InitialBlock.Default;
+  bool NaturalPair = setting::NaturalPair.Default;
+  bool DrawExtra = setting::DrawExtra.Default;
+  bool ThreeBlock = setting::ThreeBlock.Default;
+  bool BonusCounts = setting::BonusCounts.Default;
+  bool InitialBlockForBoth = setting::InitialBlockForBoth.Default;
+  bool WildcardCanasta = setting::WildcardCanasta.Default;
+  bool AddExistingMeld = setting::AddExistingMeld.Default;
 
   bool operator==(const TRules&) const = default;
 };
@@ -36,7 +38,7 @@ constexpr int RuleCount = 13;
 struct TRuleInfo {
   const char* Field;        // field name, as the headless tool and tests spell it
   const char* DisplayName;  // shown when rule differences are listed
-  const char* SettingsKey;  // "Settings\\..."
+  const char* SettingsKey;  // "Settings\\..."; the names live in settings_keys.h
   bool IsCount;             // NumberOfCanastas and NumberOfCards hold 1 or 2
 };
 extern const std::array<TRuleInfo, RuleCount> RuleTable;

@@ -56,7 +56,7 @@ std::string CheckCardInvariant(const TGameState& s) {
                std::to_string(seen[code][deck]) + " times";
     }
   if (s.PlayerKnownCards.Count > DeckSize) return "PlayerKnownCards overflows";
-  if (s.TurnPhase > 9) return "TurnPhase out of range";
+  if (s.TurnPhase > PhaseHandOver) return "TurnPhase out of range";
   return {};
 }
 

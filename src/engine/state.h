@@ -93,6 +93,27 @@ enum : uint8_t {
   PhaseHandOver = 9,
 };
 extern const std::array<std::string_view, 10> TurnPhaseTexts;
+
+// The opponent's progress through its turn, as saved games keep it.
+enum : uint8_t {
+  OpponentPhaseStart = 0,     // the turn began, nothing drawn yet
+  OpponentPhaseDrawn = 1,     // drawn or took the pile; melding and discarding
+  OpponentPhaseFinished = 8,  // the turn is over
+};
+
+// Hints shown in the status bar in place of the phase's text (HintIndex).
+enum : uint8_t {
+  HintNone = 0,  // the phase's own text
+  HintDrawBeforeMelding = 1,
+  HintDrawBeforeDiscarding = 2,
+  HintAlreadyDrawn = 3,
+  HintCannotDiscard = 4,  // with the meld check's reason
+  HintCannotMeldTopCard = 5,
+  HintBlackThreesGoingOut = 6,
+  HintWildcardCanastaSize = 7,
+  HintWildcardCanastaRule = 8,
+  HintOneCardPile = 9,
+};
 constexpr std::string_view StockExhaustedText = "Stock exhausted; take discard pile or end hand";
 
 // First-meld minimum by a side's running score.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
-#include "engine/simple_opponent.h"
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -42,7 +42,7 @@ void TGame::ResetHandState() {
   ClearUndo();
   Host.SetUndoEnabled(false);
   TopCardPending = 0;
-  DiscardFrozen = Settings.ReadSetting("Settings\\Initial Block", true) ? 1 : 0;
+  DiscardFrozen = ReadSetting(Settings, setting::InitialBlock) ? 1 : 0;
   BlackThreesAllowed = 0;
   MayTakePile = 1;
   OpponentMeldValue = 0;
@@ -57,7 +57,7 @@ void TGame::ResetHandState() {
   PlayerKnownCards.Count = 0;
   SetStockExhausted(false);
   EndedOnEmptyStock = 0;
-  OpponentTurnPhase = 0;
+  OpponentTurnPhase = OpponentPhaseStart;
   for (TCardPile* p :
        {&Stock, &DiscardPile, &OpponentHand, &PlayerHand, &OpponentMelds, &PlayerMelds})
     p->Count = 0;
@@ -112,7 +112,7 @@ void TGame::DealHand(bool atStart) {
   Host.SetBusyCursor(true);
   Events->Sound(atStart ? TSoundEvent::Start : TSoundEvent::Deal, 0);
 
-  if (Settings.ReadSetting("Settings\\Show Turns", true)) {
+  if (ReadSetting(Settings, setting::ShowTurns)) {
     std::string who = PlayerStarts      ? "It's your turn to draw first."
                       : IsNetworkGame() ? "It's " + OpponentName + "'s turn to draw first."
                                         : "It's the computer's turn to draw first.";
@@ -182,7 +182,7 @@ void TGame::SetStockExhausted(bool exhausted) {
 void TGame::DrawFromStock() {
   if (StockExhausted || Stock.Count == 0) return;
   if (HasDrawn) {
-    ShowHint(3);
+    ShowHint(HintAlreadyDrawn);
     return;
   }
   Host.SetRulesMenuHint(RulesLockedHint);
@@ -266,12 +266,13 @@ void TGame::TakeDiscardPile() {
         SetTurnPhase(PhaseDraw);
       }
     } else {
-      ShowHint(3);
+      ShowHint(HintAlreadyDrawn);
     }
     return;
   }
   if (!CanTakePile(true)) {
-    ShowHint(DiscardPile.Count == 1 && PlayerHand.Count == 1 ? 9 : 5);
+    ShowHint(DiscardPile.Count == 1 && PlayerHand.Count == 1 ? HintOneCardPile
+                                                             : HintCannotMeldTopCard);
     return;
   }
   // Decided on the table as it lies before the top card moves.
@@ -366,12 +367,12 @@ bool TGame::CanDiscard(const TCard& card) {
 void TGame::DiscardCard(int handIndex) {
   if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
   if (!HasDrawn) {
-    ShowHint(2);
+    ShowHint(HintDrawBeforeDiscarding);
     return;
   }
   TCard card = PlayerHand.Cards[handIndex];
   if (!MeldCheckWithTopCard(-1) || !CanDiscard(card)) {
-    ShowHint(4);
+    ShowHint(HintCannotDiscard);
     return;
   }
   ClearUndo();
@@ -402,7 +403,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   if (!IsRedThree(card.Code) || Layout.ColumnOfX(card.X) != 2) return;
   // Ending the turn this way must leave the same legal table as a discard.
   if (!MeldCheckWithTopCard(0)) {
-    ShowHint(4);
+    ShowHint(HintCannotDiscard);
     return;
   }
   ClearUndo();
@@ -493,10 +494,9 @@ void TGame::StartOpponentTurn() {
   Host.SetUndoEnabled(false);
   SetTurnPhase(PhaseOpponent);
   if (IsNetworkGame()) return;
-  if (Computer)
-    Computer->ComputerTurn(*this);
-  else
-    SimpleOpponentTurn(*this);
+  // Without a computer player the turn waits for whoever drives the opponent
+  // by hand (tests that lay out the opponent's moves themselves).
+  if (Computer) Computer->ComputerTurn(*this);
 }
 
 }  // namespace canasta

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -21,49 +22,51 @@ int32_t Clamp(int32_t v, int32_t lo, int32_t hi) {
 
 TStartupSettings ReadStartupSettings(const SettingsStore& store,
                                      const std::string& defaultMusicDir) {
+  namespace k = setting;
   TStartupSettings s;
-  s.Version = store.ReadSetting("Settings\\Version", s.Version);
-  s.BackgroundColor = store.ReadSetting("Settings\\Background Color", s.BackgroundColor);
-  s.MouseOptions = store.ReadSetting("Settings\\Mouse options", s.MouseOptions);
-  s.MouseOption = s.MouseOptions == "Single Right Click" ? 0 : 1;
-  s.SelectPlayerOnStartup =
-      store.ReadSetting("Settings\\Select Player on startup", s.SelectPlayerOnStartup);
+  s.Version = ReadSetting(store, k::Version);
+  s.BackgroundColor = ReadSetting(store, k::BackgroundColor);
+  s.MouseOptions = ReadSetting(store, k::MouseOptions);
+  s.MouseOption = s.MouseOptions == k::MouseOptions.Default ? 0 : 1;
+  s.SelectPlayerOnStartup = ReadSetting(store, k::SelectPlayerOnStartup);
   for (int i = 1;; ++i) {
-    std::string name = store.ReadSetting("Player Names\\PlayerName" + std::to_string(i), "");
+    std::string name =
+        store.ReadSetting(NumberedPath(k::PlayerName.Path, i), k::PlayerName.Default);
     if (name.empty()) break;
     s.PlayerNames.push_back(std::move(name));
   }
   s.Rules = LoadRules(store);
-  s.Sound = store.ReadSetting("Settings\\Sound", s.Sound);
-  s.Delay = Clamp(store.ReadSetting("Settings\\Delay", s.Delay), 0, 60000);
-  s.AutoSave = store.ReadSetting("Settings\\AutoSave", s.AutoSave);
-  s.MusicFile = store.ReadSetting("Music\\File", s.MusicFile);
-  s.MusicDir = store.ReadSetting("Music\\Dir", defaultMusicDir);
+  s.Sound = ReadSetting(store, k::Sound);
+  s.Delay = Clamp(ReadSetting(store, k::Delay), 0, 60000);
+  s.AutoSave = ReadSetting(store, k::AutoSave);
+  s.MusicFile = ReadSetting(store, k::MusicFile);
+  s.MusicDir = store.ReadSetting(k::MusicDir.Path, defaultMusicDir);
   // One trailing separator is dropped; '/' counts as well as '\' here.
   if (!s.MusicDir.empty() && (s.MusicDir.back() == '\\' || s.MusicDir.back() == '/'))
     s.MusicDir.pop_back();
-  s.MusicType = Clamp(store.ReadSetting("Settings\\Music Type", s.MusicType), 0, 1);
-  s.Music = store.ReadSetting("Settings\\Music", s.Music);
-  s.ShowStatusbar = store.ReadSetting("Settings\\Show Statusbar", s.ShowStatusbar);
-  s.Level = store.ReadSetting("Settings\\Level", s.Level);
+  s.MusicType = Clamp(ReadSetting(store, k::MusicType), 0, 1);
+  s.Music = ReadSetting(store, k::Music);
+  s.ShowStatusbar = ReadSetting(store, k::ShowStatusbar);
+  s.Level = ReadSetting(store, k::Level);
   s.ComputerLevel = s.Level == "Beginner" ? 0 : s.Level == "Advanced" ? 1 : 2;
-  s.Aggression = Clamp(store.ReadSetting("Settings\\Aggression", s.Aggression), 0, 100);
-  s.CardMovement = store.ReadSetting("Settings\\Card Movement", s.CardMovement);
-  s.CardSpeed = Clamp(store.ReadSetting("Settings\\Card Speed", s.CardSpeed), 0, 10);
-  const int32_t defaultColors[2] = {128, 16512};  // dark red, brown
+  s.Aggression = Clamp(ReadSetting(store, k::Aggression), 0, 100);
+  s.CardMovement = ReadSetting(store, k::CardMovement);
+  s.CardSpeed = Clamp(ReadSetting(store, k::CardSpeed), 0, 10);
   for (int d = 0; d < 2; ++d) {
-    const std::string n = std::to_string(d);
     TCardBack& b = s.CardBacks[d];
-    b.Color = store.ReadSetting("Cardback\\Color" + n, defaultColors[d]);
-    b.Pattern = static_cast<uint8_t>(Clamp(store.ReadSetting("Cardback\\Pattern" + n, int32_t{0}),
-                                           0, static_cast<int32_t>(BackPatternNames.size()) - 1));
-    b.Filename = store.ReadSetting("Cardback\\Filename" + n, "");
-    b.Type = static_cast<uint8_t>(Clamp(store.ReadSetting("Cardback\\Type" + n, int32_t{0}), 0, 2));
+    b.Color = store.ReadSetting(NumberedPath(k::CardbackColor, d), k::CardbackColors[d]);
+    b.Pattern = static_cast<uint8_t>(Clamp(
+        store.ReadSetting(NumberedPath(k::CardbackPattern.Path, d), k::CardbackPattern.Default), 0,
+        static_cast<int32_t>(BackPatternNames.size()) - 1));
+    b.Filename =
+        store.ReadSetting(NumberedPath(k::CardbackFilename.Path, d), k::CardbackFilename.Default);
+    b.Type = static_cast<uint8_t>(Clamp(
+        store.ReadSetting(NumberedPath(k::CardbackType.Path, d), k::CardbackType.Default), 0, 2));
   }
-  s.ShowHighscores = store.ReadSetting("Settings\\Show Highscores", s.ShowHighscores);
-  s.ShowTurns = store.ReadSetting("Settings\\Show Turns", s.ShowTurns);
-  s.Resolution = store.ReadSetting("Settings\\Resolution", s.Resolution);
-  s.ChatOnTop = store.ReadSetting("Network\\Chat on Top", s.ChatOnTop);
+  s.ShowHighscores = ReadSetting(store, k::ShowHighscores);
+  s.ShowTurns = ReadSetting(store, k::ShowTurns);
+  s.Resolution = ReadSetting(store, k::Resolution);
+  s.ChatOnTop = ReadSetting(store, k::ChatOnTop);
   return s;
 }
 
@@ -84,31 +87,35 @@ int DeleteSavedGames(const std::string& folder) {
 void ImportOldSettings(SettingsStore& store, const std::string& oldFile) {
   SettingsStore old(oldFile);
   old.Load();
-  auto is = [&](const char* name, const char* def, const char* word) {
-    return old.ReadSetting(std::string("Canasta Settings\\") + name, def) == word;
+  // The old file names its values without the "Settings\\" part, some in
+  // other case (the store compares names without case).
+  auto is = [&](std::string_view name, const char* def, const char* word) {
+    return old.ReadSetting(std::string(setting::OldSection) + std::string(name), def) == word;
   };
-  store.WriteSetting("Settings\\Background Color", int32_t{128});
-  store.WriteSetting("Settings\\Music", is("Music", "On", "On"));
-  store.WriteSetting("Settings\\Sound", is("Sound", "Yes", "Yes"));
-  store.WriteSetting("Settings\\AutoSave", is("AutoSave", "Yes", "Yes"));
-  for (const char* rule : {"Canasta Required", "Draw Extra", "Three Block", "Add to Canasta",
-                           "Top card counts", "Initial block", "Natural pair"})
-    store.WriteSetting(std::string("Settings\\") + rule, is(rule, "Yes", "Yes"));
-  store.WriteSetting("Settings\\Number of Canastas",
-                     int32_t{is("Number of Canastas", "One", "One") ? 1 : 2});
-  store.WriteSetting("Settings\\Number of Cards",
-                     int32_t{is("Number of Cards", "One", "One") ? 1 : 2});
+  auto oldName = [](const auto& key) { return key.Path.substr(key.Path.find('\\') + 1); };
+  WriteSetting(store, setting::BackgroundColor, int32_t{128});
+  WriteSetting(store, setting::Music, is("Music", "On", "On"));
+  WriteSetting(store, setting::Sound, is("Sound", "Yes", "Yes"));
+  WriteSetting(store, setting::AutoSave, is("AutoSave", "Yes", "Yes"));
+  for (const TSettingKey<bool>& rule :
+       {setting::CanastaRequired, setting::DrawExtra, setting::ThreeBlock, setting::AddToCanasta,
+        setting::TopCardCounts, setting::InitialBlock, setting::NaturalPair})
+    WriteSetting(store, rule, is(oldName(rule), "Yes", "Yes"));
+  WriteSetting(store, setting::NumberOfCanastas,
+               int32_t{is(oldName(setting::NumberOfCanastas), "One", "One") ? 1 : 2});
+  WriteSetting(store, setting::NumberOfCards,
+               int32_t{is(oldName(setting::NumberOfCards), "One", "One") ? 1 : 2});
 }
 
 bool MigrateSettings(SettingsStore& store, const std::string& configDir,
                      const std::string& dataDir) {
-  int32_t v = store.ReadSetting("Settings\\Version", int32_t{0});
+  int32_t v = ReadSetting(store, setting::Version);
   if (v == SettingsVersion) return false;
   const std::string oldFile = (fs::path(configDir) / "canasta.ini").string();
   if (v == 0) {
     SettingsStore old(oldFile);
     old.Load();
-    v = old.ReadSetting("Canasta Settings\\Version", int32_t{0});
+    v = old.ReadSetting(std::string(setting::OldSection) + "Version", setting::Version.Default);
   }
   if (v > 0) {
     if (v <= 300) ImportOldSettings(store, oldFile);
@@ -123,7 +130,7 @@ bool MigrateSettings(SettingsStore& store, const std::string& configDir,
     // Saved games of older versions cannot be read.
     if (v < 41499) DeleteSavedGames(dataDir);
   }
-  store.WriteSetting("Settings\\Version", SettingsVersion);
+  WriteSetting(store, setting::Version, SettingsVersion);
   return true;
 }
 

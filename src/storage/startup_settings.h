@@ -10,6 +10,7 @@
 
 #include "engine/layout.h"
 #include "engine/rules.h"
+#include "storage/settings_keys.h"
 
 namespace canasta {
 
@@ -18,32 +19,32 @@ class SettingsStore;
 constexpr int32_t SettingsVersion = 41601;
 
 struct TStartupSettings {
-  int32_t Version = 0;
-  int32_t BackgroundColor = 32768;  // green
-  std::string MouseOptions = "Single Right Click";
+  int32_t Version = setting::Version.Default;
+  int32_t BackgroundColor = setting::BackgroundColor.Default;  // green
+  std::string MouseOptions = setting::MouseOptions.Default;
   uint8_t MouseOption = 0;  // 0 single right click, 1 any other text (double)
-  bool SelectPlayerOnStartup = true;
+  bool SelectPlayerOnStartup = setting::SelectPlayerOnStartup.Default;
   std::vector<std::string>
       PlayerNames;  // "Player Names\\PlayerName1", 2, ... up to the first empty
   TRules Rules;
-  bool Sound = true;
-  int32_t Delay = 300;  // ms between the computer's melds
-  bool AutoSave = true;
-  std::string MusicFile = "ARCADIA.MID";
-  std::string MusicDir;   // default: the per-user data folder
-  int32_t MusicType = 1;  // 0 single file, 1 jukebox folder
-  bool Music = false;
-  bool ShowStatusbar = true;
-  std::string Level = "Beginner";
-  uint8_t ComputerLevel = 0;  // "Beginner" 0, "Advanced" 1, any other text 2
-  int32_t Aggression = 50;    // 0..100
-  bool CardMovement = true;
-  int32_t CardSpeed = 10;  // 0..10
+  bool Sound = setting::Sound.Default;
+  int32_t Delay = setting::Delay.Default;  // ms between the computer's melds
+  bool AutoSave = setting::AutoSave.Default;
+  std::string MusicFile = setting::MusicFile.Default;
+  std::string MusicDir;                            // default: the per-user data folder
+  int32_t MusicType = setting::MusicType.Default;  // 0 single file, 1 jukebox folder
+  bool Music = setting::Music.Default;
+  bool ShowStatusbar = setting::ShowStatusbar.Default;
+  std::string Level = setting::Level.Default;
+  uint8_t ComputerLevel = 0;                         // "Beginner" 0, "Advanced" 1, any other text 2
+  int32_t Aggression = setting::Aggression.Default;  // 0..100
+  bool CardMovement = setting::CardMovement.Default;
+  int32_t CardSpeed = setting::CardSpeed.Default;  // 0..10
   std::array<TCardBack, 2> CardBacks{};
-  bool ShowHighscores = true;
-  bool ShowTurns = true;
-  std::string Resolution = "0,0,640x480";
-  bool ChatOnTop = true;
+  bool ShowHighscores = setting::ShowHighscores.Default;
+  bool ShowTurns = setting::ShowTurns.Default;
+  std::string Resolution = setting::Resolution.Default;
+  bool ChatOnTop = setting::ChatOnTop.Default;
 };
 
 // Reads every start-up key with its default. Numbers outside their range are

@@ -11,7 +11,7 @@
 #include <QRegion>
 #include <cmath>
 
-#include "app/scoring_dialogs.h"
+#include "table/scoring_dialogs.h"
 #include "table/status_bar.h"
 
 namespace canasta {

@@ -129,6 +129,37 @@ TEST(Expert, RedThreeFromTheTableUnderTheFreezeRule) {
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
+TEST(Expert, JudgesThePileWithItsRedThreesAdded) {
+  // An aggressive turn with a canasta down and two dead cards: the pile is
+  // taken only when the hand with the whole pile holds at most one dead card
+  // more. A red three thrown under the freeze rule lies in the pile and is
+  // one more card to place.
+  struct Case {
+    const char* Pile;
+    bool Takes;
+  } cases[] = {{"4c Kc", true}, {"3d 4c Kc", false}};
+  for (const Case& c : cases) {
+    ComputerTable t;
+    t.Game.Rules.ThreeBlock = true;
+    const std::vector<int> hand = Cards("Ks Kd 5s 9d Jo");
+    const std::vector<int> meld = Cards("10s 10c 10d 10h 10s 10c 10d");
+    t.SetOpponentHand(hand);
+    t.SetOpponentMeld(9, meld);
+    t.Melded();
+    t.SetDiscardPile(Cards(c.Pile));
+    // The player holds what is not in a stock of 40.
+    t.SetPlayerHand(
+        Spare(108 - 12 - static_cast<int>(Cards(c.Pile).size()) - 40, {hand, meld, Cards(c.Pile)}));
+    ASSERT_EQ(t.Game.Stock.Count, 40);
+    t.Game.DiscardFrozen = 1;
+    Expert p;
+    p.Attach(t.Game);
+    p.AggressiveTurn = 1;
+    EXPECT_EQ(p.WantDiscardPile(), c.Takes) << c.Pile;
+    EXPECT_EQ(t.Game.CheckInvariants(), "");
+  }
+}
+
 TEST(Expert, ScoreRace) {
   struct Case {
     int32_t PlayerScore, OpponentScore;

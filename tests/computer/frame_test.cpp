@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "computer/computer_player.h"
-#include "computer/meld_audit.h"
 #include "computer_table.h"
+#include "harness/meld_audit.h"
 #include "storage/settings_store.h"
 
 namespace canasta::test {

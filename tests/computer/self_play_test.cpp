@@ -1,6 +1,6 @@
 // Whole matches of each level against the random player: every card stays
 // in play exactly once, every hand ends, under the default and the Hoyle rules.
-#include "computer/self_play.h"
+#include "harness/self_play.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SimCase{"ExpertBold", 2, 100, false}, SimCase{"BeginnerHoyle", 0, 50, true},
                       SimCase{"AdvancedHoyle", 1, 50, true}, SimCase{"ExpertHoyle", 2, 50, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SelfPlay, UncheckedPlaysTheSameMatches) {
+  // The checks only read the table: without them the same seed plays the
+  // same matches, so raw speed can be compared under any rules.
+  for (const TRules& rules : {TRules{}, HoyleRules()}) {
+    TSelfPlayOptions o;
+    o.Level = 2;
+    o.Matches = 5;
+    o.Seed = 9;
+    o.Rules = rules;
+    const TSelfPlayResult checked = RunSelfPlay(o);
+    o.CheckEveryAction = false;
+    const TSelfPlayResult unchecked = RunSelfPlay(o);
+    EXPECT_EQ(unchecked.Hands, checked.Hands);
+    EXPECT_EQ(unchecked.PlayerWins, checked.PlayerWins);
+    EXPECT_EQ(unchecked.OpponentWins, checked.OpponentWins);
+    EXPECT_EQ(unchecked.MarginSum, checked.MarginSum);
+    EXPECT_EQ(unchecked.OddMelds, checked.OddMelds);
+    EXPECT_EQ(unchecked.Violations, 0);
+  }
+}
 
 TEST(SelfPlay, SummaryLineFormat) {
   TSelfPlayResult r;

@@ -11,8 +11,9 @@
 
 #include "computer/computer_player.h"
 #include "engine/game.h"
-#include "engine/random_player.h"
-#include "engine/recording_host.h"
+#include "harness/random_player.h"
+#include "harness/recording_host.h"
+#include "harness/simple_opponent.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -134,7 +135,7 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
   game.Layout = ComputeLayout(static_cast<int>(seed % 4));
   game.PlayerStarts = static_cast<uint8_t>(rng.Below(2));
   TRandomPlayer player(seed);
-  game.Computer = computer;
+  game.Computer = computer ? computer : &SimpleOpponent();
   if (computer) game.ComputerLevel = static_cast<uint8_t>(seed % 3);
 
   std::vector<std::string> recent;  // the last actions, for failure reports

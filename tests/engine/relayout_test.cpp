@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game.h"
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
 #include "storage/settings_store.h"
 
 namespace canasta {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "harness/simple_opponent.h"
+
 namespace canasta::test {
 
 int HandIndex(const TGame& g, std::string_view name) {
@@ -58,6 +60,7 @@ std::vector<int> Cards(std::string_view names) {
 }
 
 TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, Settings, seed) {
+  Game.Computer = &SimpleOpponent();
   Game.MoveDelay = 0;
   ResetAnchors();
   Rebuild();

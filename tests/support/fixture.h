@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
 #include "storage/settings_store.h"
 
 namespace canasta::test {

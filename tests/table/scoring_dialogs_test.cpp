@@ -1,7 +1,7 @@
 // The end-of-hand and end-of-match dialogs: texts, figures, the details
 // tables, the computer's hand shown while the details are open, and the
 // answers of "Game Over".
-#include "app/scoring_dialogs.h"
+#include "table/scoring_dialogs.h"
 
 #include <gtest/gtest.h>
 

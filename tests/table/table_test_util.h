@@ -16,7 +16,8 @@
 #include <memory>
 
 #include "engine/game.h"
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
+#include "harness/simple_opponent.h"
 #include "storage/settings_store.h"
 #include "table/table_painter.h"
 
@@ -48,6 +49,7 @@ struct TTableGame {
   std::unique_ptr<TGame> Game;
   explicit TTableGame(int sizeIndex = 3) {
     Game = std::make_unique<TGame>(Host, Host, Settings, 1);
+    Game->Computer = &SimpleOpponent();
     Game->Layout = ComputeLayout(sizeIndex);
   }
   TGame& G() { return *Game; }

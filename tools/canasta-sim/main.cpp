@@ -1,13 +1,14 @@
 // canasta-sim: whole matches of a computer level against the random player,
-// headless and without delays, checking the cards after every action.
+// headless and without delays, checking the cards after every action
+// (--unchecked leaves the checks out, to measure the raw speed).
 //
 //   canasta-sim --level 2 --aggressiveness 50 --matches 1000 --seed 1
-//               --rule NumberOfCanastas=2 --rule CanastaRequired=1
+//               --rule NumberOfCanastas=2 --rule CanastaRequired=1 [--unchecked]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "computer/self_play.h"
+#include "harness/self_play.h"
 
 using namespace canasta;
 
@@ -16,7 +17,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: canasta-sim [--level 0|1|2] [--aggressiveness N] [--matches M] "
-               "[--seed S] [--rule NAME=VALUE]...\n");
+               "[--seed S] [--rule NAME=VALUE]... [--unchecked]\n");
   return 2;
 }
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
   TSelfPlayOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--unchecked") {
+      o.CheckEveryAction = false;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const char* value = argv[++i];
     long long n = 0;

@@ -1,4 +1,4 @@
-#include "engine/random_player.h"
+#include "harness/random_player.h"
 
 #include <algorithm>
 

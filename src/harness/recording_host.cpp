@@ -1,4 +1,4 @@
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
 
 #include <array>
 

@@ -1,12 +1,17 @@
-#include "engine/simple_opponent.h"
+#include "harness/simple_opponent.h"
 
 #include "engine/game.h"
 
 namespace canasta {
 
-void SimpleOpponentTurn(TGame& g) {
+TSimpleOpponent& SimpleOpponent() {
+  static TSimpleOpponent opponent;
+  return opponent;
+}
+
+void TSimpleOpponent::ComputerTurn(TGame& g) {
   g.OpponentsTurn = 1;
-  g.OpponentTurnPhase = 0;
+  g.OpponentTurnPhase = OpponentPhaseStart;
   g.PlayerMeldValueBeforeTurn = g.PlayerMeldValue(false);
 
   if (g.Stock.Count == 0) {
@@ -28,7 +33,7 @@ void SimpleOpponentTurn(TGame& g) {
       again = g.Rules.DrawExtra;
     }
   }
-  g.OpponentTurnPhase = 1;
+  g.OpponentTurnPhase = OpponentPhaseDrawn;
 
   // Discard the first card, unless that would leave it out without canastas.
   const bool mayGoOut = g.OpponentMeldStatus.Canastas >= g.Rules.NumberOfCanastas;
@@ -49,7 +54,7 @@ void SimpleOpponentTurn(TGame& g) {
   g.OpponentMeldValueBeforeTurn = g.OpponentMeldValue;
   g.OpponentsTurn = 0;
   g.SetTurnPhase(PhaseDraw);
-  g.OpponentTurnPhase = 8;
+  g.OpponentTurnPhase = OpponentPhaseFinished;
 }
 
 }  // namespace canasta

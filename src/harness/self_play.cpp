@@ -1,4 +1,4 @@
-#include "computer/self_play.h"
+#include "harness/self_play.h"
 
 #include <cstdio>
 #include <ctime>
@@ -6,9 +6,11 @@
 
 #include "computer/computer_base.h"
 #include "computer/computer_player.h"
-#include "computer/meld_audit.h"
 #include "engine/game.h"
-#include "engine/random_player.h"
+#include "harness/meld_audit.h"
+#include "harness/random_player.h"
+#include "harness/simple_opponent.h"
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -145,7 +147,7 @@ std::string Describe(const TGame& g) {
 SettingsStore MatchSettings(const TSelfPlayOptions& o) {
   SettingsStore settings("");
   SaveRules(settings, o.Rules);
-  settings.WriteSetting("Settings\\Show Turns", false);
+  WriteSetting(settings, setting::ShowTurns, false);
   return settings;
 }
 
@@ -166,8 +168,8 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
                             o.TimeTurns && o.RecordTurnTimes);
   if (auto* base = dynamic_cast<TComputerBase*>(&computer.Inner()))
     base->AfterMelding = [&r](TGame& g) { r.OddMelds += CountOddMelds(g); };
-  // Level 3 or above: the engine's simple opponent (a baseline for the harness).
-  game.Computer = o.Level <= 2 ? &computer : nullptr;
+  // Level 3 or above: the simple opponent (a baseline for the harness).
+  game.Computer = o.Level <= 2 ? static_cast<IComputerPlayer*>(&computer) : &SimpleOpponent();
 
   TRandomPlayer player(seed * 7919 + 17);
   player.CheckAim = o.CheckEveryAction;

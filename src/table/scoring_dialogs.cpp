@@ -1,4 +1,4 @@
-#include "app/scoring_dialogs.h"
+#include "table/scoring_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "computer/meld_audit.h"
+#include "harness/meld_audit.h"
 
 #include "engine/game.h"
 #include "engine/meld_columns.h"

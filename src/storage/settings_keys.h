@@ -1,0 +1,95 @@
+// Every settings key the program reads or writes, with its default: the one
+// place where a key is spelt. Readers go through ReadSetting(store, key) so
+// that the default travels with the name. Keys ending in a number (player
+// names, card backs) are prefixes completed by NumberedPath.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "storage/settings_store.h"
+
+namespace canasta {
+
+template <typename T>
+struct TSettingKey {
+  std::string_view Path;
+  T Default;
+};
+
+namespace setting {
+
+// Program and window.
+inline constexpr TSettingKey<int32_t> Version{"Settings\\Version", 0};
+inline constexpr TSettingKey<int32_t> BackgroundColor{"Settings\\Background Color", 32768};
+inline constexpr TSettingKey<const char*> MouseOptions{"Settings\\Mouse options",
+                                                       "Single Right Click"};
+inline constexpr TSettingKey<bool> SelectPlayerOnStartup{"Settings\\Select Player on startup",
+                                                         true};
+inline constexpr TSettingKey<bool> Sound{"Settings\\Sound", true};
+inline constexpr TSettingKey<int32_t> Delay{"Settings\\Delay", 300};  // ms between computer melds
+inline constexpr TSettingKey<bool> AutoSave{"Settings\\AutoSave", true};
+inline constexpr TSettingKey<const char*> MusicFile{"Music\\File", "ARCADIA.MID"};
+// The default is the program's folder, known only at run time.
+inline constexpr TSettingKey<const char*> MusicDir{"Music\\Dir", ""};
+inline constexpr TSettingKey<int32_t> MusicType{"Settings\\Music Type", 1};  // 0 file, 1 jukebox
+inline constexpr TSettingKey<bool> Music{"Settings\\Music", false};
+inline constexpr TSettingKey<bool> ShowStatusbar{"Settings\\Show Statusbar", true};
+inline constexpr TSettingKey<const char*> Level{"Settings\\Level", "Beginner"};
+inline constexpr TSettingKey<int32_t> Aggression{"Settings\\Aggression", 50};
+inline constexpr TSettingKey<bool> CardMovement{"Settings\\Card Movement", true};
+inline constexpr TSettingKey<int32_t> CardSpeed{"Settings\\Card Speed", 10};
+inline constexpr TSettingKey<bool> ShowHighscores{"Settings\\Show Highscores", true};
+inline constexpr TSettingKey<bool> ShowTurns{"Settings\\Show Turns", true};
+inline constexpr TSettingKey<const char*> Resolution{"Settings\\Resolution", "0,0,640x480"};
+inline constexpr TSettingKey<bool> ChatOnTop{"Network\\Chat on Top", true};
+// The connect dialog: true opens it with "Client" selected.
+inline constexpr TSettingKey<bool> ServerOrClient{"Network\\ServerorClient", false};
+inline constexpr TSettingKey<const char*> LANAddress{"Network\\LANAddress", ""};
+// Address history, newest first: "Network\\LANHist0", "Network\\LANHist1", ...
+inline constexpr std::string_view LANHist = "Network\\LANHist";
+
+// Numbered keys: "Player Names\\PlayerName1", "Cardback\\Color0", ...
+inline constexpr TSettingKey<const char*> PlayerName{"Player Names\\PlayerName", ""};
+inline constexpr std::string_view CardbackColor = "Cardback\\Color";
+inline constexpr int32_t CardbackColors[2] = {128, 16512};  // deck 0 dark red, deck 1 brown
+inline constexpr TSettingKey<int32_t> CardbackPattern{"Cardback\\Pattern", 0};
+inline constexpr TSettingKey<const char*> CardbackFilename{"Cardback\\Filename", ""};
+inline constexpr TSettingKey<int32_t> CardbackType{"Cardback\\Type", 0};
+
+// The rules, in the canonical order of the rules string.
+inline constexpr TSettingKey<bool> CanastaRequired{"Settings\\Canasta Required", false};
+inline constexpr TSettingKey<int32_t> NumberOfCanastas{"Settings\\Number of Canastas", 1};
+inline constexpr TSettingKey<int32_t> NumberOfCards{"Settings\\Number of Cards", 1};
+inline constexpr TSettingKey<bool> AddToCanasta{"Settings\\Add to Canasta", true};
+inline constexpr TSettingKey<bool> TopCardCounts{"Settings\\Top Card Counts", true};
+inline constexpr TSettingKey<bool> InitialBlock{"Settings\\Initial Block", true};
+inline constexpr TSettingKey<bool> NaturalPair{"Settings\\Natural Pair", true};
+inline constexpr TSettingKey<bool> DrawExtra{"Settings\\Draw Extra", true};
+inline constexpr TSettingKey<bool> ThreeBlock{"Settings\\Three Block", false};
+inline constexpr TSettingKey<bool> BonusCounts{"Settings\\Bonus Counts", false};
+inline constexpr TSettingKey<bool> InitialBlockForBoth{"Settings\\Initial Block for Both", true};
+inline constexpr TSettingKey<bool> WildcardCanasta{"Settings\\Wildcard Canasta", true};
+inline constexpr TSettingKey<bool> AddExistingMeld{"Settings\\Add Existing Meld", false};
+
+// The section of the old "canasta.ini" that very old versions wrote.
+inline constexpr std::string_view OldSection = "Canasta Settings\\";
+
+}  // namespace setting
+
+inline std::string NumberedPath(std::string_view prefix, int number) {
+  return std::string(prefix) + std::to_string(number);
+}
+
+template <typename T>
+auto ReadSetting(const SettingsStore& store, const TSettingKey<T>& key) {
+  return store.ReadSetting(key.Path, key.Default);
+}
+
+template <typename T, typename V>
+void WriteSetting(SettingsStore& store, const TSettingKey<T>& key, const V& value) {
+  store.WriteSetting(key.Path, value);
+}
+
+}  // namespace canasta
