@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/help_about.h"
+#include "app/network_play.h"
 #include "app/rules_dialog.h"
 #include "app/window_size.h"
 #include "computer/computer_player.h"
@@ -72,6 +73,11 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 
   CreateMenus();
   host_->SetRulesAction(Rules1);
+  network_ = std::make_unique<TNetworkPlay>(*this);
+  connect(menu_.ConnecttoPartner1, &QAction::triggered, this,
+          [this] { network_->ConnecttoPartner1Click(); });
+  connect(menu_.StopWaiting1, &QAction::triggered, this, [this] { network_->StopWaiting1Click(); });
+  SetNetworkMenuConnected(menu_, false);
 
   const TStartSize start = ChooseStartSize(startup_.Resolution, ScreenSize());
   LargestWindowSizeIndex = start.LargestSizeIndex;
@@ -323,8 +329,13 @@ std::string TfmCanMain::ResolutionText() const {
 }
 
 void TfmCanMain::closeEvent(QCloseEvent* event) {
-  // A network game asks for confirmation first (none yet); the music and the
+  // A network game asks for confirmation first; the music and the
   // connection stop before the exit sound.
+  if (!quitting_ && network_ && !network_->MayClose()) {
+    event->ignore();
+    return;
+  }
+  if (network_) network_->Link().Close();
   tmSplash_.stop();
   if (!quitting_) events_.Sound(TSoundEvent::Exit, 0);
   CloseHelp();

@@ -28,6 +28,7 @@ class IComputerPlayer;
 class TQtHost;
 class TStatusBar;
 class TTableView;
+class TNetworkPlay;
 
 class TfmCanMain : public QMainWindow {
   Q_OBJECT
@@ -46,6 +47,7 @@ class TfmCanMain : public QMainWindow {
   TStatusBar* StatusBar() const { return statusBar_; }
   TQtHost* Host() const { return host_; }
   TMatchEventHub& Events() { return events_; }
+  TNetworkPlay& Network() { return *network_; }
   const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
@@ -106,6 +108,7 @@ class TfmCanMain : public QMainWindow {
   QPointer<QWidget> splash_;
   TMainMenu menu_;
   std::unique_ptr<IComputerPlayer> computer_;
+  std::unique_ptr<TNetworkPlay> network_;
   QAction* Rules1 = nullptr;
   QActionGroup* sizeActions_ = nullptr;
   bool playStarted_ = false;  // the splash tick has dealt or loaded
