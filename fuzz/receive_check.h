@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/game.h"
-#include "engine/recording_host.h"
+#include "harness/recording_host.h"
 #include "network/session.h"
 #include "storage/settings_store.h"
 

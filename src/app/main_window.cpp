@@ -15,6 +15,7 @@
 
 #include "app/help_about.h"
 #include "app/ladder_dialog.h"
+#include "app/network_play.h"
 #include "app/network_windows.h"
 #include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
@@ -23,6 +24,7 @@
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "network/chat_and_rules.h"
 #include "network/invitation.h"
 #include "online/upgrade_check.h"
 #include "online/version.h"
@@ -89,12 +91,20 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 
   networkWindows_ = std::make_unique<TNetworkWindows>(
       *settings_, this,
-      TNetworkWindows::TLinks{
-          {}, [this] { return game_->Rules; }, [this](const TRules& rules) { AdoptRules(rules); }});
+      TNetworkWindows::TLinks{[this](const std::string& line) {
+                                net::SendChatLine(network_->Session(), network_->Link(), line);
+                              },
+                              [this] { return game_->Rules; },
+                              [this](const TRules& rules) { AdoptRules(rules); }});
   table_->installEventFilter(this);
 
   CreateMenus();
   host_->SetRulesAction(Rules1);
+  network_ = std::make_unique<TNetworkPlay>(*this);
+  connect(menu_.ConnecttoPartner1, &QAction::triggered, this,
+          [this] { network_->ConnecttoPartner1Click(); });
+  connect(menu_.StopWaiting1, &QAction::triggered, this, [this] { network_->StopWaiting1Click(); });
+  SetNetworkMenuConnected(menu_, false);
 
   const TStartSize start = ChooseStartSize(startup_.Resolution, ScreenSize());
   LargestWindowSizeIndex = start.LargestSizeIndex;
@@ -124,6 +134,8 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 }
 
 TfmCanMain::~TfmCanMain() {
+  // The connection ends while the windows it reports to still exist.
+  network_.reset();
   networkWindows_.reset();
   events_.Unsubscribe(sound_.get());
   sound_->Close();
@@ -248,6 +260,10 @@ void TfmCanMain::StartPlay() {
       break;
     case net::TStartKind::Serve:
     case net::TStartKind::Connect:
+      // A local hand is dealt as well; once connected the server deals.
+      network_->AcceptInvitation(QString::fromStdString(plan.Address),
+                                 plan.Kind == net::TStartKind::Serve);
+      break;
     case net::TStartKind::Setup:
     case net::TStartKind::NewDeal:
       break;
@@ -439,8 +455,13 @@ std::string TfmCanMain::ResolutionText() const {
 }
 
 void TfmCanMain::closeEvent(QCloseEvent* event) {
-  // A network game asks for confirmation first (none yet); the music and the
+  // A network game asks for confirmation first; the music and the
   // connection stop before the exit sound.
+  if (!quitting_ && network_ && !network_->MayClose()) {
+    event->ignore();
+    return;
+  }
+  if (network_) network_->Link().Close();
   tmSplash_.stop();
   sound_->Settings.MusicOn = false;
   sound_->StopMusic();

@@ -31,6 +31,7 @@ class TQtHost;
 class TSoundPlayer;
 class TStatusBar;
 class TTableView;
+class TNetworkPlay;
 
 class TfmCanMain : public QMainWindow {
   Q_OBJECT
@@ -53,6 +54,7 @@ class TfmCanMain : public QMainWindow {
   // The chat and rule-difference windows of a network connection.
   TNetworkWindows& NetworkWindows() { return *networkWindows_; }
   TSoundPlayer& SoundPlayer() { return *sound_; }
+  TNetworkPlay& Network() { return *network_; }
   const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
@@ -135,6 +137,7 @@ class TfmCanMain : public QMainWindow {
   TMainMenu menu_;
   std::unique_ptr<IComputerPlayer> computer_;
   std::unique_ptr<TNetworkWindows> networkWindows_;
+  std::unique_ptr<TNetworkPlay> network_;
   QAction* Rules1 = nullptr;
   QActionGroup* sizeActions_ = nullptr;
   TDesktopUrlOpener desktopOpener_;

@@ -2,7 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/meld_columns.h"
-#include "storage/settings_store.h"
+#include "storage/settings_keys.h"
 
 namespace canasta::net {
 
@@ -32,7 +32,7 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
   g.Events->Sound(TSoundEvent::Deal, 0);
   // The local player draws first exactly when the partner does not.
   g.PlayerStarts = m.SenderStarts ? 0 : 1;
-  if (g.Settings.ReadSetting("Settings\\Show Turns", true))
+  if (ReadSetting(g.Settings, setting::ShowTurns))
     g.Host.ShowWhoDrawsFirst(g.PlayerStarts ? "It's your turn to draw first."
                                             : "It's " + g.OpponentName + "'s turn to draw first.");
   g.ResetHandState();

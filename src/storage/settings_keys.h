@@ -44,6 +44,11 @@ inline constexpr TSettingKey<bool> ShowHighscores{"Settings\\Show Highscores", t
 inline constexpr TSettingKey<bool> ShowTurns{"Settings\\Show Turns", true};
 inline constexpr TSettingKey<const char*> Resolution{"Settings\\Resolution", "0,0,640x480"};
 inline constexpr TSettingKey<bool> ChatOnTop{"Network\\Chat on Top", true};
+// The connect dialog: true opens it with "Client" selected.
+inline constexpr TSettingKey<bool> ServerOrClient{"Network\\ServerorClient", false};
+inline constexpr TSettingKey<const char*> LANAddress{"Network\\LANAddress", ""};
+// Address history, newest first: "Network\\LANHist0", "Network\\LANHist1", ...
+inline constexpr std::string_view LANHist = "Network\\LANHist";
 
 // The chat window. Its place defaults to the main window's corner, known
 // only at run time; "MS Sans Serif" stands for the system's sans font.

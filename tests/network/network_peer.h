@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/game.h"
-#include "engine/random_player.h"
-#include "engine/recording_host.h"
+#include "harness/random_player.h"
+#include "harness/recording_host.h"
 #include "network/session.h"
 #include "storage/settings_store.h"
 

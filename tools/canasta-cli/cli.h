@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/match_event_hub.h"
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "net_link.h"
+#include "network/chat_and_rules.h"
+#include "network/session.h"
 #include "storage/settings_store.h"
 
 namespace canasta::cli {
@@ -55,6 +59,12 @@ class TCli {
   std::string Check(const Args& a);
   std::string Level(const Args& a);
   std::string NotYet(const Args& a);
+  // Network play (net_commands.cpp).
+  std::string Net(const Args& a);
+  // The chat line and the rule differences (net_commands.cpp).
+  std::string Chat(const Args& a);
+  std::string Differences(const Args& a);
+  std::string Adopt(const Args& a);
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
   std::string LoadFile(const Args& a);
@@ -74,7 +84,11 @@ class TCli {
 
   RecordingHost host_;
   SettingsStore settings_{""};
+  TMatchEventHub events_;  // the recording host and the network session listen
   TGame game_;
+  TPosixLink link_;
+  net::TChatAndRules sessionUi_;  // the chat lines and the rule comparison
+  net::TSession session_;
   std::unique_ptr<IComputerPlayer> computer_;
   bool dealt_ = false;
   bool quit_ = false;
