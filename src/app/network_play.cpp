@@ -1,6 +1,8 @@
 #include "app/network_play.h"
 
+#include <QComboBox>
 #include <QMessageBox>
+#include <QRadioButton>
 
 #include "app/main_window.h"
 #include "app/network_windows.h"
@@ -40,7 +42,7 @@ void TNetworkPlay::AcceptInvitation(const QString& address, bool serve) {
   dialog.bnConnectClick();
   const bool ok = dialog.result() == QDialog::Accepted;
   // Refused, it still stores its settings as when it is closed.
-  if (!ok) dialog.done(QDialog::Rejected);
+  if (!ok) dialog.reject();
   BeginAttempt(dialog, ok);
 }
 
