@@ -14,12 +14,12 @@
 #include "app/ladder_dialog.h"
 #include "app/main_window.h"
 #include "app/result_mail_prompt.h"
-#include "app/scoring_dialogs.h"
 #include "app/upgrade_dialog.h"
 #include "app_test_util.h"
 #include "local_web_site.h"
 #include "online/url_opener.h"
 #include "table/qt_host.h"
+#include "table/scoring_dialogs.h"
 
 namespace canasta {
 namespace {

@@ -101,7 +101,11 @@ TEST(SoundPlayer, EventSoundAndMusicReachTheDevice) {
   player.ApplyVolumes();
   player.Sound(TSoundEvent::TakeHugePile, 0);
   ASSERT_TRUE(player.SoundPlaying());
-  ASSERT_TRUE(WaitUntil([&] { return !player.SoundPlaying(); }, 3000));
+  // The exit's wait: cut short at its limit, else until the sound has ended.
+  player.WaitForSound(50);
+  EXPECT_TRUE(player.SoundPlaying());
+  player.WaitForSound(TSoundPlayer::ExitWaitMillis);
+  ASSERT_FALSE(player.SoundPlaying());
   const std::uintmax_t afterSound = WrittenBytes(output);
   EXPECT_GT(LoudSamples(output, 0, afterSound), 2000) << "the event sound was heard";
 
