@@ -49,7 +49,8 @@ TfmRuleDifferences::TfmRuleDifferences(QWidget* parent) : QDialog(parent) {
   layout->addWidget(WrappedLabel(AgreeText));
   layout->addWidget(WrappedLabel(PartnerAgreesText));
   layout->addLayout(buttons);
-  resize(520, 340);
+  // Wide enough for the longest rule name beside both settings.
+  resize(640, 340);
 
   connect(bnHide, &QPushButton::clicked, this, &QWidget::hide);
   connect(bnUseOpponents, &QPushButton::clicked, this, [this] {

@@ -162,6 +162,51 @@ TEST(Loopback, HandshakeAWholeHandASecondClientRefusedAndDisconnect) {
   EXPECT_NE(s.find("Connection to Bob lost. The network game has ended."), std::string::npos);
 }
 
+// Chat both ways, a rules change shown on the other side, adopting it on
+// that side clears both, and disconnecting brings back the stored rules.
+TEST(Loopback, ChatAndRuleDifferences) {
+  const uint16_t port = FreePort();
+  TCliProcess server(port, "Ann"), client(port, "Bob");
+  ASSERT_EQ(server.Command("rule NumberOfCards 1"), "ok");
+  ASSERT_EQ(client.Command("rule NumberOfCards 1"), "ok");
+  ASSERT_EQ(server.Command("net serve"), "ok");
+  ASSERT_EQ(client.Command("net join 127.0.0.1"), "ok");
+  Settle(server, client);
+  ASSERT_EQ(Value(client.Command("state"), "NetConnected"), "1");
+
+  ASSERT_EQ(server.Command("chat good luck, Bob"), "ok");
+  ASSERT_EQ(client.Command("chat thanks"), "ok");
+  Settle(server, client);
+  std::string s = server.Command("state"), c = client.Command("state");
+  EXPECT_NE(c.find("\"Ann: good luck, Bob\""), std::string::npos) << c;
+  EXPECT_NE(s.find("\"Bob: thanks\""), std::string::npos) << s;
+  EXPECT_NE(s.find("\"ChatLog\":[\"Connection established with Bob."), std::string::npos);
+  EXPECT_EQ(Value(s, "RuleDifferencesShown"), "false");
+
+  ASSERT_EQ(server.Command("rule NumberOfCards 2"), "ok");
+  Settle(server, client);
+  c = client.Command("state");
+  EXPECT_EQ(Value(c, "RuleDifferencesShown"), "true");
+  EXPECT_NE(c.find("\"RuleDifferences\":[{\"Rule\":\"Number of Cards drawn each turn\","
+                   "\"Yours\":\"One\",\"Opponents\":\"Two\"}]"),
+            std::string::npos)
+      << c;
+
+  ASSERT_EQ(client.Command("adopt"), "ok");
+  Settle(server, client);
+  s = server.Command("state");
+  c = client.Command("state");
+  EXPECT_EQ(Value(c, "RuleDifferencesShown"), "false");
+  EXPECT_EQ(Value(s, "RuleDifferencesShown"), "false");
+  EXPECT_NE(s.find("\"RuleDifferences\":[]"), std::string::npos);
+  EXPECT_EQ(Value(c, "NumberOfCards"), "2");
+
+  EXPECT_EQ(client.Command("net disconnect"), "ok");
+  c = client.Command("state");
+  EXPECT_EQ(Value(c, "NumberOfCards"), "1") << "the stored rules again";
+  EXPECT_NE(c.find("\"ChatLog\":[]"), std::string::npos);
+}
+
 TEST(Loopback, AClientStartedBeforeItsServerConnectsOnceItListens) {
   const uint16_t port = FreePort();
   TCliProcess client(port, "Bob");
