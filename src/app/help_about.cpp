@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "online/version.h"
+
 // The manual lives in a resource of the static GUI library; it must be
 // registered by hand or the linker drops it.
 static void InitHelpResource() {
@@ -18,7 +20,6 @@ namespace canasta {
 namespace {
 
 QPointer<QTextBrowser> helpWindow;
-constexpr const char* ProgramVersion = "4.16";
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void ShowAbout(QWidget* parent) {
   big.setBold(true);
   name->setFont(big);
   name->setAlignment(Qt::AlignCenter);
-  auto* version = new QLabel(QString("Version ") + ProgramVersion, &dialog);
+  auto* version = new QLabel(QString("Version ") + OwnVersion, &dialog);
   version->setAlignment(Qt::AlignCenter);
   auto* line =
       new QLabel("Two-handed Canasta against the computer or a partner on the network.", &dialog);

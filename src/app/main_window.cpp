@@ -13,15 +13,22 @@
 #include <filesystem>
 
 #include "app/help_about.h"
+#include "app/ladder_dialog.h"
 #include "app/network_play.h"
+#include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
+#include "app/sound_dialog.h"
+#include "app/upgrade_dialog.h"
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "online/upgrade_check.h"
+#include "online/version.h"
 #include "storage/saved_game.h"
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 #include "table/qt_host.h"
+#include "table/sound_player.h"
 #include "table/status_bar.h"
 #include "table/table_view.h"
 
@@ -29,7 +36,7 @@ namespace canasta {
 
 TfmCanMain::TfmCanMain(QWidget* splash)
     : settings_(std::make_unique<SettingsStore>(ConfigDir() + "/settings.conf")), splash_(splash) {
-  setWindowTitle(Caption);
+  setWindowTitle(Caption());
   settings_->Load();
   if (MigrateSettings(*settings_, ConfigDir(), DataDir())) settings_->Save();
   startup_ = ReadStartupSettings(*settings_, DataDir());
@@ -55,6 +62,13 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   table_->SetStatusBar(statusBar_);
   host_->SetEndHandControl(table_->EndHandButton());
   host_->OnQuit = [this] { QuitAtGameOver(); };
+  sound_ = std::make_unique<TSoundPlayer>(game_->Rng, ShareDirs());
+  sound_->Settings = ReadSoundSettings(*settings_, DefaultJukeboxDir(ShareDirs()));
+  sound_->Events = LoadSoundEvents(*settings_);
+  events_.Subscribe(sound_.get());
+  host_->OnSendResult = [this](QWidget* dialog, const TResultMail& mail) {
+    SendResultMail(dialog, mail, UrlOpener());
+  };
 
   // Settings into the game and the window.
   TGame& g = *game_;
@@ -99,13 +113,24 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   QTimer::singleShot(100, this, [this] {
     if (tmSplash_.isActive()) LoadPictures();
   });
+  // The audio device opens once the splash is on the screen; the music
+  // starts with it.
+  QTimer::singleShot(0, this, [this] {
+    if (sound_->Open()) sound_->PlayMusic();
+  });
 }
 
 TfmCanMain::~TfmCanMain() {
+  events_.Unsubscribe(sound_.get());
+  sound_->Close();
   // The host and the table refer to the game; they go first.
   delete host_;
   host_ = nullptr;
   if (table_) table_->SetGame(nullptr);
+}
+
+QString TfmCanMain::Caption() {
+  return QString("Canasta ") + ShortVersion().c_str();
 }
 
 QSize TfmCanMain::ScreenSize() const {
@@ -118,8 +143,15 @@ void TfmCanMain::CreateMenus() {
   Rules1 = menu_.Rules1;
   connect(Rules1, &QAction::triggered, this, &TfmCanMain::OpenRulesDialog);
   connect(menu_.Exit1, &QAction::triggered, this, &QWidget::close);
-  connect(menu_.HelpTopics1, &QAction::triggered, this, [this] { ShowHelp(this); });
-  connect(menu_.About1, &QAction::triggered, this, [this] { ShowAbout(this); });
+  connect(menu_.HelpTopics1, &QAction::triggered, this, &TfmCanMain::HelpTopicsCommand);
+  connect(menu_.About1, &QAction::triggered, this, &TfmCanMain::AboutCommand);
+  connect(menu_.Sound1, &QAction::triggered, this, &TfmCanMain::OpenSoundDialog);
+  menu_.Sound1->setEnabled(true);
+  connect(menu_.CanastaHomePage1, &QAction::triggered, this, &TfmCanMain::OpenHomePage);
+  connect(menu_.CheckUpgrade1, &QAction::triggered, this, &TfmCanMain::OpenUpgradeCheck);
+  connect(menu_.Ladder1, &QAction::triggered, this, &TfmCanMain::OpenLadderDialog);
+  for (QAction* a : {menu_.CanastaHomePage1, menu_.CheckUpgrade1, menu_.Ladder1})
+    a->setEnabled(true);
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
   connect(menu_.New1, &QAction::triggered, this, [this] { game_->NewGame(); });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
@@ -323,6 +355,41 @@ void TfmCanMain::OpenRulesDialog() {
   events_.RulesChanged(g.Rules);
 }
 
+void TfmCanMain::OpenSoundDialog() {
+  TfmSound dialog(*settings_, *sound_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  settings_->Save();
+  sound_->TakeSettings(dialog.SoundSettings(), dialog.EventTable());
+}
+
+void TfmCanMain::HelpTopicsCommand() {
+  // First, second, third call for help, then the third again.
+  static constexpr TSoundEvent helpSounds[] = {TSoundEvent::Help1, TSoundEvent::Help2,
+                                               TSoundEvent::Help3};
+  events_.Sound(helpSounds[std::min(helpSounds_, 2)], 0);
+  ++helpSounds_;
+  ShowHelp(this);
+}
+
+void TfmCanMain::AboutCommand() {
+  if (sound_->Settings.SoundOn) sound_->PlayFile(AboutSoundFile);
+  ShowAbout(this);
+}
+
+void TfmCanMain::OpenHomePage() {
+  UrlOpener().Open(HomePageUrl());
+}
+
+void TfmCanMain::OpenUpgradeCheck() {
+  TfmCheckUpgrade dialog(UrlOpener(), this);
+  dialog.exec();
+}
+
+void TfmCanMain::OpenLadderDialog() {
+  TfmLadder dialog(this);
+  dialog.exec();
+}
+
 std::string TfmCanMain::ResolutionText() const {
   // A maximized window's frame may lie a little off the screen.
   return FormatResolution(std::max(0, x()), std::max(0, y()), WindowSizeIndex);
@@ -335,8 +402,10 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (network_) network_->Link().Close();
   tmSplash_.stop();
+  sound_->Settings.MusicOn = false;
+  sound_->StopMusic();
+  if (network_) network_->Link().Close();
   if (!quitting_) events_.Sound(TSoundEvent::Exit, 0);
   CloseHelp();
   // Closed during the splash, the last session's game was never loaded and
@@ -345,6 +414,9 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
     ShowFileMessage(AutosaveAtExit(*game_, ReadSetting(*settings_, setting::AutoSave)));
   WriteSetting(*settings_, setting::Resolution, ResolutionText());
   settings_->Save();
+  // The goodbye is heard to its end, but never holds the program for long.
+  if (sound_->Settings.SoundOn) sound_->WaitForSound(TSoundPlayer::ExitWaitMillis);
+  sound_->Close();
   event->accept();
 }
 

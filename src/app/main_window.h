@@ -13,6 +13,7 @@
 #include "app/match_event_hub.h"
 #include "app/menus.h"
 #include "engine/layout.h"
+#include "online/desktop_url_opener.h"
 #include "storage/startup_settings.h"
 #include "table/card_pictures.h"
 
@@ -26,6 +27,7 @@ struct TFileResult;
 class TGame;
 class IComputerPlayer;
 class TQtHost;
+class TSoundPlayer;
 class TStatusBar;
 class TTableView;
 class TNetworkPlay;
@@ -34,7 +36,8 @@ class TfmCanMain : public QMainWindow {
   Q_OBJECT
  public:
   static constexpr int SplashMillis = 2000;
-  static constexpr const char* Caption = "Canasta 4.16";
+  // "Canasta 4.16": the name and the first two parts of the version.
+  static QString Caption();
 
   // FormCreate. splash is freed at the first tick of tmSplash.
   explicit TfmCanMain(QWidget* splash = nullptr);
@@ -48,6 +51,7 @@ class TfmCanMain : public QMainWindow {
   TQtHost* Host() const { return host_; }
   TMatchEventHub& Events() { return events_; }
   TNetworkPlay& Network() { return *network_; }
+  TSoundPlayer& SoundPlayer() { return *sound_; }
   const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
@@ -81,6 +85,20 @@ class TfmCanMain : public QMainWindow {
   void ReloadCardBacks(const std::array<TCardBack, 2>& backs);
   // The Rules menu command.
   void OpenRulesDialog();
+  // The Sound menu command: the sound dialog, then the music as it says.
+  void OpenSoundDialog();
+  // Help Topics: the help window, greeted by the next of the three help sounds.
+  void HelpTopicsCommand();
+  // About: "about.wav" (when sound is on) and the About window.
+  void AboutCommand();
+  // Web pages, the download and result mails leave through this opener
+  // (the desktop's unless a test puts its own in).
+  IUrlOpener& UrlOpener() { return *urlOpener_; }
+  void SetUrlOpener(IUrlOpener* opener) { urlOpener_ = opener ? opener : &desktopOpener_; }
+  // "&Canasta Home Page", "Check &Upgrade..." and "&Ladder...".
+  void OpenHomePage();
+  void OpenUpgradeCheck();
+  void OpenLadderDialog();
   // "Settings\\Resolution" as written at exit.
   std::string ResolutionText() const;
 
@@ -104,6 +122,7 @@ class TfmCanMain : public QMainWindow {
   TQtHost* host_ = nullptr;
   TMatchEventHub events_;  // before game_: the game reports into it
   std::unique_ptr<TGame> game_;
+  std::unique_ptr<TSoundPlayer> sound_;  // after game_: it draws from the game's generator
   QTimer tmSplash_;
   QPointer<QWidget> splash_;
   TMainMenu menu_;
@@ -111,8 +130,11 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<TNetworkPlay> network_;
   QAction* Rules1 = nullptr;
   QActionGroup* sizeActions_ = nullptr;
+  TDesktopUrlOpener desktopOpener_;
+  IUrlOpener* urlOpener_ = &desktopOpener_;
   bool playStarted_ = false;  // the splash tick has dealt or loaded
   bool quitting_ = false;     // closing after the game over, without a save
+  int helpSounds_ = 0;        // Help Topics commands so far
 };
 
 }  // namespace canasta

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "online/version.h"
+
 namespace canasta {
 
 QWidget* CreateSplashWindow(QScreen* screen) {
@@ -24,7 +26,7 @@ QWidget* CreateSplashWindow(QScreen* screen) {
   big.setPointSize(28);
   big.setBold(true);
   title->setFont(big);
-  auto* version = new QLabel("Version 4.16");
+  auto* version = new QLabel(QString("Version ") + ShortVersion().c_str());
   version->setObjectName("lbVersion");
   for (QLabel* l : {title, version}) l->setAlignment(Qt::AlignCenter);
 

@@ -263,8 +263,8 @@ void TQtHost::ShowScoring(const THandResult& hand) {
 
 bool TQtHost::ShowGameOver(const TMatchResult& match) {
   TfmGameOver dialog(match, table_->window());
-  dialog.OnSendResult = [this] {
-    if (OnSendResult) OnSendResult();
+  dialog.OnSendResult = [this, &dialog] {
+    if (OnSendResult) OnSendResult(&dialog, dialog.ResultMail());
   };
   const bool yes = dialog.exec() == QDialog::Accepted;
   return yes || match.Network;

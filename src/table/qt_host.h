@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "online/result_mail.h"
 #include "table/table_painter.h"
 
 namespace canasta {
@@ -60,7 +61,9 @@ class TQtHost : public QObject, public IHost {
   bool Blocking() const { return blockDepth_ > 0; }
 
   std::function<void()> OnQuit;
-  std::function<void()> OnSendResult;
+  // "Send &Result" in the end-of-match dialog of a network game: the dialog
+  // (to parent the address prompt) and the mail its texts make.
+  std::function<void(QWidget* dialog, const TResultMail& mail)> OnSendResult;
 
   // IHost
   void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,

@@ -120,7 +120,8 @@ QString TfmDetails::Heading(int side) const {
   return headings_[side];
 }
 
-TfmGameOver::TfmGameOver(const TMatchResult& match, QWidget* parent) : QDialog(parent) {
+TfmGameOver::TfmGameOver(const TMatchResult& match, QWidget* parent)
+    : QDialog(parent), playerName_(match.PlayerName) {
   setWindowTitle("Game Over");
   auto* layout = new QVBoxLayout(this);
   lbVerdict = new QLabel(QString::fromStdString(match.Verdict), this);
@@ -156,6 +157,15 @@ TfmGameOver::TfmGameOver(const TMatchResult& match, QWidget* parent) : QDialog(p
   }
   setMinimumWidth(320);
   setFixedSize(sizeHint());
+}
+
+TResultMail TfmGameOver::ResultMail() const {
+  TResultMail mail;
+  mail.PlayerName = playerName_;
+  mail.PlayerScore = lbPlayerScore->text().toStdString();
+  mail.OpponentCaption = lbOpponentCaption->text().toStdString();
+  mail.OpponentScore = lbOpponentScore->text().toStdString();
+  return mail;
 }
 
 }  // namespace canasta

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/host.h"
+#include "online/result_mail.h"
 
 class QLabel;
 class QPushButton;
@@ -52,6 +53,8 @@ class TfmGameOver : public QDialog {
 
   // "Send &Result" in a network game.
   std::function<void()> OnSendResult;
+  // The mail that reports this match, from the texts shown (no timestamp yet).
+  TResultMail ResultMail() const;
 
   QLabel* lbVerdict;
   QLabel* lbPlayerScore;
@@ -61,6 +64,9 @@ class TfmGameOver : public QDialog {
   QLabel* lbQuestion;
   QPushButton* bnYes;  // "&Yes", or "&OK" in a network game
   QPushButton* bnNo;   // "&No", or "Send &Result" in a network game
+
+ private:
+  std::string playerName_;  // the name the local player plays under
 };
 
 // Row labels of the details tables.

@@ -121,7 +121,7 @@ TEST_F(HostDialogs, GameOverAnswers) {
   // In a network game "Send Result" keeps the dialog open; OK plays on.
   m.Network = true;
   int sent = 0;
-  host.OnSendResult = [&] { ++sent; };
+  host.OnSendResult = [&](QWidget*, const TResultMail&) { ++sent; };
   WhenModal<TfmGameOver>([](TfmGameOver* d) {
     d->bnNo->click();
     d->bnYes->click();

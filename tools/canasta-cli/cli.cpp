@@ -42,6 +42,7 @@ const TCli::TCommand Commands[] = {
     {"save", "save FILE", true, &TCli::SaveFile},
     {"load", "load FILE", false, &TCli::LoadFile},
     {"net", "net serve|join ADDRESS|wait MS|disconnect", false, &TCli::Net},
+    {"upgrade", "upgrade", false, &TCli::Upgrade},
     {"help", "help", false, &TCli::Help},
     {"quit", "quit", false, &TCli::Quit},
 };

@@ -63,6 +63,8 @@ class TCli {
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
   std::string LoadFile(const Args& a);
+  // The upgrade check against the web site (upgrade_command.cpp).
+  std::string Upgrade(const Args& a);
   std::string Help(const Args& a);
   std::string Quit(const Args& a);
 

@@ -1,0 +1,42 @@
+#include "app/ladder_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace canasta {
+
+TfmLadder::TfmLadder(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Canasta Ladder Options");
+  auto* layout = new QVBoxLayout(this);
+  ckReport = new QCheckBox("&Report network matches to the Canasta ladder", this);
+  layout->addWidget(ckReport);
+  auto* ask = new QHBoxLayout;
+  auto* before = new QLabel("Ask after", this);
+  edAskAfter = new QSpinBox(this);
+  edAskAfter->setMinimum(0);
+  edAskAfter->setMaximum(999);
+  edAskAfter->setValue(AskAfterMatches);
+  before->setBuddy(edAskAfter);
+  ask->addWidget(before);
+  ask->addWidget(edAskAfter);
+  ask->addWidget(new QLabel("matches", this));
+  ask->addStretch();
+  layout->addLayout(ask);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  bnOK = new QPushButton("OK", this);
+  bnOK->setDefault(true);
+  bnCancel = new QPushButton("Cancel", this);
+  buttons->addWidget(bnOK);
+  buttons->addWidget(bnCancel);
+  layout->addLayout(buttons);
+  connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  setFixedSize(sizeHint());
+}
+
+}  // namespace canasta

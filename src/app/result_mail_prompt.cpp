@@ -1,0 +1,27 @@
+#include "app/result_mail_prompt.h"
+
+#include <QInputDialog>
+#include <QLocale>
+
+#include "online/url_opener.h"
+
+namespace canasta {
+
+QString MailTimestamp(const QDateTime& when) {
+  return QLocale::system().toString(when, QLocale::ShortFormat);
+}
+
+bool SendResultMail(QWidget* parent, TResultMail mail, IUrlOpener& opener, const QDateTime& now) {
+  QInputDialog prompt(parent);
+  prompt.setObjectName("resultMailPrompt");
+  prompt.setWindowTitle(ResultMailCaption);
+  prompt.setLabelText(ResultMailPrompt);
+  prompt.setInputMode(QInputDialog::TextInput);
+  prompt.setTextValue({});
+  if (prompt.exec() != QDialog::Accepted) return false;
+  mail.Timestamp = MailTimestamp(now).toStdString();
+  opener.Open(ResultMailLink(prompt.textValue().toStdString(), mail));
+  return true;
+}
+
+}  // namespace canasta
