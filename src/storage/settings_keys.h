@@ -35,6 +35,12 @@ inline constexpr TSettingKey<const char*> MusicFile{"Music\\File", "ARCADIA.MID"
 inline constexpr TSettingKey<const char*> MusicDir{"Music\\Dir", ""};
 inline constexpr TSettingKey<int32_t> MusicType{"Settings\\Music Type", 1};  // 0 file, 1 jukebox
 inline constexpr TSettingKey<bool> Music{"Settings\\Music", false};
+// Volumes of the event sounds and the music, 0..100 (the sound dialog).
+inline constexpr TSettingKey<int32_t> SoundVolume{"Settings\\Sound Volume", 80};
+inline constexpr TSettingKey<int32_t> MusicVolume{"Settings\\Music Volume", 80};
+// The files of the sound events: "Sound\\" + event name + 1..3 (defaults
+// in the sound event table).
+inline constexpr std::string_view SoundSection = "Sound";
 inline constexpr TSettingKey<bool> ShowStatusbar{"Settings\\Show Statusbar", true};
 inline constexpr TSettingKey<const char*> Level{"Settings\\Level", "Beginner"};
 inline constexpr TSettingKey<int32_t> Aggression{"Settings\\Aggression", 50};

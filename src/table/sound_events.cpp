@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/random.h"
+#include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -40,10 +41,8 @@ const TSoundEventTable& DefaultSoundEvents() {
 
 namespace {
 
-constexpr const char* SoundKey = "Sound";
-
 std::string SoundPath(int event, int n) {
-  return std::string(SoundKey) + "\\" + SoundEventNames[event] + std::to_string(n);
+  return NumberedPath(std::string(setting::SoundSection) + "\\" + SoundEventNames[event], n);
 }
 
 std::string Lower(std::string_view s) {
@@ -74,7 +73,7 @@ TSoundEventTable LoadSoundEvents(const SettingsStore& store) {
 }
 
 void SaveSoundEvents(SettingsStore& store, const TSoundEventTable& table) {
-  store.DeleteAllValues(SoundKey);
+  store.DeleteAllValues(setting::SoundSection);
   for (int e = 0; e < SoundEventCount; ++e) {
     const std::vector<std::string>& files = table[e].Files;
     if (files.empty()) {
@@ -95,31 +94,31 @@ std::string PickSoundFile(const TSoundEntry& entry, TRandom& rng) {
 
 TSoundSettings ReadSoundSettings(const SettingsStore& store, const std::string& defaultJukeboxDir) {
   TSoundSettings s;
-  s.SoundOn = store.ReadSetting("Settings\\Sound", s.SoundOn);
-  s.MusicOn = store.ReadSetting("Settings\\Music", s.MusicOn);
+  s.SoundOn = ReadSetting(store, setting::Sound);
+  s.MusicOn = ReadSetting(store, setting::Music);
   s.MusicType =
-      std::clamp(store.ReadSetting("Settings\\Music Type", s.MusicType),
-                 int32_t{TSoundSettings::SingleFile}, int32_t{TSoundSettings::JukeboxFolder});
-  s.MusicFile = store.ReadSetting("Music\\File", s.MusicFile);
-  s.JukeboxDir = store.ReadSetting("Music\\Dir", defaultJukeboxDir);
+      std::clamp(ReadSetting(store, setting::MusicType), int32_t{TSoundSettings::SingleFile},
+                 int32_t{TSoundSettings::JukeboxFolder});
+  s.MusicFile = ReadSetting(store, setting::MusicFile);
+  s.JukeboxDir = store.ReadSetting(setting::MusicDir.Path, defaultJukeboxDir);
   // One trailing separator is dropped; '/' counts as well as '\' here.
   if (s.JukeboxDir.size() > 1 && (s.JukeboxDir.back() == '\\' || s.JukeboxDir.back() == '/'))
     s.JukeboxDir.pop_back();
-  s.SoundVolume = std::clamp(store.ReadSetting("Settings\\Sound Volume", s.SoundVolume), 0,
-                             TSoundSettings::MaxVolume);
-  s.MusicVolume = std::clamp(store.ReadSetting("Settings\\Music Volume", s.MusicVolume), 0,
-                             TSoundSettings::MaxVolume);
+  s.SoundVolume =
+      std::clamp(ReadSetting(store, setting::SoundVolume), 0, TSoundSettings::MaxVolume);
+  s.MusicVolume =
+      std::clamp(ReadSetting(store, setting::MusicVolume), 0, TSoundSettings::MaxVolume);
   return s;
 }
 
 void WriteSoundSettings(SettingsStore& store, const TSoundSettings& s) {
-  store.WriteSetting("Settings\\Sound", s.SoundOn);
-  store.WriteSetting("Settings\\Music", s.MusicOn);
-  store.WriteSetting("Settings\\Music Type", s.MusicType);
-  store.WriteSetting("Music\\File", s.MusicFile);
-  store.WriteSetting("Music\\Dir", s.JukeboxDir);
-  store.WriteSetting("Settings\\Sound Volume", s.SoundVolume);
-  store.WriteSetting("Settings\\Music Volume", s.MusicVolume);
+  WriteSetting(store, setting::Sound, s.SoundOn);
+  WriteSetting(store, setting::Music, s.MusicOn);
+  WriteSetting(store, setting::MusicType, s.MusicType);
+  WriteSetting(store, setting::MusicFile, s.MusicFile);
+  WriteSetting(store, setting::MusicDir, s.JukeboxDir);
+  WriteSetting(store, setting::SoundVolume, s.SoundVolume);
+  WriteSetting(store, setting::MusicVolume, s.MusicVolume);
 }
 
 bool HasFolder(std::string_view name) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/match_events.h"
+#include "storage/settings_keys.h"
 
 namespace canasta {
 
@@ -53,17 +54,16 @@ std::string PickSoundFile(const TSoundEntry& entry, TRandom& rng);
 
 // The sound and music options of the sound dialog.
 struct TSoundSettings {
-  static constexpr int32_t DefaultVolume = 80;
   static constexpr int32_t MaxVolume = 100;
   enum : int32_t { SingleFile = 0, JukeboxFolder = 1 };
 
-  bool SoundOn = true;
-  bool MusicOn = false;
-  int32_t MusicType = JukeboxFolder;
-  std::string MusicFile = "ARCADIA.MID";
-  std::string JukeboxDir;               // without a trailing separator
-  int32_t SoundVolume = DefaultVolume;  // 0..100
-  int32_t MusicVolume = DefaultVolume;  // 0..100
+  bool SoundOn = setting::Sound.Default;
+  bool MusicOn = setting::Music.Default;
+  int32_t MusicType = setting::MusicType.Default;
+  std::string MusicFile = setting::MusicFile.Default;
+  std::string JukeboxDir;                              // without a trailing separator
+  int32_t SoundVolume = setting::SoundVolume.Default;  // 0..100
+  int32_t MusicVolume = setting::MusicVolume.Default;  // 0..100
 
   bool operator==(const TSoundSettings&) const = default;
 };

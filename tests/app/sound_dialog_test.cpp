@@ -15,6 +15,7 @@
 #include <QTest>
 #include <set>
 
+#include "app/help_about.h"
 #include "app/main_window.h"
 #include "app_test_util.h"
 #include "engine/random.h"
@@ -211,6 +212,29 @@ TEST(SoundMenu, TheWindowTakesOverWhatTheDialogSays) {
   // Written to the settings file at once.
   EXPECT_EQ(home.Saved().ReadSetting("Sound\\Deal1", ""), "<none>");
   EXPECT_FALSE(home.Saved().ReadSetting("Settings\\Sound", true));
+}
+
+}  // namespace
+}  // namespace canasta
+
+namespace canasta {
+namespace {
+
+struct TSoundRecorder : IMatchEvents {
+  std::vector<TSoundEvent> Heard;
+  void Sound(TSoundEvent event, int32_t) override { Heard.push_back(event); }
+};
+
+TEST(SoundMenu, HelpTopicsAsksForHelpThreeWaysThenKeepsTheThird) {
+  TTempHome home;
+  TfmCanMain w;
+  TSoundRecorder recorder;
+  w.Events().Subscribe(&recorder);
+  for (int i = 0; i < 4; ++i) w.Menu().HelpTopics1->trigger();
+  w.Events().Unsubscribe(&recorder);
+  CloseHelp();
+  EXPECT_EQ(recorder.Heard, (std::vector<TSoundEvent>{TSoundEvent::Help1, TSoundEvent::Help2,
+                                                      TSoundEvent::Help3, TSoundEvent::Help3}));
 }
 
 }  // namespace

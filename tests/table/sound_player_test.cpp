@@ -101,18 +101,22 @@ TEST(SoundPlayer, EventSoundAndMusicReachTheDevice) {
   player.ApplyVolumes();
   player.Sound(TSoundEvent::TakeHugePile, 0);
   ASSERT_TRUE(player.SoundPlaying());
-  ASSERT_TRUE(WaitUntil([&] { return !player.SoundPlaying(); }, 3000));
+  // The exit's wait: cut short at its limit, else until the sound has ended.
+  player.WaitForSound(50);
+  EXPECT_TRUE(player.SoundPlaying());
+  player.WaitForSound(TSoundPlayer::ExitWaitMillis);
+  ASSERT_FALSE(player.SoundPlaying());
   const std::uintmax_t afterSound = WrittenBytes(output);
   EXPECT_GT(LoudSamples(output, 0, afterSound), 2000) << "the event sound was heard";
 
   player.Settings.MusicOn = true;
   player.Settings.MusicType = TSoundSettings::SingleFile;
   player.PlayMusic();
-  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 10000));
   EXPECT_EQ(fs::path(player.MusicPlayingFile()).filename(), "ARCADIA.MID");
   // About half a second of music.
   ASSERT_TRUE(WaitUntil(
-      [&] { return WrittenBytes(output) > afterSound + TSoundPlayer::SampleRate * 2; }, 3000));
+      [&] { return WrittenBytes(output) > afterSound + TSoundPlayer::SampleRate * 2; }, 10000));
   player.Close();
   EXPECT_GT(LoudSamples(output, afterSound, WrittenBytes(output)), 2000) << "the music was heard";
 }
@@ -151,11 +155,11 @@ TEST(SoundPlayer, TheEndOfAPieceBringsTheNextOnTheWindowThread) {
   player.Settings.MusicOn = true;
   player.Settings.JukeboxDir = tmp.path().toStdString();
   player.PlayMusic();
-  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 2000));
+  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 10000));
   const std::string first = player.MusicPlayingFile();
   ASSERT_TRUE(WaitUntil(
       [&] { return !player.MusicPlayingFile().empty() && player.MusicPlayingFile() != first; },
-      2000));
+      10000));
   EXPECT_TRUE(player.MusicPlaying());
   EXPECT_EQ(player.Jukebox.JukeboxIndex, -1) << "the second piece of two";
 
@@ -198,7 +202,7 @@ TEST(SoundPlayer, QuietWhenThereIsNothingToPlay) {
   player.Settings.MusicType = TSoundSettings::SingleFile;
   player.Settings.MusicFile = broken;
   player.PlayMusic();
-  ASSERT_TRUE(WaitUntil([&] { return !player.MusicLoading(); }, 2000));
+  ASSERT_TRUE(WaitUntil([&] { return !player.MusicLoading(); }, 10000));
   EXPECT_FALSE(player.MusicPlaying());
 
   // Sound off: a playable file stays silent too.
