@@ -461,10 +461,10 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (network_) network_->Link().Close();
   tmSplash_.stop();
   sound_->Settings.MusicOn = false;
   sound_->StopMusic();
+  if (network_) network_->Link().Close();
   if (!quitting_) events_.Sound(TSoundEvent::Exit, 0);
   CloseHelp();
   // Closed during the splash, the last session's game was never loaded and

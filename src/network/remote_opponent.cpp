@@ -201,6 +201,7 @@ void TRemoteOpponent::Apply(const moves::Discard& m) {
     AddCard(g.DiscardPile, card);
     g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
     if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
+    g.Host.RepaintAll();
   }
   EndOfPartnersTurn();
   g.Events->Sound(TSoundEvent::EndTurn, 0);
@@ -225,6 +226,7 @@ void TRemoteOpponent::Apply(const moves::DiscardRedThree& m) {
     card.FaceUp = 1;
     AddCard(g.DiscardPile, card);
     g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+    g.Host.RepaintAll();
   }
   EndOfPartnersTurn();
   g.Events->Sound(TSoundEvent::EndTurn, 0);

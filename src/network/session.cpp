@@ -62,6 +62,11 @@ bool TSession::EngineBusy() const {
 }
 
 void TSession::Received(std::string_view bytes) {
+  Queue(bytes);
+  Dispatch();
+}
+
+void TSession::Queue(std::string_view bytes) {
   for (TReceived& r : framer_.Feed(bytes)) {
     const auto* error = std::get_if<TProtocolError>(&r);
     if (error && error->Kind == TErrorKind::Overflow) {
@@ -70,7 +75,6 @@ void TSession::Received(std::string_view bytes) {
     }
     queue_.push_back(std::move(r));
   }
-  Dispatch();
 }
 
 bool TSession::Dispatch() {

@@ -79,6 +79,8 @@ class TSession : public IMatchEvents {
   void ConnectedToServer();
   // Bytes from the socket: framed, queued, and applied when the engine is idle.
   void Received(std::string_view bytes);
+  // Only frames and queues them; Dispatch applies them later.
+  void Queue(std::string_view bytes);
   // Applies the queued messages in order while the engine is idle; true
   // when some are left waiting.
   bool Dispatch();

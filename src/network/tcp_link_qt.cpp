@@ -96,8 +96,10 @@ void TTcpLink::Accepted() {
 
 void TTcpLink::Readable(QTcpSocket* socket) {
   const QByteArray bytes = socket->readAll();
-  if (session_) session_->Received(std::string_view(bytes.constData(), bytes.size()));
-  DispatchSoon();
+  if (session_) session_->Queue(std::string_view(bytes.constData(), bytes.size()));
+  // Applied after the read event has returned: a handler's animation then
+  // lets the next read event run, which only queues.
+  QTimer::singleShot(0, &context_, [this] { DispatchSoon(); });
 }
 
 void TTcpLink::DispatchSoon() {

@@ -79,10 +79,13 @@ TMatchRun PlayMirrored(uint64_t seed, int matches) {
       if (!p->Game.InvariantFailure.empty()) run.Failure = p->Game.InvariantFailure;
   }
   collect();
+  // Any complaint about the partner's messages is a fault of the two sides.
+  const char* complaints[] = {"A damaged message", "A message from your opponent", "Unknown token",
+                              "The connection has been lost", "Internal Failure"};
   for (const auto* log : {&serverLog, &clientLog})
     for (const std::string& r : *log)
-      if (r.rfind("message Warning", 0) == 0 || r.rfind("message Error", 0) == 0)
-        if (run.Failure.empty()) run.Failure = r;
+      for (const char* c : complaints)
+        if (r.find(c) != std::string::npos && run.Failure.empty()) run.Failure = r;
   const auto serverHands = Lines(serverLog, "scoring"), clientHands = Lines(clientLog, "scoring");
   run.Hands = static_cast<int>(serverHands.size());
   if (run.Failure.empty() && serverHands.size() != clientHands.size())

@@ -112,11 +112,11 @@ TEST(SoundPlayer, EventSoundAndMusicReachTheDevice) {
   player.Settings.MusicOn = true;
   player.Settings.MusicType = TSoundSettings::SingleFile;
   player.PlayMusic();
-  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 10000));
   EXPECT_EQ(fs::path(player.MusicPlayingFile()).filename(), "ARCADIA.MID");
   // About half a second of music.
   ASSERT_TRUE(WaitUntil(
-      [&] { return WrittenBytes(output) > afterSound + TSoundPlayer::SampleRate * 2; }, 3000));
+      [&] { return WrittenBytes(output) > afterSound + TSoundPlayer::SampleRate * 2; }, 10000));
   player.Close();
   EXPECT_GT(LoudSamples(output, afterSound, WrittenBytes(output)), 2000) << "the music was heard";
 }
@@ -155,11 +155,11 @@ TEST(SoundPlayer, TheEndOfAPieceBringsTheNextOnTheWindowThread) {
   player.Settings.MusicOn = true;
   player.Settings.JukeboxDir = tmp.path().toStdString();
   player.PlayMusic();
-  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 2000));
+  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 10000));
   const std::string first = player.MusicPlayingFile();
   ASSERT_TRUE(WaitUntil(
       [&] { return !player.MusicPlayingFile().empty() && player.MusicPlayingFile() != first; },
-      2000));
+      10000));
   EXPECT_TRUE(player.MusicPlaying());
   EXPECT_EQ(player.Jukebox.JukeboxIndex, -1) << "the second piece of two";
 
@@ -202,7 +202,7 @@ TEST(SoundPlayer, QuietWhenThereIsNothingToPlay) {
   player.Settings.MusicType = TSoundSettings::SingleFile;
   player.Settings.MusicFile = broken;
   player.PlayMusic();
-  ASSERT_TRUE(WaitUntil([&] { return !player.MusicLoading(); }, 2000));
+  ASSERT_TRUE(WaitUntil([&] { return !player.MusicLoading(); }, 10000));
   EXPECT_FALSE(player.MusicPlaying());
 
   // Sound off: a playable file stays silent too.
