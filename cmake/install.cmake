@@ -31,9 +31,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Canasta developers")
 set(CPACK_PACKAGE_CONTACT "The Canasta developers <canasta@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-handed Canasta card game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Two-handed Canasta against the computer at three levels or against a friend\n"
-    "over the network, with thirteen rule variants, highscores, sounds and music.")
+set(CPACK_PACKAGE_DESCRIPTION "Two-handed Canasta against the computer at three levels or \
+against a friend over the network, with thirteen rule variants, highscores, sounds and music.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${CANASTA_SITE_ADDRESS})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -42,6 +41,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The card faces come from the system's SVG card decks; Qt draws SVG through
 # a plugin that no library dependency names.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "kdegames-card-data-kf5, libqt6svg6, qt6-qpa-plugins")
+# The music is MIDI, played with a General MIDI soundfont.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

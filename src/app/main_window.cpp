@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,10 +15,12 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/customize_dialog.h"
 #include "app/help_about.h"
 #include "app/ladder_dialog.h"
 #include "app/network_play.h"
 #include "app/network_windows.h"
+#include "app/records_ui.h"
 #include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
 #include "app/sound_dialog.h"
@@ -57,6 +61,17 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   setCentralWidget(central);
 
   host_ = new TQtHost(table_, statusBar_);
+  recordsUi_ = MakeRecordsUi(*this);
+  records_ = std::make_unique<TRecords>(*settings_, *recordsUi_, events_);
+  records_->Today = [] {
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  };
+  records_->Now = [] {
+    return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
+  };
+  records_->Load();
+  events_.Subscribe(records_.get());
+  CardDeck = QString::fromStdString(ReadSetting(*settings_, setting::CardDeck));
   const auto seed =
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   game_ = std::make_unique<TGame>(*host_, events_, *settings_, seed);
@@ -83,6 +98,7 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   g.MouseOption = startup_.MouseOption;
   computer_ = MakeComputerPlayer(g.ComputerLevel);
   g.Computer = computer_.get();
+  PlayerChanged();
   host_->CardMovement = startup_.CardMovement;
   host_->CardSpeed = startup_.CardSpeed;
   CardBacks = startup_.CardBacks;
@@ -111,7 +127,6 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   WindowSizeIndex = start.SizeIndex;
   move(start.Pos);
   FitWindow(*this, WindowSizeIndex, ScreenSize(), false);
-  UpdateSizeMenu();
   g.Layout = ComputeLayout(WindowSizeIndex);
   PreviousLayout = g.Layout;
 
@@ -184,30 +199,18 @@ void TfmCanMain::CreateMenus() {
   // Menu hints show in the status bar until the mouse moves over the table.
   InstallHintRelay(this, [this](const QString& hint) { game_->DisplayHint(hint.toStdString()); });
 
-  // Temporary until the customize dialog offers the window size.
-  QMenu* view = menuBar()->addMenu("&View");
-  QMenu* sizes = view->addMenu("Window &Size");
-  sizeActions_ = new QActionGroup(this);
-  const char* const captions[] = {"&640 x 480", "&800 x 600", "&1024 x 768", "1&280 x 1024"};
-  for (uint8_t i = 0; i < 4; ++i) {
-    QAction* a = sizes->addAction(captions[i]);
-    a->setCheckable(true);
-    a->setData(i);
-    sizeActions_->addAction(a);
-    connect(a, &QAction::triggered, this, [this, i] { ChangeWindowSize(i); });
-  }
-}
-
-void TfmCanMain::UpdateSizeMenu() {
-  for (QAction* a : sizeActions_->actions()) {
-    const int i = a->data().toInt();
-    a->setEnabled(i <= LargestWindowSizeIndex);
-    a->setChecked(i == WindowSizeIndex);
-  }
+  connect(menu_.Hiscores1, &QAction::triggered, this, &TfmCanMain::OpenHighscores);
+  connect(menu_.WinRatio1, &QAction::triggered, this, &TfmCanMain::OpenWinRatio);
+  connect(menu_.MatchHistory1, &QAction::triggered, this, &TfmCanMain::OpenMatchHistory);
+  connect(menu_.Customize1, &QAction::triggered, this, [this] { OpenCustomize(); });
+  connect(menu_.Decks1, &QAction::triggered, this, &TfmCanMain::OpenDecks);
+  for (QAction* a :
+       {menu_.Hiscores1, menu_.WinRatio1, menu_.MatchHistory1, menu_.Customize1, menu_.Decks1})
+    a->setEnabled(true);
 }
 
 void TfmCanMain::LoadPictures() {
-  pictures_.Load(WindowSizeIndex, devicePixelRatio(), CardBacks);
+  pictures_.Load(WindowSizeIndex, devicePixelRatio(), CardBacks, CardDeck);
 }
 
 void TfmCanMain::ShowPictureErrors() {
@@ -230,6 +233,7 @@ void TfmCanMain::tmSplashTimer() {
   table_->SetPaintingSuspended(false);
   table_->setFocus();
   ShowPictureErrors();
+  OfferPlayerSelection();
   StartPlay();
 }
 
@@ -362,7 +366,6 @@ void TfmCanMain::ChangeWindowSize(uint8_t sizeIndex) {
   PreviousLayout = game_->Layout;
   WindowSizeIndex = sizeIndex;
   ApplyWindowSize();
-  UpdateSizeMenu();
 }
 
 void TfmCanMain::ApplyWindowSize() {

@@ -14,6 +14,7 @@
 #include "app/menus.h"
 #include "engine/layout.h"
 #include "online/desktop_url_opener.h"
+#include "records/records.h"
 #include "storage/startup_settings.h"
 #include "table/card_pictures.h"
 
@@ -80,7 +81,7 @@ class TfmCanMain : public QMainWindow {
   // The player ended the match: no automatic save from now on, and the
   // program ends without writing one.
   void QuitAtGameOver();
-  // Switches to another window size (temporary View menu, customize dialog).
+  // Switches to another window size.
   void ChangeWindowSize(uint8_t sizeIndex);
   // Window, metrics, cards and pictures in line with WindowSizeIndex.
   void ApplyWindowSize();
@@ -92,6 +93,19 @@ class TfmCanMain : public QMainWindow {
   // "Use Opponent's Rules": the partner's rules in memory only (the stored
   // ones come back at Disconnect), and the partner is told.
   void AdoptRules(const TRules& rules);
+  // The records commands and the option dialogs (options_commands.cpp).
+  void OpenHighscores();
+  void OpenWinRatio();
+  void OpenMatchHistory();
+  // "Customize Canasta", opened on a page (ScreenPage, PlayersPage, ...).
+  void OpenCustomize(int page = 0);
+  void OpenDecks();
+  // At start-up, with two or more players and the option on: "Select Player".
+  void OfferPlayerSelection();
+  TRecords& Records() { return *records_; }
+  // The folder name of the card faces; empty for the default deck.
+  QString CardDeck;
+
   // The Sound menu command: the sound dialog, then the music as it says.
   void OpenSoundDialog();
   // Help Topics: the help window, greeted by the next of the three help sounds.
@@ -116,8 +130,9 @@ class TfmCanMain : public QMainWindow {
 
  private:
   void CreateMenus();
-  void UpdateSizeMenu();
   void LoadPictures();
+  // The engine names the records' current player.
+  void PlayerChanged();
   void ShowPictureErrors();
   QSize ScreenSize() const;
   // Shows a storage result's message, if it has one.
@@ -130,6 +145,8 @@ class TfmCanMain : public QMainWindow {
   TStatusBar* statusBar_ = nullptr;
   TQtHost* host_ = nullptr;
   TMatchEventHub events_;  // before game_: the game reports into it
+  std::unique_ptr<IRecordsUi> recordsUi_;
+  std::unique_ptr<TRecords> records_;
   std::unique_ptr<TGame> game_;
   std::unique_ptr<TSoundPlayer> sound_;  // after game_: it draws from the game's generator
   QTimer tmSplash_;
@@ -139,7 +156,6 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<TNetworkWindows> networkWindows_;
   std::unique_ptr<TNetworkPlay> network_;
   QAction* Rules1 = nullptr;
-  QActionGroup* sizeActions_ = nullptr;
   TDesktopUrlOpener desktopOpener_;
   IUrlOpener* urlOpener_ = &desktopOpener_;
   bool playStarted_ = false;  // the splash tick has dealt or loaded

@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <set>
 
 #include "app/help_about.h"
 #include "engine/layout.h"
 #include "online/version.h"
 #include "storage/settings_store.h"
 #include "table/card_pictures.h"
+#include "table/sound_events.h"
 
 namespace canasta {
 
@@ -49,9 +51,24 @@ int ReportShippedData(QTextStream& out) {
   out << "help " << (help ? "ok" : "missing") << "\n";
   ok = ok && help;
 
+  // Sounds and music as the game looks them up.
+  const std::vector<std::string> shares = ShareDirs();
+  std::set<std::string> sounds = {AboutSoundFile};
+  for (const TSoundEntry& entry : DefaultSoundEvents())
+    sounds.insert(entry.Files.begin(), entry.Files.end());
+  size_t found = 0;
+  for (const std::string& name : sounds)
+    if (!FindDataFile(name, SoundsFolder, shares).empty()) ++found;
+  out << "sounds " << found << " of " << sounds.size() << "\n";
+  ok = ok && found == sounds.size();
+  const std::string music = TSoundSettings{}.MusicFile;
+  const bool musicFound = !FindDataFile(music, MusicFolder, shares).empty();
+  out << "music " << QString::fromStdString(music) << " " << (musicFound ? "ok" : "missing")
+      << "\n";
+  ok = ok && musicFound;
+
   // The first share folder is the one beside the program; the per-user data
   // folder, always last, is not shipped.
-  const std::vector<std::string> shares = ShareDirs();
   for (size_t i = 0; i + 1 < shares.size(); ++i) {
     const QString dir = QString::fromStdString(shares[i]);
     out << "share " << dir << " " << FilesBelow(dir) << " files\n";

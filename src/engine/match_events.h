@@ -52,6 +52,7 @@ struct THandResult {
   std::string PlayerName;    // current player, or "Player"
   std::string OpponentName;  // "Computer" or the partner's name
   bool Network = false;
+  uint8_t Level = 0;  // ComputerLevel: 0..2 the computer, 3 a network game
 };
 
 struct TMatchResult {
@@ -59,6 +60,7 @@ struct TMatchResult {
   std::string Verdict;
   std::string PlayerName, OpponentShortName;
   bool Network = false;
+  uint8_t Level = 0;  // ComputerLevel: 0..2 the computer, 3 a network game
 };
 
 class IMatchEvents {

@@ -44,6 +44,7 @@ bool TGame::CheckEndOfHand() {
     match.Verdict = Verdict(difference, match.PlayerName,
                             IsNetworkGame() ? OpponentName : std::string("the computer"));
     match.Network = IsNetworkGame();
+    match.Level = ComputerLevel;
     Events->MatchEnded(match);
     const bool playOn = Host.ShowGameOver(match);
     PlayerScore = 0;
@@ -73,6 +74,7 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
   result.PlayerName = PlayerDisplayName();
   result.OpponentName = OpponentDisplayName();
   result.Network = IsNetworkGame();
+  result.Level = ComputerLevel;
   const int32_t playerTotal = result.Player[RowTotal].Value;
   const int32_t opponentTotal = result.Opponent[RowTotal].Value;
   Events->Sound(opponentTotal <= playerTotal ? TSoundEvent::WinHand : TSoundEvent::LoseHand, 0);

@@ -17,7 +17,10 @@ TVersionRequest::TVersionRequest(QObject* parent) : QObject(parent) {
 }
 
 TVersionRequest::~TVersionRequest() {
-  if (reply_) reply_->abort();
+  // Gone before the answer (the dialog was closed): nobody hears of it.
+  if (!reply_) return;
+  reply_->disconnect(this);
+  reply_->abort();
 }
 
 void TVersionRequest::Start(const std::string& url, int timeoutMillis) {

@@ -71,14 +71,25 @@ inline constexpr TSettingKey<bool> ChatFontBold{"Chat\\Font.Bold", false};
 inline constexpr TSettingKey<bool> ChatFontItalic{"Chat\\Font.Italic", false};
 inline constexpr TSettingKey<bool> ChatFontUnderline{"Chat\\Font.Underline", false};
 inline constexpr TSettingKey<bool> ChatFontStrikeOut{"Chat\\Font.StrikeOut", false};
+// The folder name of the SVG deck that draws the faces; empty for the default.
+inline constexpr TSettingKey<const char*> CardDeck{"Settings\\Card Deck", ""};
 
 // Numbered keys: "Player Names\\PlayerName1", "Cardback\\Color0", ...
+inline constexpr std::string_view PlayerNames = "Player Names";  // the key SavePlayers rewrites
 inline constexpr TSettingKey<const char*> PlayerName{"Player Names\\PlayerName", ""};
 inline constexpr std::string_view CardbackColor = "Cardback\\Color";
 inline constexpr int32_t CardbackColors[2] = {128, 16512};  // deck 0 dark red, deck 1 brown
 inline constexpr TSettingKey<int32_t> CardbackPattern{"Cardback\\Pattern", 0};
 inline constexpr TSettingKey<const char*> CardbackFilename{"Cardback\\Filename", ""};
 inline constexpr TSettingKey<int32_t> CardbackType{"Cardback\\Type", 0};
+
+// Records: the highscore tables live under the level word ("Expert") or the
+// level word + "Match", ten places of these three values each; the match
+// history is "MatchHistory\\Match0" (newest) .. 99.
+inline constexpr TSettingKey<int32_t> HighscoreScore{"Score", 0};
+inline constexpr TSettingKey<const char*> HighscoreName{"Name", ""};
+inline constexpr TSettingKey<const char*> HighscoreDate{"Date", ""};
+inline constexpr TSettingKey<const char*> MatchHistory{"MatchHistory\\Match", ""};
 
 // The rules, in the canonical order of the rules string.
 inline constexpr TSettingKey<bool> CanastaRequired{"Settings\\Canasta Required", false};

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
 #include <QStandardPaths>
@@ -146,6 +147,29 @@ void StampJokerIndex(QImage& card, qreal dpr) {
              QString::fromUtf8("\u2605"));
 }
 
+// A rank and suit in the corner strip, on a paper-coloured patch, for decks
+// whose own index lies lower than the strip a stacked card leaves visible.
+void StampFaceIndex(QImage& card, int index, qreal dpr) {
+  static const char* const ranks[] = {"2", "3",  "4", "5", "6", "7", "8",
+                                      "9", "10", "J", "Q", "K", "A"};
+  static const char* const suits[] = {"\u2660", "\u2663", "\u2666", "\u2665"};
+  const int suit = index / 13;
+  const QString text = QString::fromUtf8(ranks[index % 13]) + QString::fromUtf8(suits[suit]);
+  QPainter p(&card);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont f;
+  f.setPixelSize(qRound(11 * dpr));
+  f.setBold(true);
+  p.setFont(f);
+  const QRectF box(1.5 * dpr, 1 * dpr, QFontMetricsF(f).horizontalAdvance(text) + 3 * dpr,
+                   11 * dpr);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 235));
+  p.drawRoundedRect(box, 2 * dpr, 2 * dpr);
+  p.setPen(suit >= 2 ? QColor(200, 0, 0) : Qt::black);
+  p.drawText(box, Qt::AlignCenter, text);
+}
+
 QString CacheKey(QSize pixels, const QString& file) {
   return QString("%1x%2 %3").arg(pixels.width()).arg(pixels.height()).arg(file);
 }
@@ -284,6 +308,14 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
       (*faces)[i] =
           svg && svg->elementExists(id) ? RenderElement(*svg, id, pixels) : StandInFace(i, pixels);
     }
+    // A deck whose index does not show in the corner strip of some face
+    // gets a stamped index on every face, so that stacked cards stay
+    // readable and the deck looks alike throughout.
+    bool blankStrip = false;
+    for (int i = 0; i < FaceCount && svg && !blankStrip; ++i)
+      blankStrip = CornerStripBlank((*faces)[i], dpr);
+    if (blankStrip)
+      for (int i = 0; i < FaceCount; ++i) StampFaceIndex((*faces)[i], i, dpr);
     // A deck without a joker borrows the default deck's.
     QString jokerId;
     QSvgRenderer* jokerSvg = svg;

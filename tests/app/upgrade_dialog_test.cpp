@@ -14,6 +14,7 @@
 #include "app_test_util.h"
 #include "local_web_site.h"
 #include "online/url_opener.h"
+#include "online/version_request.h"
 
 namespace canasta {
 namespace {
@@ -97,6 +98,22 @@ TEST(UpgradeDialog, WindowStaysResponsiveWhileWaiting) {
   d.show();
   d.bnClose->click();
   EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+// A dialog closed while waiting is destroyed with its request: the answer
+// must not reach it halfway through its destruction.
+TEST(UpgradeDialog, RequestGoneBeforeTheAnswerReportsNothing) {
+  TLocalWebSite site;
+  site.NeverAnswer();
+  int finished = 0;
+  {
+    TVersionRequest request;
+    QObject::connect(&request, &TVersionRequest::Finished, [&] { ++finished; });
+    request.Start(VersionFileUrl(), UpgradeTimeoutMillis);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return site.Requests().size() == 1; }, 2000));
+  }
+  QTest::qWait(20);
+  EXPECT_EQ(finished, 0);
 }
 
 // canasta-cli answers "upgrade" with the dialog's texts on one line.

@@ -296,4 +296,35 @@ TEST(Cli, AnswerHelpAndQuit) {
     EXPECT_NE(out[2].find(c), std::string::npos) << c;
 }
 
+// Hands and a match played to their end by the random player: the records
+// are kept as in the window, the name prompt answered from the queue.
+TEST(Cli, RecordsFollowHandsAndTheMatch) {
+  std::vector<std::string> script = {"option PlayerName Ann", "new 3", "answer Annie"};
+  for (int i = 0; i < 200; ++i) script.push_back("random");
+  for (const char* line :
+       {"state", "get Player Names\\PlayerName1", "get BeginnerMatch\\Name1",
+        "get MatchHistory\\Match0", "get Nothing\\Here", "get", "option PlayerName A,B"})
+    script.push_back(line);
+  const std::vector<std::string> out = RunCli(script);
+  ASSERT_EQ(out.size(), script.size());
+  const std::string requests = Value(out[203], "Requests");
+  const size_t asked = requests.find("input Hand Score in Highscore List: Enter your name:");
+  ASSERT_NE(asked, std::string::npos);
+  EXPECT_NE(requests.find("highscores Beginner hand 1"), std::string::npos);
+  EXPECT_LT(requests.find("sound Highscore"), asked);
+  // One prompt per end of hand: the match entry of the last hand keeps its answer.
+  const size_t match = requests.find("record match ");
+  ASSERT_NE(match, std::string::npos);
+  const size_t lastAsked = requests.rfind("input Hand Score", match);
+  EXPECT_EQ(requests.find("input Match Score", lastAsked), std::string::npos);
+  EXPECT_NE(requests.find("highscores Beginner match 1"), std::string::npos);
+  EXPECT_EQ(out[204], "Ann,1,0");
+  EXPECT_EQ(out[205], "Ann");
+  EXPECT_NE(out[206].find(": Ann - Computer: "), std::string::npos) << out[206];
+  EXPECT_NE(out[206].find(", winner: Ann"), std::string::npos) << out[206];
+  EXPECT_EQ(out[207], "error: no value Nothing\\Here");
+  EXPECT_EQ(out[208].rfind("error: bad argument", 0), 0u);
+  EXPECT_EQ(out[209], "error: Please do not use commas in the name.");
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix, checks the desktop files with the
 # freedesktop validators, and starts the installed program with a fresh
-# per-user folder: it must find its card pictures, its manual and every file
-# shipped in resources/share.
+# per-user folder: it must find its card pictures, its manual, its sounds and
+# music, and every file shipped in resources/share.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR APP_ID
 set -euo pipefail
 build=$1 source=$2 app=$3
@@ -32,7 +32,13 @@ grep -qx 'Categories=Game;CardGame;' "$desktop" || fail "categories"
 grep -qx 'Exec=canasta %f' "$desktop" || fail "Exec line with a file argument"
 grep -qx "Icon=$app" "$desktop" || fail "icon"
 grep -qx 'MimeType=application/x-canasta-saved-game;' "$desktop" || fail "MIME type of the entry"
-grep -q '<glob pattern="\*.can"/>' "$prefix/share/mime/packages/$app.xml" || fail "*.can glob"
+# The MIME database built from the installed type knows ".can" files.
+if command -v update-mime-database >/dev/null; then
+  update-mime-database "$prefix/share/mime" >"$work/mime.txt" 2>&1 ||
+    { cat "$work/mime.txt" >&2; fail "update-mime-database"; }
+  grep -q ':application/x-canasta-saved-game:\*\.can$' "$prefix/share/mime/globs2" ||
+    fail "*.can is not a Canasta saved game in the MIME database"
+fi
 grep -q '<screenshot' "$metainfo" || fail "screenshot reference"
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app.svg" || fail "icon is no SVG"
 
@@ -44,6 +50,8 @@ echo "$out"
 grep -qx 'backs 10 of 10' <<<"$out" || fail "card backs"
 grep -qx 'faces ok' <<<"$out" || fail "card faces"
 grep -qx 'help ok' <<<"$out" || fail "manual"
+grep -Eqx 'sounds ([1-9][0-9]*) of \1' <<<"$out" || fail "event sounds"
+grep -Eqx 'music .* ok' <<<"$out" || fail "music"
 shipped=0
 [ -d "$source/resources/share" ] && shipped=$(find "$source/resources/share" -type f | wc -l)
 share_line=$(grep -m1 '^share ' <<<"$out") || fail "no share folder found"

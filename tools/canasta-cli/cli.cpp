@@ -41,6 +41,7 @@ const TCli::TCommand Commands[] = {
     {"check", "check", false, &TCli::Check},
     {"save", "save FILE", true, &TCli::SaveFile},
     {"load", "load FILE", false, &TCli::LoadFile},
+    {"get", "get PATH", false, &TCli::Get},
     {"upgrade", "upgrade", false, &TCli::Upgrade},
     {"net", "net serve|join ADDRESS|wait MS|disconnect", false, &TCli::Net},
     {"chat", "chat TEXT", false, &TCli::Chat},
@@ -55,9 +56,24 @@ const TCli::TCommand Commands[] = {
 TCli::TCli(uint64_t seed)
     : game_(host_, events_, settings_, seed), session_(game_, link_, sessionUi_) {
   game_.Computer = &SimpleOpponent();
+  // The host first: it notes each result before the records act on it.
   events_.Subscribe(&host_);
+  events_.Subscribe(&records_);
   events_.Subscribe(&session_);
   link_.Attach(session_, host_);
+  records_.Load();
+}
+
+std::optional<std::string> TCli::TRecordsUi::AskName(const std::string& caption,
+                                                     const std::string& prompt,
+                                                     const std::string& proposed) {
+  return host_.InputBox(caption, prompt, proposed);
+}
+
+void TCli::TRecordsUi::ShowHighscores(int level, int type, int boldPlace) {
+  host_.Requests.push_back(std::string("highscores ") + LevelWord(level) +
+                           (type == MatchHighscore ? " match " : " hand ") +
+                           std::to_string(boldPlace));
 }
 
 std::string TCli::Execute(const std::string& line) {
@@ -70,7 +86,7 @@ std::string TCli::Execute(const std::string& line) {
     if (name != c.Name) continue;
     if (c.NeedsHand && !dealt_ && !session_.NetConnected)
       return "error: no hand dealt yet (use new)";
-    if (name == "answer" || name == "option" || name == "chat") {
+    if (name == "answer" || name == "option" || name == "chat" || name == "get") {
       // These keep the rest of the line as typed (texts may hold blanks).
       const size_t at = line.find(args[0]) + args[0].size();
       const size_t start = line.find_first_not_of(" \t", at);
@@ -250,6 +266,12 @@ std::string TCli::Check(const Args& a) {
   if (a.size() != 1) return Bad("usage: check");
   const std::string broken = game_.CheckInvariants();
   return broken.empty() ? "ok" : "error: " + broken;
+}
+
+std::string TCli::Get(const Args& a) {
+  if (a.size() != 2 || a[1].empty()) return Bad("usage: get PATH");
+  if (!settings_.HasValue(a[1])) return "error: no value " + a[1];
+  return settings_.ReadSetting(a[1], "");
 }
 
 std::string TCli::NotYet(const Args&) {

@@ -13,6 +13,7 @@
 #include "net_link.h"
 #include "network/chat_and_rules.h"
 #include "network/session.h"
+#include "records/records.h"
 #include "storage/settings_store.h"
 
 namespace canasta::cli {
@@ -65,6 +66,7 @@ class TCli {
   std::string Chat(const Args& a);
   std::string Differences(const Args& a);
   std::string Adopt(const Args& a);
+  std::string Get(const Args& a);
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
   std::string LoadFile(const Args& a);
@@ -82,9 +84,24 @@ class TCli {
   void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   int FirstHandCard(int code) const;
 
+  // The records' prompts and tables, answered and noted by the recording
+  // host: "input ..." from the answer queue, "highscores LEVEL TYPE PLACE".
+  class TRecordsUi : public IRecordsUi {
+   public:
+    explicit TRecordsUi(RecordingHost& host) : host_(host) {}
+    std::optional<std::string> AskName(const std::string& caption, const std::string& prompt,
+                                       const std::string& proposed) override;
+    void ShowHighscores(int level, int type, int boldPlace) override;
+
+   private:
+    RecordingHost& host_;
+  };
+
   RecordingHost host_;
   SettingsStore settings_{""};
-  TMatchEventHub events_;  // the recording host and the network session listen
+  TMatchEventHub events_;  // the recording host, the records and the network session listen
+  TRecordsUi recordsUi_{host_};
+  TRecords records_{settings_, recordsUi_, events_};
   TGame game_;
   TPosixLink link_;
   net::TChatAndRules sessionUi_;  // the chat lines and the rule comparison

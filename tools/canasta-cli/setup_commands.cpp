@@ -113,6 +113,16 @@ std::string TCli::Option(const Args& a) {
     return "ok";
   }
   if (n == "playername") {
+    // A player of the records, made current (added when new).
+    if (!IsValidPlayerName(value)) return "error: " + std::string(CommaRefusedText);
+    TPlayers& players = records_.Players;
+    int index = players.IndexOf(value);
+    if (index < 0) {
+      players.List.push_back({value});
+      index = static_cast<int>(players.List.size()) - 1;
+    }
+    players.CurrentPlayer = index;
+    SavePlayers(settings_, players);
     game_.CurrentPlayerName = value;
     return "ok";
   }

@@ -1,0 +1,241 @@
+#include "app/records_dialogs.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "records/highscores.h"
+#include "storage/settings_store.h"
+
+namespace canasta {
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+  return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+namespace {
+
+// A group box of radio buttons numbered 0.. in a button group.
+QGroupBox* RadioGroup(const QString& caption, const QStringList& items, QButtonGroup* group,
+                      bool vertical) {
+  auto* box = new QGroupBox(caption);
+  QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box))
+                                : static_cast<QBoxLayout*>(new QHBoxLayout(box));
+  for (int i = 0; i < items.size(); ++i) {
+    auto* rb = new QRadioButton(items[i]);
+    group->addButton(rb, i);
+    layout->addWidget(rb);
+  }
+  return box;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (QPushButton* b : buttons) row->addWidget(b);
+  return row;
+}
+
+}  // namespace
+
+TfmHighscores::TfmHighscores(SettingsStore& store, int level, int type, int boldPlace,
+                             QWidget* parent)
+    : QDialog(parent), store_(store), boldLevel_(level), boldType_(type), boldPlace_(boldPlace) {
+  setWindowTitle("Canasta Hall of Fame");
+  rgLevel = new QButtonGroup(this);
+  rgType = new QButtonGroup(this);
+  QGroupBox* levels =
+      RadioGroup("&Level", {"&Beginner", "&Advanced", "&Expert", "&Network"}, rgLevel, true);
+  QGroupBox* types = RadioGroup("&Type of Highscore", {"&Hand", "&Match"}, rgType, true);
+  lbScores = new QTableWidget(HighscorePlaces, 4);
+  lbScores->setHorizontalHeaderLabels({"Place", "Player", "Date", "Score"});
+  lbScores->verticalHeader()->hide();
+  lbScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lbScores->setSelectionMode(QAbstractItemView::NoSelection);
+  lbScores->setFocusPolicy(Qt::NoFocus);
+  lbScores->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  lbScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lbScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // All ten places at once, without scrolling.
+  const int rowHeight = fontMetrics().height() + 8;
+  lbScores->verticalHeader()->setDefaultSectionSize(rowHeight);
+  lbScores->setFixedHeight(lbScores->horizontalHeader()->sizeHint().height() +
+                           HighscorePlaces * rowHeight + 2 * lbScores->frameWidth());
+  lbScores->setMinimumWidth(420);
+  bnOK = new QPushButton("OK");
+  bnOK->setDefault(true);
+  bnClear = new QPushButton("&Clear");
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(levels);
+  side->addWidget(types);
+  side->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addWidget(lbScores, 1);
+  top->addLayout(side);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(ButtonRow({bnClear, bnOK}));
+
+  rgLevel->button(std::clamp(level, 0, HighscoreLevels - 1))->setChecked(true);
+  rgType->button(type == MatchHighscore ? 1 : 0)->setChecked(true);
+  connect(rgLevel, &QButtonGroup::idClicked, this, &TfmHighscores::Fill);
+  connect(rgType, &QButtonGroup::idClicked, this, &TfmHighscores::Fill);
+  connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(bnClear, &QPushButton::clicked, this, &TfmHighscores::bnClearClick);
+  Fill();
+}
+
+int TfmHighscores::Level() const {
+  return rgLevel->checkedId();
+}
+
+int TfmHighscores::Type() const {
+  return rgType->checkedId();
+}
+
+void TfmHighscores::Fill() {
+  const THighscoreTable t = ReadHighscores(store_, Level(), Type());
+  const bool markedTable = Level() == boldLevel_ && Type() == boldType_;
+  for (int row = 0; row < HighscorePlaces; ++row) {
+    const THighscoreEntry& e = t[row];
+    const QStringList texts = {QString::number(row + 1), QString::fromStdString(e.Name),
+                               QString::fromStdString(e.Date),
+                               e.Score > 0 ? QString::number(e.Score) : QString()};
+    for (int column = 0; column < 4; ++column) {
+      auto* item = new QTableWidgetItem(texts[column]);
+      if (column == 0 || column == 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      QFont f = item->font();
+      f.setBold(markedTable && row + 1 == boldPlace_);
+      item->setFont(f);
+      lbScores->setItem(row, column, item);
+    }
+  }
+}
+
+QString TfmHighscores::Cell(int row, int column) const {
+  const QTableWidgetItem* item = lbScores->item(row, column);
+  return item ? item->text() : QString();
+}
+
+bool TfmHighscores::RowIsBold(int row) const {
+  const QTableWidgetItem* item = lbScores->item(row, 1);
+  return item && item->font().bold();
+}
+
+void TfmHighscores::bnClearClick() {
+  const QString question =
+      QString("Are you sure you want to clear all highscores for the %1 level?")
+          .arg(LevelWord(Level()));
+  if (!Confirm(this, question)) return;
+  store_.DeleteKey(HighscoreKey(Level(), Type()));
+  store_.Save();
+  Fill();
+}
+
+QString ResetStatsQuestion(const std::string& name) {
+  return "Do you want to reset the win ratio statistics for player " +
+         QString::fromStdString(name) + "?";
+}
+
+TfmWinRatio::TfmWinRatio(SettingsStore& store, TPlayers& players, QWidget* parent)
+    : QDialog(parent), store_(store), players_(players) {
+  setWindowTitle("Win Ratio");
+  cbPlayers = new QComboBox;
+  QStringList names;
+  for (const TPlayer& p : players.List) names << QString::fromStdString(p.Name);
+  names.sort(Qt::CaseInsensitive);
+  cbPlayers->addItems(names);
+  cbPlayers->setCurrentText(QString::fromStdString(players.CurrentName()));
+  lbWins = new QLabel;
+  lbLosses = new QLabel;
+  lbRatio = new QLabel;
+  bnOK = new QPushButton("OK");
+  bnOK->setDefault(true);
+  bnReset = new QPushButton("&Reset");
+
+  auto* form = new QFormLayout;
+  form->addRow(cbPlayers);
+  form->addRow("Wins:", lbWins);
+  form->addRow("Losses:", lbLosses);
+  form->addRow("Ratio:", lbRatio);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(ButtonRow({bnReset, bnOK}));
+
+  connect(cbPlayers, &QComboBox::currentIndexChanged, this, &TfmWinRatio::cbPlayersChange);
+  connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(bnReset, &QPushButton::clicked, this, &TfmWinRatio::bnResetClick);
+  cbPlayersChange();
+}
+
+TPlayer* TfmWinRatio::Selected() {
+  const int i = players_.IndexOf(cbPlayers->currentText().toStdString());
+  return i < 0 ? nullptr : &players_.List[i];
+}
+
+void TfmWinRatio::cbPlayersChange() {
+  const TPlayer* p = Selected();
+  const TWinRatio r = p ? *p->Ratio : TWinRatio{};
+  lbWins->setText(QString::number(r.Wins));
+  lbLosses->setText(QString::number(r.Losses));
+  lbRatio->setText(QString::fromStdString(WinRatioText(r)));
+  bnReset->setEnabled(p != nullptr);
+}
+
+void TfmWinRatio::bnResetClick() {
+  TPlayer* p = Selected();
+  if (!p || !Confirm(this, ResetStatsQuestion(p->Name))) return;
+  *p->Ratio = {};
+  SavePlayers(store_, players_);
+  store_.Save();
+  cbPlayersChange();
+}
+
+TfmMatchHistory::TfmMatchHistory(const SettingsStore& store, QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Match History");
+  lbHistory = new QListWidget;
+  for (const std::string& line : ReadMatchHistory(store))
+    lbHistory->addItem(QString::fromStdString(line));
+  lbHistory->setMinimumSize(480, 300);
+  bnOK = new QPushButton("&OK");
+  bnOK->setDefault(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lbHistory);
+  layout->addLayout(ButtonRow({bnOK}));
+  connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfmSelectPlayer::TfmSelectPlayer(TPlayers& players, QWidget* parent)
+    : QDialog(parent), players_(players) {
+  setWindowTitle("Select Player");
+  lbPlayers = new QListWidget;
+  for (const TPlayer& p : players.List) lbPlayers->addItem(QString::fromStdString(p.Name));
+  lbPlayers->setCurrentRow(std::max(0, players.CurrentPlayer));
+  bnOK = new QPushButton("&OK");
+  bnOK->setDefault(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lbPlayers);
+  layout->addLayout(ButtonRow({bnOK}));
+  connect(bnOK, &QPushButton::clicked, this, &TfmSelectPlayer::bnOKClick);
+  connect(lbPlayers, &QListWidget::itemDoubleClicked, this, &TfmSelectPlayer::bnOKClick);
+}
+
+void TfmSelectPlayer::bnOKClick() {
+  if (lbPlayers->currentRow() >= 0) players_.CurrentPlayer = lbPlayers->currentRow();
+  accept();
+}
+
+}  // namespace canasta

@@ -1,0 +1,21 @@
+// The installed SVG card decks that can show every face, for the "Card faces"
+// choice, and a small preview of a deck.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace canasta {
+
+// Folder names (below the card-deck folder) of the decks whose SVG holds all
+// 52 faces, by name. A deck without a joker still counts: it borrows the
+// default deck's.
+QStringList CompleteDeckNames();
+// True when the deck's SVG file names all 52 faces.
+bool DeckHasEveryFace(const QString& deckFolder);
+
+// Four cards of a deck at the 800 x 600 card size, overlapping as in a hand.
+QPixmap DeckPreview(const QString& deckName);
+
+}  // namespace canasta
