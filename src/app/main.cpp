@@ -1,15 +1,42 @@
-// Program entry: the splash window, then the main window and the event loop.
-// "--version" and "--check-data" answer on standard output without a window.
+// Program entry: the options that answer on standard output without a window
+// (--help, --version, --check-data), the splash window, then the main window
+// and the event loop.
 #include <QApplication>
 #include <QIcon>
 #include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/shipped_data.h"
 #include "app/splash.h"
+#include "network/invitation.h"
 #include "online/version.h"
 
+namespace {
+
+constexpr int UsageErrorExitCode = 2;
+
+std::vector<std::string> Parameters(const QStringList& arguments) {
+  std::vector<std::string> parameters;
+  for (const QString& a : arguments) parameters.push_back(a.toStdString());
+  return parameters;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  using canasta::net::TOptionAction;
+  // Help and version need no window, nor a display to open one.
+  const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+  const canasta::net::TOptionResult early = canasta::net::CheckOptions(raw);
+  if (early.Action == TOptionAction::Help || early.Action == TOptionAction::Version) {
+    std::fputs(early.Text.c_str(), stdout);
+    return 0;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Canasta");
   QApplication::setApplicationVersion(canasta::OwnVersion);
@@ -19,12 +46,17 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(":/icons/canasta.svg"));
 
   const QStringList args = QApplication::arguments().mid(1);
-  QTextStream out(stdout);
-  if (args.contains("--version")) {
-    out << "Canasta " << canasta::OwnVersion << "\n";
-    return 0;
+  // Qt has taken its own options (-platform, -style, ...) out by now; any
+  // other "--" word is a mistake.
+  const canasta::net::TOptionResult options = canasta::net::CheckOptions(Parameters(args));
+  if (options.Action == TOptionAction::Error) {
+    std::fputs(options.Text.c_str(), stderr);
+    return UsageErrorExitCode;
   }
-  if (args.contains("--check-data")) return canasta::ReportShippedData(out);
+  if (args.contains("--check-data")) {
+    QTextStream out(stdout);
+    return canasta::ReportShippedData(out);
+  }
 
   QWidget* splash = canasta::CreateSplashWindow();
   splash->show();

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +18,8 @@
 #include "app/customize_dialog.h"
 #include "app/help_about.h"
 #include "app/ladder_dialog.h"
+#include "app/network_play.h"
+#include "app/network_windows.h"
 #include "app/records_ui.h"
 #include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
@@ -25,6 +28,8 @@
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "network/chat_and_rules.h"
+#include "network/invitation.h"
 #include "online/upgrade_check.h"
 #include "online/version.h"
 #include "storage/saved_game.h"
@@ -100,8 +105,22 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   table_->SetBackground(ColorFromValue(startup_.BackgroundColor));
   statusBar_->setVisible(startup_.ShowStatusbar);
 
+  networkWindows_ = std::make_unique<TNetworkWindows>(
+      *settings_, this,
+      TNetworkWindows::TLinks{[this](const std::string& line) {
+                                net::SendChatLine(network_->Session(), network_->Link(), line);
+                              },
+                              [this] { return game_->Rules; },
+                              [this](const TRules& rules) { AdoptRules(rules); }});
+  table_->installEventFilter(this);
+
   CreateMenus();
   host_->SetRulesAction(Rules1);
+  network_ = std::make_unique<TNetworkPlay>(*this);
+  connect(menu_.ConnecttoPartner1, &QAction::triggered, this,
+          [this] { network_->ConnecttoPartner1Click(); });
+  connect(menu_.StopWaiting1, &QAction::triggered, this, [this] { network_->StopWaiting1Click(); });
+  SetNetworkMenuConnected(menu_, false);
 
   const TStartSize start = ChooseStartSize(startup_.Resolution, ScreenSize());
   LargestWindowSizeIndex = start.LargestSizeIndex;
@@ -130,6 +149,9 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 }
 
 TfmCanMain::~TfmCanMain() {
+  // The connection ends while the windows it reports to still exist.
+  network_.reset();
+  networkWindows_.reset();
   events_.Unsubscribe(sound_.get());
   sound_->Close();
   // The host and the table refer to the game; they go first.
@@ -169,6 +191,11 @@ void TfmCanMain::CreateMenus() {
   menu_.Save1->setEnabled(true);
   connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
   connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
+  connect(menu_.ShowRuleDifferences1, &QAction::triggered, networkWindows_.get(),
+          &TNetworkWindows::ShowRuleDifferences);
+  menu_.ChatWindowontop->setChecked(ReadSetting(*settings_, setting::ChatOnTop));
+  connect(menu_.ChatWindowontop, &QAction::triggered, networkWindows_.get(),
+          &TNetworkWindows::SetChatOnTop);
   // Menu hints show in the status bar until the mouse moves over the table.
   InstallHintRelay(this, [this](const QString& hint) { game_->DisplayHint(hint.toStdString()); });
 
@@ -227,12 +254,30 @@ void TfmCanMain::StartPlay() {
   g.PlayerStarts = g.Rng.Real() > 0.5 ? 1 : 0;
 
   // The first parameter decides; without any, the last session's game is
-  // resumed when auto-saving is on. Network invitations come later.
+  // resumed when auto-saving is on.
+  std::vector<std::string> parameters;
+  for (const QString& p : CommandLine) parameters.push_back(p.toStdString());
+  const net::TStartPlan plan = net::PlanStart(parameters);
   std::string file;
-  if (CommandLine.isEmpty()) {
-    if (ReadSetting(*settings_, setting::AutoSave)) file = AutosavePath();
-  } else if (CommandLine.first().contains(".can", Qt::CaseInsensitive)) {
-    file = CommandLine.first().toStdString();
+  switch (plan.Kind) {
+    case net::TStartKind::Autosave:
+      if (ReadSetting(*settings_, setting::AutoSave)) file = AutosavePath();
+      break;
+    case net::TStartKind::LoadFile:
+      file = plan.File;
+      break;
+    case net::TStartKind::MissingPartner:
+      host_->MessageBox(TMessageKind::Warning, std::string(net::InvitationMissingText));
+      break;
+    case net::TStartKind::Serve:
+    case net::TStartKind::Connect:
+      // A local hand is dealt as well; once connected the server deals.
+      network_->AcceptInvitation(QString::fromStdString(plan.Address),
+                                 plan.Kind == net::TStartKind::Serve);
+      break;
+    case net::TStartKind::Setup:
+    case net::TStartKind::NewDeal:
+      break;
   }
   TFileResult failure{true, {}, {}};
   if (!file.empty()) {
@@ -255,6 +300,11 @@ void TfmCanMain::StartPlay() {
 }
 
 namespace {
+
+// The keyboard modes (F8, F9, F10) own the digit and letter keys.
+bool InKeyboardMode(const TGame& g) {
+  return g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard;
+}
 
 QString DialogFilter() {
   // "Name|pattern|Name|pattern" as the file dialogs of this platform want it.
@@ -366,8 +416,22 @@ void TfmCanMain::OpenRulesDialog() {
     const TLayout& l = g.Layout;
     host_->RepaintArea(0, l.DiscardTop, l.CardWidth + l.LeftMargin + 10, l.CardHeight + 30);
   }
-  g.SendToken(TToken::RULES, {RulesString(g.Rules)});
   events_.RulesChanged(g.Rules);
+  networkWindows_->ShowRuleDifferences();
+}
+
+void TfmCanMain::AdoptRules(const TRules& rules) {
+  TGame& g = *game_;
+  g.Rules = rules;
+  // The connection hears of every rules change and sends RULES.
+  events_.RulesChanged(g.Rules);
+}
+
+bool TfmCanMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::KeyPress && game_->IsNetworkGame() &&
+      !InKeyboardMode(*game_) && networkWindows_->KeyTyped(static_cast<QKeyEvent*>(event)))
+    return true;
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TfmCanMain::OpenSoundDialog() {
@@ -411,11 +475,16 @@ std::string TfmCanMain::ResolutionText() const {
 }
 
 void TfmCanMain::closeEvent(QCloseEvent* event) {
-  // A network game asks for confirmation first (none yet); the music and the
+  // A network game asks for confirmation first; the music and the
   // connection stop before the exit sound.
+  if (!quitting_ && network_ && !network_->MayClose()) {
+    event->ignore();
+    return;
+  }
   tmSplash_.stop();
   sound_->Settings.MusicOn = false;
   sound_->StopMusic();
+  if (network_) network_->Link().Close();
   if (!quitting_) events_.Sound(TSoundEvent::Exit, 0);
   CloseHelp();
   // Closed during the splash, the last session's game was never loaded and

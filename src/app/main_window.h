@@ -25,12 +25,14 @@ namespace canasta {
 
 class SettingsStore;
 struct TFileResult;
+class TNetworkWindows;
 class TGame;
 class IComputerPlayer;
 class TQtHost;
 class TSoundPlayer;
 class TStatusBar;
 class TTableView;
+class TNetworkPlay;
 
 class TfmCanMain : public QMainWindow {
   Q_OBJECT
@@ -50,7 +52,10 @@ class TfmCanMain : public QMainWindow {
   TStatusBar* StatusBar() const { return statusBar_; }
   TQtHost* Host() const { return host_; }
   TMatchEventHub& Events() { return events_; }
+  // The chat and rule-difference windows of a network connection.
+  TNetworkWindows& NetworkWindows() { return *networkWindows_; }
   TSoundPlayer& SoundPlayer() { return *sound_; }
+  TNetworkPlay& Network() { return *network_; }
   const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
@@ -82,8 +87,12 @@ class TfmCanMain : public QMainWindow {
   void ApplyWindowSize();
   // New card backs: pictures reloaded, table repainted.
   void ReloadCardBacks(const std::array<TCardBack, 2>& backs);
-  // The Rules menu command.
+  // The Rules menu command; while connected the rules are compared with the
+  // partner's afterwards.
   void OpenRulesDialog();
+  // "Use Opponent's Rules": the partner's rules in memory only (the stored
+  // ones come back at Disconnect), and the partner is told.
+  void AdoptRules(const TRules& rules);
   // The records commands and the option dialogs (options_commands.cpp).
   void OpenHighscores();
   void OpenWinRatio();
@@ -116,6 +125,8 @@ class TfmCanMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Keys typed on the table during a network game go to the chat.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenus();
@@ -142,6 +153,8 @@ class TfmCanMain : public QMainWindow {
   QPointer<QWidget> splash_;
   TMainMenu menu_;
   std::unique_ptr<IComputerPlayer> computer_;
+  std::unique_ptr<TNetworkWindows> networkWindows_;
+  std::unique_ptr<TNetworkPlay> network_;
   QAction* Rules1 = nullptr;
   TDesktopUrlOpener desktopOpener_;
   IUrlOpener* urlOpener_ = &desktopOpener_;

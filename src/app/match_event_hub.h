@@ -17,7 +17,7 @@ class TMatchEventHub : public IMatchEvents {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
   }
 
-  void MoveMade(const TLocalMove& move) override {
+  void MoveMade(const TMove& move) override {
     for (IMatchEvents* l : listeners_) l->MoveMade(move);
   }
   void HandDealt() override {

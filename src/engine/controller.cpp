@@ -90,9 +90,15 @@ THit TGame::HitTest(int32_t x, int32_t y) const {
 namespace {
 // Runs the invariant check when a click or key has been handled, whichever
 // way the handler returns (the opponent's whole turn may have run inside).
+// Also marks the engine busy, so that a partner's message waits for the end
+// of the player's action.
 struct TActionCheck {
+  explicit TActionCheck(TGame& game) : Game(game) { ++Game.ActionDepth; }
+  ~TActionCheck() {
+    --Game.ActionDepth;
+    Game.CheckAfterAction();
+  }
   TGame& Game;
-  ~TActionCheck() { Game.CheckAfterAction(); }
 };
 }  // namespace
 
@@ -102,7 +108,7 @@ void TGame::CheckAfterAction() {
 }
 
 void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
-  const TActionCheck check{*this};
+  const TActionCheck check(*this);
   if (OpponentsTurn || TurnPhase == PhaseHandOver) return;
   const THit hit = HitTest(x, y);
   if (hit.Kind == HitStock || hit.Kind == HitDiscardPile || hit.Kind == HitHandNatural)
@@ -187,7 +193,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
 }
 
 void TGame::FormKeyDown(int key, TShiftState shift) {
-  const TActionCheck check{*this};
+  const TActionCheck check(*this);
   if (key == keys::F11 && shift.Ctrl) {
     ToggleOpponentCards();
     return;

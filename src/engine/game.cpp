@@ -285,15 +285,8 @@ std::string TGame::CheckInvariants() {
   return failure;
 }
 
-void TGame::SendToken(TToken token, const std::vector<std::string>& fields) {
+void TGame::ReportMove(const TMove& move) {
   if (!IsNetworkGame()) return;
-  Events->MoveMade({token, fields});
-}
-
-void TGame::SendToken(TToken token, std::initializer_list<int32_t> numbers) {
-  if (!IsNetworkGame()) return;
-  TLocalMove move{token, {}};
-  for (int32_t n : numbers) move.Fields.push_back(std::to_string(n));
   Events->MoveMade(move);
 }
 

@@ -25,7 +25,6 @@
 #include "engine/random.h"
 #include "engine/rules.h"
 #include "engine/state.h"
-#include "engine/tokens.h"
 
 namespace canasta {
 
@@ -117,6 +116,7 @@ class TGame : public TGameState {
   int32_t RightClickCount = 0;
   uint8_t KeyboardMode = 0;  // 0 meld, 1 discard, 2 add wildcard
   uint8_t AnimationRunning = 0;
+  int32_t ActionDepth = 0;  // a click or key of the player is being handled
   uint8_t StatusHintShown = 0;
   std::string StatusText;  // what the status bar shows now
   bool StatusIsHint = false;
@@ -174,10 +174,15 @@ class TGame : public TGameState {
   void CompletePileTaking();
   // Moves the rest of the discard pile into the player's hand.
   void TakeRestOfPile();
-  // The DEAL payload: "1"/"0" (the player draws first) and each card's
-  // stock slot + 1, in the fixed order deck 0 then deck 1, suit by suit,
-  // two .. ace, then the deck's two jokers. Read from the full stock.
-  std::string DealString(bool playerStarts) const;
+  // The per-hand reset of a deal: piles emptied, flags and meld statuses
+  // cleared, column anchors back at their starting places.
+  void ResetHandState();
+  // Deals both hands from the full stock (red threes laid out and replaced)
+  // and turns up the discard pile. The dealer's opponent gets its cards first.
+  void DealFromStock(bool playerFirst);
+  // A card reaching the player face up: a red three is laid out in the
+  // threes column of the melds, anything else goes into its rank column.
+  TCard GiveToPlayer(TCard card, bool animate);
 
   // --- melds (melds.cpp) ---
   void MeldCard(int handIndex);
@@ -237,9 +242,7 @@ class TGame : public TGameState {
   void CheckAfterAction();
 
   // Reports a local move for the network partner; nothing against the computer.
-  void SendToken(TToken token, const std::vector<std::string>& fields = {});
-  // Numeric fields are put into text only when there is a partner to send to.
-  void SendToken(TToken token, std::initializer_list<int32_t> numbers);
+  void ReportMove(const TMove& move);
 };
 
 }  // namespace canasta

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tokens.h"
+#include "engine/moves.h"
 
 namespace canasta {
 
@@ -63,18 +63,12 @@ struct TMatchResult {
   uint8_t Level = 0;  // ComputerLevel: 0..2 the computer, 3 a network game
 };
 
-// A local action the partner must repeat: the message token and its fields
-// (deal, draws, takings, melds, undos, discards, pass, end of hand, new game,
-// load). Reported only in a network game.
-struct TLocalMove {
-  TToken Token = TToken::UNKNOWN;
-  std::vector<std::string> Fields;
-};
-
 class IMatchEvents {
  public:
   virtual ~IMatchEvents() = default;
-  virtual void MoveMade(const TLocalMove&) {}
+  // A local action the partner must repeat (deal, draws, takings, melds,
+  // undos, discards, pass, end of hand, new game, load); only in a network game.
+  virtual void MoveMade(const TMove&) {}
   virtual void HandDealt() {}
   // After the hand is scored, with both sides' score tables.
   virtual void HandEnded(const THandResult&) {}

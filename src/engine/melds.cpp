@@ -82,9 +82,9 @@ void MeldFromHand(TGame& g, int handIndex, int column) {
   card.FaceUp = 1;
   AddCard(g.PlayerMelds, card);
   if (IsWildcard(card.Code))
-    g.SendToken(TToken::MELDWILDCARD, {card.Code, column});
+    g.ReportMove(moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   else
-    g.SendToken(TToken::MELD, {card.Code});
+    g.ReportMove(moves::Meld{card.Code});
   g.RemoveKnownCard(card);
   g.PushUndo(card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);

@@ -56,7 +56,7 @@ bool TGame::CheckEndOfHand() {
       Host.Quit();
       return true;
     }
-    if (difference >= 0) SendToken(TToken::NEWGAME);
+    if (difference >= 0) ReportMove(moves::NewGame{});
   }
 
   // Against the computer the next hand follows at once; in a network game

@@ -14,22 +14,7 @@ constexpr const char* RulesMenuHint = "|Adjust the rules of Canasta to your loca
 constexpr const char* RulesLockedHint =
     " Changing the rules is only possible when starting a new game";
 constexpr int HugePile = 12;
-
-// A card reaching the player face up: a red three is laid out in the threes
-// column of the melds, anything else goes into its rank column of the hand.
-TCard GiveToPlayer(TGame& g, TCard card, bool animate) {
-  const int32_t fromX = card.X, fromY = card.Y;
-  card.FaceUp = 1;
-  if (IsRedThree(card.Code)) {
-    PlaceInColumnAt(g.PlayerMelds, true, false, card, 2);
-    AddCard(g.PlayerMelds, card);
-  } else {
-    PlaceInColumn(g.PlayerHand, true, false, card);
-    AddCard(g.PlayerHand, card);
-  }
-  if (animate) g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  return card;
-}
+constexpr int HandSize = 15;
 
 void RepaintPiles(TGame& g) {
   const TLayout& l = g.Layout;
@@ -47,43 +32,12 @@ void TGame::NewGame() {
     return;
   PlayerScore = 0;
   OpponentScore = 0;
-  SendToken(TToken::NEWGAME);
+  ReportMove(moves::NewGame{});
   GameInProgress = 0;
   DealHand(false);
 }
 
-std::string TGame::DealString(bool playerStarts) const {
-  std::string s(1, playerStarts ? '1' : '0');
-  // Slots of each physical card, found by scanning the stock once.
-  bool taken[DeckSize] = {};
-  auto slotOf = [&](uint8_t code, uint8_t deck) -> int {
-    for (int i = 0; i < Stock.Count; ++i)
-      if (!taken[i] && Stock.Cards[i].Code == code && Stock.Cards[i].Deck == deck) {
-        taken[i] = true;
-        return i;
-      }
-    return -1;
-  };
-  for (uint8_t deck = 0; deck < 2; ++deck) {
-    for (int suit = 0; suit < 4; ++suit)
-      for (int rankIndex = 0; rankIndex < 13; ++rankIndex)
-        s += static_cast<char>(slotOf(static_cast<uint8_t>(suit * 13 + rankIndex + 1), deck) + 1);
-    for (int j = 0; j < 2; ++j) s += static_cast<char>(slotOf(JokerCode, deck) + 1);
-  }
-  return s;
-}
-
-void TGame::DealHand(bool atStart) {
-  Host.SetBusyCursor(true);
-  Events->Sound(atStart ? TSoundEvent::Start : TSoundEvent::Deal, 0);
-
-  if (ReadSetting(Settings, setting::ShowTurns)) {
-    std::string who = PlayerStarts      ? "It's your turn to draw first."
-                      : IsNetworkGame() ? "It's " + OpponentName + "'s turn to draw first."
-                                        : "It's the computer's turn to draw first.";
-    Host.ShowWhoDrawsFirst(who);
-  }
-
+void TGame::ResetHandState() {
   Host.SetRulesMenuHint(RulesMenuHint);
   ClearUndo();
   Host.SetUndoEnabled(false);
@@ -107,35 +61,41 @@ void TGame::DealHand(bool atStart) {
   for (TCardPile* p :
        {&Stock, &DiscardPile, &OpponentHand, &PlayerHand, &OpponentMelds, &PlayerMelds})
     p->Count = 0;
-
-  BuildDeck();
-  // Only a partner needs the deal; building its text costs every local deal.
-  if (IsNetworkGame()) SendToken(TToken::DEAL, {DealString(PlayerStarts != 0)});
-  Events->HandDealt();
-
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
     PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};
     PlayerMelds.Columns[k] = {x, Layout.PlayerMeldTop};
     OpponentMelds.Columns[k] = {x, Layout.OpponentMeldTop};
   }
+}
 
-  // The opponent receives all 15 cards before the player receives any; red
-  // threes are laid out at once and replaced.
-  while (OpponentHand.Count < 15) {
-    TCard c = TakeTopCard(Stock);
-    if (IsRedThree(c.Code)) {
-      c.FaceUp = 1;
-      PlaceInColumnAt(OpponentMelds, false, false, c, 2);
-      AddCard(OpponentMelds, c);
-    } else {
-      c.FaceUp = OpponentCardsShown;
-      c.X = Layout.LeftMargin + OpponentHand.Count * OpponentCardStep();
-      c.Y = 5;
-      AddCard(OpponentHand, c);
+void TGame::DealFromStock(bool playerFirst) {
+  // Red threes are laid out at once and replaced.
+  auto dealOpponent = [this] {
+    while (OpponentHand.Count < HandSize) {
+      TCard c = TakeTopCard(Stock);
+      if (IsRedThree(c.Code)) {
+        c.FaceUp = 1;
+        PlaceInColumnAt(OpponentMelds, false, false, c, 2);
+        AddCard(OpponentMelds, c);
+      } else {
+        c.FaceUp = OpponentCardsShown;
+        c.X = Layout.LeftMargin + OpponentHand.Count * OpponentCardStep();
+        c.Y = 5;
+        AddCard(OpponentHand, c);
+      }
     }
+  };
+  auto dealPlayer = [this] {
+    while (PlayerHand.Count < HandSize) GiveToPlayer(TakeTopCard(Stock), false);
+  };
+  if (playerFirst) {
+    dealPlayer();
+    dealOpponent();
+  } else {
+    dealOpponent();
+    dealPlayer();
   }
-  while (PlayerHand.Count < 15) GiveToPlayer(*this, TakeTopCard(Stock), false);
 
   // The upcard: wildcards and red threes freeze the pile and are covered.
   do {
@@ -146,6 +106,32 @@ void TGame::DealHand(bool atStart) {
     AddCard(DiscardPile, c);
     if (IsWildcard(c.Code) || IsRedThree(c.Code)) DiscardFrozen = 1;
   } while (IsWildcard(DiscardPile.Top().Code) || IsRedThree(DiscardPile.Top().Code));
+}
+
+void TGame::DealHand(bool atStart) {
+  Host.SetBusyCursor(true);
+  Events->Sound(atStart ? TSoundEvent::Start : TSoundEvent::Deal, 0);
+
+  if (ReadSetting(Settings, setting::ShowTurns)) {
+    std::string who = PlayerStarts      ? "It's your turn to draw first."
+                      : IsNetworkGame() ? "It's " + OpponentName + "'s turn to draw first."
+                                        : "It's the computer's turn to draw first.";
+    Host.ShowWhoDrawsFirst(who);
+  }
+
+  ResetHandState();
+  BuildDeck();
+  // Only a partner needs the deal; building it costs every local deal.
+  if (IsNetworkGame()) {
+    moves::Deal deal;
+    deal.SenderStarts = PlayerStarts != 0;
+    for (int i = 0; i < Stock.Count; ++i)
+      deal.Stock[i] = {Stock.Cards[i].Code, Stock.Cards[i].Deck};
+    ReportMove(deal);
+  }
+  Events->HandDealt();
+  // The opponent receives all 15 cards before the player receives any.
+  DealFromStock(false);
 
   TakeTurnSnapshot();
   PlayerMinimumMeld = MinimumMeld(PlayerScore);
@@ -164,6 +150,20 @@ void TGame::DealHand(bool atStart) {
   } else {
     StartOpponentTurn();
   }
+}
+
+TCard TGame::GiveToPlayer(TCard card, bool animate) {
+  const int32_t fromX = card.X, fromY = card.Y;
+  card.FaceUp = 1;
+  if (IsRedThree(card.Code)) {
+    PlaceInColumnAt(PlayerMelds, true, false, card, 2);
+    AddCard(PlayerMelds, card);
+  } else {
+    PlaceInColumn(PlayerHand, true, false, card);
+    AddCard(PlayerHand, card);
+  }
+  if (animate) Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  return card;
 }
 
 TCard TGame::TakeFromStock() {
@@ -191,8 +191,8 @@ void TGame::DrawFromStock() {
     TCard c = TakeFromStock();
     MayTakePile = 0;
     if (StockDrawsThisTurn < 2) ++StockDrawsThisTurn;
-    SendToken(TToken::DRAWNEW);
-    GiveToPlayer(*this, c, true);
+    ReportMove(moves::DrawNew{});
+    GiveToPlayer(c, true);
     if (IsRedThree(c.Code)) {
       if (Rules.DrawExtra && Stock.Count > 0) {
         --StockDrawsThisTurn;  // replaced: it does not use up a draw
@@ -294,7 +294,7 @@ void TGame::TakeDiscardPile() {
   AddCard(PlayerMelds, top);
   TakenTopCard = top;
   Host.MoveCardAnimated(top, Layout.LeftMargin, Layout.DiscardTop, top.X, top.Y);
-  SendToken(TToken::DRAWPILETOP);
+  ReportMove(moves::DrawPileTop{});
   CheckCanasta(TSide::Player, top.X);
   HasDrawn = 1;
 
@@ -306,7 +306,7 @@ void TGame::TakeDiscardPile() {
     StockDrawsThisTurn = 0;
     TakeTurnSnapshot();
   } else if (!frozen && MeldCountBeforeTake >= 1 && !(Rules.NaturalPair && Rules.AddExistingMeld)) {
-    SendToken(TToken::DRAWPILEREST);
+    ReportMove(moves::DrawPileRest{});
     SetTurnPhase(PhaseMeldSingle);
     DiscardFrozen = 0;
     TopCardPending = 0;
@@ -328,7 +328,7 @@ void TGame::TakeDiscardPile() {
 
 void TGame::TakeRestOfPile() {
   while (DiscardPile.Count > 0) {
-    const TCard c = GiveToPlayer(*this, TakeTopCard(DiscardPile), true);
+    const TCard c = GiveToPlayer(TakeTopCard(DiscardPile), true);
     // Red threes lie on the table; only hand cards are worth remembering.
     if (!IsRedThree(c.Code)) AddKnownCard(c);
   }
@@ -353,7 +353,7 @@ void TGame::CompletePileTaking() {
   PileTakingPending = 0;
   TopCardPending = 0;
   MayTakePile = 0;
-  SendToken(TToken::DRAWPILEREST);
+  ReportMove(moves::DrawPileRest{});
   TakeRestOfPile();
   // The taking is final: it can no longer be undone.
   ClearUndo();
@@ -381,7 +381,7 @@ void TGame::DiscardCard(int handIndex) {
   HasDrawn = 0;
   MayTakePile = 1;
 
-  SendToken(TToken::DISCARD, {card.Code});
+  ReportMove(moves::Discard{card.Code});
   card = RemoveCardAt(PlayerHand, +1, handIndex, false, card.Rank);
   Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
   RepaintClosedColumn(PlayerHand, card.X, card.Y);
@@ -414,7 +414,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   MayTakePile = 1;
   DiscardFrozen = 1;
   card = RemoveCardAt(PlayerMelds, +1, meldIndex, PlayerMeldStatus.CanastaKind[2] != NoCanasta, 2);
-  SendToken(TToken::DISCARDREDTHREE, {card.Code});
+  ReportMove(moves::DiscardRedThree{card.Code});
   Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
   RepaintClosedColumn(PlayerMelds, card.X, card.Y);
   card.X = Layout.LeftMargin;
@@ -437,7 +437,7 @@ void TGame::EndHand() {
                     "pile. (You are 'forced').");
     return;
   }
-  SendToken(TToken::HANDOVER);
+  ReportMove(moves::HandOver{});
   EndedOnEmptyStock = 1;
   CheckEndOfHand();
 }
@@ -478,7 +478,7 @@ void TGame::CheckForcedPass() {
   ClearUndo();
   Host.SetUndoEnabled(false);
   OpponentsTurn = 1;
-  SendToken(TToken::PASSDISCARD);
+  ReportMove(moves::PassDiscard{});
   SetTurnPhase(PhaseOpponent);
   // The player's turn state is settled before the opponent moves.
   TopCardPending = 0;

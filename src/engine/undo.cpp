@@ -76,7 +76,7 @@ void TGame::UndoMeld() {
   Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
 
   if (UndoStack.empty()) Host.SetUndoEnabled(false);
-  SendToken(TToken::UNDO, {column, card.Code});
+  ReportMove(moves::Undo{static_cast<uint8_t>(column), card.Code});
   UndoRunning = false;
 }
 
@@ -133,7 +133,7 @@ void TGame::UndoTakingPile() {
   PlayerScore -= 50;
   Host.RepaintArea(Layout.LeftMargin, Layout.DiscardTop, Layout.CardWidth, Layout.CardHeight);
   Host.RepaintAll();
-  SendToken(TToken::UNDOPILE);
+  ReportMove(moves::UndoPile{});
   SetTurnPhase(PhaseDraw);
   MayTakePile = 1;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/tokens.h"
+#include "network/protocol.h"
 
 namespace canasta {
 
@@ -33,9 +33,9 @@ const char* KindName(TMessageKind kind) {
 std::string Printable(const std::string& token) {
   std::string out;
   for (char c : token) {
-    if (c == FieldSeparator)
+    if (c == net::FieldSeparator)
       out += '|';
-    else if (c != MessageTerminator)
+    else if (c != net::MessageTerminator)
       out += c;
   }
   return out;
@@ -119,8 +119,8 @@ void RecordingHost::ShowWhoDrawsFirst(const std::string& text) {
   Requests.push_back("notice " + text);
 }
 
-void RecordingHost::MoveMade(const TLocalMove& move) {
-  Requests.push_back("token " + Printable(EncodeMessage(move.Token, move.Fields)));
+void RecordingHost::MoveMade(const TMove& move) {
+  Requests.push_back("token " + Printable(net::Encode(move)));
 }
 
 void RecordingHost::HandEnded(const THandResult& hand) {

@@ -51,7 +51,7 @@ class RecordingHost : public IHost, public IMatchEvents {
   void Quit() override;
 
   // IMatchEvents
-  void MoveMade(const TLocalMove& move) override;
+  void MoveMade(const TMove& move) override;
   void HandEnded(const THandResult& hand) override;
   void MatchEnded(const TMatchResult& match) override;
   void Sound(TSoundEvent event, int32_t selector) override;

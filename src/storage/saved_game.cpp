@@ -196,7 +196,9 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   // What the player took from the pile belongs to the game that was left.
   game.PlayerKnownCards = {};
   game.OpponentCardsHidden = 1;
-  if (game.IsNetworkGame()) game.SendToken(TToken::LOADGAME, result.Payload);
+  if (game.IsNetworkGame())
+    game.ReportMove(moves::LoadGame{
+        std::make_shared<const TGameState>(static_cast<const TGameState&>(game)), game.Layout});
   game.Host.RepaintAll();
   result.Ok = true;
   return result;

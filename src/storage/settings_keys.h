@@ -50,6 +50,27 @@ inline constexpr TSettingKey<bool> ShowHighscores{"Settings\\Show Highscores", t
 inline constexpr TSettingKey<bool> ShowTurns{"Settings\\Show Turns", true};
 inline constexpr TSettingKey<const char*> Resolution{"Settings\\Resolution", "0,0,640x480"};
 inline constexpr TSettingKey<bool> ChatOnTop{"Network\\Chat on Top", true};
+// The connect dialog: true opens it with "Client" selected.
+inline constexpr TSettingKey<bool> ServerOrClient{"Network\\ServerorClient", false};
+inline constexpr TSettingKey<const char*> LANAddress{"Network\\LANAddress", ""};
+// Address history, newest first: "Network\\LANHist0", "Network\\LANHist1", ...
+inline constexpr std::string_view LANHist = "Network\\LANHist";
+
+// The chat window. Its place defaults to the main window's corner, known
+// only at run time; "MS Sans Serif" stands for the system's sans font.
+inline constexpr TSettingKey<int32_t> ChatTop{"Chat\\Top", 0};
+inline constexpr TSettingKey<int32_t> ChatLeft{"Chat\\Left", 0};
+inline constexpr TSettingKey<int32_t> ChatHeight{"Chat\\Height", 108};
+inline constexpr TSettingKey<int32_t> ChatWidth{"Chat\\Width", 429};
+inline constexpr TSettingKey<int32_t> ChatFontColor{"Chat\\Font.Color", 0};
+inline constexpr TSettingKey<int32_t> ChatFontHeight{"Chat\\Font.Height", -11};
+inline constexpr TSettingKey<const char*> ChatFontName{"Chat\\Font.Name", "MS Sans Serif"};
+inline constexpr TSettingKey<int32_t> ChatFontPitch{"Chat\\Font.Pitch", 0};
+inline constexpr TSettingKey<int32_t> ChatFontSize{"Chat\\Font.Size", 8};
+inline constexpr TSettingKey<bool> ChatFontBold{"Chat\\Font.Bold", false};
+inline constexpr TSettingKey<bool> ChatFontItalic{"Chat\\Font.Italic", false};
+inline constexpr TSettingKey<bool> ChatFontUnderline{"Chat\\Font.Underline", false};
+inline constexpr TSettingKey<bool> ChatFontStrikeOut{"Chat\\Font.StrikeOut", false};
 // The folder name of the SVG deck that draws the faces; empty for the default.
 inline constexpr TSettingKey<const char*> CardDeck{"Settings\\Card Deck", ""};
 

@@ -315,6 +315,25 @@ TEST_F(StartExitTest, UnreadableFileIsReportedAndANewHandDealt) {
   }
 }
 
+// An invitation without its address or its second word: the warning, then a
+// new game as without parameters (the last session's game stays saved).
+TEST_F(StartExitTest, IncompleteInvitationWarnsAndDealsANewHand) {
+  for (const QStringList& args : {QStringList{"/ip:10.0.0.7"}, QStringList{"/ip:", "/join"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    QString shown;
+    OnNextModal<QMessageBox>([&shown](QMessageBox& box) {
+      shown = box.text();
+      box.accept();
+    });
+    auto w = Start(true, args);
+    EXPECT_EQ(shown, "IP number, /invite or /join parameter missing");
+    EXPECT_EQ(w->Game().PlayerHand.Count, 15);
+    EXPECT_EQ(CardsOnTable(w->Game()), 108);
+    EXPECT_FALSE(w->Game().IsNetworkGame());
+    w->close();
+  }
+}
+
 // "No" at the game over: the automatic save goes, auto-saving is switched
 // off and the program ends without writing a new one.
 TEST_F(StartExitTest, QuitAfterTheMatchDeletesAutosaveAndSwitchesItOff) {

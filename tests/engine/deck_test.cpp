@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "network/payloads.h"
 #include "support/fixture.h"
 
 namespace canasta::test {
@@ -70,10 +71,10 @@ TEST(Deck, FixedOrderPutsItsFirstCardOnTop) {
 TEST(Deck, DealStringNamesEverySlotOnce) {
   TableFixture f(5);
   f.Game.BuildDeck();
-  const std::string s = f.Game.DealString(true);
+  const std::string s = net::DealString(net::DealOfStock(f.Game.Stock, true));
   ASSERT_EQ(s.size(), 109u);
   EXPECT_EQ(s[0], '1');
-  EXPECT_EQ(f.Game.DealString(false)[0], '0');
+  EXPECT_EQ(net::DealString(net::DealOfStock(f.Game.Stock, false))[0], '0');
   std::set<int> slots;
   for (size_t i = 1; i < s.size(); ++i) slots.insert(static_cast<unsigned char>(s[i]));
   EXPECT_EQ(slots.size(), 108u);

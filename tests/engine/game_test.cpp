@@ -218,10 +218,10 @@ TEST(KnownCards, LeaveByCode) {
 
 TEST(Network, TokensOnlyInANetworkGame) {
   TableFixture f;
-  f.Game.SendToken(TToken::DISCARD, {"13"});
+  f.Game.ReportMove(moves::Discard{13});
   EXPECT_TRUE(f.Host.Requests.empty());
   f.Game.ComputerLevel = LevelNetwork;
-  f.Game.SendToken(TToken::DISCARD, {"13"});
+  f.Game.ReportMove(moves::Discard{13});
   EXPECT_TRUE(HasRequest(f.Host, "token DISCARD|13"));
 }
 

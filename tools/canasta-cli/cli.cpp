@@ -43,17 +43,24 @@ const TCli::TCommand Commands[] = {
     {"load", "load FILE", false, &TCli::LoadFile},
     {"get", "get PATH", false, &TCli::Get},
     {"upgrade", "upgrade", false, &TCli::Upgrade},
+    {"net", "net serve|join ADDRESS|wait MS|disconnect", false, &TCli::Net},
+    {"chat", "chat TEXT", false, &TCli::Chat},
+    {"differences", "differences", false, &TCli::Differences},
+    {"adopt", "adopt", false, &TCli::Adopt},
     {"help", "help", false, &TCli::Help},
     {"quit", "quit", false, &TCli::Quit},
 };
 
 }  // namespace
 
-TCli::TCli(uint64_t seed) : game_(host_, events_, settings_, seed) {
+TCli::TCli(uint64_t seed)
+    : game_(host_, events_, settings_, seed), session_(game_, link_, sessionUi_) {
   game_.Computer = &SimpleOpponent();
   // The host first: it notes each result before the records act on it.
   events_.Subscribe(&host_);
   events_.Subscribe(&records_);
+  events_.Subscribe(&session_);
+  link_.Attach(session_, host_);
   records_.Load();
 }
 
@@ -77,8 +84,9 @@ std::string TCli::Execute(const std::string& line) {
   const std::string name = Lower(args[0]);
   for (const TCommand& c : Commands) {
     if (name != c.Name) continue;
-    if (c.NeedsHand && !dealt_) return "error: no hand dealt yet (use new)";
-    if (name == "answer" || name == "option" || name == "get") {
+    if (c.NeedsHand && !dealt_ && !session_.NetConnected)
+      return "error: no hand dealt yet (use new)";
+    if (name == "answer" || name == "option" || name == "chat" || name == "get") {
       // These keep the rest of the line as typed (texts may hold blanks).
       const size_t at = line.find(args[0]) + args[0].size();
       const size_t start = line.find_first_not_of(" \t", at);
@@ -88,7 +96,10 @@ std::string TCli::Execute(const std::string& line) {
         raw.back().pop_back();
       return (this->*c.Run)(raw);
     }
-    return (this->*c.Run)(args);
+    const std::string answer = (this->*c.Run)(args);
+    // The partner's messages wait while the player's action runs.
+    session_.Dispatch();
+    return answer;
   }
   return "error: unknown command " + args[0];
 }
@@ -248,7 +259,7 @@ std::string TCli::Random(const Args& a) {
 
 std::string TCli::State(const Args& a) {
   if (a.size() != 1) return Bad("usage: state");
-  return StateJson(game_, host_.TakeRequests());
+  return StateJson(game_, host_.TakeRequests(), &session_, &sessionUi_);
 }
 
 std::string TCli::Check(const Args& a) {

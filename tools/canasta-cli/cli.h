@@ -10,6 +10,9 @@
 #include "app/match_event_hub.h"
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "net_link.h"
+#include "network/chat_and_rules.h"
+#include "network/session.h"
 #include "records/records.h"
 #include "storage/settings_store.h"
 
@@ -57,6 +60,12 @@ class TCli {
   std::string Check(const Args& a);
   std::string Level(const Args& a);
   std::string NotYet(const Args& a);
+  // Network play (net_commands.cpp).
+  std::string Net(const Args& a);
+  // The chat line and the rule differences (net_commands.cpp).
+  std::string Chat(const Args& a);
+  std::string Differences(const Args& a);
+  std::string Adopt(const Args& a);
   std::string Get(const Args& a);
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
@@ -90,10 +99,13 @@ class TCli {
 
   RecordingHost host_;
   SettingsStore settings_{""};
-  TMatchEventHub events_;
+  TMatchEventHub events_;  // the recording host, the records and the network session listen
   TRecordsUi recordsUi_{host_};
   TRecords records_{settings_, recordsUi_, events_};
   TGame game_;
+  TPosixLink link_;
+  net::TChatAndRules sessionUi_;  // the chat lines and the rule comparison
+  net::TSession session_;
   std::unique_ptr<IComputerPlayer> computer_;
   bool dealt_ = false;
   bool quit_ = false;

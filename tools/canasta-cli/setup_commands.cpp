@@ -60,6 +60,9 @@ std::string TCli::Rule(const Args& a) {
   SetRule(game_.Rules, *index, static_cast<int32_t>(v));
   // The deal reads some rules back from the settings, as the program does.
   SaveRules(settings_, game_.Rules);
+  // As the rules dialog's OK: the partner hears of it, and the rules are compared.
+  events_.RulesChanged(game_.Rules);
+  sessionUi_.ShowRuleDifferences(game_.Rules);
   return "ok";
 }
 

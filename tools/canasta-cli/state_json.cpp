@@ -100,7 +100,8 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-std::string StateJson(const TGame& g, const std::vector<std::string>& requests) {
+std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
+                      const net::TSession* session, const net::TChatAndRules* talk) {
   std::string out;
   {
     JsonObject o(out);
@@ -173,6 +174,44 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests) 
         const char* field = RuleTable[i].Field;
         rules.Int(field ? field : "?", GetRule(g.Rules, i));
       }
+    }
+    if (session) {
+      o.Int("NetConnected", session->NetConnected);
+      o.Int("NetRole", session->NetRole);
+      o.Int("ConnectionState", session->ConnectionState);
+      o.Str("ConnectionStateText",
+            net::ConnectionStateText(session->ConnectionState, g.OpponentName));
+      o.Str("OpponentName", g.OpponentName);
+      o.Str("NetPlayerName", session->NetPlayerName);
+      if (session->OpponentRules) {
+        JsonObject rules(o.Key("OpponentRules"));
+        for (int i = 0; i < RuleCount; ++i)
+          rules.Int(RuleTable[i].Field, GetRule(*session->OpponentRules, i));
+      } else {
+        o.Key("OpponentRules") += "null";
+      }
+      o.Int("OpponentTopCardPending", session->Remote.OpponentTopCardPending);
+      o.Int("Waiting", session->Waiting());
+    }
+    if (talk) {
+      std::string& log = o.Key("ChatLog");
+      log += '[';
+      for (size_t i = 0; i < talk->Log().Lines().size(); ++i)
+        log += (i ? "," : "") + JsonString(talk->Log().Lines()[i]);
+      log += ']';
+      std::string& rows = o.Key("RuleDifferences");
+      rows += '[';
+      bool first = true;
+      for (const net::TRuleDifference& d : talk->Comparison().Rows()) {
+        if (!first) rows += ',';
+        first = false;
+        JsonObject row(rows);
+        row.Str("Rule", d.Rule);
+        row.Str("Yours", d.Yours);
+        row.Str("Opponents", d.Opponents);
+      }
+      rows += ']';
+      o.Bool("RuleDifferencesShown", talk->DifferencesShown());
     }
     o.Str("StatusText", g.StatusText);
     o.Bool("StatusIsHint", g.StatusIsHint);

@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "network/chat_and_rules.h"
+#include "network/session.h"
 
 namespace canasta::cli {
 
 // Every TGameState field, the player's control fields, the rules, the status
 // text and hint text, and the given host requests.
-std::string StateJson(const TGame& game, const std::vector<std::string>& requests);
+// With a session, the network fields too; with its chat and rules, the kept
+// chat lines and the rule-difference rows.
+std::string StateJson(const TGame& game, const std::vector<std::string>& requests,
+                      const net::TSession* session = nullptr,
+                      const net::TChatAndRules* talk = nullptr);
 
 // A JSON string literal; bytes above 127 are read as Latin-1.
 std::string JsonString(const std::string& text);

@@ -1,0 +1,123 @@
+#include "app/network_play.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QRadioButton>
+
+#include "app/main_window.h"
+#include "app/network_windows.h"
+#include "engine/game.h"
+#include "table/qt_host.h"
+
+namespace canasta {
+
+TNetworkPlay::TNetworkPlay(TfmCanMain& window) : window_(window) {
+  session_ = std::make_unique<net::TSession>(window.Game(), link_, *this);
+  link_.Attach(*session_);
+  link_.Warn = [this](const std::string& text) {
+    window_.Host()->MessageBox(TMessageKind::Warning, text);
+  };
+  window.Events().Subscribe(session_.get());
+}
+
+TNetworkPlay::~TNetworkPlay() {
+  window_.Events().Unsubscribe(session_.get());
+  link_.Attach(*session_);
+  link_.Close();
+}
+
+void TNetworkPlay::ConnecttoPartner1Click() {
+  TGame& g = window_.Game();
+  session_->SavedComputerLevel = g.ComputerLevel;
+  net::TfmConnect dialog(window_.Settings(), QString::fromStdString(g.CurrentPlayerName), &window_);
+  BeginAttempt(dialog, dialog.exec() == QDialog::Accepted);
+}
+
+void TNetworkPlay::AcceptInvitation(const QString& address, bool serve) {
+  TGame& g = window_.Game();
+  session_->SavedComputerLevel = g.ComputerLevel;
+  net::TfmConnect dialog(window_.Settings(), QString::fromStdString(g.CurrentPlayerName), &window_);
+  dialog.cbIPPartner->setEditText(address);
+  (serve ? dialog.rbServer : dialog.rbClient)->setChecked(true);
+  dialog.bnConnectClick();
+  const bool ok = dialog.result() == QDialog::Accepted;
+  // Refused, it still stores its settings as when it is closed.
+  if (!ok) dialog.reject();
+  BeginAttempt(dialog, ok);
+}
+
+void TNetworkPlay::BeginAttempt(net::TfmConnect& dialog, bool ok) {
+  session_->NetPlayerName = dialog.PlayerName().toStdString();
+  if (ok && dialog.AttemptValid) {
+    asServer_ = dialog.AsServer();
+    session_->StartAttempt(asServer_ ? net::RoleServer : net::RoleClient, true);
+    StartConnection(asServer_ ? QString() : dialog.PartnerAddress());
+  } else {
+    link_.Close();
+    session_->Disconnect();
+  }
+}
+
+void TNetworkPlay::StartConnection(const QString& address) {
+  if (connecting_) connecting_->close();
+  const QString text = asServer_ ? "Waiting for opponent to connect..."
+                                 : "Trying to (re)connect to " + address + "...";
+  auto* w = new net::TfmTryConnect(text, &window_);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(w, &QDialog::rejected, &window_, [this] { StopWaiting1Click(); });
+  connecting_ = w;
+  w->show();
+  w->tmTryConnect.start();
+  if (asServer_)
+    link_.Serve();
+  else
+    link_.ConnectAsClient(address);
+}
+
+void TNetworkPlay::StopWaiting1Click() {
+  if (connecting_) connecting_->tmTryConnect.stop();
+  if (session_->NetConnected && !window_.Host()->MessageBox(TMessageKind::Confirmation,
+                                                            "Are you sure you want to disconnect?"))
+    return;
+  link_.Close();
+  session_->Disconnect();
+  CloseConnectingWindow();
+}
+
+bool TNetworkPlay::MayClose() {
+  if (session_->ConnectionState != net::ConnectionEstablished) return true;
+  return window_.Host()->MessageBox(
+      TMessageKind::Confirmation,
+      "You have a network game running. Are you sure you want to quit?");
+}
+
+void TNetworkPlay::CloseConnectingWindow() {
+  if (!connecting_) return;
+  connecting_->tmTryConnect.stop();
+  // Closing by code is not the player's Cancel.
+  QObject::disconnect(connecting_, &QDialog::rejected, &window_, nullptr);
+  connecting_->close();
+}
+
+void TNetworkPlay::OpenChatWindow() {
+  window_.NetworkWindows().Open(session_->NetPlayerName);
+}
+
+void TNetworkPlay::CloseChatWindows() {
+  window_.NetworkWindows().Close();
+}
+
+void TNetworkPlay::AddChatLine(const std::string& line) {
+  window_.NetworkWindows().ChatReceived(line);
+}
+
+void TNetworkPlay::CompareRules(const TRules& /*mine*/, const TRules& theirs) {
+  window_.NetworkWindows().RulesReceived(theirs);
+}
+
+void TNetworkPlay::ConnectionStateChanged(uint8_t state) {
+  SetNetworkMenuConnected(window_.Menu(), state != net::NotConnected);
+  window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentName), false);
+}
+
+}  // namespace canasta

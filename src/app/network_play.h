@@ -1,0 +1,58 @@
+// Network play in the window: the "&Network" menu commands, the connect
+// dialog and the connecting window, the status-bar texts of the connection,
+// and the session that the match events feed.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "network/connect_dialog_qt.h"
+#include "network/session.h"
+#include "network/tcp_link_qt.h"
+
+namespace canasta {
+
+class TfmCanMain;
+
+class TNetworkPlay : public net::ISessionUi {
+ public:
+  explicit TNetworkPlay(TfmCanMain& window);
+  ~TNetworkPlay() override;
+
+  net::TSession& Session() { return *session_; }
+  net::TTcpLink& Link() { return link_; }
+
+  // "&Connect to Opponent..."
+  void ConnecttoPartner1Click();
+  // An invitation from the command line: the connect dialog runs unseen with
+  // the address and the role filled in; its checks and messages as usual.
+  void AcceptInvitation(const QString& address, bool serve);
+  // "&Disconnect" (also the connecting window's "&Cancel").
+  void StopWaiting1Click();
+  // Starts serving, or connecting to address when it is not empty.
+  void StartConnection(const QString& address);
+  // The window is closing: true when it may close.
+  bool MayClose();
+
+  // ISessionUi
+  void CloseConnectingWindow() override;
+  void ConnectionStateChanged(uint8_t state) override;
+  // The chat and rule-difference windows.
+  void OpenChatWindow() override;
+  void CloseChatWindows() override;
+  void AddChatLine(const std::string& line) override;
+  void CompareRules(const TRules& mine, const TRules& theirs) override;
+
+ private:
+  // The connect dialog has closed (ok: with Connect): the attempt starts,
+  // or everything of it ends.
+  void BeginAttempt(net::TfmConnect& dialog, bool ok);
+
+  TfmCanMain& window_;
+  net::TTcpLink link_;
+  std::unique_ptr<net::TSession> session_;
+  QPointer<net::TfmTryConnect> connecting_;
+  bool asServer_ = false;
+};
+
+}  // namespace canasta

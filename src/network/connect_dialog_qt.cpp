@@ -1,0 +1,219 @@
+#include "network/connect_dialog_qt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "storage/settings_keys.h"
+
+namespace canasta::net {
+
+bool IsAddressText(const QString& text) {
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.'))
+      return false;
+  }
+  return true;
+}
+
+QStringList UpdatedHistory(const QStringList& history, const QString& text) {
+  QStringList h = history;
+  if (!text.isEmpty() && !h.contains(text)) h.prepend(text);
+  while (h.size() > AddressHistoryLength) h.removeLast();
+  return h;
+}
+
+QStringList ReadAddressHistory(const SettingsStore& store) {
+  QStringList h;
+  for (int i = 0;; ++i) {
+    const std::string path = std::string(setting::LANHist) + std::to_string(i);
+    const std::string entry = store.ReadSetting(path, std::string());
+    if (entry.empty()) break;
+    h << QString::fromStdString(entry);
+  }
+  return h;
+}
+
+void WriteAddressHistory(SettingsStore& store, const QStringList& history) {
+  for (int i = 0; i < history.size(); ++i)
+    store.WriteSetting(std::string(setting::LANHist) + std::to_string(i), history[i].toStdString());
+}
+
+TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  setWindowTitle("Connect to Opponent");
+  playerName_ = playerName.isEmpty() ? "Opponent" : playerName;
+  auto* layout = new QVBoxLayout(this);
+
+  auto* role = new QGroupBox("Be the", this);
+  auto* roleLayout = new QHBoxLayout(role);
+  rbClient = new QRadioButton("Client", role);
+  rbServer = new QRadioButton("Server", role);
+  roleLayout->addWidget(rbClient);
+  roleLayout->addWidget(rbServer);
+  layout->addWidget(role);
+
+  own_ = new QGroupBox("Your own IP Numbers", this);
+  auto* ownLayout = new QVBoxLayout(own_);
+  lbIPAddress = new QListWidget(own_);
+  ownLayout->addWidget(lbIPAddress);
+  auto* ownButtons = new QHBoxLayout;
+  auto* bnRefresh = new QPushButton("Refresh", own_);
+  auto* bnCopy = new QPushButton("Copy to clipboard", own_);
+  ownButtons->addWidget(bnRefresh);
+  ownButtons->addWidget(bnCopy);
+  ownLayout->addLayout(ownButtons);
+  layout->addWidget(own_);
+
+  partner_ = new QGroupBox("IP number of your opponent", this);
+  auto* partnerLayout = new QHBoxLayout(partner_);
+  cbIPPartner = new QComboBox(partner_);
+  cbIPPartner->setEditable(true);
+  cbIPPartner->setMaxVisibleItems(AddressHistoryLength);
+  cbIPPartner->setInsertPolicy(QComboBox::NoInsert);
+  cbIPPartner->addItems(ReadAddressHistory(settings_));
+  cbIPPartner->setEditText(QString::fromStdString(ReadSetting(settings_, setting::LANAddress)));
+  auto* bnPaste = new QPushButton("Paste from clipboard", partner_);
+  partnerLayout->addWidget(cbIPPartner, 1);
+  partnerLayout->addWidget(bnPaste);
+  layout->addWidget(partner_);
+
+  auto* buttons = new QDialogButtonBox(this);
+  bnConnect = buttons->addButton("Connect", QDialogButtonBox::AcceptRole);
+  bnConnect->setDefault(true);
+  buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+  auto* bnHelp = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
+  layout->addWidget(buttons);
+
+  connect(rbClient, &QRadioButton::toggled, this, [this] { UpdateGroups(); });
+  connect(bnRefresh, &QPushButton::clicked, this, [this] { RefreshAddresses(); });
+  connect(bnCopy, &QPushButton::clicked, this, [this] {
+    if (lbIPAddress->count() == 1) lbIPAddress->setCurrentRow(0);
+    const QListWidgetItem* item = lbIPAddress->currentItem();
+    QApplication::clipboard()->setText(item ? item->text() : QString());
+  });
+  connect(bnPaste, &QPushButton::clicked, this,
+          [this] { cbIPPartner->setEditText(QApplication::clipboard()->text()); });
+  connect(cbIPPartner, &QComboBox::editTextChanged, this, [this] { UpdateGroups(); });
+  connect(bnConnect, &QPushButton::clicked, this, [this] { bnConnectClick(); });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(bnHelp, &QPushButton::clicked, this, [this] {
+    QMessageBox::information(this, "Connect to Opponent",
+                             "One player chooses Server and waits; the other chooses Client, "
+                             "types the server's IP number or host name and connects.");
+  });
+
+  const bool client = ReadSetting(settings_, setting::ServerOrClient);
+  (client ? rbClient : rbServer)->setChecked(true);
+  UpdateGroups();
+  QApplication::restoreOverrideCursor();
+}
+
+bool TfmConnect::AsServer() const {
+  return rbServer->isChecked();
+}
+
+void TfmConnect::UpdateGroups() {
+  const bool server = AsServer();
+  const bool wasHidden = own_->isHidden();
+  own_->setVisible(server);
+  partner_->setVisible(!server);
+  if (server && (wasHidden || lbIPAddress->count() == 0)) RefreshAddresses();
+  bnConnect->setEnabled(server || !cbIPPartner->currentText().isEmpty());
+}
+
+void TfmConnect::RefreshAddresses() {
+  lbIPAddress->clear();
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+      lbIPAddress->addItem(a.toString());
+  if (lbIPAddress->count() == 0)
+    QMessageBox::information(this, "Canasta",
+                             "Canasta did not detect an IP address. Please connect to the network "
+                             "first");
+}
+
+void TfmConnect::bnConnectClick() {
+  bnConnect->setEnabled(false);
+  if (AsServer()) {
+    partnerAddress_.clear();
+    accept();
+    return;
+  }
+  const QString text = cbIPPartner->currentText();
+  if (!IsAddressText(text)) {
+    QMessageBox::warning(this, "Canasta",
+                         "The IP Number of your opponent may only contain letters, digits and "
+                         "dots.");
+    UpdateGroups();
+    return;
+  }
+  QString address = text;
+  bool hasLetter = false;
+  for (QChar c : text) hasLetter = hasLetter || c.isLetter();
+  if (hasLetter) {
+    address.clear();
+    const QHostInfo info = QHostInfo::fromName(text);
+    for (const QHostAddress& a : info.addresses())
+      if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+        address = a.toString();
+        break;
+      }
+    if (address.isEmpty() || address == "0.0.0.0") {
+      QMessageBox::information(this, "Canasta", "Canasta could not resolve the opponent name.");
+      AttemptValid = false;
+      UpdateGroups();
+      return;
+    }
+  }
+  partnerAddress_ = address;
+  accept();
+}
+
+void TfmConnect::done(int result) {
+  WriteSetting(settings_, setting::ServerOrClient, rbClient->isChecked());
+  const QString text = cbIPPartner->currentText();
+  WriteSetting(settings_, setting::LANAddress, text.toStdString());
+  QStringList history;
+  for (int i = 0; i < cbIPPartner->count(); ++i) history << cbIPPartner->itemText(i);
+  WriteAddressHistory(settings_, UpdatedHistory(history, text));
+  QDialog::done(result);
+}
+
+TfmTryConnect::TfmTryConnect(const QString& text, QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Network Canasta");
+  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+  auto* layout = new QVBoxLayout(this);
+  lbText = new QLabel(text, this);
+  pbProgress = new QProgressBar(this);
+  pbProgress->setRange(0, 99);
+  pbProgress->setValue(0);
+  pbProgress->setTextVisible(false);
+  bnCancel = new QPushButton("&Cancel", this);
+  layout->addWidget(lbText);
+  layout->addWidget(pbProgress);
+  layout->addWidget(bnCancel, 0, Qt::AlignHCenter);
+  tmTryConnect.setInterval(TickMs);
+  connect(&tmTryConnect, &QTimer::timeout, this, [this] {
+    const int next = pbProgress->value() + Step;
+    pbProgress->setValue(next > pbProgress->maximum() ? 0 : next);
+  });
+  connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+}  // namespace canasta::net

@@ -1,0 +1,76 @@
+// "Connect to Opponent": server or client, the machine's own addresses, the
+// partner's address with its history; and "Network Canasta", the small
+// window that shows a connection attempt running.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <QTimer>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace canasta {
+class SettingsStore;
+}
+
+namespace canasta::net {
+
+constexpr int AddressHistoryLength = 10;
+
+// Letters A-Z and a-z, digits and dots only.
+bool IsAddressText(const QString& text);
+// The history after closing the dialog with text typed: newest first, no
+// duplicates of the text, at most ten entries.
+QStringList UpdatedHistory(const QStringList& history, const QString& text);
+QStringList ReadAddressHistory(const SettingsStore& store);
+void WriteAddressHistory(SettingsStore& store, const QStringList& history);
+
+class TfmConnect : public QDialog {
+ public:
+  TfmConnect(SettingsStore& settings, const QString& playerName, QWidget* parent = nullptr);
+
+  bool AsServer() const;
+  QString PartnerAddress() const { return partnerAddress_; }
+  QString PlayerName() const { return playerName_; }
+  // Cleared when a host name could not be resolved.
+  bool AttemptValid = true;
+
+  QRadioButton* rbClient = nullptr;
+  QRadioButton* rbServer = nullptr;
+  QListWidget* lbIPAddress = nullptr;
+  QComboBox* cbIPPartner = nullptr;
+  QPushButton* bnConnect = nullptr;
+
+  void RefreshAddresses();
+  void bnConnectClick();
+
+ protected:
+  void done(int result) override;
+
+ private:
+  void UpdateGroups();
+  SettingsStore& settings_;
+  QString playerName_;
+  QString partnerAddress_;
+  QGroupBox* own_ = nullptr;
+  QGroupBox* partner_ = nullptr;
+};
+
+class TfmTryConnect : public QDialog {
+ public:
+  static constexpr int TickMs = 2000;
+  static constexpr int Step = 5;
+  TfmTryConnect(const QString& text, QWidget* parent = nullptr);
+  QLabel* lbText = nullptr;
+  QProgressBar* pbProgress = nullptr;
+  QPushButton* bnCancel = nullptr;
+  QTimer tmTryConnect;
+};
+
+}  // namespace canasta::net

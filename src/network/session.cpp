@@ -1,0 +1,264 @@
+#include "network/session.h"
+
+#include <type_traits>
+
+#include "engine/game.h"
+#include "storage/saved_game.h"
+
+namespace canasta::net {
+
+std::string ConnectionStateText(uint8_t state, const std::string& opponentName) {
+  switch (state) {
+    case WaitingForConnection:
+      return "Waiting for connection...";
+    case ConnectionEstablished:
+      return "Connection established with " + opponentName;
+    default:
+      return "Not connected";
+  }
+}
+
+TSession::TSession(TGame& game, ILink& link, ISessionUi& ui)
+    : Remote(game), game_(game), link_(link), ui_(ui) {
+  SavedComputerLevel = game.ComputerLevel;
+}
+
+void TSession::SetConnectionState(uint8_t state) {
+  ConnectionState = state;
+  ui_.ConnectionStateChanged(state);
+}
+
+void TSession::StartAttempt(uint8_t role, bool newPartner) {
+  if (!game_.IsNetworkGame()) SavedComputerLevel = game_.ComputerLevel;
+  NetRole = role;
+  game_.NetServer = role == RoleServer;
+  if (newPartner) game_.OpponentName = NoPartnerName;
+  if (NetPlayerName.empty()) NetPlayerName = game_.PlayerDisplayName();
+  Stage = TStage::Connecting;
+  framer_.Clear();
+  queue_.clear();
+  SetConnectionState(WaitingForConnection);
+}
+
+void TSession::ClientAccepted() {
+  NetConnected = 1;
+  Stage = TStage::AwaitingPlayerId;
+  ui_.OpenChatWindow();
+  // A reconnection continues the match it interrupted.
+  if (game_.OpponentName == NoPartnerName) {
+    game_.PlayerScore = 0;
+    game_.OpponentScore = 0;
+  }
+  Send(Encode(TMessage{TPlayerId{NetPlayerName, std::string(ProtocolNumber)}}));
+}
+
+void TSession::ConnectedToServer() {
+  Stage = TStage::AwaitingPlayerId;
+}
+
+bool TSession::EngineBusy() const {
+  return dispatching_ || game_.DispatchDeferred || game_.AnimationRunning ||
+         game_.ActionDepth > 0 || game_.UndoRunning;
+}
+
+void TSession::Received(std::string_view bytes) {
+  Queue(bytes);
+  Dispatch();
+}
+
+void TSession::Queue(std::string_view bytes) {
+  for (TReceived& r : framer_.Feed(bytes)) {
+    const auto* error = std::get_if<TProtocolError>(&r);
+    if (error && error->Kind == TErrorKind::Overflow) {
+      ConnectionLost("broken stream");
+      return;
+    }
+    queue_.push_back(std::move(r));
+  }
+}
+
+bool TSession::Dispatch() {
+  while (!queue_.empty() && !EngineBusy()) {
+    const TReceived next = std::move(queue_.front());
+    queue_.pop_front();
+    dispatching_ = true;
+    Handle(next);
+    dispatching_ = false;
+  }
+  return !queue_.empty();
+}
+
+void TSession::Handle(const TReceived& received) {
+  if (const auto* error = std::get_if<TProtocolError>(&received)) {
+    game_.Host.MessageBox(TMessageKind::Warning, error->Text());
+    return;
+  }
+  Handle(std::get<TMessage>(received));
+}
+
+namespace {
+
+bool IsTurnMove(const TMessage& m) {
+  return std::visit(
+      [](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        return std::is_same_v<T, moves::DrawNew> || std::is_same_v<T, moves::DrawPileTop> ||
+               std::is_same_v<T, moves::DrawPileRest> || std::is_same_v<T, moves::UndoPile> ||
+               std::is_same_v<T, moves::Meld> || std::is_same_v<T, moves::MeldWildcard> ||
+               std::is_same_v<T, moves::Undo> || std::is_same_v<T, moves::Discard> ||
+               std::is_same_v<T, moves::DiscardRedThree> || std::is_same_v<T, moves::PassDiscard> ||
+               std::is_same_v<T, moves::HandOver>;
+      },
+      m);
+}
+
+}  // namespace
+
+void TSession::Handle(const TMessage& message) {
+  const bool handshake = std::holds_alternative<TPlayerId>(message);
+  const bool anyTime = std::holds_alternative<TIgnoredToken>(message) ||
+                       std::holds_alternative<TUnknownToken>(message) ||
+                       std::holds_alternative<TChat>(message);
+  // The handshake comes first and once; anything else before it is refused.
+  bool expected =
+      anyTime || (handshake ? Stage == TStage::AwaitingPlayerId : Stage == TStage::Connected);
+  // The partner's moves come only in the partner's turn of a running hand.
+  if (expected && IsTurnMove(message))
+    expected = game_.OpponentsTurn && game_.TurnPhase != PhaseHandOver;
+  if (!expected) {
+    game_.Host.MessageBox(TMessageKind::Warning,
+                          "A message from your opponent came out of turn and was ignored (" +
+                              std::string(TokenTable[static_cast<int>(TokenOf(message))]) + ").");
+    return;
+  }
+  std::visit(
+      [this](const auto& m) {
+        using T = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<T, TPlayerId>) {
+          HandlePlayerId(m);
+        } else if constexpr (std::is_same_v<T, TChat>) {
+          ui_.AddChatLine(m.Line);
+        } else if constexpr (std::is_same_v<T, TRulesMessage>) {
+          OpponentRules = m.Rules;
+          ui_.CompareRules(game_.Rules, m.Rules);
+        } else if constexpr (std::is_same_v<T, TLoadGameMessage>) {
+          Remote.Apply(m.Game);
+        } else if constexpr (std::is_same_v<T, TIgnoredToken>) {
+          // In the table, never sent: nothing to do.
+        } else if constexpr (std::is_same_v<T, TUnknownToken>) {
+          game_.Host.MessageBox(TMessageKind::Warning, "Unknown token: " + m.Text);
+        } else {
+          Remote.Apply(m);
+        }
+      },
+      message);
+}
+
+void TSession::HandlePlayerId(const TPlayerId& id) {
+  const bool firstContact = game_.OpponentName == NoPartnerName;
+  game_.OpponentName = id.Name.substr(0, MaxTextBytes);
+  if (id.Protocol != ProtocolNumber) {
+    game_.Host.MessageBox(TMessageKind::Information,
+                          "You have version " + std::to_string(ProgramVersion) +
+                              " and your opponent has another version. Please use the same "
+                              "version.");
+    NetRole = RoleNone;
+    link_.Close();
+    Disconnect();
+    ui_.CloseConnectingWindow();
+    return;
+  }
+  NetConnected = 1;
+  Stage = TStage::Connected;
+  SetConnectionState(ConnectionEstablished);
+  game_.ComputerLevel = LevelNetwork;
+  if (NetRole == RoleClient) {
+    Send(Encode(TMessage{TPlayerId{NetPlayerName, std::string(ProtocolNumber)}}));
+    ui_.OpenChatWindow();
+  } else if (firstContact) {
+    game_.DealHand(false);
+  }
+  ui_.AddChatLine("Connection established with " + game_.OpponentName + ". " +
+                  "Resize window to see more text, right-click to change font.");
+  Send(Encode(TMessage{TRulesMessage{game_.Rules}}));
+  ui_.CloseConnectingWindow();
+}
+
+void TSession::Send(const std::string& bytes) {
+  if (NetConnected && !bytes.empty()) link_.Write(bytes);
+}
+
+void TSession::MoveMade(const TMove& move) {
+  if (NetConnected) Send(Encode(move));
+}
+
+void TSession::RulesChanged(const TRules& rules) {
+  if (NetConnected) Send(Encode(TMessage{TRulesMessage{rules}}));
+}
+
+void TSession::SendChat(const std::string& text) {
+  Send(Encode(TMessage{TChat{NetPlayerName + ": " + text}}));
+}
+
+void TSession::Disconnect() {
+  DisconnectHandling = 0;
+  NetRole = RoleNone;
+  SetConnectionState(NotConnected);
+  if (NetConnected) ui_.CloseChatWindows();
+  NetConnected = 0;
+  Stage = TStage::Idle;
+  // Bytes of a finished connection never run into the next one.
+  framer_.Clear();
+  queue_.clear();
+  OpponentRules.reset();
+  Remote.OpponentTopCardPending = false;
+  game_.NetServer = false;
+  // Rules adopted from the partner are undone.
+  game_.Rules = LoadRules(game_.Settings);
+  game_.ComputerLevel = SavedComputerLevel;
+  DisconnectHandling = 1;
+}
+
+std::string TSession::SaveForLostConnection() {
+  const std::string path = LostConnectionSavePath(NetPlayerName, game_.OpponentName);
+  return SaveGame(game_, path, true).Ok ? path : std::string();
+}
+
+void TSession::ConnectionLost(const std::string& what) {
+  const std::string file = SaveForLostConnection();
+  link_.Close();
+  Disconnect();
+  game_.Host.MessageBox(TMessageKind::Warning, "The connection has been lost (" + what +
+                                                   "). The game has been saved as " + file);
+}
+
+TSession::TErrorAction TSession::SocketError(TSocketError error, const std::string& platformText) {
+  const bool retryable = error == TSocketError::Refused || error == TSocketError::TimedOut ||
+                         error == TSocketError::Unreachable;
+  if (retryable && (ConnectionState == NotConnected ||
+                    (ConnectionState == WaitingForConnection && NetRole == RoleClient)))
+    return TErrorAction::Retry;
+  const std::string file = SaveForLostConnection();
+  const uint8_t role = NetRole;
+  if (DisconnectHandling) Disconnect();
+  if (error == TSocketError::Reset) {
+    // Serve or reconnect with the same partner: the game goes on.
+    StartAttempt(role, false);
+    return TErrorAction::Reconnect;
+  }
+  game_.Host.MessageBox(TMessageKind::Warning, "The connection has been lost (" + platformText +
+                                                   "). The game has been saved as " + file);
+  return TErrorAction::Ended;
+}
+
+void TSession::PartnerClosed() {
+  if (!DisconnectHandling) return;
+  Disconnect();
+  ui_.CloseConnectingWindow();
+}
+
+std::string TSession::PartnerLostText() const {
+  return "Connection to " + game_.OpponentName + " lost. The network game has ended.";
+}
+
+}  // namespace canasta::net

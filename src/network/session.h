@@ -1,0 +1,135 @@
+// One network game from the protocol's side: the handshake as explicit
+// stages, the local moves sent as they happen, and the partner's messages
+// applied strictly in arrival order, one at a time, only while the engine is
+// idle (never inside another handler, an animation or the end of a hand).
+// Plain C++: the socket code calls Received, the connection events and
+// Dispatch; it supplies the writing end as an ILink.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "engine/match_events.h"
+#include "network/protocol.h"
+#include "network/remote_opponent.h"
+
+namespace canasta {
+class TGame;
+}
+
+namespace canasta::net {
+
+enum TNetRole : uint8_t { RoleClient = 0, RoleServer = 1, RoleNone = 2 };
+enum TConnectionState : uint8_t {
+  NotConnected = 0,
+  WaitingForConnection = 1,
+  ConnectionEstablished = 2
+};
+// Where the handshake stands on this connection.
+enum class TStage { Idle, Connecting, AwaitingPlayerId, Connected };
+
+constexpr const char* NoPartnerName = "<none>";
+std::string ConnectionStateText(uint8_t state, const std::string& opponentName);
+
+// The writing end of the connection.
+class ILink {
+ public:
+  virtual ~ILink() = default;
+  virtual void Write(const std::string& bytes) = 0;
+  // Closes the connection and any listening socket.
+  virtual void Close() = 0;
+};
+
+// What the session asks of the windows around it (chat, rule differences,
+// the connecting window, the status bar and the menu).
+class ISessionUi {
+ public:
+  virtual ~ISessionUi() = default;
+  virtual void OpenChatWindow() {}
+  virtual void CloseChatWindows() {}
+  virtual void AddChatLine(const std::string&) {}
+  virtual void CompareRules(const TRules& /*mine*/, const TRules& /*theirs*/) {}
+  virtual void CloseConnectingWindow() {}
+  virtual void ConnectionStateChanged(uint8_t /*state*/) {}
+};
+
+class TSession : public IMatchEvents {
+ public:
+  TSession(TGame& game, ILink& link, ISessionUi& ui);
+
+  // The per-connection fields.
+  uint8_t NetConnected = 0;
+  uint8_t NetRole = RoleNone;
+  uint8_t ConnectionState = NotConnected;
+  std::string NetPlayerName;
+  std::optional<TRules> OpponentRules;
+  uint8_t SavedComputerLevel = 0;
+  TStage Stage = TStage::Idle;
+  TRemoteOpponent Remote;
+
+  // A connection attempt begins (connect dialog, command line): a new
+  // partner forgets the old name, a reconnection keeps it so that the game
+  // goes on from the state both sides hold.
+  void StartAttempt(uint8_t role, bool newPartner);
+  // The server accepted its partner: it sends PLAYERID first.
+  void ClientAccepted();
+  // The client's connect succeeded: it waits for the server's PLAYERID.
+  void ConnectedToServer();
+  // Bytes from the socket: framed, queued, and applied when the engine is idle.
+  void Received(std::string_view bytes);
+  // Only frames and queues them; Dispatch applies them later.
+  void Queue(std::string_view bytes);
+  // Applies the queued messages in order while the engine is idle; true
+  // when some are left waiting.
+  bool Dispatch();
+  bool Waiting() const { return !queue_.empty(); }
+  // The engine is in the middle of something a message must not interrupt.
+  bool EngineBusy() const;
+
+  // Ends the network game: the rules of the store and the computer level
+  // come back. The socket is closed by the caller.
+  void Disconnect();
+  // Saves the running game as NetPlayerName_OpponentName.can in the
+  // per-user data folder; returns the path (empty when it failed).
+  std::string SaveForLostConnection();
+  // A broken stream or a lost connection: save, disconnect, and the warning
+  // naming the file (what says what broke).
+  void ConnectionLost(const std::string& what);
+
+  // A socket error, as the link classifies it: the usual failures of a
+  // client waiting for its server are retried; a reset by the partner saves
+  // the game and reconnects with the same partner; any other error saves
+  // the game and ends the network game with a warning.
+  enum class TSocketError { Refused, TimedOut, Unreachable, Reset, Other };
+  enum class TErrorAction { Retry, Reconnect, Ended };
+  TErrorAction SocketError(TSocketError error, const std::string& platformText);
+  // The partner closed the connection: the network game ends.
+  void PartnerClosed();
+  std::string PartnerLostText() const;
+  // 0 while Disconnect runs: the socket events it causes are not handled.
+  uint8_t DisconnectHandling = 1;
+
+  void SendChat(const std::string& text);
+
+  // IMatchEvents: the local player's moves and rules go to the partner.
+  void MoveMade(const TMove& move) override;
+  void RulesChanged(const TRules& rules) override;
+
+ private:
+  void Send(const std::string& bytes);
+  void SetConnectionState(uint8_t state);
+  void Handle(const TReceived& received);
+  void Handle(const TMessage& message);
+  void HandlePlayerId(const TPlayerId& id);
+
+  TGame& game_;
+  ILink& link_;
+  ISessionUi& ui_;
+  TFramer framer_;
+  std::deque<TReceived> queue_;
+  bool dispatching_ = false;
+};
+
+}  // namespace canasta::net

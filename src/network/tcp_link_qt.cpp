@@ -1,0 +1,168 @@
+#include "network/tcp_link_qt.h"
+
+#include <cstdlib>
+
+namespace canasta::net {
+
+namespace {
+
+// Checks again for queued messages while the engine is busy.
+constexpr int DispatchRetryMs = 50;
+
+// The socket errors of Qt that stand for the usual failures of connecting
+// (refused, timed out, unreachable) and for a reset by the partner.
+TSession::TSocketError Classify(QAbstractSocket::SocketError e) {
+  switch (e) {
+    case QAbstractSocket::ConnectionRefusedError:
+      return TSession::TSocketError::Refused;
+    case QAbstractSocket::SocketTimeoutError:
+      return TSession::TSocketError::TimedOut;
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::NetworkError:
+      return TSession::TSocketError::Unreachable;
+    case QAbstractSocket::RemoteHostClosedError:
+      return TSession::TSocketError::Reset;
+    default:
+      return TSession::TSocketError::Other;
+  }
+}
+
+}  // namespace
+
+uint16_t ConnectionPort() {
+  if (const char* p = std::getenv("CANASTA_PORT")) {
+    const long n = std::strtol(p, nullptr, 10);
+    if (n > 0 && n < 65536) return static_cast<uint16_t>(n);
+  }
+  return DefaultPort;
+}
+
+TTcpLink::TTcpLink() {
+  dispatchTimer_.setSingleShot(true);
+  dispatchTimer_.setInterval(DispatchRetryMs);
+  QObject::connect(&dispatchTimer_, &QTimer::timeout, &context_, [this] { DispatchSoon(); });
+  QObject::connect(&server_, &QTcpServer::newConnection, &context_, [this] { Accepted(); });
+  QObject::connect(&client_, &QTcpSocket::connected, &context_, [this] {
+    if (session_) session_->ConnectedToServer();
+  });
+  QObject::connect(&client_, &QTcpSocket::readyRead, &context_, [this] { Readable(&client_); });
+  QObject::connect(&client_, &QAbstractSocket::errorOccurred, &context_,
+                   [this](QAbstractSocket::SocketError e) {
+                     if (e == QAbstractSocket::RemoteHostClosedError) return;  // see disconnected
+                     SocketError(e, client_.errorString());
+                   });
+  QObject::connect(&client_, &QTcpSocket::disconnected, &context_, [this] { Closed(false); });
+}
+
+TTcpLink::~TTcpLink() {
+  session_ = nullptr;
+  Close();
+}
+
+void TTcpLink::Serve() {
+  client_.abort();
+  server_.close();
+  server_.listen(QHostAddress::Any, ConnectionPort());
+}
+
+void TTcpLink::ConnectAsClient(const QString& address) {
+  server_.close();
+  address_ = address;
+  client_.abort();
+  client_.connectToHost(address, ConnectionPort());
+}
+
+void TTcpLink::Accepted() {
+  while (QTcpSocket* s = server_.nextPendingConnection()) {
+    if (partner_) {
+      // One partner only: a second client is closed at once.
+      s->abort();
+      s->deleteLater();
+      continue;
+    }
+    partner_ = s;
+    QObject::connect(s, &QTcpSocket::readyRead, &context_, [this, s] { Readable(s); });
+    QObject::connect(s, &QAbstractSocket::errorOccurred, &context_,
+                     [this, s](QAbstractSocket::SocketError e) {
+                       if (e == QAbstractSocket::RemoteHostClosedError) return;
+                       SocketError(e, s->errorString());
+                     });
+    QObject::connect(s, &QTcpSocket::disconnected, &context_, [this, s] {
+      if (s == partner_) Closed(true);
+    });
+    if (session_) session_->ClientAccepted();
+  }
+}
+
+void TTcpLink::Readable(QTcpSocket* socket) {
+  const QByteArray bytes = socket->readAll();
+  if (session_) session_->Queue(std::string_view(bytes.constData(), bytes.size()));
+  // Applied after the read event has returned: a handler's animation then
+  // lets the next read event run, which only queues.
+  QTimer::singleShot(0, &context_, [this] { DispatchSoon(); });
+}
+
+void TTcpLink::DispatchSoon() {
+  if (session_ && session_->Dispatch()) dispatchTimer_.start();
+}
+
+void TTcpLink::SocketError(QAbstractSocket::SocketError error, const QString& text) {
+  if (!session_) return;
+  const TSession::TErrorAction action = session_->SocketError(Classify(error), text.toStdString());
+  switch (action) {
+    case TSession::TErrorAction::Retry:
+      // Connect again at once: the client waits for its server.
+      QTimer::singleShot(0, &context_, [this] {
+        if (session_ && session_->NetRole == RoleClient) ConnectAsClient(address_);
+      });
+      break;
+    case TSession::TErrorAction::Reconnect:
+      QTimer::singleShot(0, &context_, [this] {
+        if (!session_) return;
+        if (session_->NetRole == RoleServer)
+          Serve();
+        else
+          ConnectAsClient(address_);
+      });
+      break;
+    case TSession::TErrorAction::Ended:
+      Close();
+      break;
+  }
+}
+
+void TTcpLink::Closed(bool serverSide) {
+  if (!session_ || !session_->DisconnectHandling) return;
+  if (serverSide) {
+    if (partner_) partner_->deleteLater();
+    partner_ = nullptr;
+    QTimer::singleShot(0, &context_, [this] { server_.close(); });
+  }
+  session_->PartnerClosed();
+  const std::string text = session_->PartnerLostText();
+  // The warning waits until the socket event has returned.
+  QTimer::singleShot(0, &context_, [this, text] {
+    if (Warn) Warn(text);
+  });
+}
+
+void TTcpLink::Write(const std::string& bytes) {
+  QTcpSocket* s = partner_ ? partner_.data() : &client_;
+  if (s->state() == QAbstractSocket::ConnectedState)
+    s->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void TTcpLink::Close() {
+  const uint8_t handling = session_ ? session_->DisconnectHandling : 0;
+  if (session_) session_->DisconnectHandling = 0;
+  client_.abort();
+  if (partner_) {
+    partner_->abort();
+    partner_->deleteLater();
+    partner_ = nullptr;
+  }
+  server_.close();
+  if (session_) session_->DisconnectHandling = handling;
+}
+
+}  // namespace canasta::net

@@ -1,0 +1,53 @@
+// The window's TCP link: QTcpServer and QTcpSocket on the user-interface
+// thread. It feeds received bytes to the session, posts a dispatch when the
+// engine was busy, retries a client waiting for its server, and reports
+// socket errors and a partner that closes.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <functional>
+
+#include "network/session.h"
+
+namespace canasta::net {
+
+// The port: CANASTA_PORT when it is set (tests, two copies on one machine).
+uint16_t ConnectionPort();
+
+class TTcpLink : public ILink {
+ public:
+  TTcpLink();
+  ~TTcpLink() override;
+  void Attach(TSession& session) { session_ = &session; }
+  // The warning after a lost connection, shown once the socket event is over.
+  std::function<void(const std::string&)> Warn;
+
+  void Serve();
+  void ConnectAsClient(const QString& address);
+
+  void Write(const std::string& bytes) override;
+  void Close() override;
+
+  // Runs queued messages now or, while the engine is busy, a little later.
+  void DispatchSoon();
+
+ private:
+  void Accepted();
+  void Readable(QTcpSocket* socket);
+  void SocketError(QAbstractSocket::SocketError error, const QString& text);
+  void Closed(bool serverSide);
+
+  TSession* session_ = nullptr;
+  QObject context_;
+  QTcpServer server_;
+  QPointer<QTcpSocket> partner_;  // the server's one accepted connection
+  QTcpSocket client_;
+  QString address_;
+  QTimer dispatchTimer_;
+};
+
+}  // namespace canasta::net

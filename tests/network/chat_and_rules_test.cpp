@@ -1,0 +1,127 @@
+// Chat and rule differences between two sessions joined in one process
+// through the codec: a line typed on one side shows on the other, a rules
+// change shows as a difference, adopting it clears both, and disconnecting
+// brings back the stored rules.
+#include "network/chat_and_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "network/network_peer.h"
+
+namespace canasta::net {
+namespace {
+
+struct TTalkingPeer {
+  RecordingHost Host;
+  SettingsStore Settings{""};
+  TGame Game;
+  test::TPipeLink Link;
+  TChatAndRules Ui;
+  TSession Session;
+
+  TTalkingPeer(uint64_t seed, const std::string& name, const TRules& stored)
+      : Game(Host, Host, Settings, seed), Session(Game, Link, Ui) {
+    SaveRules(Settings, stored);
+    Game.Rules = stored;
+    Game.Events = &Session;
+    Game.MoveDelay = 0;
+    Session.NetPlayerName = name;
+  }
+};
+
+void Pump(TTalkingPeer& a, TTalkingPeer& b) {
+  for (int round = 0; round < 100; ++round) {
+    if (a.Link.Out.empty() && b.Link.Out.empty() && !a.Session.Waiting() && !b.Session.Waiting())
+      return;
+    std::string toB, toA;
+    toB.swap(a.Link.Out);
+    toA.swap(b.Link.Out);
+    if (!toB.empty()) b.Session.Received(toB);
+    if (!toA.empty()) a.Session.Received(toA);
+    a.Session.Dispatch();
+    b.Session.Dispatch();
+  }
+}
+
+struct ChatAndRulesTest : testing::Test {
+  TRules AnnRules = HoyleRules();
+  TTalkingPeer Ann{1, "Ann", AnnRules};
+  TTalkingPeer Bob{2, "Bob", TRules{}};
+
+  void Connect() {
+    Ann.Session.StartAttempt(RoleServer, true);
+    Bob.Session.StartAttempt(RoleClient, true);
+    Ann.Session.ClientAccepted();
+    Bob.Session.ConnectedToServer();
+    Pump(Ann, Bob);
+  }
+};
+
+TEST_F(ChatAndRulesTest, ALineTypedOnOneSideAppearsOnTheOther) {
+  Connect();
+  ASSERT_TRUE(Ann.Ui.ChatOpen());
+  ASSERT_TRUE(Bob.Ui.ChatOpen());
+  EXPECT_EQ(Bob.Ui.Log().Lines().front(),
+            "Connection established with Ann. Resize window to see more text, right-click to "
+            "change font.");
+  Ann.Ui.Say(Ann.Session, Ann.Link, "good luck");
+  Pump(Ann, Bob);
+  Bob.Ui.Say(Bob.Session, Bob.Link, std::string(300, 'x'));
+  Pump(Ann, Bob);
+  EXPECT_EQ(Bob.Ui.Log().Lines()[1], "Ann: good luck");
+  EXPECT_EQ(Ann.Ui.Log().Lines()[1], "Ann: good luck");
+  const std::string cut = "Bob: " + std::string(250, 'x');
+  EXPECT_EQ(Ann.Ui.Log().Lines().back(), cut);
+  EXPECT_EQ(Bob.Ui.Log().Lines().back(), cut);
+}
+
+TEST_F(ChatAndRulesTest, EqualRulesShowNothingAfterTheHandshake) {
+  Bob.Game.Rules = AnnRules;
+  SaveRules(Bob.Settings, AnnRules);
+  Connect();
+  EXPECT_FALSE(Ann.Ui.DifferencesShown());
+  EXPECT_FALSE(Bob.Ui.DifferencesShown());
+  Ann.Ui.ShowRuleDifferences(Ann.Game.Rules);
+  EXPECT_FALSE(Ann.Ui.DifferencesShown());
+}
+
+TEST_F(ChatAndRulesTest, ARulesChangeShowsOnTheOtherSideAndAdoptingClearsBoth) {
+  Bob.Game.Rules = AnnRules;
+  Connect();
+  ASSERT_FALSE(Bob.Ui.DifferencesShown());
+  // Ann draws one card a turn from now on: Bob sees the one row.
+  Ann.Game.Rules.NumberOfCards = 1;
+  Ann.Game.Events->RulesChanged(Ann.Game.Rules);
+  Pump(Ann, Bob);
+  ASSERT_TRUE(Bob.Ui.DifferencesShown());
+  const std::vector<TRuleDifference> expected{{"Number of Cards drawn each turn", "Two", "One"}};
+  EXPECT_EQ(Bob.Ui.Comparison().Rows(), expected);
+
+  ASSERT_TRUE(Bob.Ui.UseOpponentsRules(Bob.Game));
+  Pump(Ann, Bob);
+  EXPECT_EQ(Bob.Game.Rules, Ann.Game.Rules);
+  EXPECT_FALSE(Bob.Ui.DifferencesShown());
+  EXPECT_FALSE(Ann.Ui.DifferencesShown());
+  EXPECT_TRUE(Ann.Ui.Comparison().Rows().empty());
+
+  // Adopted rules were never stored: disconnecting brings the stored ones back.
+  Bob.Session.Disconnect();
+  EXPECT_EQ(Bob.Game.Rules, TRules{});
+  EXPECT_EQ(Bob.Game.Rules, LoadRules(Bob.Settings));
+  EXPECT_FALSE(Bob.Ui.ChatOpen());
+  EXPECT_TRUE(Bob.Ui.Log().Lines().empty());
+}
+
+TEST_F(ChatAndRulesTest, NothingIsSaidOrShownWithoutAConnection) {
+  Ann.Ui.Say(Ann.Session, Ann.Link, "anyone?");
+  EXPECT_TRUE(Ann.Link.Out.empty());
+  EXPECT_TRUE(Ann.Ui.Log().Lines().empty());
+  Ann.Ui.AddChatLine("Bob: hi");
+  Ann.Ui.CompareRules(AnnRules, TRules{});
+  EXPECT_TRUE(Ann.Ui.Log().Lines().empty());
+  EXPECT_FALSE(Ann.Ui.DifferencesShown());
+  EXPECT_FALSE(Ann.Ui.UseOpponentsRules(Ann.Game));
+}
+
+}  // namespace
+}  // namespace canasta::net

@@ -1,0 +1,105 @@
+// Two copies of the game joined in one process through the codec, without
+// sockets: each side's bytes are handed to the other side's session.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/game.h"
+#include "harness/random_player.h"
+#include "harness/recording_host.h"
+#include "network/session.h"
+#include "storage/settings_store.h"
+
+namespace canasta::net::test {
+
+struct TPipeLink : ILink {
+  std::string Out;
+  bool Closed = false;
+  void Write(const std::string& bytes) override { Out += bytes; }
+  void Close() override { Closed = true; }
+};
+
+struct TPeer {
+  RecordingHost Host;
+  SettingsStore Settings{""};
+  TGame Game;
+  TPipeLink Link;
+  ISessionUi Ui;
+  TSession Session;
+
+  TPeer(uint64_t seed, const std::string& name)
+      : Game(Host, Host, Settings, seed), Session(Game, Link, Ui) {
+    Game.Events = &Session;
+    Game.MoveDelay = 0;
+    Game.CheckAfterEveryAction = true;
+    Session.NetPlayerName = name;
+  }
+};
+
+// Hands every byte written on either side to the other until both are quiet.
+inline void Pump(TPeer& a, TPeer& b) {
+  for (int round = 0; round < 1000; ++round) {
+    if (a.Link.Out.empty() && b.Link.Out.empty() && !a.Session.Waiting() && !b.Session.Waiting())
+      return;
+    std::string toB, toA;
+    toB.swap(a.Link.Out);
+    toA.swap(b.Link.Out);
+    if (!toB.empty()) b.Session.Received(toB);
+    if (!toA.empty()) a.Session.Received(toA);
+    a.Session.Dispatch();
+    b.Session.Dispatch();
+  }
+}
+
+// The server accepts, the client connects, and the handshake runs.
+inline void Connect(TPeer& server, TPeer& client) {
+  server.Session.StartAttempt(RoleServer, true);
+  client.Session.StartAttempt(RoleClient, true);
+  server.Session.ClientAccepted();
+  client.Session.ConnectedToServer();
+  Pump(server, client);
+}
+
+// Cards are compared by code: messages name a card by its code, and the two
+// cards of equal code from the two decks are interchangeable in play.
+using TCardCensus = std::map<int, int>;  // code -> copies
+inline TCardCensus Census(const TCardPile& pile) {
+  TCardCensus c;
+  for (int i = 0; i < pile.Count; ++i) ++c[pile.Cards[i].Code];
+  return c;
+}
+// Meld cards by column: (column, code) -> copies.
+inline std::map<std::pair<int, int>, int> MeldCensus(const TGame& g, const TCardPile& pile) {
+  std::map<std::pair<int, int>, int> c;
+  for (int i = 0; i < pile.Count; ++i)
+    ++c[{g.Layout.ColumnOfX(pile.Cards[i].X), pile.Cards[i].Code}];
+  return c;
+}
+
+// Empty when a's view of the table is b's view mirrored, else what differs.
+inline std::string Mirrored(const TGame& a, const TGame& b) {
+  auto sameOrder = [](const TCardPile& x, const TCardPile& y) {
+    if (x.Count != y.Count) return false;
+    for (int i = 0; i < x.Count; ++i)
+      if (x.Cards[i].Code != y.Cards[i].Code) return false;
+    return true;
+  };
+  if (!sameOrder(a.Stock, b.Stock)) return "stock";
+  if (!sameOrder(a.DiscardPile, b.DiscardPile)) return "discard pile";
+  if (a.DiscardFrozen != b.DiscardFrozen) return "frozen flag";
+  if (Census(a.PlayerHand) != Census(b.OpponentHand)) return "first side's hand";
+  if (Census(a.OpponentHand) != Census(b.PlayerHand)) return "second side's hand";
+  if (MeldCensus(a, a.PlayerMelds) != MeldCensus(b, b.OpponentMelds)) return "first side's melds";
+  if (MeldCensus(a, a.OpponentMelds) != MeldCensus(b, b.PlayerMelds)) return "second side's melds";
+  auto sameStatus = [](const TMeldStatus& x, const TMeldStatus& y) {
+    return x.Canastas == y.Canastas && x.CanastaKind == y.CanastaKind;
+  };
+  if (!sameStatus(a.PlayerMeldStatus, b.OpponentMeldStatus)) return "first side's meld status";
+  if (!sameStatus(a.OpponentMeldStatus, b.PlayerMeldStatus)) return "second side's meld status";
+  if (a.PlayerScore != b.OpponentScore || a.OpponentScore != b.PlayerScore) return "scores";
+  return {};
+}
+
+}  // namespace canasta::net::test
