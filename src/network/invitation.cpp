@@ -74,7 +74,8 @@ TOptionResult CheckOptions(const std::vector<std::string>& parameters) {
     if (p == "--help" || p == "-h") return {TOptionAction::Help, UsageText("canasta")};
   for (const std::string& p : parameters)
     if (p == "--version")
-      return {TOptionAction::Version, "Canasta " + std::string(OwnVersion) + "\n"};
+      return {TOptionAction::Version,
+              "Canasta " + ShortVersion() + " (" + std::string(OwnVersion) + ")\n"};
   for (const std::string& p : parameters)
     if (p.rfind("--", 0) == 0 && p != CheckDataOption)
       return {TOptionAction::Error, "canasta: unknown option '" + p + "'\n" + UsageText("canasta")};

@@ -57,7 +57,7 @@ TEST(CheckOptions, HelpVersionAndUnknownOptions) {
       {{"game.can"}, TOptionAction::Run, ""},
       {{"--help"}, TOptionAction::Help, "Usage: canasta"},
       {{"-h"}, TOptionAction::Help, "/ip:ADDRESS /invite"},
-      {{"--version"}, TOptionAction::Version, "Canasta 4.16."},
+      {{"--version"}, TOptionAction::Version, "Canasta 4.16 ("},
       {{"--check-data"}, TOptionAction::Run, ""},
       {{"--bogus", "--help"}, TOptionAction::Help, "Usage:"},
       {{"--bogus"}, TOptionAction::Error, "unknown option '--bogus'"},
@@ -88,7 +88,7 @@ TEST(CheckOptions, TheProgramPrintsItsVersionAndExits) {
     return out;
   };
   int status = -1;
-  EXPECT_EQ(run("--version", status), "Canasta " + std::string(OwnVersion) + "\n");
+  EXPECT_EQ(run("--version", status), "Canasta 4.16 (" + std::string(OwnVersion) + ")\n");
   EXPECT_EQ(status, 0);
   EXPECT_NE(run("--help", status).find("Usage: canasta"), std::string::npos);
   EXPECT_EQ(status, 0);
