@@ -2,24 +2,16 @@
 // of mutations, so every test run covers damaged and out-of-turn messages.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "../../fuzz/receive_check.h"
+#include "support/corpus.h"
 
 namespace canasta::net {
 namespace {
 
 std::vector<std::string> Corpus() {
-  std::vector<std::string> files;
-  const std::filesystem::path dir =
-      std::filesystem::path(CANASTA_SOURCE_DIR) / "fuzz" / "corpus" / "receive";
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    std::ifstream in(e.path(), std::ios::binary);
-    files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
+  return test::FuzzCorpus("receive");
 }
 
 std::string Mutate(std::string s, std::mt19937& rng) {

@@ -2,24 +2,16 @@
 // mutations of it, so every test run covers the loader's damaged-file paths.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "../../fuzz/load_game_check.h"
+#include "support/corpus.h"
 
 namespace canasta {
 namespace {
 
 std::vector<std::string> Corpus() {
-  std::vector<std::string> files;
-  const std::filesystem::path dir =
-      std::filesystem::path(CANASTA_SOURCE_DIR) / "fuzz" / "corpus" / "load_game";
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    std::ifstream in(e.path(), std::ios::binary);
-    files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
+  return test::FuzzCorpus("load_game");
 }
 
 std::string Mutate(std::string s, std::mt19937& rng) {
