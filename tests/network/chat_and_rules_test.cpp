@@ -11,6 +11,8 @@
 namespace canasta::net {
 namespace {
 
+using test::Pump;
+
 struct TTalkingPeer {
   RecordingHost Host;
   SettingsStore Settings{""};
@@ -28,20 +30,6 @@ struct TTalkingPeer {
     Session.NetPlayerName = name;
   }
 };
-
-void Pump(TTalkingPeer& a, TTalkingPeer& b) {
-  for (int round = 0; round < 100; ++round) {
-    if (a.Link.Out.empty() && b.Link.Out.empty() && !a.Session.Waiting() && !b.Session.Waiting())
-      return;
-    std::string toB, toA;
-    toB.swap(a.Link.Out);
-    toA.swap(b.Link.Out);
-    if (!toB.empty()) b.Session.Received(toB);
-    if (!toA.empty()) a.Session.Received(toA);
-    a.Session.Dispatch();
-    b.Session.Dispatch();
-  }
-}
 
 struct ChatAndRulesTest : testing::Test {
   TRules AnnRules = HoyleRules();

@@ -39,7 +39,9 @@ struct TPeer {
 };
 
 // Hands every byte written on either side to the other until both are quiet.
-inline void Pump(TPeer& a, TPeer& b) {
+// Any peer with a pipe link and a session will do.
+template <typename Peer>
+void Pump(Peer& a, Peer& b) {
   for (int round = 0; round < 1000; ++round) {
     if (a.Link.Out.empty() && b.Link.Out.empty() && !a.Session.Waiting() && !b.Session.Waiting())
       return;
