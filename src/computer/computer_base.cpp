@@ -178,14 +178,8 @@ void TComputerBase::Discard() {
     card = G->OpponentHand.Cards[i];
     G->OpponentRemoveFromHand(i);
   }
-  const int32_t fromX = card.X, fromY = card.Y;
-  card.X = G->Layout.LeftMargin;
-  card.Y = G->Layout.DiscardTop;
-  card.FaceUp = 1;
-  AddCard(G->DiscardPile, card);
+  G->OpponentDiscard(card, card.X, card.Y);
   CardsMoved();
-  G->Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  if (IsWildcard(card.Code) || IsRedThree(card.Code)) G->DiscardFrozen = 1;
 }
 
 void TComputerBase::ComputerTurn(TGame& game) {

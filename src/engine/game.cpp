@@ -238,6 +238,15 @@ TCard TGame::OpponentMeldFromHand(int index) {
   return card;
 }
 
+void TGame::OpponentDiscard(TCard card, int32_t fromX, int32_t fromY) {
+  card.X = Layout.LeftMargin;
+  card.Y = Layout.DiscardTop;
+  card.FaceUp = 1;
+  AddCard(DiscardPile, card);
+  Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
+}
+
 void TGame::AddKnownCard(const TCard& card) {
   if (PlayerKnownCards.Count >= DeckSize) return;
   PlayerKnownCards.Cards[PlayerKnownCards.Count++] = card;

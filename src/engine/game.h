@@ -145,6 +145,10 @@ class TGame : public TGameState {
   void OpponentAddToHand(TCard card, bool animate);
   void OpponentRemoveFromHand(int index);
   TCard OpponentMeldFromHand(int index);
+  // Lays a card the opponent has already taken from its hand or melds face up
+  // on the discard pile, moving it there from (fromX, fromY); a wildcard or a
+  // red three freezes the pile.
+  void OpponentDiscard(TCard card, int32_t fromX, int32_t fromY);
   void AddKnownCard(const TCard& card);
   void RemoveKnownCard(const TCard& card);
   // After a card left a column of the player's hand or melds, the cards

@@ -38,15 +38,9 @@ void TSimpleOpponent::ComputerTurn(TGame& g) {
   // Discard the first card, unless that would leave it out without canastas.
   const bool mayGoOut = g.OpponentMeldStatus.Canastas >= g.Rules.NumberOfCanastas;
   if (g.OpponentHand.Count >= 2 || (g.OpponentHand.Count == 1 && mayGoOut)) {
-    TCard card = g.OpponentHand.Cards[0];
-    const int32_t fromX = card.X, fromY = card.Y;
+    const TCard card = g.OpponentHand.Cards[0];
     g.OpponentRemoveFromHand(0);
-    card.X = g.Layout.LeftMargin;
-    card.Y = g.Layout.DiscardTop;
-    card.FaceUp = 1;
-    AddCard(g.DiscardPile, card);
-    g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-    if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
+    g.OpponentDiscard(card, card.X, card.Y);
   }
   g.Host.RepaintAll();
 

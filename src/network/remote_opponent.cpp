@@ -192,15 +192,9 @@ void TRemoteOpponent::Apply(const moves::Discard& m) {
   TGame& g = game_;
   const int i = FindInHand(m.Code);
   if (i >= 0) {
-    TCard card = g.OpponentHand.Cards[i];
-    const int32_t fromX = card.X, fromY = card.Y;
+    const TCard card = g.OpponentHand.Cards[i];
     g.OpponentRemoveFromHand(i);
-    card.X = g.Layout.LeftMargin;
-    card.Y = g.Layout.DiscardTop;
-    card.FaceUp = 1;
-    AddCard(g.DiscardPile, card);
-    g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-    if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
+    g.OpponentDiscard(card, card.X, card.Y);
     g.Host.RepaintAll();
   }
   EndOfPartnersTurn();
