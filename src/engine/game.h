@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "engine/host.h"
 #include "engine/layout.h"
 #include "engine/match_events.h"
+#include "engine/moves.h"
 #include "engine/random.h"
 #include "engine/rules.h"
 #include "engine/state.h"
@@ -193,6 +195,12 @@ class TGame : public TGameState {
   // Set between the partner's taking of the top card and of the rest (or
   // its undo): meanwhile it cannot have gone out.
   bool OpponentTopCardPending = false;
+  // When set, hears every opponent move as the partner's program would send
+  // it, so that a computer level's play can be replayed on a network peer.
+  std::function<void(const TMove&)> OpponentMoveMade;
+  // The pile's top card while it lies in the computer's hand: the partner
+  // sends it to the melds at once, so its meld from the hand is not reported.
+  TCard PileTopInHand{};
 
   // --- deal and turn sequence (turns.cpp) ---
   void NewGame();

@@ -21,6 +21,14 @@ bool IsCanasta(const TMeldStatus& s, int column) {
   return column >= 0 && column < ColumnCount && s.CanastaKind[column] != NoCanasta;
 }
 
+void Report(TGame& g, const TMove& move) {
+  if (g.OpponentMoveMade) g.OpponentMoveMade(move);
+}
+
+bool SameCard(const TCard& a, const TCard& b) {
+  return a.Code == b.Code && a.Deck == b.Deck;
+}
+
 // The meld values before the opponent's turn: going out concealed earns more.
 void OpponentTurnStarts(TGame& g) {
   g.PlayerMeldValueBeforeTurn = g.PlayerMeldValue(false);
@@ -100,15 +108,30 @@ TCard TGame::OpponentMeldFromHand(int index) {
   }
   const TCard card = OpponentHand.Cards[index];
   OpponentRemoveFromHand(index);
+  if (PileTopInHand.Code != 0 && SameCard(card, PileTopInHand))
+    PileTopInHand = {};  // the partner has it melded already
+  else
+    Report(*this, moves::Meld{card.Code});
   return MeldOpponentCard(*this, card, card.X, card.Y);
 }
+
+namespace {
+// A red three that reached the hand is laid out at once; the partner's
+// program does the same on its own, so this is no move of its own.
+void LayOutRedThree(TGame& g) {
+  const TCard card = g.OpponentHand.Top();
+  g.OpponentRemoveFromHand(g.OpponentHand.Count - 1);
+  MeldOpponentCard(g, card, card.X, card.Y);
+}
+}  // namespace
 
 TCard TGame::OpponentDrawFromStock() {
   if (Stock.Count == 0) return {};
   OpponentTurnStarts(*this);
+  Report(*this, moves::DrawNew{});
   const TCard card = TakeFromStock();
   OpponentAddToHand(card, true);
-  if (IsRedThree(card.Code)) OpponentMeldFromHand(OpponentHand.Count - 1);
+  if (IsRedThree(card.Code)) LayOutRedThree(*this);
   OpponentTurnPhase = OpponentPhaseDrawn;
   OpponentTopCardPending = false;
   return card;
@@ -117,8 +140,10 @@ TCard TGame::OpponentDrawFromStock() {
 TCard TGame::OpponentTakeTopCard() {
   if (DiscardPile.Count == 0) return {};
   OpponentTurnStarts(*this);
+  Report(*this, moves::DrawPileTop{});
   const TCard top = TakeTopCard(DiscardPile);
   OpponentAddToHand(top, true);
+  PileTopInHand = top;
   OpponentTurnPhase = OpponentPhaseDrawn;
   return top;
 }
@@ -128,6 +153,7 @@ void TGame::OpponentTakePileTop() {
   if (DiscardPile.Count == 0) return;
   if (DiscardPile.Count > HugePile) Events->Sound(TSoundEvent::TakeHugePile, 0);
   OpponentTurnStarts(*this);
+  Report(*this, moves::DrawPileTop{});
   // The player's snapshot slots are free while the opponent moves: they keep
   // the opponent's side for an undo of the taking.
   CopyPile(SavedPlayerHand, OpponentHand);
@@ -141,9 +167,10 @@ void TGame::OpponentTakePileTop() {
 
 void TGame::OpponentTakePileRest() {
   OpponentTurnPhase = PhaseMeldSingle;
+  Report(*this, moves::DrawPileRest{});
   while (DiscardPile.Count > 0) {
     OpponentAddToHand(TakeTopCard(DiscardPile), true);
-    if (IsRedThree(OpponentHand.Top().Code)) OpponentMeldFromHand(OpponentHand.Count - 1);
+    if (IsRedThree(OpponentHand.Top().Code)) LayOutRedThree(*this);
   }
   DiscardFrozen = 0;
   OpponentTopCardPending = false;
@@ -151,6 +178,7 @@ void TGame::OpponentTakePileRest() {
 
 void TGame::OpponentUndoTakingPile() {
   OpponentTurnPhase = PhaseDraw;
+  Report(*this, moves::UndoPile{});
   if (!OpponentTopCardPending) return;  // nothing was taken: the snapshot is not the opponent's
   OpponentTopCardPending = false;
   const TCardPile hand = OpponentHand, melds = OpponentMelds, pile = DiscardPile;
@@ -175,6 +203,7 @@ void TGame::OpponentMeldWildcard(int handIndex, int column) {
   if (handIndex < 0 || handIndex >= OpponentHand.Count || column < 0 || column >= ColumnCount)
     return;
   TCard card = OpponentHand.Cards[handIndex];
+  Report(*this, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   const int32_t fromX = card.X, fromY = card.Y;
   const int before = TallyMeldColumn(OpponentMelds, Layout, column).Count;
   PlaceInColumnAt(OpponentMelds, false, IsCanasta(OpponentMeldStatus, column), card, column);
@@ -192,6 +221,7 @@ void TGame::OpponentUndoMeldCard(int meldIndex) {
   if (meldIndex < 0 || meldIndex >= OpponentMelds.Count) return;
   const int column = Layout.ColumnOfX(OpponentMelds.Cards[meldIndex].X);
   if (column < 0 || column >= ColumnCount) return;
+  Report(*this, moves::Undo{static_cast<uint8_t>(column), OpponentMelds.Cards[meldIndex].Code});
   const int count = TallyMeldColumn(OpponentMelds, Layout, column).Count;
   const bool canastaUndone = count == 7 && IsCanasta(OpponentMeldStatus, column);
   if (canastaUndone) {
@@ -209,6 +239,7 @@ void TGame::OpponentUndoMeldCard(int meldIndex) {
 void TGame::OpponentDiscardFromHand(int handIndex) {
   if (handIndex >= 0 && handIndex < OpponentHand.Count) {
     const TCard card = OpponentHand.Cards[handIndex];
+    Report(*this, moves::Discard{card.Code});
     OpponentRemoveFromHand(handIndex);
     PutOnPile(*this, card);
   }
@@ -219,6 +250,7 @@ void TGame::OpponentDiscardRedThree(int meldIndex) {
   if (meldIndex >= 0 && meldIndex < OpponentMelds.Count &&
       IsRedThree(OpponentMelds.Cards[meldIndex].Code)) {
     const int column = Layout.ColumnOfX(OpponentMelds.Cards[meldIndex].X);
+    Report(*this, moves::DiscardRedThree{OpponentMelds.Cards[meldIndex].Code});
     const TCard card = RemoveCardAt(OpponentMelds, -1, meldIndex,
                                     IsCanasta(OpponentMeldStatus, column), ThreesColumn);
     PutOnPile(*this, card);
@@ -228,6 +260,7 @@ void TGame::OpponentDiscardRedThree(int meldIndex) {
 }
 
 void TGame::OpponentPassDiscard() {
+  Report(*this, moves::PassDiscard{});
   OpponentEndTurn();
   Host.MessageBox(TMessageKind::Information, IsNetworkGame()
                                                  ? OpponentName + " passes the discard."
@@ -239,6 +272,7 @@ void TGame::OpponentEndTurn() {
   OpponentTurnPhase = OpponentPhaseFinished;
   // A taking left pending cannot outlast the turn.
   OpponentTopCardPending = false;
+  PileTopInHand = {};
   PlayerMeldValueBeforeTurn = PlayerMeldValue(false);
   // The whole table: the pile counts, the frozen mark and a fanned pile lie
   // outside the card rectangles, and a full repaint costs under 2 ms.
@@ -247,6 +281,7 @@ void TGame::OpponentEndTurn() {
 }
 
 bool TGame::OpponentEndHand() {
+  Report(*this, moves::HandOver{});
   EndedOnEmptyStock = 1;
   SetStockExhausted(Stock.Count == 0);
   return CheckEndOfHand();

@@ -28,7 +28,6 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
     g.Host.ShowWhoDrawsFirst(g.PlayerStarts ? "It's your turn to draw first."
                                             : "It's " + g.OpponentName + "'s turn to draw first.");
   g.ResetHandState();
-  g.OpponentTopCardPending = false;
   for (int slot = 0; slot < DeckSize; ++slot) {
     TCard c = MakeCard(m.Stock[slot].Code, m.Stock[slot].Deck);
     c.X = g.Layout.LeftMargin;
@@ -164,7 +163,6 @@ void PlaceMelds(TCardPile& pile, const std::vector<TWireCard>& cards, const TMel
 void TRemoteOpponent::Apply(const TLoadedGame& m) {
   TGame& g = game_;
   g.ResetHandState();
-  g.OpponentTopCardPending = false;
   for (const TWireCard& w : m.Piles[SecStock]) {
     TCard c = CardOf(w);
     c.X = g.Layout.LeftMargin;
