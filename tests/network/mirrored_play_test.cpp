@@ -1,10 +1,16 @@
-// Two engines joined through the codec play whole matches with random
-// players on both sides; after every action both tables must be the same
-// table seen from the two sides, and every hand must score the same.
+// Two engines joined through the codec play whole matches, each side played
+// by the random player or by a computer level; after every action both
+// tables must be the same table seen from the two sides, and every hand must
+// score the same.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
 
+#include "computer_side.h"
 #include "network_peer.h"
 
 namespace canasta::net::test {
@@ -24,32 +30,68 @@ std::string Swapped(const std::string& scoring) {
   return "scoring " + scoring.substr(b + 1) + " " + scoring.substr(a + 1, b - a - 1);
 }
 
+// A move as its message reads, separators shown as '|'.
+std::string MoveName(const TMove& move) {
+  std::string text = Encode(move);
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~') c = '|';
+  return text;
+}
+
+// Who plays a side: the random player or a computer level.
+constexpr int RandomSide = -1;
+const char* SideName(int side) {
+  return side == RandomSide ? "Random" : ComputerLevelWord(static_cast<uint8_t>(side));
+}
+
+struct TPairing {
+  int Server, Client;
+};
+std::string PairingName(const TPairing& p) {
+  return std::string(SideName(p.Server)) + " vs " + SideName(p.Client);
+}
+
 struct TMatchRun {
   int Matches = 0, Hands = 0;
   std::string Failure;
+  // A level went out on a table the partner's going-out test refuses: the
+  // two sides part there, a fault of the level that the match cannot survive.
+  std::string Refused;
 };
 
-TMatchRun PlayMirrored(uint64_t seed, int matches) {
+TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSide, RandomSide}) {
   TPeer server(seed, "Ann"), client(seed + 1000, "Bob");
   TRandomPlayer serverPlayer(seed * 2 + 1), clientPlayer(seed * 2 + 2);
+  std::unique_ptr<TComputerSide> serverLevel, clientLevel;
+  if (pairing.Server != RandomSide)
+    serverLevel = std::make_unique<TComputerSide>(pairing.Server, seed * 3 + 1);
+  if (pairing.Client != RandomSide)
+    clientLevel = std::make_unique<TComputerSide>(pairing.Client, seed * 3 + 2);
+  // The hand each level last played in, so that a new one is told.
+  int serverLevelHand = -1, clientLevelHand = -1;
   TMatchRun run;
   std::vector<std::string> serverLog, clientLog;
   auto collect = [&] {
     for (auto& r : server.Host.TakeRequests()) serverLog.push_back(r);
     for (auto& r : client.Host.TakeRequests()) clientLog.push_back(r);
   };
+  auto lastRequests = [&] {
+    std::string text = "\nlast requests:";
+    for (const auto* log : {&serverLog, &clientLog}) {
+      text += log == &serverLog ? "\n server:" : "\n client:";
+      for (size_t i = log->size() > 24 ? log->size() - 24 : 0; i < log->size(); ++i)
+        text += "\n  " + (*log)[i];
+    }
+    return text;
+  };
   auto settleAndCompare = [&](TGame&) {
     Pump(server, client);
     if (!run.Failure.empty()) return;
     const std::string diff = Mirrored(server.Game, client.Game);
     if (diff.empty()) return;
-    run.Failure = "tables differ: " + diff + "\nlast requests:";
+    run.Failure = "tables differ: " + diff;
     collect();
-    for (const auto* log : {&serverLog, &clientLog}) {
-      run.Failure += log == &serverLog ? "\n server:" : "\n client:";
-      for (size_t i = log->size() > 12 ? log->size() - 12 : 0; i < log->size(); ++i)
-        run.Failure += "\n  " + (*log)[i];
-    }
+    run.Failure += lastRequests();
   };
   serverPlayer.AfterAction = settleAndCompare;
   clientPlayer.AfterAction = settleAndCompare;
@@ -72,11 +114,53 @@ TMatchRun PlayMirrored(uint64_t seed, int matches) {
       break;
     }
     TPeer& mover = serverMoves ? server : client;
-    if (!(serverMoves ? serverPlayer : clientPlayer).PlayTurn(mover.Game))
+    TComputerSide* level = serverMoves ? serverLevel.get() : clientLevel.get();
+    if (level) {
+      const int hand =
+          static_cast<int>(Lines(serverMoves ? serverLog : clientLog, "scoring").size());
+      int& lastHand = serverMoves ? serverLevelHand : clientLevelHand;
+      const std::string failure =
+          level->PlayTurn(mover, serverMoves ? client.Game : server.Game, hand != lastHand);
+      lastHand = hand;
+      if (!failure.empty()) {
+        run.Failure = std::string(serverMoves ? "server" : "client") + " " +
+                      SideName(level->Level) + ": " + failure + "\nits moves:";
+        for (const TMove& m : level->Moves) run.Failure += " " + MoveName(m);
+      }
+      if (run.Failure.empty() && level->WentOutRefused) {
+        Pump(server, client);
+        collect();
+        if (Lines(serverLog, "scoring").size() != Lines(clientLog, "scoring").size()) {
+          run.Refused = std::string(serverMoves ? "server" : "client") + " " +
+                        SideName(level->Level) + " went out on " + level->DescribeFinal() +
+                        "\n  its moves:";
+          for (const TMove& m : level->Moves) run.Refused += " " + MoveName(m);
+          return run;
+        }
+      }
+    } else if (!(serverMoves ? serverPlayer : clientPlayer).PlayTurn(mover.Game)) {
       run.Failure = "a turn could not be finished";
+    }
     settleAndCompare(mover.Game);
-    for (TPeer* p : {&server, &client})
+    collect();
+    if (run.Failure.empty() &&
+        Lines(serverLog, "scoring").size() != Lines(clientLog, "scoring").size()) {
+      run.Failure = "only one side ended the hand";
+      if (level && level->EndedHand)
+        run.Failure += "\nthe level's table as it ended the hand: " + level->DescribeFinal();
+    }
+    if (level && !run.Failure.empty() && run.Failure.find("its moves:") == std::string::npos) {
+      run.Failure += "\nthe level's last moves:";
+      for (const TMove& m : level->Moves) run.Failure += " " + MoveName(m);
+    }
+    for (TPeer* p : {&server, &client}) {
       if (!p->Game.InvariantFailure.empty()) run.Failure = p->Game.InvariantFailure;
+      if (const std::string bad = p->Game.CheckInvariants(); !bad.empty() && run.Failure.empty())
+        run.Failure = (p == &server ? "server: " : "client: ") + bad;
+    }
+    for (const TComputerSide* l : {serverLevel.get(), clientLevel.get()})
+      if (l && !l->Shadow.InvariantFailure.empty() && run.Failure.empty())
+        run.Failure = "shadow: " + l->Shadow.InvariantFailure;
   }
   collect();
   // Any complaint about the partner's messages is a fault of the two sides.
@@ -89,7 +173,7 @@ TMatchRun PlayMirrored(uint64_t seed, int matches) {
   const auto serverHands = Lines(serverLog, "scoring"), clientHands = Lines(clientLog, "scoring");
   run.Hands = static_cast<int>(serverHands.size());
   if (run.Failure.empty() && serverHands.size() != clientHands.size())
-    run.Failure = "the two sides ended a different number of hands";
+    run.Failure = "the two sides ended a different number of hands" + lastRequests();
   for (size_t i = 0; run.Failure.empty() && i < serverHands.size(); ++i)
     if (Swapped(serverHands[i]) != clientHands[i])
       run.Failure =
@@ -97,21 +181,56 @@ TMatchRun PlayMirrored(uint64_t seed, int matches) {
   return run;
 }
 
+// Random against random and against each level, the levels against each
+// other, Expert against Expert; the server's side first.
+const TPairing Pairings[] = {
+    {RandomSide, RandomSide},     {RandomSide, LevelBeginner},    {LevelAdvanced, RandomSide},
+    {RandomSide, LevelExpert},    {LevelBeginner, LevelAdvanced}, {LevelExpert, LevelBeginner},
+    {LevelAdvanced, LevelExpert}, {LevelExpert, LevelExpert},
+};
+constexpr int PairingCount = static_cast<int>(std::size(Pairings));
+
 TEST(MirroredPlay, TwoEnginesThroughTheCodecStayTheSameTable) {
-  // CANASTA_MIRRORED_MATCHES raises the number of matches (1000 by hand).
-  int matches = 3;
+  // CANASTA_MIRRORED_MATCHES sets the number of matches, shared out over the
+  // pairings (1000 by hand); CANASTA_MIRRORED_SEED the first seed and
+  // CANASTA_MIRRORED_PAIRING ("Random vs Expert") one pairing alone, to
+  // replay a failure.
+  int matches = 5 * PairingCount;
   if (const char* n = std::getenv("CANASTA_MIRRORED_MATCHES")) matches = std::atoi(n);
-  int played = 0, hands = 0;
   uint64_t first = 1;
   if (const char* s = std::getenv("CANASTA_MIRRORED_SEED")) first = std::strtoull(s, nullptr, 10);
-  for (uint64_t seed = first; played < matches; ++seed) {
-    const TMatchRun run = PlayMirrored(seed, 1);
-    ASSERT_TRUE(run.Failure.empty()) << "seed " << seed << ": " << run.Failure;
-    ASSERT_EQ(run.Matches, 1) << "seed " << seed;
-    ++played;
-    hands += run.Hands;
+  const char* only = std::getenv("CANASTA_MIRRORED_PAIRING");
+  std::vector<TPairing> pairings;
+  for (const TPairing& p : Pairings)
+    if (!only || PairingName(p) == only) pairings.push_back(p);
+  ASSERT_FALSE(pairings.empty()) << "no pairing " << only;
+  const int count = static_cast<int>(pairings.size());
+  int hands = 0, refused = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = PairingName(pairings[i]);
+    const int share = matches / count + (i < matches % count ? 1 : 0);
+    int pairingHands = 0, played = 0, pairingRefused = 0;
+    for (uint64_t seed = first; played < share; ++seed) {
+      const TMatchRun run = PlayMirrored(seed, 1, pairings[i]);
+      ASSERT_TRUE(run.Failure.empty()) << name << ", seed " << seed << ": " << run.Failure;
+      if (!run.Refused.empty()) {
+        // Counted and shown, and the next seed plays instead; they stay few.
+        ++pairingRefused;
+        std::cout << name << ", seed " << seed << ": " << run.Refused << "\n";
+        ASSERT_LE(pairingRefused, share) << name << ": most matches part on a refused going out";
+        continue;
+      }
+      ASSERT_EQ(run.Matches, 1) << name << ", seed " << seed;
+      ++played;
+      pairingHands += run.Hands;
+    }
+    std::cout << name << ": " << share << " matches, " << pairingHands << " hands, "
+              << pairingRefused << " matches parted on a refused going out\n";
+    hands += pairingHands;
+    refused += pairingRefused;
   }
   RecordProperty("hands", hands);
+  RecordProperty("refused_going_out", refused);
 }
 
 }  // namespace

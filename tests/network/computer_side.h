@@ -1,0 +1,148 @@
+// A computer level playing the local player of a network peer. The levels
+// play only the opponent's side of a game, so each turn runs on a shadow
+// game: the peer's table seen from the partner's side, rebuilt the way a
+// received LOADGAME rebuilds it. The level's moves, heard as the partner's
+// program would send them, leave through the peer's session; the peer's own
+// table then takes the shadow's outcome back through the same swap.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "computer/computer_player.h"
+#include "network/payloads.h"
+#include "network/remote_opponent.h"
+#include "network_peer.h"
+
+namespace canasta::net::test {
+
+// Hears the shadow's end of hand before it deals the next one.
+struct TShadowEvents : IMatchEvents {
+  std::function<void(const THandResult&)> OnHandEnded;
+  void HandEnded(const THandResult& hand) override {
+    if (OnHandEnded) OnHandEnded(hand);
+  }
+};
+
+class TComputerSide {
+ public:
+  TComputerSide(uint8_t level, uint64_t seed)
+      : Level(level), Shadow(Host, Events, Settings, seed), Player(MakeComputerPlayer(level)) {
+    Shadow.MoveDelay = 0;
+    Shadow.CheckAfterEveryAction = true;
+    Shadow.ComputerLevel = level;
+    // Nobody plays the shadow's opponent: a deal after the shadow's end of
+    // hand must not start a turn of its own.
+    Shadow.Computer = nullptr;
+  }
+
+  uint8_t Level;
+  RecordingHost Host;
+  TShadowEvents Events;
+  SettingsStore Settings{""};
+  TGame Shadow;
+  std::unique_ptr<IComputerPlayer> Player;
+  // The moves of the last turn, in the order they were sent, and the
+  // shadow's table after them (as the hand ended, when it did).
+  std::vector<TMove> Moves;
+  TGameState Final;
+  bool EndedHand = false;
+  // The level went out with a table that the partner's going-out test
+  // refuses (a column with more wildcards than naturals, say): its own side
+  // ends the hand, the partner's does not.
+  bool WentOutRefused = false;
+
+  // The level's side of Final: its hand, then its melds column by column.
+  std::string DescribeFinal() const {
+    std::string text = "hand";
+    for (int i = 0; i < Final.OpponentHand.Count; ++i)
+      text += " " + std::to_string(Final.OpponentHand.Cards[i].Code);
+    text += "; melds";
+    for (int column = 0; column < ColumnCount; ++column) {
+      std::string cards;
+      for (int i = 0; i < Final.OpponentMelds.Count; ++i)
+        if (Shadow.Layout.ColumnOfX(Final.OpponentMelds.Cards[i].X) == column)
+          cards += " " + std::to_string(Final.OpponentMelds.Cards[i].Code);
+      if (!cards.empty())
+        text += " [" + std::to_string(column) + ":" + cards + " kind " +
+                std::to_string(Final.OpponentMeldStatus.CanastaKind[column]) + "]";
+    }
+    return text + "; canastas " + std::to_string(Final.OpponentMeldStatus.Canastas);
+  }
+
+  // Plays the turn of peer's local player; partner is the other peer, whose
+  // engine keeps the cards its player took from the pile (public to both).
+  // A new hand makes the Expert forget what it remembered. Returns what went
+  // wrong, empty when the turn went through.
+  std::string PlayTurn(TPeer& peer, const TGame& partner, bool newHand) {
+    TGame& g = peer.Game;
+    TGame& s = Shadow;
+    s.Rules = g.Rules;
+    s.Layout = g.Layout;
+    TRemoteOpponent(s).Apply(LoadedGameOf(g, g.Layout));
+    // What LOADGAME does not carry.
+    s.SetStockExhausted(g.StockExhausted != 0);
+    s.PlayerKnownCards = partner.PlayerKnownCards;
+    s.WentOut = WentOutNobody;
+    s.OpponentsTurn = 1;
+    s.OpponentTurnPhase = OpponentPhaseStart;
+    s.SetTurnPhase(PhaseOpponent);
+    s.InvariantFailure.clear();
+    if (std::string bad = s.CheckInvariants(); !bad.empty())
+      return "shadow before the turn: " + bad;
+
+    Moves.clear();
+    WentOutRefused = false;
+    std::optional<TGameState> ended;
+    s.OpponentMoveMade = [&](const TMove& m) {
+      if (!ended) Moves.push_back(m);
+    };
+    Events.OnHandEnded = [&](const THandResult& hand) {
+      if (ended) return;
+      // The table as the hand ended, before the shadow scored it.
+      ended = static_cast<const TGameState&>(s);
+      ended->PlayerScore -= hand.Player[RowTotal].Value;
+      ended->OpponentScore -= hand.Opponent[RowTotal].Value;
+      // The partner ends the hand only on a table its going-out test accepts.
+      WentOutRefused = s.WentOut == WentOutOpponent && !s.OpponentWentOut();
+    };
+    if (newHand) Player->NewHand(s);
+    Player->ComputerTurn(s);
+    s.OpponentMoveMade = nullptr;
+    Events.OnHandEnded = nullptr;
+    for (const std::string& r : Host.TakeRequests())
+      if (r.rfind("message Error", 0) == 0) return "the level complained: " + r;
+    if (!s.InvariantFailure.empty()) return "shadow: " + s.InvariantFailure;
+    EndedHand = ended.has_value();
+    Final = ended ? *ended : static_cast<const TGameState&>(s);
+    const TGameState& after = Final;
+    if (std::string bad = CheckCardInvariant(after); !bad.empty()) return "shadow after: " + bad;
+
+    // The peer's table becomes the shadow's, seen from its own side again.
+    TRemoteOpponent(g).Apply(LoadedGameOf(after, s.Layout));
+    g.SetStockExhausted(after.StockExhausted != 0);
+    g.PlayerMeldValueBeforeTurn = after.OpponentMeldValueBeforeTurn;
+    g.OpponentMeldValueBeforeTurn = after.PlayerMeldValueBeforeTurn;
+    g.OpponentsTurn = g.TurnPhase == PhaseOpponent ? 1 : 0;
+    if (std::string bad = g.CheckInvariants(); !bad.empty()) return "peer after the turn: " + bad;
+
+    bool handOver = false;
+    for (const TMove& m : Moves) {
+      handOver = handOver || std::holds_alternative<moves::HandOver>(m);
+      peer.Session.MoveMade(m);
+    }
+    if (!ended) {
+      if (!g.OpponentsTurn) return "the level's turn did not pass to the partner";
+      return {};
+    }
+    // The peer ends its own hand, as the player's last move would have.
+    if (handOver) g.EndedOnEmptyStock = 1;
+    if (!g.CheckEndOfHand()) return "the hand ended in the shadow but not on the peer";
+    return {};
+  }
+};
+
+}  // namespace canasta::net::test
