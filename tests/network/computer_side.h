@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,65 @@ struct TShadowEvents : IMatchEvents {
     if (OnHandEnded) OnHandEnded(hand);
   }
 };
+
+// The shadow's table after one of the level's moves; the pile's top card
+// may still lie in the level's hand, where the partner has it melded.
+struct TTableAfterMove {
+  TGameState Table;
+  TCard PileTopInHand;
+  uint8_t OutOfHand = 0;  // code of a card on its way from the hand to the melds
+};
+
+// Empty when the partner's table is the shadow's (both see the level as the
+// opponent), else what differs.
+inline std::string SameTable(const TGame& partner, const TTableAfterMove& after,
+                             const TLayout& layout, bool takingPile) {
+  const TGameState& s = after.Table;
+  auto melds = [](const TCardPile& pile, const TLayout& l) {
+    std::map<std::pair<int, int>, int> c;
+    for (int i = 0; i < pile.Count; ++i) ++c[{l.ColumnOfX(pile.Cards[i].X), pile.Cards[i].Code}];
+    return c;
+  };
+  auto order = [](const TCardPile& pile) {
+    std::vector<int> codes;
+    for (int i = 0; i < pile.Count; ++i) codes.push_back(pile.Cards[i].Code);
+    return codes;
+  };
+  if (order(partner.Stock) != order(s.Stock)) return "stock";
+  if (order(partner.DiscardPile) != order(s.DiscardPile)) return "discard pile";
+  // The levels unfreeze the pile as they take it, the partner with the rest.
+  if (!takingPile && partner.DiscardFrozen != s.DiscardFrozen) return "frozen flag";
+  if (Census(partner.PlayerHand) != Census(s.PlayerHand)) return "partner's hand";
+  if (melds(partner.PlayerMelds, partner.Layout) != melds(s.PlayerMelds, layout))
+    return "partner's melds";
+  TCardCensus levelHand = Census(s.OpponentHand);
+  if (after.OutOfHand != 0) ++levelHand[after.OutOfHand];
+  auto levelMelds = melds(s.OpponentMelds, layout);
+  const TCard top = after.PileTopInHand;
+  if (top.Code != 0) {
+    // The partner melded the top card at once.
+    if (--levelHand[top.Code] == 0) levelHand.erase(top.Code);
+    ++levelMelds[{top.Rank, top.Code}];
+  }
+  if (Census(partner.OpponentHand) != levelHand) {
+    auto text = [](const TCardCensus& c) {
+      std::string t;
+      for (const auto& [code, copies] : c)
+        t += " " + std::to_string(code) + "x" + std::to_string(copies);
+      return t;
+    };
+    return "level's hand: partner" + text(Census(partner.OpponentHand)) + "; level" +
+           text(levelHand);
+  }
+  if (melds(partner.OpponentMelds, partner.Layout) != levelMelds) return "level's melds";
+  // A canasta the top card completes is counted when the level melds it.
+  if (top.Code == 0 && (partner.OpponentMeldStatus.Canastas != s.OpponentMeldStatus.Canastas ||
+                        partner.OpponentMeldStatus.CanastaKind != s.OpponentMeldStatus.CanastaKind))
+    return "level's meld status";
+  if (partner.PlayerScore != s.PlayerScore || partner.OpponentScore != s.OpponentScore)
+    return "scores";
+  return {};
+}
 
 class TComputerSide {
  public:
@@ -77,7 +137,8 @@ class TComputerSide {
   // engine keeps the cards its player took from the pile (public to both).
   // A new hand makes the Expert forget what it remembered. Returns what went
   // wrong, empty when the turn went through.
-  std::string PlayTurn(TPeer& peer, const TGame& partner, bool newHand) {
+  std::string PlayTurn(TPeer& peer, TPeer& partnerPeer, bool newHand) {
+    const TGame& partner = partnerPeer.Game;
     TGame& g = peer.Game;
     TGame& s = Shadow;
     s.Rules = g.Rules;
@@ -97,8 +158,18 @@ class TComputerSide {
     Moves.clear();
     WentOutRefused = false;
     std::optional<TGameState> ended;
+    std::vector<TTableAfterMove> afterMoves;
     s.OpponentMoveMade = [&](const TMove& m) {
-      if (!ended) Moves.push_back(m);
+      if (ended) return;
+      // A move is heard before it is made: the table now is the one the
+      // move before left.
+      if (!Moves.empty()) {
+        // A meld from the hand is heard with its card out of the hand already.
+        const auto* meld = std::get_if<moves::Meld>(&m);
+        afterMoves.push_back(
+            {static_cast<const TGameState&>(s), s.PileTopInHand, meld ? meld->Code : uint8_t{0}});
+      }
+      Moves.push_back(m);
     };
     Events.OnHandEnded = [&](const THandResult& hand) {
       if (ended) return;
@@ -129,10 +200,23 @@ class TComputerSide {
     g.OpponentsTurn = g.TurnPhase == PhaseOpponent ? 1 : 0;
     if (std::string bad = g.CheckInvariants(); !bad.empty()) return "peer after the turn: " + bad;
 
-    bool handOver = false;
-    for (const TMove& m : Moves) {
-      handOver = handOver || std::holds_alternative<moves::HandOver>(m);
-      peer.Session.MoveMade(m);
+    // Each move goes to the partner alone (its answers wait for the next
+    // pump), and the partner's table must then be the shadow's after it. The
+    // last move of a hand that ended is left out: the partner scores it and
+    // may deal at once.
+    if (!ended && !Moves.empty()) afterMoves.push_back({Final, s.PileTopInHand});
+    bool handOver = false, takingPile = false;
+    for (size_t i = 0; i < Moves.size(); ++i) {
+      handOver = handOver || std::holds_alternative<moves::HandOver>(Moves[i]);
+      if (std::holds_alternative<moves::DrawPileTop>(Moves[i])) takingPile = true;
+      if (std::holds_alternative<moves::DrawPileRest>(Moves[i])) takingPile = false;
+      peer.Session.MoveMade(Moves[i]);
+      std::string bytes;
+      bytes.swap(peer.Link.Out);
+      partnerPeer.Session.Received(bytes);
+      if (i >= afterMoves.size()) continue;
+      if (std::string diff = SameTable(partner, afterMoves[i], s.Layout, takingPile); !diff.empty())
+        return "after move " + std::to_string(i + 1) + " the partner's table differs: " + diff;
     }
     if (!ended) {
       if (!g.OpponentsTurn) return "the level's turn did not pass to the partner";

@@ -120,7 +120,7 @@ TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSid
           static_cast<int>(Lines(serverMoves ? serverLog : clientLog, "scoring").size());
       int& lastHand = serverMoves ? serverLevelHand : clientLevelHand;
       const std::string failure =
-          level->PlayTurn(mover, serverMoves ? client.Game : server.Game, hand != lastHand);
+          level->PlayTurn(mover, serverMoves ? client : server, hand != lastHand);
       lastHand = hand;
       if (!failure.empty()) {
         run.Failure = std::string(serverMoves ? "server" : "client") + " " +
