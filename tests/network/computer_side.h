@@ -6,6 +6,7 @@
 // table then takes the shadow's outcome back through the same swap.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,9 +92,11 @@ class TComputerSide {
  public:
   TComputerSide(uint8_t level, uint64_t seed)
       : Level(level), Shadow(Host, Events, Settings, seed), Player(MakeComputerPlayer(level)) {
-    Shadow.MoveDelay = 0;
+    TComputerOptions options;
+    options.Level = level;
+    options.MoveDelay = 0;
+    ApplyComputerOptions(Shadow, options);
     Shadow.CheckAfterEveryAction = true;
-    Shadow.ComputerLevel = level;
     // Nobody plays the shadow's opponent: a deal after the shadow's end of
     // hand must not start a turn of its own.
     Shadow.Computer = nullptr;
@@ -114,6 +117,28 @@ class TComputerSide {
   // refuses (a column with more wildcards than naturals, say): its own side
   // ends the hand, the partner's does not.
   bool WentOutRefused = false;
+
+  // The cards of the level's hand that its partner has seen: the engine
+  // keeps them for a player who takes the pile (all but the top card and
+  // the red threes) until they leave the hand.
+  TKnownCards KnownAfterTurn(const TKnownCards& before, const TCardPile& pileBefore,
+                             const TCardPile& hand) const {
+    std::vector<TCard> seen(before.Cards.begin(), before.Cards.begin() + before.Count);
+    const bool tookPile = std::any_of(Moves.begin(), Moves.end(), [](const TMove& m) {
+      return std::holds_alternative<moves::DrawPileRest>(m);
+    });
+    if (tookPile)
+      for (int i = 0; i + 1 < pileBefore.Count; ++i)
+        if (!IsRedThree(pileBefore.Cards[i].Code)) seen.push_back(pileBefore.Cards[i]);
+    TCardCensus inHand = Census(hand);
+    TKnownCards known;
+    for (const TCard& c : seen)
+      if (inHand[c.Code] > 0 && known.Count < DeckSize) {
+        --inHand[c.Code];
+        known.Cards[known.Count++] = c;
+      }
+    return known;
+  }
 
   // The level's side of Final: its hand, then its melds column by column.
   std::string DescribeFinal() const {
@@ -141,6 +166,8 @@ class TComputerSide {
     const TGame& partner = partnerPeer.Game;
     TGame& g = peer.Game;
     TGame& s = Shadow;
+    const TKnownCards knownBefore = g.PlayerKnownCards;
+    const TCardPile pileBefore = g.DiscardPile;
     s.Rules = g.Rules;
     s.Layout = g.Layout;
     TRemoteOpponent(s).Apply(LoadedGameOf(g, g.Layout));
@@ -198,6 +225,7 @@ class TComputerSide {
     g.PlayerMeldValueBeforeTurn = after.OpponentMeldValueBeforeTurn;
     g.OpponentMeldValueBeforeTurn = after.PlayerMeldValueBeforeTurn;
     g.OpponentsTurn = g.TurnPhase == PhaseOpponent ? 1 : 0;
+    g.PlayerKnownCards = KnownAfterTurn(knownBefore, pileBefore, g.PlayerHand);
     if (std::string bad = g.CheckInvariants(); !bad.empty()) return "peer after the turn: " + bad;
 
     // Each move goes to the partner alone (its answers wait for the next
