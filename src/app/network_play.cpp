@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "app/main_window.h"
 #include "app/network_windows.h"
@@ -66,6 +67,10 @@ void TNetworkPlay::StartConnection(const QString& address) {
   w->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(w, &QDialog::rejected, &window_, [this] { StopWaiting1Click(); });
   connecting_ = w;
+  // Centred on the screen, not over the table: it belongs to the connection.
+  w->adjustSize();
+  if (const QScreen* screen = window_.screen())
+    w->move(screen->availableGeometry().center() - w->rect().center());
   w->show();
   w->tmTryConnect.start();
   if (asServer_)
