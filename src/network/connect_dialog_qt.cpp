@@ -170,6 +170,9 @@ void TfmConnect::bnConnectClick() {
   bnConnect->setEnabled(false);
   if (AsServer()) {
     partnerAddress_.clear();
+    // A name that failed before does not spoil the attempt the player
+    // corrected it to.
+    AttemptValid = true;
     accept();
     return;
   }
@@ -194,6 +197,7 @@ void TfmConnect::bnConnectClick() {
     }
   }
   partnerAddress_ = address;
+  AttemptValid = true;
   accept();
 }
 

@@ -45,7 +45,8 @@ class TfmConnect : public QDialog {
   bool AsServer() const;
   QString PartnerAddress() const { return partnerAddress_; }
   QString PlayerName() const { return playerName_; }
-  // Cleared when a host name could not be resolved.
+  // Cleared when a host name could not be resolved, set again by a
+  // successful Connect.
   bool AttemptValid = true;
   // Where "Refresh" finds the own addresses (the tests give their own).
   static inline std::function<QStringList()> AddressSource = OwnAddresses;

@@ -189,7 +189,7 @@ TEST_F(NetworkCommandsTest, CancelInTheConnectingWindowEndsAClientsRetries) {
   EXPECT_EQ(w->Game().ComputerLevel, level);
 }
 
-TEST_F(NetworkCommandsTest, AnUnresolvableNameOrCancelStartsNothing) {
+TEST_F(NetworkCommandsTest, AnUnresolvableNameOrCancelStartsNothingACorrectedAddressDoes) {
   auto w = Start("Bob");
   // The name fails, then the dialog is cancelled: the attempt is over.
   TMessageAnswers answers;
@@ -204,6 +204,25 @@ TEST_F(NetworkCommandsTest, AnUnresolvableNameOrCancelStartsNothing) {
   EXPECT_EQ(ConnectingWindow(), nullptr);
   EXPECT_EQ(Items(*w), Idle);
   EXPECT_EQ(w->Network().Session().NetRole, net::RoleNone);
+
+  // The name fails, the player types the number instead and connects: the
+  // attempt runs.
+  answers.Texts.clear();
+  OnNextModal<TfmConnect>([](TfmConnect& d) {
+    d.rbClient->click();
+    d.cbIPPartner->setEditText("opponent.invalid");
+    d.bnConnect->click();
+    d.cbIPPartner->setEditText("127.0.0.1");
+    d.bnConnect->click();
+  });
+  w->Menu().ConnecttoPartner1->trigger();
+  EXPECT_EQ(answers.Texts, QStringList{"Canasta could not resolve the opponent name."});
+  ASSERT_NE(ConnectingWindow(), nullptr);
+  EXPECT_EQ(ConnectingWindow()->lbText->text(), "Trying to (re)connect to 127.0.0.1...");
+  EXPECT_EQ(Items(*w), Attempt);
+  EXPECT_EQ(w->Network().Session().NetRole, net::RoleClient);
+  w->Menu().StopWaiting1->trigger();
+  EXPECT_EQ(Items(*w), Idle);
 }
 
 TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
