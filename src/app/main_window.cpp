@@ -28,7 +28,6 @@
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
-#include "network/chat_and_rules.h"
 #include "network/invitation.h"
 #include "online/upgrade_check.h"
 #include "online/version.h"
@@ -107,11 +106,9 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 
   networkWindows_ = std::make_unique<TNetworkWindows>(
       *settings_, this,
-      TNetworkWindows::TLinks{[this](const std::string& line) {
-                                net::SendChatLine(network_->Session(), network_->Link(), line);
-                              },
-                              [this] { return game_->Rules; },
-                              [this](const TRules& rules) { AdoptRules(rules); }});
+      TNetworkWindows::TLinks{
+          [this](const std::string& line) { network_->Session().SendChatLine(line); },
+          [this] { return game_->Rules; }, [this](const TRules& rules) { AdoptRules(rules); }});
   table_->installEventFilter(this);
 
   CreateMenus();

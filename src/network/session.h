@@ -111,7 +111,10 @@ class TSession : public IMatchEvents {
   // 0 while Disconnect runs: the socket events it causes are not handled.
   uint8_t DisconnectHandling = 1;
 
-  void SendChat(const std::string& text);
+  // A whole chat line, the name already in front ("Ann: hello"), to the
+  // partner; nothing while no partner is connected. The codec drops bytes
+  // 254 and 255 from it and cuts it to 255 bytes.
+  void SendChatLine(const std::string& line);
 
   // IMatchEvents: the local player's moves and rules go to the partner.
   void MoveMade(const TMove& move) override;

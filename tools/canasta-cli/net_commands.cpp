@@ -64,7 +64,7 @@ std::string TCli::Net(const Args& a) {
 
 std::string TCli::Chat(const Args& a) {
   if (!session_.NetConnected) return "error: not connected";
-  sessionUi_.Say(session_, link_, a.size() > 1 ? a[1] : std::string());
+  sessionUi_.Say(session_, a.size() > 1 ? a[1] : std::string());
   return "ok";
 }
 
