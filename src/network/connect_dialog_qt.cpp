@@ -21,6 +21,13 @@
 
 namespace canasta::net {
 
+namespace {
+
+// Room for a whole dotted address ("255.255.255.255") or a short host name.
+constexpr int AddressColumns = 20;
+
+}  // namespace
+
 bool IsAddressText(const QString& text) {
   for (QChar c : text) {
     const char16_t u = c.unicode();
@@ -78,6 +85,9 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   setWindowTitle("Connect to Opponent");
   playerName_ = playerName.isEmpty() ? "Opponent" : playerName;
   auto* layout = new QVBoxLayout(this);
+  // The dialog takes the size of the one group it shows, so switching the
+  // role leaves no empty space behind.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   auto* role = new QGroupBox("Be the", this);
   auto* roleLayout = new QHBoxLayout(role);
@@ -104,6 +114,7 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   cbIPPartner = new QComboBox(partner_);
   cbIPPartner->setEditable(true);
   cbIPPartner->setMaxVisibleItems(AddressHistoryLength);
+  cbIPPartner->setMinimumContentsLength(AddressColumns);
   cbIPPartner->setInsertPolicy(QComboBox::NoInsert);
   cbIPPartner->addItems(ReadAddressHistory(settings_));
   cbIPPartner->setEditText(QString::fromStdString(ReadSetting(settings_, setting::LANAddress)));

@@ -93,7 +93,12 @@ TEST_F(ConnectDialogTest, TheRoleShowsItsGroupAndConnectNeedsAnAddressOnlyAsClie
   EXPECT_EQ(d.lbIPAddress->item(0)->text(), "192.168.0.7");
   EXPECT_TRUE(d.bnConnect->isEnabled()) << "a server needs no address";
 
+  const QSize serverSize = d.size();
   d.rbClient->click();
+  QApplication::processEvents();
+  EXPECT_LT(d.height(), serverSize.height()) << "no empty space where the list was";
+  EXPECT_GE(d.cbIPPartner->width(),
+            d.cbIPPartner->fontMetrics().horizontalAdvance("255.255.255.255"));
   EXPECT_FALSE(own->isVisible());
   EXPECT_TRUE(partner->isVisible());
   EXPECT_FALSE(d.bnConnect->isEnabled()) << "a client needs an address";
