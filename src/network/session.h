@@ -104,6 +104,9 @@ class TSession : public IMatchEvents {
   // the game and ends the network game with a warning.
   enum class TSocketError { Refused, TimedOut, Unreachable, Reset, Other };
   enum class TErrorAction { Retry, Reconnect, Ended };
+  // A refused connect on this machine or the LAN fails at once: the retries
+  // of a client waiting for its server are spaced so they do not spin.
+  static constexpr int RetryPauseMs = 200;
   TErrorAction SocketError(TSocketError error, const std::string& platformText);
   // The partner closed the connection: the network game ends.
   void PartnerClosed();

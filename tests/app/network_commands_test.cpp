@@ -173,9 +173,14 @@ TEST_F(NetworkCommandsTest, CancelInTheConnectingWindowEndsAClientsRetries) {
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->lbText->text(), "Trying to (re)connect to 127.0.0.1...");
   EXPECT_EQ(Items(*w), Attempt);
-  // Nobody serves: the client keeps trying without a word.
+  // Nobody serves: the client keeps trying without a word, and without
+  // spinning (a refused connect on this machine fails at once).
   TMessageAnswers answers;
-  QTest::qWait(300);
+  const int before = w->Network().Link().ConnectAttempts();
+  QTest::qWait(1000);
+  const int attempts = w->Network().Link().ConnectAttempts() - before;
+  EXPECT_GE(attempts, 2);
+  EXPECT_LE(attempts, 1000 / net::TSession::RetryPauseMs + 1);
   EXPECT_TRUE(answers.Texts.isEmpty()) << answers.Texts.join("|").toStdString();
   EXPECT_EQ(w->Network().Session().NetRole, net::RoleClient);
   ASSERT_EQ(ConnectingWindow(), t);
