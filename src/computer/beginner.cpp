@@ -54,7 +54,6 @@ void TBeginnerPlayer::TakePile() {
   G->DiscardFrozen = 0;
   G->Host.Pause(G->MoveDelay);
   const TCard top = TakeTopOfPile();
-  AddToHand(top);
   Count();
   MeldTopCardOfPile(top.Rank);
   MakeFirstMeld();

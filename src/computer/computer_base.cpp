@@ -34,8 +34,9 @@ void TComputerBase::Count() {
 }
 
 TCard TComputerBase::TakeTopOfPile() {
-  const TCard top = TakeTopCard(G->DiscardPile);
+  const TCard top = G->OpponentTakeTopCard();
   Step(G->DiscardRankCount, top.Rank, -1);
+  HandGained(top.Rank);
   return top;
 }
 
@@ -62,14 +63,9 @@ int TComputerBase::WildcardsInColumn(int column) const {
   return n;
 }
 
-void TComputerBase::AddToHand(const TCard& card, bool animate) {
-  G->OpponentAddToHand(card, animate);
-  HandGained(card.Rank);
-  G->OpponentTurnPhase = OpponentPhaseDrawn;
-}
-
 void TComputerBase::TakeRestOfPile() {
-  while (G->DiscardPile.Count > 0) AddToHand(TakeTopOfPile());
+  G->OpponentTakePileRest();
+  CardsMoved();
 }
 
 int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
@@ -109,76 +105,42 @@ void TComputerBase::MeldWildcardOnto(int column) {
     G->Host.MessageBox(TMessageKind::Error, "Meld error: Wildcard not found.");
     return;
   }
-  TCard card = G->OpponentHand.Cards[i];
-  const int32_t fromX = card.X, fromY = card.Y;
-  G->OpponentRemoveFromHand(i);
-  const int before = TallyMeldColumn(G->OpponentMelds, G->Layout, column).Count;
-  TPoint& anchor = G->OpponentMelds.Columns[column];
-  card.X = G->Layout.ColumnX(column);
-  card.Y = before >= 7 ? G->Layout.OpponentMeldTop - CardStep : anchor.Y - CardStep;
-  card.FaceUp = 1;
-  anchor.Y = card.Y;
-  AddCard(G->OpponentMelds, card);
-  HandLost(card.Rank);
-  MeldGained(column, card.Rank);
-  G->OpponentMeldValue += card.Points;
-  G->Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  G->Host.Pause(G->MoveDelay);
-  if (before >= 6) G->CheckCanasta(TSide::Opponent, card.X);
-}
-
-bool TComputerBase::MeldRedThrees() {
-  bool any = false;
-  for (;;) {
-    const TCardPile& h = G->OpponentHand;
-    int found = -1;
-    if (RedThreesFromEnd()) {
-      for (int i = h.Count - 1; i >= 0 && found < 0; --i)
-        if (IsRedThree(h.Cards[i].Code)) found = i;
-    } else {
-      for (int i = 0; i < h.Count && found < 0; ++i)
-        if (IsRedThree(h.Cards[i].Code)) found = i;
-    }
-    if (found < 0) break;
-    G->OpponentMeldFromHand(found);
-    HandLost(2);
-    MeldGained(2, 2);
-    G->Host.RepaintArea(0, 0, G->Layout.WindowWidth, G->Layout.WindowHeight);
-    G->Host.Pause(G->MoveDelay);
-    any = true;
-  }
-  return any;
+  const int rank = G->OpponentHand.Cards[i].Rank;
+  G->OpponentMeldWildcard(i, column);
+  HandLost(rank);
+  MeldGained(column, rank);
 }
 
 void TComputerBase::DrawFromStock() {
+  auto draw = [this] {
+    const TCard card = G->OpponentDrawFromStock();
+    if (IsRedThree(card.Code))
+      MeldGained(2, 2);  // laid out at once
+    else
+      HandGained(card.Rank);
+    return card;
+  };
   for (int drawn = 0; drawn < G->Rules.NumberOfCards && G->Stock.Count > 0; ++drawn) {
-    TCard card = G->TakeFromStock();
-    AddToHand(card);
+    TCard card = draw();
     // A red three is replaced at once and does not use up a draw.
-    while (G->Rules.DrawExtra && IsRedThree(card.Code) && G->Stock.Count > 0) {
-      card = G->TakeFromStock();
-      AddToHand(card);
-    }
+    while (G->Rules.DrawExtra && IsRedThree(card.Code) && G->Stock.Count > 0) card = draw();
   }
 }
 
 void TComputerBase::Discard() {
   Count();
   if (handsize() < 2 && canastas() < needed()) {
-    G->Host.MessageBox(TMessageKind::Information, "The computer passes the discard.");
+    G->OpponentPassDiscard();
     return;
   }
   if (handsize() == 0) return;  // went out by melding
   const TDiscardChoice choice = ChooseDiscard();
-  TCard card;
   if (choice.FromMelds) {
-    card = choice.Card;
+    G->OpponentDiscardRedThree(choice.MeldIndex);
   } else {
     const int i = choice.HandIndex >= 0 && choice.HandIndex < handsize() ? choice.HandIndex : 0;
-    card = G->OpponentHand.Cards[i];
-    G->OpponentRemoveFromHand(i);
+    G->OpponentDiscardFromHand(i);
   }
-  G->OpponentDiscard(card, card.X, card.Y);
   CardsMoved();
 }
 
@@ -200,13 +162,11 @@ void TComputerBase::ComputerTurn(TGame& game) {
   } else {
     Count();
     if (!G->MustTakeTopCard(handsize(), G->OpponentMeldCount)) {
-      G->EndedOnEmptyStock = 1;
-      G->CheckEndOfHand();
+      G->OpponentEndHand();
       if (!FinishAfterEmptyStockEnd()) return;
       meldAndDiscard = false;
     } else {
       const TCard top = TakeTopOfPile();
-      AddToHand(top);
       Count();
       MeldTopCardAlone(top.Rank);
     }
@@ -214,23 +174,17 @@ void TComputerBase::ComputerTurn(TGame& game) {
 
   if (meldAndDiscard) {
     G->OpponentTurnPhase = OpponentPhaseDrawn;
-    MeldRedThrees();
     Count();
     Melding();
     if (AfterMelding) AfterMelding(*G);
     Discard();
   }
 
-  // The whole table: the pile counts, the frozen mark and a fanned pile lie
-  // outside the two card rectangles, and a full repaint costs under 2 ms.
-  G->Host.RepaintAll();
+  // The discard ended the turn; going out by melding leaves it to end here,
+  // unless the hand is over already (ended on the exhausted stock).
+  if (G->OpponentsTurn && G->TurnPhase != PhaseHandOver) G->OpponentEndTurn();
   G->Host.SetBusyCursor(false);
   G->CheckEndOfHand();
-
-  G->OpponentMeldValueBeforeTurn = G->OpponentMeldValue;
-  G->OpponentsTurn = 0;
-  G->SetTurnPhase(PhaseDraw);
-  G->OpponentTurnPhase = OpponentPhaseFinished;
 }
 
 }  // namespace canasta

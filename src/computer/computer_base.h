@@ -1,7 +1,8 @@
 // What the three computer levels share: the turn frame (draw or take the
-// pile, red threes, melding, the discard, the end of the turn), the card
-// counts the levels decide on, and the small meld actions every level uses.
-// Each level fills the frame with its own decision routines.
+// pile, melding, the discard, the end of the turn), the card counts the
+// levels decide on, and the small meld actions every level uses. Each level
+// fills the frame with its own decision routines; every card it moves goes
+// through the engine's opponent moves, as the network partner's do.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,12 @@
 
 namespace canasta {
 
-// The card the level throws: a hand index, or a red three it has already
-// taken off its own melds (the Expert under the freeze rule).
+// The card the level throws: a hand index, or a red three of its own melds
+// (the Expert under the freeze rule).
 struct TDiscardChoice {
   int HandIndex = -1;
   bool FromMelds = false;
-  TCard Card{};
+  int MeldIndex = -1;
 };
 
 class TComputerBase : public IComputerPlayer {
@@ -35,7 +36,6 @@ class TComputerBase : public IComputerPlayer {
   bool CanTakeDiscardPile(const TCard& card, bool frozen);
   void MeldWildcardOnto(int column);
   int WildcardsInColumn(int column) const;
-  bool MeldRedThrees();
 
   int32_t InitialMinimum = 0;
 
@@ -51,7 +51,6 @@ class TComputerBase : public IComputerPlayer {
   virtual void MeldTopCardAlone(int rank) = 0;
   // Expert finishes the frame after an empty-stock end; the others leave.
   virtual bool FinishAfterEmptyStockEnd() const { return false; }
-  virtual bool RedThreesFromEnd() const { return false; }
   virtual void Melding() = 0;
   virtual TDiscardChoice ChooseDiscard() = 0;
 
@@ -68,7 +67,7 @@ class TComputerBase : public IComputerPlayer {
     Step(G->OpponentMeldCount, column, +1);
     Step(G->OpponentMeldRankCount, rank, +1);
   }
-  // The top card of the pile, taken off it (into the hand next).
+  // The top card of the pile, taken into the hand.
   TCard TakeTopOfPile();
   int hand(int r) const { return G->OpponentHandCount[r]; }
   int meld(int r) const { return G->OpponentMeldCount[r]; }
@@ -91,8 +90,6 @@ class TComputerBase : public IComputerPlayer {
   // Index of the first (lowest index) or last hand card of a rank, -1 if none.
   int FirstOfRank(int rank) const;
   int LastOfRank(int rank) const;
-  // A hand card into the computer's hand, flagging that a card has arrived.
-  void AddToHand(const TCard& card, bool animate = true);
   // Takes the rest of the discard pile into the hand, top first.
   void TakeRestOfPile();
   // Melds hand cards of a rank one by one, up to limit (0 = all), scanning
@@ -106,6 +103,8 @@ class TComputerBase : public IComputerPlayer {
   bool countValid_ = false;
 
   void DrawFromStock();
+  // The move that ends the turn: a discard, or a pass when going out is
+  // not allowed yet; nothing when the level went out by melding.
   void Discard();
 };
 

@@ -57,7 +57,6 @@ class TExpertPlayer : public TComputerBase {
   void TakePile() override;
   void MeldTopCardAlone(int rank) override { MeldRank(rank, 1); }
   bool FinishAfterEmptyStockEnd() const override { return true; }
-  bool RedThreesFromEnd() const override { return true; }
   void Melding() override;
   TDiscardChoice ChooseDiscard() override;
 

@@ -26,13 +26,11 @@ TDiscardChoice TExpertPlayer::ChooseDiscard() {
     pick(wildcardRank());
   if (chosen < 0 && meld(2) >= 1 && needed() == 2 && G->OpponentMeldValue == 0 &&
       handsize() <= 13 && G->Rules.ThreeBlock) {
-    TCardPile& melds = G->OpponentMelds;
+    const TCardPile& melds = G->OpponentMelds;
     for (int i = 0; i < melds.Count; ++i) {
       if (!IsRedThree(melds.Cards[i].Code)) continue;
       choice.FromMelds = true;
-      choice.Card = RemoveCardAt(melds, -1, i, false, 2);
-      CardsMoved();
-      G->Host.RepaintArea(0, 0, G->Layout.WindowWidth, G->Layout.TableMiddle);
+      choice.MeldIndex = i;
       return choice;
     }
   }

@@ -266,7 +266,6 @@ bool TExpertPlayer::DecideWithPile(const TCard& t, bool ok, int before, bool isF
 void TExpertPlayer::TakePile() {
   DumpRank = 0;
   const TCard top = TakeTopOfPile();
-  AddToHand(top);
   Count();
   const int r = top.Rank;
   if (meld(r) < 3 && G->OpponentMeldValue == 0) {

@@ -1,5 +1,4 @@
-// Construction, counters, snapshots, building the deck and the opponent's
-// moves that the computer player and the network handlers share.
+// Construction, counters, snapshots and building the deck.
 #include "engine/game.h"
 
 #include <algorithm>
@@ -179,72 +178,6 @@ void TGame::BuildDeck() {
   }
   Stock.Cards = slots;
   Stock.Count = DeckSize;
-}
-
-void TGame::OpponentAddToHand(TCard card, bool animate) {
-  const int32_t fromX = card.X, fromY = card.Y;
-  int32_t x = Layout.LeftMargin;
-  if (OpponentHand.Count > 0) {
-    int32_t rightmost = OpponentHand.Cards[0].X;
-    for (int i = 1; i < OpponentHand.Count; ++i)
-      rightmost = std::max(rightmost, OpponentHand.Cards[i].X);
-    x = rightmost + OpponentCardStep();
-  }
-  card.FaceUp = OpponentCardsShown;
-  card.X = x;
-  card.Y = 5;
-  AddCard(OpponentHand, card);
-  if (animate) {
-    // A card travelling face down shows the back of its deck.
-    TCard shown = card;
-    if (!card.FaceUp) shown.Code = static_cast<uint8_t>(54 + card.Deck);
-    Host.MoveCardAnimated(shown, fromX, fromY, card.X, card.Y);
-  }
-  Host.RepaintArea(0, 0, Layout.WindowWidth, Layout.CardHeight + 10);
-}
-
-void TGame::OpponentRemoveFromHand(int index) {
-  if (index < 0 || index >= OpponentHand.Count) {
-    Host.MessageBox(TMessageKind::Error, "Internal Failure removing card from computer's hand");
-    Host.Quit();
-    return;
-  }
-  const int32_t removedX = OpponentHand.Cards[index].X;
-  for (int j = index; j + 1 < OpponentHand.Count; ++j)
-    OpponentHand.Cards[j] = OpponentHand.Cards[j + 1];
-  --OpponentHand.Count;
-  for (int j = 0; j < OpponentHand.Count; ++j)
-    if (OpponentHand.Cards[j].X > removedX) OpponentHand.Cards[j].X -= OpponentCardStep();
-}
-
-TCard TGame::OpponentMeldFromHand(int index) {
-  if (index < 0 || index >= OpponentHand.Count) {
-    OpponentRemoveFromHand(index);  // reports the fault
-    return {};
-  }
-  TCard card = OpponentHand.Cards[index];
-  const int32_t fromX = card.X, fromY = card.Y;
-  OpponentRemoveFromHand(index);
-  const int column = card.Rank;
-  const int32_t before = TallyMeldColumn(OpponentMelds, Layout, column).Count;
-  card.FaceUp = 1;
-  PlaceInColumn(OpponentMelds, false, before >= 7, card);
-  if (before >= 7) card.Y = Layout.OpponentMeldTop - CardStep;
-  if (!IsRedThree(card.Code)) OpponentMeldValue += card.Points;
-  AddCard(OpponentMelds, card);
-  Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  Host.Pause(MoveDelay);
-  if (before >= 6 && column != 2) CheckCanasta(TSide::Opponent, card.X);
-  return card;
-}
-
-void TGame::OpponentDiscard(TCard card, int32_t fromX, int32_t fromY) {
-  card.X = Layout.LeftMargin;
-  card.Y = Layout.DiscardTop;
-  card.FaceUp = 1;
-  AddCard(DiscardPile, card);
-  Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
 }
 
 void TGame::AddKnownCard(const TCard& card) {

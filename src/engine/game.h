@@ -3,7 +3,8 @@
 // the rules and the layout, and reaches the outside world only through IHost.
 //
 // The operations are grouped by file:
-//   game.cpp       construction, counters, snapshots, the deck, opponent moves
+//   game.cpp       construction, counters, snapshots, the deck
+//   opponent_moves.cpp  the opponent's moves, for the computer and the partner
 //   turns.cpp      deal and turn sequence: drawing, taking the pile, discarding
 //   melds.cpp      meld operations, the meld check, canastas, going out
 //   scoring.cpp    end of hand, scoring, end of match
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "engine/host.h"
 #include "engine/layout.h"
 #include "engine/match_events.h"
+#include "engine/moves.h"
 #include "engine/random.h"
 #include "engine/rules.h"
 #include "engine/state.h"
@@ -130,7 +133,7 @@ class TGame : public TGameState {
   std::string PlayerDisplayName() const;
   std::string OpponentDisplayName() const;  // "Computer" or the partner's name
 
-  // --- cards, counters, snapshots, opponent moves (game.cpp) ---
+  // --- cards, counters, snapshots (game.cpp) ---
   void CountColumns();
   // Only the player's two piles: what the player's own moves and checks read.
   void CountPlayerColumns();
@@ -142,13 +145,6 @@ class TGame : public TGameState {
   void TakeTurnSnapshot();
   void RestoreTurnSnapshot();
   void BuildDeck();
-  void OpponentAddToHand(TCard card, bool animate);
-  void OpponentRemoveFromHand(int index);
-  TCard OpponentMeldFromHand(int index);
-  // Lays a card the opponent has already taken from its hand or melds face up
-  // on the discard pile, moving it there from (fromX, fromY); a wildcard or a
-  // red three freezes the pile.
-  void OpponentDiscard(TCard card, int32_t fromX, int32_t fromY);
   void AddKnownCard(const TCard& card);
   void RemoveKnownCard(const TCard& card);
   // After a card left a column of the player's hand or melds, the cards
@@ -157,6 +153,54 @@ class TGame : public TGameState {
   void RepaintClosedColumn(const TCardPile& pile, int32_t x, int32_t removedY);
   // CheckCardInvariant plus counters that match the piles; empty when sound.
   std::string CheckInvariants();
+
+  // --- the opponent's moves (opponent_moves.cpp) ---
+  // Every opponent moves through these: the computer levels, the harness's
+  // simple opponent and the network partner. A move that takes a card off
+  // the table animates it; the move that ends the turn hands it back.
+  void OpponentAddToHand(TCard card, bool animate);
+  void OpponentRemoveFromHand(int index);
+  // The hand card into the meld column of its rank (a red three into the
+  // threes); completes a canasta when it is the seventh card.
+  TCard OpponentMeldFromHand(int index);
+  // The top card of the stock into the hand; a red three is laid out at once.
+  TCard OpponentDrawFromStock();
+  // The top card of the discard pile into the hand: the computer melds it
+  // with its own choice of hand cards.
+  TCard OpponentTakeTopCard();
+  // The partner takes the pile in two steps: the top card straight into its
+  // meld column (its side kept for an undo), then, after the melds that
+  // justify it, the rest into the hand.
+  void OpponentTakePileTop();
+  void OpponentTakePileRest();
+  // Puts back what OpponentTakePileTop and the melds since took, less 50 points.
+  void OpponentUndoTakingPile();
+  // A joker or two of the hand onto a meld column.
+  void OpponentMeldWildcard(int handIndex, int column);
+  // A melded card back into the hand; a canasta it leaves short is spread out.
+  void OpponentUndoMeldCard(int meldIndex);
+  // The three moves that end the turn.
+  void OpponentDiscardFromHand(int handIndex);
+  void OpponentDiscardRedThree(int meldIndex);
+  void OpponentPassDiscard();
+  // The turn passes to the player without a discard (the opponent went out
+  // by melding); the discards call it themselves.
+  void OpponentEndTurn();
+  // The opponent ends the hand on an exhausted stock.
+  bool OpponentEndHand();
+  // Whether the opponent has gone out with a table that may stand: tested
+  // after every move of the partner, whose hand can be empty between the
+  // steps of taking the pile.
+  bool OpponentWentOut();
+  // Set between the partner's taking of the top card and of the rest (or
+  // its undo): meanwhile it cannot have gone out.
+  bool OpponentTopCardPending = false;
+  // When set, hears every opponent move as the partner's program would send
+  // it, so that a computer level's play can be replayed on a network peer.
+  std::function<void(const TMove&)> OpponentMoveMade;
+  // The pile's top card while it lies in the computer's hand: the partner
+  // sends it to the melds at once, so its meld from the hand is not reported.
+  TCard PileTopInHand{};
 
   // --- deal and turn sequence (turns.cpp) ---
   void NewGame();

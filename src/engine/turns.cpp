@@ -58,6 +58,8 @@ void TGame::ResetHandState() {
   SetStockExhausted(false);
   EndedOnEmptyStock = 0;
   OpponentTurnPhase = OpponentPhaseStart;
+  OpponentTopCardPending = false;
+  PileTopInHand = {};
   for (TCardPile* p :
        {&Stock, &DiscardPile, &OpponentHand, &PlayerHand, &OpponentMelds, &PlayerMelds})
     p->Count = 0;

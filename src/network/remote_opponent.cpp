@@ -8,15 +8,7 @@ namespace canasta::net {
 
 namespace {
 
-constexpr int HugePile = 12;
-constexpr int ThreesColumn = 2;
-constexpr int WildcardColumn = 1;
-constexpr int FirstRankColumn = 3;
 constexpr int OpponentRowY = 5;
-
-bool IsCanasta(const TMeldStatus& s, int column) {
-  return s.CanastaKind[column] != NoCanasta;
-}
 
 }  // namespace
 
@@ -36,7 +28,6 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
     g.Host.ShowWhoDrawsFirst(g.PlayerStarts ? "It's your turn to draw first."
                                             : "It's " + g.OpponentName + "'s turn to draw first.");
   g.ResetHandState();
-  OpponentTopCardPending = false;
   for (int slot = 0; slot < DeckSize; ++slot) {
     TCard c = MakeCard(m.Stock[slot].Code, m.Stock[slot].Deck);
     c.X = g.Layout.LeftMargin;
@@ -61,78 +52,23 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
 }
 
 void TRemoteOpponent::Apply(const moves::DrawNew&) {
-  TGame& g = game_;
-  if (g.Stock.Count == 0) return;  // nothing to draw: the partner's stock differs
-  const TCard c = g.TakeFromStock();
-  g.OpponentAddToHand(c, true);
-  if (IsRedThree(c.Code)) g.OpponentMeldFromHand(g.OpponentHand.Count - 1);
-  g.PlayerMeldValueBeforeTurn = g.PlayerMeldValue(false);
-  g.OpponentMeldValueBeforeTurn = g.OpponentMeldValue;
-  OpponentTopCardPending = false;
+  // Nothing to draw when the partner's stock differs.
+  game_.OpponentDrawFromStock();
 }
 
 void TRemoteOpponent::Apply(const moves::DrawPileTop&) {
-  TGame& g = game_;
-  g.OpponentTurnPhase = PhaseTopCardTaken;
-  if (g.DiscardPile.Count == 0) return;
-  if (g.DiscardPile.Count > HugePile) g.Events->Sound(TSoundEvent::TakeHugePile, 0);
-  // The player's snapshot slots are free while the partner moves: they keep
-  // the partner's side for an undo of the taking.
-  CopyPile(g.SavedPlayerHand, g.OpponentHand);
-  CopyPile(g.SavedPlayerMelds, g.OpponentMelds);
-  g.SavedPlayerMeldStatus = g.OpponentMeldStatus;
-  CopyPile(g.SavedDiscardPile, g.DiscardPile);
-  g.OpponentMeldValueBeforeTurn = g.OpponentMeldValue;
-
-  TCard top = TakeTopCard(g.DiscardPile);
-  top.FaceUp = 1;
-  const int column = top.Rank;
-  const int before = TallyMeldColumn(g.OpponentMelds, g.Layout, column).Count;
-  PlaceInColumn(g.OpponentMelds, false, before >= 7, top);
-  if (before >= 7) top.Y = g.Layout.OpponentMeldTop - CardStep;
-  AddCard(g.OpponentMelds, top);
-  if (!IsRedThree(top.Code)) g.OpponentMeldValue += top.Points;
-  g.Host.MoveCardAnimated(top, g.Layout.LeftMargin, g.Layout.DiscardTop, top.X, top.Y);
-  if (before >= 6) g.CheckCanasta(TSide::Opponent, top.X);
-  OpponentTopCardPending = true;
+  game_.OpponentTakePileTop();
 }
 
 void TRemoteOpponent::Apply(const moves::DrawPileRest&) {
-  TGame& g = game_;
-  g.OpponentTurnPhase = PhaseMeldSingle;
-  while (g.DiscardPile.Count > 0) {
-    g.OpponentAddToHand(TakeTopCard(g.DiscardPile), true);
-    if (IsRedThree(g.OpponentHand.Top().Code)) g.OpponentMeldFromHand(g.OpponentHand.Count - 1);
-  }
-  g.DiscardFrozen = 0;
-  OpponentTopCardPending = false;
+  game_.OpponentTakePileRest();
   // The meld that completed the taking may have emptied the partner's hand:
   // it went out, and the rest of the pile is sent after that meld.
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::UndoPile&) {
-  TGame& g = game_;
-  g.OpponentTurnPhase = PhaseDraw;
-  if (!OpponentTopCardPending) return;  // nothing was taken: the snapshot is not the partner's
-  const TCardPile hand = g.OpponentHand, melds = g.OpponentMelds, pile = g.DiscardPile;
-  CopyPile(g.OpponentHand, g.SavedPlayerHand);
-  CopyPile(g.OpponentMelds, g.SavedPlayerMelds);
-  CopyPile(g.DiscardPile, g.SavedDiscardPile);
-  OpponentTopCardPending = false;
-  if (!CheckCardInvariant(g).empty()) {
-    // The snapshot no longer fits the table: nothing is restored.
-    CopyPile(g.OpponentHand, hand);
-    CopyPile(g.OpponentMelds, melds);
-    CopyPile(g.DiscardPile, pile);
-    return;
-  }
-  g.OpponentMeldStatus = g.SavedPlayerMeldStatus;
-  // The partner's program takes the same penalty off its own score.
-  g.OpponentScore -= 50;
-  if (g.DiscardPile.Count > 0) g.OpponentMeldValue -= g.DiscardPile.Top().Points;
-  OpponentTopCardPending = false;
-  g.Host.RepaintAll();
+  game_.OpponentUndoTakingPile();
 }
 
 void TRemoteOpponent::Apply(const moves::Meld& m) {
@@ -143,99 +79,45 @@ void TRemoteOpponent::Apply(const moves::Meld& m) {
 }
 
 void TRemoteOpponent::Apply(const moves::MeldWildcard& m) {
-  TGame& g = game_;
   const int i = FindInHand(m.Code);
-  if (i >= 0) {
-    const int column = m.Column;
-    TCard card = g.OpponentHand.Cards[i];
-    const int32_t fromX = card.X, fromY = card.Y;
-    const int before = TallyMeldColumn(g.OpponentMelds, g.Layout, column).Count;
-    PlaceInColumnAt(g.OpponentMelds, false, IsCanasta(g.OpponentMeldStatus, column), card, column);
-    if (before >= 7) card.Y = g.Layout.OpponentMeldTop - CardStep;
-    card.FaceUp = 1;
-    g.OpponentRemoveFromHand(i);
-    AddCard(g.OpponentMelds, card);
-    g.OpponentMeldValue += card.Points;
-    g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-    g.Host.Pause(g.MoveDelay);
-    if (before >= 6) g.CheckCanasta(TSide::Opponent, card.X);
-  }
+  if (i >= 0) game_.OpponentMeldWildcard(i, m.Column);
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::Undo& m) {
   TGame& g = game_;
-  const int column = m.Column;
   // The last card of that code in that column: the same code may lie in
   // another column too (two decks, wildcards).
   int index = -1;
   for (int i = 0; i < g.OpponentMelds.Count; ++i) {
     const TCard& c = g.OpponentMelds.Cards[i];
-    if (c.Code == m.Code && g.Layout.ColumnOfX(c.X) == column) index = i;
+    if (c.Code == m.Code && g.Layout.ColumnOfX(c.X) == m.Column) index = i;
   }
-  if (index < 0) return;
-  const int count = TallyMeldColumn(g.OpponentMelds, g.Layout, column).Count;
-  const bool canastaUndone = count == 7 && IsCanasta(g.OpponentMeldStatus, column);
-  if (canastaUndone) {
-    --g.OpponentMeldStatus.Canastas;
-    g.OpponentMeldStatus.CanastaKind[column] = NoCanasta;
-  }
-  TCard card = RemoveCardAt(g.OpponentMelds, -1, index, canastaUndone || count > 7, column);
-  if (canastaUndone)
-    FanOutColumn(g.OpponentMelds, g.Layout, column, g.Layout.OpponentMeldTop - CardStep, -1);
-  g.CheckCanasta(TSide::Opponent, g.Layout.ColumnX(column));
-  if (!IsRedThree(card.Code)) g.OpponentMeldValue -= card.Points;
-  g.OpponentAddToHand(card, true);
+  if (index >= 0) g.OpponentUndoMeldCard(index);
 }
 
 void TRemoteOpponent::Apply(const moves::Discard& m) {
-  TGame& g = game_;
-  const int i = FindInHand(m.Code);
-  if (i >= 0) {
-    const TCard card = g.OpponentHand.Cards[i];
-    g.OpponentRemoveFromHand(i);
-    g.OpponentDiscard(card, card.X, card.Y);
-    g.Host.RepaintAll();
-  }
-  EndOfPartnersTurn();
-  g.Events->Sound(TSoundEvent::EndTurn, 0);
+  game_.OpponentDiscardFromHand(FindInHand(m.Code));
+  game_.Events->Sound(TSoundEvent::EndTurn, 0);
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::DiscardRedThree& m) {
   TGame& g = game_;
-  g.OpponentTurnPhase = PhaseOpponent;
   int index = -1;
   for (int i = g.OpponentMelds.Count - 1; i >= 0 && index < 0; --i)
-    if (g.OpponentMelds.Cards[i].Code == m.Code && IsRedThree(m.Code)) index = i;
-  if (index >= 0) {
-    g.DiscardFrozen = 1;
-    const int column = g.Layout.ColumnOfX(g.OpponentMelds.Cards[index].X);
-    const bool squared =
-        column >= 0 && column < ColumnCount && IsCanasta(g.OpponentMeldStatus, column);
-    TCard card = RemoveCardAt(g.OpponentMelds, -1, index, squared, ThreesColumn);
-    const int32_t fromX = card.X, fromY = card.Y;
-    card.X = g.Layout.LeftMargin;
-    card.Y = g.Layout.DiscardTop;
-    card.FaceUp = 1;
-    AddCard(g.DiscardPile, card);
-    g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-    g.Host.RepaintAll();
-  }
-  EndOfPartnersTurn();
+    if (g.OpponentMelds.Cards[i].Code == m.Code) index = i;
+  g.OpponentDiscardRedThree(index);
   g.Events->Sound(TSoundEvent::EndTurn, 0);
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::PassDiscard&) {
-  EndOfPartnersTurn();
-  game_.Host.MessageBox(TMessageKind::Information, game_.OpponentName + " passes the discard.");
+  game_.OpponentPassDiscard();
 }
 
 void TRemoteOpponent::Apply(const moves::HandOver&) {
-  game_.EndedOnEmptyStock = 1;
-  game_.SetStockExhausted(game_.Stock.Count == 0);
-  game_.CheckEndOfHand();
+  game_.OpponentEndHand();
 }
 
 void TRemoteOpponent::Apply(const moves::NewGame&) {
@@ -244,38 +126,8 @@ void TRemoteOpponent::Apply(const moves::NewGame&) {
   game_.GameInProgress = 0;
 }
 
-void TRemoteOpponent::EndOfPartnersTurn() {
-  TGame& g = game_;
-  g.OpponentsTurn = 0;
-  g.OpponentTurnPhase = PhaseOpponent;
-  // A taking that the partner left pending cannot outlast its turn.
-  OpponentTopCardPending = false;
-  g.PlayerMeldValueBeforeTurn = g.PlayerMeldValue(false);
-  g.SetTurnPhase(PhaseDraw);
-}
-
 void TRemoteOpponent::GoingOutTest() {
-  if (OpponentWentOut()) game_.CheckEndOfHand();
-}
-
-bool TRemoteOpponent::OpponentWentOut() {
-  TGame& g = game_;
-  g.CountColumns();
-  if (g.OpponentHand.Count != 0) return false;
-  if (g.OpponentMeldStatus.Canastas < g.Rules.NumberOfCanastas) return false;
-  if (OpponentTopCardPending) return false;
-  const auto tallies = TallyMeldColumns(g.OpponentMelds, g.Layout);
-  for (int column = FirstRankColumn; column < ColumnCount; ++column) {
-    const TColumnTally& t = tallies[column];
-    if (t.Count != 0 && t.Count < 3) return false;
-    if (t.Naturals < t.Wildcards) return false;
-  }
-  int blackThrees = 0;
-  for (int i = 0; i < g.OpponentMelds.Count; ++i)
-    if (IsBlackThree(g.OpponentMelds.Cards[i].Code)) ++blackThrees;
-  if (blackThrees != 0 && blackThrees < 3) return false;
-  const int wild = tallies[WildcardColumn].Count;
-  return wild == 0 || wild >= 7;
+  if (game_.OpponentWentOut()) game_.CheckEndOfHand();
 }
 
 // ---- LOADGAME ----
@@ -311,7 +163,6 @@ void PlaceMelds(TCardPile& pile, const std::vector<TWireCard>& cards, const TMel
 void TRemoteOpponent::Apply(const TLoadedGame& m) {
   TGame& g = game_;
   g.ResetHandState();
-  OpponentTopCardPending = false;
   for (const TWireCard& w : m.Piles[SecStock]) {
     TCard c = CardOf(w);
     c.X = g.Layout.LeftMargin;

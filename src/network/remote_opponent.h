@@ -1,7 +1,8 @@
 // The network partner as the opponent: each of its moves, received as a
 // message, is replayed on the local game with the engine's opponent
-// operations. The partner's program has judged the move by its own rules;
-// here only the card's presence is tested.
+// operations, the same the computer player moves with. The partner's
+// program has judged the move by its own rules; here only the card's
+// presence is tested.
 #pragma once
 
 #include <string>
@@ -33,17 +34,9 @@ class TRemoteOpponent {
   void Apply(const moves::NewGame& m);
   void Apply(const TLoadedGame& m);
 
-  // The going-out test run after the partner's melds and discards.
-  bool OpponentWentOut();
-
-  // Between the partner's DRAWPILETOP and its DRAWPILEREST or UNDOPILE: the
-  // partner cannot have gone out meanwhile.
-  bool OpponentTopCardPending = false;
-
  private:
   // The partner's hand card of that code, searched from the top; -1 when none.
   int FindInHand(uint8_t code) const;
-  void EndOfPartnersTurn();
   void GoingOutTest();
 
   TGame& game_;

@@ -211,7 +211,7 @@ void TSession::Disconnect() {
   framer_.Clear();
   queue_.clear();
   OpponentRules.reset();
-  Remote.OpponentTopCardPending = false;
+  game_.OpponentTopCardPending = false;
   game_.NetServer = false;
   // Rules adopted from the partner are undone.
   game_.Rules = LoadRules(game_.Settings);

@@ -1,6 +1,8 @@
 // The turn frame and the routines every level shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "computer/computer_player.h"
 #include "computer_table.h"
 #include "harness/meld_audit.h"
@@ -126,6 +128,26 @@ TEST_P(FrameTest, RedThreeEmptyingTheStockGetsNoExtraCard) {
   EXPECT_EQ(t.Meld(2), 1);
   EXPECT_EQ(t.Game.OpponentHand.Count, 4);  // nothing came in, one card went out
   EXPECT_EQ(t.Game.CheckInvariants(), "");
+}
+
+// The Expert plays on after ending the hand; the hand must still be scored
+// only once, even when it ends the match and the player stops there.
+TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
+  ComputerTable t;
+  t.Game.OpponentScore = 6000;     // past the target whatever the hand scores
+  t.Host.Answers.push_back("no");  // no new match
+  t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
+  t.SetStock({});
+  t.SetRestUnderDiscardPile(true);
+  t.SetDiscardPile(Cards("3c"));  // not forced: a black three on top
+  t.Game.SetStockExhausted(true);
+  auto p = MakeLevel(GetParam());
+  p->ComputerTurn(t.Game);
+  const auto& said = t.Host.Requests;
+  const auto scorings = std::count_if(
+      said.begin(), said.end(), [](const std::string& r) { return r.rfind("scoring ", 0) == 0; });
+  EXPECT_EQ(scorings, 1);
+  EXPECT_EQ(t.Game.InvariantFailure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameTest, ::testing::Values(0, 1, 2), [](const auto& info) {

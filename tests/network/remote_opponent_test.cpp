@@ -42,7 +42,7 @@ TEST(RemoteOpponent, TakingAHugePilePlaysItsSoundAndAnUndoPutsEverythingBack) {
     const int32_t valueBefore = f.Game.OpponentMeldValue, scoreBefore = f.Game.OpponentScore;
     f.Remote.Apply(moves::DrawPileTop{});
     EXPECT_EQ(f.Sounds("Take Huge Pile"), pile > 12 ? 1 : 0) << pile;
-    EXPECT_TRUE(f.Remote.OpponentTopCardPending);
+    EXPECT_TRUE(f.Game.OpponentTopCardPending);
     EXPECT_EQ(f.Game.OpponentMelds.Count, 1);
     f.Remote.Apply(moves::UndoPile{});
     EXPECT_EQ(f.Game.DiscardPile.Count, pileBefore.Count);
@@ -68,7 +68,7 @@ TEST(RemoteOpponent, TheRestOfThePileGoesToThePartnersHandAndUnfreezesIt) {
   EXPECT_EQ(f.Game.OpponentHand.Count, 2);
   EXPECT_EQ(f.Game.OpponentMelds.Count, 3);
   EXPECT_EQ(f.Game.DiscardFrozen, 0);
-  EXPECT_FALSE(f.Remote.OpponentTopCardPending);
+  EXPECT_FALSE(f.Game.OpponentTopCardPending);
   EXPECT_EQ(f.Game.CheckInvariants(), "");
 }
 

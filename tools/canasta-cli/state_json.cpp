@@ -190,7 +190,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
       } else {
         o.Key("OpponentRules") += "null";
       }
-      o.Int("OpponentTopCardPending", session->Remote.OpponentTopCardPending);
+      o.Int("OpponentTopCardPending", g.OpponentTopCardPending);
       o.Int("Waiting", session->Waiting());
     }
     if (talk) {
