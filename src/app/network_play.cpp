@@ -123,6 +123,8 @@ void TNetworkPlay::CompareRules(const TRules& /*mine*/, const TRules& theirs) {
 void TNetworkPlay::ConnectionStateChanged(uint8_t state) {
   SetNetworkMenuConnected(window_.Menu(), state != net::NotConnected);
   window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentName), false);
+  // The game goes on against the computer, also in the partner's turn.
+  if (state == net::NotConnected) window_.ContinueOpponentTurnLater();
 }
 
 }  // namespace canasta
