@@ -104,6 +104,9 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     EXPECT_EQ(b.TurnPhase, c.OpponentTurnPhase);
     EXPECT_EQ(b.OpponentTurnPhase, c.TurnPhase);
     EXPECT_EQ(b.OpponentsTurn, b.TurnPhase == PhaseOpponent ? 1 : 0);
+    // In the middle of its turn the partner has drawn already, and draws no more.
+    EXPECT_EQ(b.HasDrawn, b.TurnPhase == PhaseMeldSingle ? 1 : 0);
+    EXPECT_EQ(b.MayTakePile, b.HasDrawn ? 0 : 1);
     EXPECT_EQ(b.DiscardFrozen, 1);
     EXPECT_EQ(b.OpponentMeldValue, SenderMeldValue);
     EXPECT_EQ(b.PlayerScore, -40);
