@@ -10,6 +10,8 @@ configure_file(${DESKTOP_SOURCE}/canasta.desktop.in ${DESKTOP_BUILD}/${CANASTA_A
 configure_file(${DESKTOP_SOURCE}/canasta.metainfo.xml.in
                ${DESKTOP_BUILD}/${CANASTA_APP_ID}.metainfo.xml @ONLY)
 configure_file(${DESKTOP_SOURCE}/canasta.6.in ${DESKTOP_BUILD}/canasta.6 @ONLY)
+# Manual pages are installed compressed; -n keeps the archive the same on every build.
+execute_process(COMMAND gzip -9nkf ${DESKTOP_BUILD}/canasta.6)
 
 install(TARGETS canasta canasta-cli RUNTIME DESTINATION bin)
 # The share folder exists even while nothing is shipped in it yet.
@@ -23,7 +25,7 @@ install(FILES ${DESKTOP_SOURCE}/canasta.svg DESTINATION share/icons/hicolor/scal
 install(FILES ${DESKTOP_SOURCE}/canasta-mime.xml DESTINATION share/mime/packages
         RENAME ${CANASTA_APP_ID}.xml)
 install(FILES ${DESKTOP_BUILD}/${CANASTA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${DESKTOP_BUILD}/canasta.6 DESTINATION share/man/man6)
+install(FILES ${DESKTOP_BUILD}/canasta.6.gz DESTINATION share/man/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME canasta)

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
@@ -28,7 +29,6 @@
 #include "app/window_size.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
-#include "network/chat_and_rules.h"
 #include "network/invitation.h"
 #include "online/upgrade_check.h"
 #include "online/version.h"
@@ -107,11 +107,9 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 
   networkWindows_ = std::make_unique<TNetworkWindows>(
       *settings_, this,
-      TNetworkWindows::TLinks{[this](const std::string& line) {
-                                net::SendChatLine(network_->Session(), network_->Link(), line);
-                              },
-                              [this] { return game_->Rules; },
-                              [this](const TRules& rules) { AdoptRules(rules); }});
+      TNetworkWindows::TLinks{
+          [this](const std::string& line) { network_->Session().SendChatLine(line); },
+          [this] { return game_->Rules; }, [this](const TRules& rules) { AdoptRules(rules); }});
   table_->installEventFilter(this);
 
   CreateMenus();
@@ -287,6 +285,7 @@ void TfmCanMain::StartPlay() {
       const TLoadResult loaded = LoadGame(g, file);
       if (loaded.Ok) {
         autosaveHoldsThisGame_ = SameFile(file, AutosavePath());
+        ContinueOpponentTurnLater();
         return;
       }
       failure = loaded;
@@ -343,6 +342,23 @@ void TfmCanMain::LoadGameCommand() {
   const TLoadResult loaded = LoadGame(g, file.toStdString());
   if (loaded.Ok) autosaveHoldsThisGame_ = SameFile(file.toStdString(), AutosavePath());
   ShowFileMessage(loaded);
+  if (loaded.Ok) ContinueOpponentTurnLater();
+}
+
+void TfmCanMain::ContinueOpponentTurnLater() {
+  constexpr int RetryMillis = 100;
+  QTimer::singleShot(0, this, [this] {
+    // A reconnection under way keeps the turn for the partner.
+    if (network_ && network_->Session().ConnectionState != net::NotConnected) return;
+    const TGame& g = *game_;
+    const bool busy = g.ActionDepth > 0 || g.AnimationRunning || g.UndoRunning ||
+                      g.DispatchDeferred || QApplication::activeModalWidget() != nullptr;
+    if (busy) {
+      QTimer::singleShot(RetryMillis, this, [this] { ContinueOpponentTurnLater(); });
+      return;
+    }
+    game_->ContinueOpponentTurn();
+  });
 }
 
 void TfmCanMain::SaveGameCommand() {

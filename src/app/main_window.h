@@ -78,6 +78,10 @@ class TfmCanMain : public QMainWindow {
   // The Load (F3) and Save (F4) commands with their file dialogs.
   void LoadGameCommand();
   void SaveGameCommand();
+  // When nobody plays the opponent's turn (the connection ended in the
+  // partner's turn, or a game saved in it was loaded), the computer takes
+  // it over as soon as the engine is idle and no dialog waits.
+  void ContinueOpponentTurnLater();
   // The player ended the match: no automatic save from now on, and the
   // program ends without writing one.
   void QuitAtGameOver();

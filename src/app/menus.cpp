@@ -61,7 +61,7 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
   m.Hiscores1 = Add(game, "Hiscores1", "&Hiscores...", "Show the Canasta Hall of Fame");
   m.WinRatio1 = Add(game, "WinRatio1", "&Win Ratio...", "Show the wins and losses of a player");
   m.MatchHistory1 =
-      Add(game, "MatchHistory1", "&Match History...", "Show the results of the last matches");
+      Add(game, "MatchHistory1", "Ma&tch History...", "Show the results of the last matches");
   game->addSeparator();
   m.Exit1 = Add(game, "Exit1", "E&xit", "Quit Canasta", {}, true);
 

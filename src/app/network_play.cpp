@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "app/main_window.h"
 #include "app/network_windows.h"
@@ -66,6 +67,10 @@ void TNetworkPlay::StartConnection(const QString& address) {
   w->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(w, &QDialog::rejected, &window_, [this] { StopWaiting1Click(); });
   connecting_ = w;
+  // Centred on the screen, not over the table: it belongs to the connection.
+  w->adjustSize();
+  if (const QScreen* screen = window_.screen())
+    w->move(screen->availableGeometry().center() - w->rect().center());
   w->show();
   w->tmTryConnect.start();
   if (asServer_)
@@ -118,6 +123,8 @@ void TNetworkPlay::CompareRules(const TRules& /*mine*/, const TRules& theirs) {
 void TNetworkPlay::ConnectionStateChanged(uint8_t state) {
   SetNetworkMenuConnected(window_.Menu(), state != net::NotConnected);
   window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentName), false);
+  // The game goes on against the computer, also in the partner's turn.
+  if (state == net::NotConnected) window_.ContinueOpponentTurnLater();
 }
 
 }  // namespace canasta

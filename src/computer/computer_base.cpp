@@ -146,6 +146,10 @@ void TComputerBase::Discard() {
 
 void TComputerBase::ComputerTurn(TGame& game) {
   Attach(game);
+  // A turn taken over from the network partner may have begun already: it
+  // drew, or took the pile's top card and left the rest pending.
+  const uint8_t begun = G->OpponentTurnPhase;
+  const bool hasDrawn = begun == OpponentPhaseDrawn || begun == PhaseTopCardTaken;
   G->OpponentsTurn = 1;
   G->OpponentTurnPhase = OpponentPhaseStart;
   G->Host.SetBusyCursor(true);
@@ -155,7 +159,10 @@ void TComputerBase::ComputerTurn(TGame& game) {
   TurnStart();
 
   bool meldAndDiscard = true;
-  if (WantDiscardPile()) {
+  if (hasDrawn) {
+    if (begun == PhaseTopCardTaken && G->DiscardPile.Count > 0) TakeRestOfPile();
+    CardsMoved();
+  } else if (WantDiscardPile()) {
     TakePile();
   } else if (!G->StockExhausted) {
     DrawFromStock();

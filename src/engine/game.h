@@ -218,6 +218,11 @@ class TGame : public TGameState {
   void SetStockExhausted(bool exhausted);
   TCard TakeFromStock();
   void StartOpponentTurn();
+  // The computer takes over a turn that nobody plays: the partner's turn
+  // when the connection ended, or a loaded game saved in it. It plays on
+  // from where the partner stood. False when there is nothing to take over
+  // or the engine is busy (try again once it is idle).
+  bool ContinueOpponentTurn();
   // Run after every meld while PileTakingPending is set.
   void CompletePileTaking();
   // Moves the rest of the discard pile into the player's hand.

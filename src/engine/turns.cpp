@@ -503,4 +503,11 @@ void TGame::StartOpponentTurn() {
   if (Computer) Computer->ComputerTurn(*this);
 }
 
+bool TGame::ContinueOpponentTurn() {
+  if (IsNetworkGame() || !Computer || !OpponentsTurn || TurnPhase != PhaseOpponent) return false;
+  if (ActionDepth > 0 || AnimationRunning || UndoRunning || DispatchDeferred) return false;
+  Computer->ComputerTurn(*this);
+  return true;
+}
+
 }  // namespace canasta

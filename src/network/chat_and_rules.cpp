@@ -4,10 +4,6 @@
 
 namespace canasta::net {
 
-void SendChatLine(const TSession& session, ILink& link, const std::string& line) {
-  if (session.NetConnected) link.Write(Encode(TMessage{TChat{line}}));
-}
-
 void TChatAndRules::OpenChatWindow() {
   chatOpen_ = true;
 }
@@ -29,10 +25,10 @@ void TChatAndRules::CompareRules(const TRules& mine, const TRules& theirs) {
   differencesShown_ = !comparison_.Compare(mine, theirs).empty();
 }
 
-void TChatAndRules::Say(TSession& session, ILink& link, const std::string& text) {
+void TChatAndRules::Say(TSession& session, const std::string& text) {
   if (!session.NetConnected) return;
   const std::string line = OutgoingChatLine(session.NetPlayerName, text);
-  SendChatLine(session, link, line);
+  session.SendChatLine(line);
   log_.AddChatLine(line);
 }
 

@@ -27,7 +27,7 @@ class TChatAndRules : public ISessionUi {
   void CompareRules(const TRules& mine, const TRules& theirs) override;
 
   // The player types a line: "Name: text" goes to the partner and into the log.
-  void Say(TSession& session, ILink& link, const std::string& text);
+  void Say(TSession& session, const std::string& text);
   // "&Rule Differences...": compares again with the partner's last rules.
   void ShowRuleDifferences(const TRules& mine);
   // "Use Opponent's Rules": the partner's rules in memory only; the session
@@ -45,9 +45,5 @@ class TChatAndRules : public ISessionUi {
   TChatLog log_;
   TRuleComparison comparison_;
 };
-
-// A whole chat line, the name already in front, to the partner; nothing
-// while no partner is connected.
-void SendChatLine(const TSession& session, ILink& link, const std::string& line);
 
 }  // namespace canasta::net

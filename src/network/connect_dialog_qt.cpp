@@ -21,6 +21,13 @@
 
 namespace canasta::net {
 
+namespace {
+
+// Room for a whole dotted address ("255.255.255.255") or a short host name.
+constexpr int AddressColumns = 20;
+
+}  // namespace
+
 bool IsAddressText(const QString& text) {
   for (QChar c : text) {
     const char16_t u = c.unicode();
@@ -35,6 +42,25 @@ QStringList UpdatedHistory(const QStringList& history, const QString& text) {
   if (!text.isEmpty() && !h.contains(text)) h.prepend(text);
   while (h.size() > AddressHistoryLength) h.removeLast();
   return h;
+}
+
+QStringList OwnAddresses() {
+  QStringList out;
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) out << a.toString();
+  return out;
+}
+
+QString ResolveHostName(const QString& name) {
+  QString host = name;
+  while (host.endsWith('.')) host.chop(1);
+  if (host.compare("invalid", Qt::CaseInsensitive) == 0 ||
+      host.endsWith(".invalid", Qt::CaseInsensitive))
+    return {};
+  const QHostInfo info = QHostInfo::fromName(name);
+  for (const QHostAddress& a : info.addresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol) return a.toString();
+  return {};
 }
 
 QStringList ReadAddressHistory(const SettingsStore& store) {
@@ -59,6 +85,9 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   setWindowTitle("Connect to Opponent");
   playerName_ = playerName.isEmpty() ? "Opponent" : playerName;
   auto* layout = new QVBoxLayout(this);
+  // The dialog takes the size of the one group it shows, so switching the
+  // role leaves no empty space behind.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   auto* role = new QGroupBox("Be the", this);
   auto* roleLayout = new QHBoxLayout(role);
@@ -85,6 +114,7 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   cbIPPartner = new QComboBox(partner_);
   cbIPPartner->setEditable(true);
   cbIPPartner->setMaxVisibleItems(AddressHistoryLength);
+  cbIPPartner->setMinimumContentsLength(AddressColumns);
   cbIPPartner->setInsertPolicy(QComboBox::NoInsert);
   cbIPPartner->addItems(ReadAddressHistory(settings_));
   cbIPPartner->setEditText(QString::fromStdString(ReadSetting(settings_, setting::LANAddress)));
@@ -100,7 +130,7 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   auto* bnHelp = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
   layout->addWidget(buttons);
 
-  connect(rbClient, &QRadioButton::toggled, this, [this] { UpdateGroups(); });
+  connect(rbClient, &QRadioButton::toggled, this, [this] { UpdateGroups(true); });
   connect(bnRefresh, &QPushButton::clicked, this, [this] { RefreshAddresses(); });
   connect(bnCopy, &QPushButton::clicked, this, [this] {
     if (lbIPAddress->count() == 1) lbIPAddress->setCurrentRow(0);
@@ -109,7 +139,7 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   });
   connect(bnPaste, &QPushButton::clicked, this,
           [this] { cbIPPartner->setEditText(QApplication::clipboard()->text()); });
-  connect(cbIPPartner, &QComboBox::editTextChanged, this, [this] { UpdateGroups(); });
+  connect(cbIPPartner, &QComboBox::editTextChanged, this, [this] { UpdateGroups(false); });
   connect(bnConnect, &QPushButton::clicked, this, [this] { bnConnectClick(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(bnHelp, &QPushButton::clicked, this, [this] {
@@ -120,7 +150,7 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
 
   const bool client = ReadSetting(settings_, setting::ServerOrClient);
   (client ? rbClient : rbServer)->setChecked(true);
-  UpdateGroups();
+  UpdateGroups(true);
   QApplication::restoreOverrideCursor();
 }
 
@@ -128,20 +158,19 @@ bool TfmConnect::AsServer() const {
   return rbServer->isChecked();
 }
 
-void TfmConnect::UpdateGroups() {
+void TfmConnect::UpdateGroups(bool refresh) {
   const bool server = AsServer();
-  const bool wasHidden = own_->isHidden();
   own_->setVisible(server);
   partner_->setVisible(!server);
-  if (server && (wasHidden || lbIPAddress->count() == 0)) RefreshAddresses();
+  // Only choosing the role refreshes: without an address, typing must not
+  // bring the message back at every key.
+  if (server && refresh) RefreshAddresses();
   bnConnect->setEnabled(server || !cbIPPartner->currentText().isEmpty());
 }
 
 void TfmConnect::RefreshAddresses() {
   lbIPAddress->clear();
-  for (const QHostAddress& a : QNetworkInterface::allAddresses())
-    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
-      lbIPAddress->addItem(a.toString());
+  lbIPAddress->addItems(AddressSource ? AddressSource() : QStringList());
   if (lbIPAddress->count() == 0)
     QMessageBox::information(this, "Canasta",
                              "Canasta did not detect an IP address. Please connect to the network "
@@ -152,6 +181,9 @@ void TfmConnect::bnConnectClick() {
   bnConnect->setEnabled(false);
   if (AsServer()) {
     partnerAddress_.clear();
+    // A name that failed before does not spoil the attempt the player
+    // corrected it to.
+    AttemptValid = true;
     accept();
     return;
   }
@@ -160,28 +192,23 @@ void TfmConnect::bnConnectClick() {
     QMessageBox::warning(this, "Canasta",
                          "The IP Number of your opponent may only contain letters, digits and "
                          "dots.");
-    UpdateGroups();
+    UpdateGroups(false);
     return;
   }
   QString address = text;
   bool hasLetter = false;
   for (QChar c : text) hasLetter = hasLetter || c.isLetter();
   if (hasLetter) {
-    address.clear();
-    const QHostInfo info = QHostInfo::fromName(text);
-    for (const QHostAddress& a : info.addresses())
-      if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-        address = a.toString();
-        break;
-      }
+    address = ResolveHostName(text);
     if (address.isEmpty() || address == "0.0.0.0") {
       QMessageBox::information(this, "Canasta", "Canasta could not resolve the opponent name.");
       AttemptValid = false;
-      UpdateGroups();
+      UpdateGroups(false);
       return;
     }
   }
   partnerAddress_ = address;
+  AttemptValid = true;
   accept();
 }
 

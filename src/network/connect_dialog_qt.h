@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -28,18 +29,27 @@ bool IsAddressText(const QString& text);
 // The history after closing the dialog with text typed: newest first, no
 // duplicates of the text, at most ten entries.
 QStringList UpdatedHistory(const QStringList& history, const QString& text);
+// The machine's own addresses in dotted form, loopback left out.
+QStringList OwnAddresses();
+// The first IPv4 address of a host name; empty when it has none. Names under
+// the reserved ".invalid" domain never resolve and are not looked up.
+QString ResolveHostName(const QString& name);
 QStringList ReadAddressHistory(const SettingsStore& store);
 void WriteAddressHistory(SettingsStore& store, const QStringList& history);
 
 class TfmConnect : public QDialog {
+  Q_OBJECT
  public:
   TfmConnect(SettingsStore& settings, const QString& playerName, QWidget* parent = nullptr);
 
   bool AsServer() const;
   QString PartnerAddress() const { return partnerAddress_; }
   QString PlayerName() const { return playerName_; }
-  // Cleared when a host name could not be resolved.
+  // Cleared when a host name could not be resolved, set again by a
+  // successful Connect.
   bool AttemptValid = true;
+  // Where "Refresh" finds the own addresses (the tests give their own).
+  static inline std::function<QStringList()> AddressSource = OwnAddresses;
 
   QRadioButton* rbClient = nullptr;
   QRadioButton* rbServer = nullptr;
@@ -54,7 +64,9 @@ class TfmConnect : public QDialog {
   void done(int result) override;
 
  private:
-  void UpdateGroups();
+  // Shows the group of the chosen role; refresh: list the own addresses
+  // again when serving.
+  void UpdateGroups(bool refresh);
   SettingsStore& settings_;
   QString playerName_;
   QString partnerAddress_;
@@ -63,6 +75,7 @@ class TfmConnect : public QDialog {
 };
 
 class TfmTryConnect : public QDialog {
+  Q_OBJECT
  public:
   static constexpr int TickMs = 2000;
   static constexpr int Step = 5;

@@ -202,8 +202,12 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   g.OpponentScore = m.PlayerScore;
   g.PlayerScore = m.OpponentScore;
   g.SetStockExhausted(g.Stock.Count == 0);
-  g.HasDrawn = 0;
-  g.MayTakePile = 1;
+  // The message does not say whether the player has drawn: a melding phase does.
+  const uint8_t phase = g.TurnPhase;
+  const bool drawn = phase == PhaseMeldSingle || phase == PhaseMeldDouble ||
+                     (phase >= PhaseKeyMeld && phase <= PhaseKeyWildcard);
+  g.HasDrawn = drawn ? 1 : 0;
+  g.MayTakePile = drawn ? 0 : 1;
   g.OpponentsTurn = g.TurnPhase == PhaseOpponent ? 1 : 0;
   g.OpponentCardsHidden = 1;
   g.TakeTurnSnapshot();

@@ -196,8 +196,8 @@ void TSession::RulesChanged(const TRules& rules) {
   if (NetConnected) Send(Encode(TMessage{TRulesMessage{rules}}));
 }
 
-void TSession::SendChat(const std::string& text) {
-  Send(Encode(TMessage{TChat{NetPlayerName + ": " + text}}));
+void TSession::SendChatLine(const std::string& line) {
+  Send(Encode(TMessage{TChat{line}}));
 }
 
 void TSession::Disconnect() {

@@ -104,6 +104,9 @@ class TSession : public IMatchEvents {
   // the game and ends the network game with a warning.
   enum class TSocketError { Refused, TimedOut, Unreachable, Reset, Other };
   enum class TErrorAction { Retry, Reconnect, Ended };
+  // A refused connect on this machine or the LAN fails at once: the retries
+  // of a client waiting for its server are spaced so they do not spin.
+  static constexpr int RetryPauseMs = 200;
   TErrorAction SocketError(TSocketError error, const std::string& platformText);
   // The partner closed the connection: the network game ends.
   void PartnerClosed();
@@ -111,7 +114,10 @@ class TSession : public IMatchEvents {
   // 0 while Disconnect runs: the socket events it causes are not handled.
   uint8_t DisconnectHandling = 1;
 
-  void SendChat(const std::string& text);
+  // A whole chat line, the name already in front ("Ann: hello"), to the
+  // partner; nothing while no partner is connected. The codec drops bytes
+  // 254 and 255 from it and cuts it to 255 bytes.
+  void SendChatLine(const std::string& line);
 
   // IMatchEvents: the local player's moves and rules go to the partner.
   void MoveMade(const TMove& move) override;

@@ -68,6 +68,7 @@ void TTcpLink::Serve() {
 void TTcpLink::ConnectAsClient(const QString& address) {
   server_.close();
   address_ = address;
+  ++connectAttempts_;
   client_.abort();
   client_.connectToHost(address, ConnectionPort());
 }
@@ -111,8 +112,8 @@ void TTcpLink::SocketError(QAbstractSocket::SocketError error, const QString& te
   const TSession::TErrorAction action = session_->SocketError(Classify(error), text.toStdString());
   switch (action) {
     case TSession::TErrorAction::Retry:
-      // Connect again at once: the client waits for its server.
-      QTimer::singleShot(0, &context_, [this] {
+      // Connect again after a pause: the client waits for its server.
+      QTimer::singleShot(TSession::RetryPauseMs, &context_, [this] {
         if (session_ && session_->NetRole == RoleClient) ConnectAsClient(address_);
       });
       break;

@@ -34,6 +34,8 @@ class TTcpLink : public ILink {
 
   // Runs queued messages now or, while the engine is busy, a little later.
   void DispatchSoon();
+  // How often a client connect was started (a waiting client retries).
+  int ConnectAttempts() const { return connectAttempts_; }
 
  private:
   void Accepted();
@@ -48,6 +50,7 @@ class TTcpLink : public ILink {
   QTcpSocket client_;
   QString address_;
   QTimer dispatchTimer_;
+  int connectAttempts_ = 0;
 };
 
 }  // namespace canasta::net

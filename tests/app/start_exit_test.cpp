@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -281,6 +282,28 @@ TEST_F(StartExitTest, CommandLineFileIsLoaded) {
   auto w = Start(true, {file});
   EXPECT_EQ(Position(w->Game()), before);
   EXPECT_EQ(w->Game().OpponentCardsHidden, 1);
+}
+
+// A game saved in the network partner's turn (the save of a lost
+// connection) goes on against the computer, which plays that turn.
+TEST_F(StartExitTest, AGameSavedInThePartnersTurnGoesOnWithTheComputer) {
+  const std::string file = Home.filePath("Ann_Bob.can").toStdString();
+  {
+    auto w = Start();
+    TGame& g = w->Game();
+    g.OpponentsTurn = 1;
+    g.OpponentTurnPhase = OpponentPhaseStart;
+    g.SetTurnPhase(PhaseOpponent);
+    ASSERT_TRUE(SaveGame(g, file, true).Ok);
+    g.GameInProgress = 0;  // no automatic save of this one
+    w->close();
+  }
+  auto w = Start(true, {QString::fromStdString(file)});
+  const TGame& g = w->Game();
+  for (int i = 0; i < 100 && g.OpponentsTurn; ++i) QTest::qWait(10);
+  EXPECT_EQ(g.OpponentsTurn, 0);
+  EXPECT_EQ(g.TurnPhase, PhaseDraw);
+  EXPECT_EQ(CardsOnTable(g), DeckSize);
 }
 
 // Files that cannot be loaded are reported and a new hand is dealt.

@@ -150,6 +150,39 @@ TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
   EXPECT_EQ(t.Game.InvariantFailure, "");
 }
 
+// The partner's program went away in the middle of its turn: the computer
+// plays the turn on without drawing again, and completes a pile taking the
+// partner began.
+TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
+  for (const bool tookPile : {false, true}) {
+    SCOPED_TRACE(tookPile ? "took the pile's top card" : "drew");
+    ComputerTable t;
+    t.SetOpponentHand(Cards("Kh Kd 4s 6d 8c 10h Qs"));
+    t.SetDiscardPile(Cards("5c 9d Ks"));
+    auto p = MakeLevel(GetParam());
+    t.Game.Computer = p.get();
+    t.Game.OpponentTurnPhase = OpponentPhaseStart;
+    if (tookPile) {
+      t.Game.OpponentTakePileTop();
+      t.Game.OpponentMeldFromHand(0);
+      t.Game.OpponentMeldFromHand(0);
+    } else {
+      t.Game.OpponentDrawFromStock();
+    }
+    const int stock = t.Game.Stock.Count;
+    ASSERT_TRUE(t.Game.ContinueOpponentTurn());
+    EXPECT_EQ(t.Game.Stock.Count, stock);  // no second draw
+    if (tookPile) {
+      EXPECT_EQ(t.Game.DiscardPile.Count, 1);  // the rest taken, one card thrown
+      EXPECT_GE(t.Meld(12), 3);
+    }
+    EXPECT_EQ(t.Game.OpponentsTurn, 0);
+    EXPECT_EQ(t.Game.TurnPhase, PhaseDraw);
+    EXPECT_EQ(t.Game.CheckInvariants(), "");
+    EXPECT_FALSE(t.Game.ContinueOpponentTurn());  // nothing left to take over
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, FrameTest, ::testing::Values(0, 1, 2), [](const auto& info) {
   return std::string(info.param == 0 ? "Beginner" : info.param == 1 ? "Advanced" : "Expert");
 });

@@ -17,7 +17,7 @@ desktop=$prefix/share/applications/$app.desktop
 metainfo=$prefix/share/metainfo/$app.metainfo.xml
 for f in bin/canasta bin/canasta-cli "share/applications/$app.desktop" \
          "share/icons/hicolor/scalable/apps/$app.svg" "share/mime/packages/$app.xml" \
-         "share/metainfo/$app.metainfo.xml" share/man/man6/canasta.6; do
+         "share/metainfo/$app.metainfo.xml" share/man/man6/canasta.6.gz; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -d "$prefix/share/canasta" ] || fail "no share/canasta folder"

@@ -14,7 +14,7 @@ deb=$(ls "$work"/canasta_*.deb) || fail "no package built"
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/list.txt"
 for f in ./usr/bin/canasta "./usr/share/applications/$app.desktop" \
          "./usr/share/icons/hicolor/scalable/apps/$app.svg" "./usr/share/metainfo/$app.metainfo.xml" \
-         "./usr/share/mime/packages/$app.xml" ./usr/share/man/man6/canasta.6 ./usr/share/canasta/; do
+         "./usr/share/mime/packages/$app.xml" ./usr/share/man/man6/canasta.6.gz ./usr/share/canasta/; do
   grep -qxF "$f" "$work/list.txt" || fail "not in the package: $f"
 done
 if [ -d "$source/resources/share" ]; then

@@ -52,15 +52,29 @@ TEST_F(ChatAndRulesTest, ALineTypedOnOneSideAppearsOnTheOther) {
   EXPECT_EQ(Bob.Ui.Log().Lines().front(),
             "Connection established with Ann. Resize window to see more text, right-click to "
             "change font.");
-  Ann.Ui.Say(Ann.Session, Ann.Link, "good luck");
+  Ann.Ui.Say(Ann.Session, "good luck");
   Pump(Ann, Bob);
-  Bob.Ui.Say(Bob.Session, Bob.Link, std::string(300, 'x'));
+  Bob.Ui.Say(Bob.Session, std::string(300, 'x'));
   Pump(Ann, Bob);
   EXPECT_EQ(Bob.Ui.Log().Lines()[1], "Ann: good luck");
   EXPECT_EQ(Ann.Ui.Log().Lines()[1], "Ann: good luck");
   const std::string cut = "Bob: " + std::string(250, 'x');
   EXPECT_EQ(Ann.Ui.Log().Lines().back(), cut);
   EXPECT_EQ(Bob.Ui.Log().Lines().back(), cut);
+}
+
+TEST_F(ChatAndRulesTest, AChatLineOnTheWireLosesTheStructuringBytes) {
+  Ann.Session.SendChatLine("Ann: hi");
+  EXPECT_TRUE(Ann.Link.Out.empty()) << "no partner yet";
+  Connect();
+  Ann.Link.Out.clear();
+  Ann.Session.SendChatLine(
+      "Ann: a\xFE"
+      "b\xFF"
+      "c");
+  EXPECT_EQ(Ann.Link.Out,
+            "CHAT\xFE"
+            "Ann: abc\xFF");
 }
 
 TEST_F(ChatAndRulesTest, EqualRulesShowNothingAfterTheHandshake) {
@@ -101,7 +115,7 @@ TEST_F(ChatAndRulesTest, ARulesChangeShowsOnTheOtherSideAndAdoptingClearsBoth) {
 }
 
 TEST_F(ChatAndRulesTest, NothingIsSaidOrShownWithoutAConnection) {
-  Ann.Ui.Say(Ann.Session, Ann.Link, "anyone?");
+  Ann.Ui.Say(Ann.Session, "anyone?");
   EXPECT_TRUE(Ann.Link.Out.empty());
   EXPECT_TRUE(Ann.Ui.Log().Lines().empty());
   Ann.Ui.AddChatLine("Bob: hi");

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,16 @@ std::string Value(const std::string& json, const std::string& key) {
   at += k.size();
   if (json[at] == '"') return json.substr(at + 1, json.find('"', at + 1) - at - 1);
   return json.substr(at, json.find_first_of(",}", at) - at);
+}
+
+// The number of cards in a pile of the state ("Stock", "OpponentHand", ...).
+int CardCount(const std::string& json, const std::string& pile) {
+  const size_t at = json.find("\"" + pile + "\":[");
+  if (at == std::string::npos) return -1;
+  int cards = 0;
+  for (size_t i = json.find('[', at) + 1; i < json.size() && json[i] != ']'; ++i)
+    if (json[i] == '{') ++cards;
+  return cards;
 }
 
 void Settle(TCliProcess& a, TCliProcess& b, int rounds = 3) {
@@ -248,6 +259,47 @@ TEST(Loopback, ABrokenStreamSavesTheGameUnderBothNames) {
   EXPECT_TRUE(fs::exists(server.Home() / "Ann_Bob.can"));
   EXPECT_NE(s.find("The game has been saved as"), std::string::npos);
   EXPECT_NE(s.find("Ann_Bob.can"), std::string::npos);
+}
+
+// The partner's program ends in the middle of its turn: the game goes on
+// against the computer, which plays that turn on from where the partner
+// stood (it has drawn already, so it does not draw again).
+TEST(Loopback, ThePartnerLeavingInItsTurnLeavesTheTurnToTheComputer) {
+  const uint16_t port = FreePort();
+  TCliProcess server(port, "Ann");
+  auto client = std::make_unique<TCliProcess>(port, "Bob");
+  ASSERT_EQ(server.Command("level 0"), "ok");
+  ASSERT_EQ(server.Command("net serve"), "ok");
+  ASSERT_EQ(client->Command("net join 127.0.0.1"), "ok");
+  Settle(server, *client);
+  ASSERT_EQ(Value(server.Command("state"), "NetConnected"), "1");
+  auto toMove = [](TCliProcess& p) {
+    const std::string st = p.Command("state");
+    return Value(st, "OpponentsTurn") == "0" && Value(st, "TurnPhase") == "0";
+  };
+  if (toMove(server)) {
+    ASSERT_EQ(server.Command("random 7"), "ok");
+    Settle(server, *client);
+  }
+  ASSERT_TRUE(toMove(*client));
+  ASSERT_EQ(client->Command("stock"), "ok");
+  Settle(server, *client);
+  std::string s = server.Command("state");
+  ASSERT_EQ(Value(s, "OpponentsTurn"), "1");
+  ASSERT_EQ(Value(s, "OpponentTurnPhase"), "1");  // Bob has drawn
+  const int stock = CardCount(s, "Stock");
+
+  client.reset();  // Bob's program is gone
+  for (int i = 0; i < 5 && Value(s, "NetConnected") != "0"; ++i) {
+    server.Command("net wait 50");
+    s = server.Command("state");
+  }
+  EXPECT_EQ(Value(s, "NetConnected"), "0");
+  EXPECT_EQ(Value(s, "ComputerLevel"), "0");
+  EXPECT_EQ(Value(s, "OpponentsTurn"), "0");
+  EXPECT_EQ(Value(s, "TurnPhase"), "0");
+  EXPECT_EQ(CardCount(s, "Stock"), stock);  // the computer did not draw again
+  EXPECT_EQ(server.Command("check"), "ok");
 }
 
 }  // namespace

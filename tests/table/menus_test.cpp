@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <map>
 
 #include "app/help_about.h"
 #include "table/status_bar.h"
@@ -37,7 +38,7 @@ TEST(Menus, CommandsCaptionsShortcutsAndStartingState) {
       {"About1", "&About...", {}, true},
       {"Hiscores1", "&Hiscores...", {}, false},
       {"WinRatio1", "&Win Ratio...", {}, false},
-      {"MatchHistory1", "&Match History...", {}, false},
+      {"MatchHistory1", "Ma&tch History...", {}, false},
       {"Customize1", "&Customize...", {}, false},
       {"Decks1", "&Decks...", {}, false},
       {"Ladder1", "&Ladder...", {}, false},
@@ -59,6 +60,26 @@ TEST(Menus, CommandsCaptionsShortcutsAndStartingState) {
   for (QAction* a : menu.All()) EXPECT_NE(a, nullptr);
   EXPECT_EQ(menu.Rules1->statusTip(), "Adjust the rules of Canasta to your local variant");
   EXPECT_TRUE(menu.ChatWindowontop->isCheckable());
+}
+
+TEST(Menus, EveryItemOfAMenuHasItsOwnMnemonic) {
+  QMainWindow window;
+  BuildMenuBar(window.menuBar());
+  for (QAction* top : window.menuBar()->actions()) {
+    SCOPED_TRACE(top->text().toStdString());
+    std::map<QChar, QStringList> byLetter;
+    for (QAction* a : top->menu()->actions()) {
+      if (a->isSeparator()) continue;
+      const int amp = a->text().indexOf('&');
+      ASSERT_GE(amp, 0) << a->text().toStdString() << " has no mnemonic";
+      byLetter[a->text().at(amp + 1).toLower()] << a->text();
+    }
+    for (const auto& [letter, captions] : byLetter) {
+      // The two network captions are given as they are, both on C.
+      if (top->text() == "&Network" && letter == 'c') continue;
+      EXPECT_EQ(captions.size(), 1) << captions.join(" / ").toStdString();
+    }
+  }
 }
 
 TEST(Menus, NetworkItemsSwitchBetweenTheTwoSets) {

@@ -50,6 +50,8 @@ std::string TCli::Net(const Args& a) {
     int64_t ms = 0;
     if (a.size() != 3 || !IntArg(a[2], 0, 600000, ms)) return Bad("usage: net wait MS");
     link_.Run(static_cast<int32_t>(ms));
+    // A connection that ended meanwhile leaves the turn to the computer.
+    if (session_.ConnectionState == net::NotConnected) game_.ContinueOpponentTurn();
     return "ok";
   }
   if (what == "disconnect") {
@@ -57,6 +59,7 @@ std::string TCli::Net(const Args& a) {
       return "error: not connected";
     link_.Close();
     session_.Disconnect();
+    game_.ContinueOpponentTurn();
     return "ok";
   }
   return Bad("usage: net serve|join ADDRESS|wait MS|disconnect");
@@ -64,7 +67,7 @@ std::string TCli::Net(const Args& a) {
 
 std::string TCli::Chat(const Args& a) {
   if (!session_.NetConnected) return "error: not connected";
-  sessionUi_.Say(session_, link_, a.size() > 1 ? a[1] : std::string());
+  sessionUi_.Say(session_, a.size() > 1 ? a[1] : std::string());
   return "ok";
 }
 

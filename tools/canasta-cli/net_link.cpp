@@ -16,9 +16,7 @@ namespace canasta::cli {
 
 namespace {
 
-// A refused connect on this machine returns at once; the retries of a
-// client waiting for its server are spaced so they do not spin.
-constexpr int64_t RetryDelayMs = 200;
+constexpr int64_t RetryDelayMs = net::TSession::RetryPauseMs;
 
 int64_t NowMs() {
   using namespace std::chrono;

@@ -1,0 +1,294 @@
+// The "&Network" menu of the main window over loopback: the connecting
+// window and its progress, the menu items enabled before, during and after
+// an attempt, "&Disconnect" asking only while connected, two windows joined
+// through the connect dialog, and closing the program during a network game.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTcpServer>
+#include <QTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/network_play.h"
+#include "app/network_windows.h"
+#include "app_test_util.h"
+#include "engine/game.h"
+#include "network/connect_dialog_qt.h"
+#include "table/status_bar.h"
+
+namespace canasta {
+namespace {
+
+using net::TfmConnect;
+using net::TfmTryConnect;
+
+constexpr int WaitMs = 5000;
+
+// A port nobody listens on right now.
+QByteArray FreePort() {
+  QTcpServer probe;
+  EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  return QByteArray::number(probe.serverPort());
+}
+
+// Answers every message box while alive: records its text and presses the
+// button of the answer (Yes or No for questions, OK otherwise).
+struct TMessageAnswers {
+  QStringList Texts;
+  bool Yes = true;
+  QTimer Watcher;
+  TMessageAnswers() {
+    Watcher.setInterval(5);
+    QObject::connect(&Watcher, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      Texts << box->text();
+      if (QAbstractButton* b = box->button(Yes ? QMessageBox::Yes : QMessageBox::No))
+        b->click();
+      else
+        box->accept();
+    });
+    Watcher.start();
+  }
+};
+
+TfmTryConnect* ConnectingWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<TfmTryConnect*>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+// The enabled state of the four "&Network" items.
+struct TNetworkItems {
+  bool Connect, Differences, Disconnect, OnTop;
+  bool operator==(const TNetworkItems&) const = default;
+};
+TNetworkItems Items(const TfmCanMain& w) {
+  const TMainMenu& m = w.Menu();
+  return {m.ConnecttoPartner1->isEnabled(), m.ShowRuleDifferences1->isEnabled(),
+          m.StopWaiting1->isEnabled(), m.ChatWindowontop->isEnabled()};
+}
+constexpr TNetworkItems Idle{true, false, false, false};
+constexpr TNetworkItems Attempt{false, true, true, true};
+
+struct NetworkCommandsTest : testing::Test, TTempHome {
+  QByteArray OldPort = qgetenv("CANASTA_PORT");
+  NetworkCommandsTest() {
+    qputenv("CANASTA_PORT", FreePort());
+    Store([](SettingsStore& s) {
+      s.WriteSetting("Settings\\Card Movement", false);
+      s.WriteSetting("Settings\\Delay", int32_t{0});
+      s.WriteSetting("Settings\\Show Turns", false);
+      s.WriteSetting("Settings\\AutoSave", false);
+    });
+    TfmConnect::AddressSource = [] { return QStringList{"192.168.0.7"}; };
+  }
+  ~NetworkCommandsTest() override {
+    TfmConnect::AddressSource = net::OwnAddresses;
+    qputenv("CANASTA_PORT", OldPort);
+  }
+
+  static std::unique_ptr<TfmCanMain> Start(const std::string& player) {
+    auto w = std::make_unique<TfmCanMain>();
+    SeedFirstDraw(w->Game(), true);
+    w->show();
+    w->tmSplashTimer();
+    w->Game().CurrentPlayerName = player;
+    return w;
+  }
+
+  // "&Connect to Opponent..." answered as server or as client of address.
+  static void ConnectThroughDialog(TfmCanMain& w, bool serve, const QString& address = {}) {
+    OnNextModal<TfmConnect>([serve, address](TfmConnect& d) {
+      (serve ? d.rbServer : d.rbClient)->click();
+      if (!serve) d.cbIPPartner->setEditText(address);
+      d.bnConnect->click();
+    });
+    w.Menu().ConnecttoPartner1->trigger();
+  }
+};
+
+TEST_F(NetworkCommandsTest, ServingShowsTheConnectingWindowAndDisconnectAsksNothing) {
+  auto w = Start("Ann");
+  EXPECT_EQ(Items(*w), Idle);
+  ConnectThroughDialog(*w, true);
+
+  EXPECT_EQ(Items(*w), Attempt);
+  EXPECT_EQ(w->StatusBar()->Text(), "Waiting for connection...");
+  EXPECT_EQ(w->Network().Session().NetRole, net::RoleServer);
+  TfmTryConnect* t = ConnectingWindow();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->windowTitle(), "Network Canasta");
+  EXPECT_TRUE(t->windowFlags() & Qt::Tool);
+  EXPECT_TRUE(t->windowFlags() & Qt::WindowStaysOnTopHint);
+  const QPoint screenCentre = w->screen()->availableGeometry().center();
+  EXPECT_LE((t->frameGeometry().center() - screenCentre).manhattanLength(), 10);
+  EXPECT_EQ(t->lbText->text(), "Waiting for opponent to connect...");
+  EXPECT_EQ(t->bnCancel->text(), "&Cancel");
+  EXPECT_EQ(t->pbProgress->minimum(), 0);
+  EXPECT_EQ(t->pbProgress->maximum(), 99);
+  EXPECT_EQ(t->pbProgress->value(), 0);
+  EXPECT_TRUE(t->tmTryConnect.isActive());
+  EXPECT_EQ(t->tmTryConnect.interval(), 2000);
+
+  // Every tick advances by 5 and starts over after passing 99.
+  QList<int> seen;
+  QObject::connect(&t->tmTryConnect, &QTimer::timeout, t, [&] { seen << t->pbProgress->value(); });
+  t->tmTryConnect.setInterval(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 21; }, WaitMs));
+  QList<int> expected;
+  for (int v = 5; v <= 95; v += 5) expected << v;
+  expected << 0 << 5;
+  EXPECT_EQ(seen.mid(0, 21), expected);
+
+  // Only waiting: "&Disconnect" asks nothing and ends the attempt.
+  TMessageAnswers answers;
+  w->Menu().StopWaiting1->trigger();
+  QTest::qWait(20);
+  EXPECT_TRUE(answers.Texts.isEmpty()) << answers.Texts.join("|").toStdString();
+  EXPECT_EQ(ConnectingWindow(), nullptr);
+  EXPECT_EQ(Items(*w), Idle);
+  EXPECT_EQ(w->StatusBar()->Text(), "Not connected");
+  EXPECT_EQ(w->Network().Session().NetRole, net::RoleNone);
+  // Nothing listens any more.
+  QTcpSocket probe;
+  probe.connectToHost(QHostAddress::LocalHost, qgetenv("CANASTA_PORT").toUShort());
+  EXPECT_FALSE(probe.waitForConnected(1000));
+}
+
+TEST_F(NetworkCommandsTest, CancelInTheConnectingWindowEndsAClientsRetries) {
+  auto w = Start("Bob");
+  const uint8_t level = w->Game().ComputerLevel;
+  ConnectThroughDialog(*w, false, "127.0.0.1");
+  TfmTryConnect* t = ConnectingWindow();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->lbText->text(), "Trying to (re)connect to 127.0.0.1...");
+  EXPECT_EQ(Items(*w), Attempt);
+  // Nobody serves: the client keeps trying without a word, and without
+  // spinning (a refused connect on this machine fails at once).
+  TMessageAnswers answers;
+  const int before = w->Network().Link().ConnectAttempts();
+  QTest::qWait(1000);
+  const int attempts = w->Network().Link().ConnectAttempts() - before;
+  EXPECT_GE(attempts, 2);
+  EXPECT_LE(attempts, 1000 / net::TSession::RetryPauseMs + 1);
+  EXPECT_TRUE(answers.Texts.isEmpty()) << answers.Texts.join("|").toStdString();
+  EXPECT_EQ(w->Network().Session().NetRole, net::RoleClient);
+  ASSERT_EQ(ConnectingWindow(), t);
+
+  t->bnCancel->click();
+  QTest::qWait(20);
+  EXPECT_TRUE(answers.Texts.isEmpty());
+  EXPECT_EQ(ConnectingWindow(), nullptr);
+  EXPECT_EQ(Items(*w), Idle);
+  EXPECT_EQ(w->Network().Session().NetRole, net::RoleNone);
+  EXPECT_EQ(w->Game().ComputerLevel, level);
+}
+
+TEST_F(NetworkCommandsTest, AnUnresolvableNameOrCancelStartsNothingACorrectedAddressDoes) {
+  auto w = Start("Bob");
+  // The name fails, then the dialog is cancelled: the attempt is over.
+  TMessageAnswers answers;
+  OnNextModal<TfmConnect>([](TfmConnect& d) {
+    d.rbClient->click();
+    d.cbIPPartner->setEditText("opponent.invalid");
+    d.bnConnect->click();
+    d.reject();
+  });
+  w->Menu().ConnecttoPartner1->trigger();
+  EXPECT_EQ(answers.Texts, QStringList{"Canasta could not resolve the opponent name."});
+  EXPECT_EQ(ConnectingWindow(), nullptr);
+  EXPECT_EQ(Items(*w), Idle);
+  EXPECT_EQ(w->Network().Session().NetRole, net::RoleNone);
+
+  // The name fails, the player types the number instead and connects: the
+  // attempt runs.
+  answers.Texts.clear();
+  OnNextModal<TfmConnect>([](TfmConnect& d) {
+    d.rbClient->click();
+    d.cbIPPartner->setEditText("opponent.invalid");
+    d.bnConnect->click();
+    d.cbIPPartner->setEditText("127.0.0.1");
+    d.bnConnect->click();
+  });
+  w->Menu().ConnecttoPartner1->trigger();
+  EXPECT_EQ(answers.Texts, QStringList{"Canasta could not resolve the opponent name."});
+  ASSERT_NE(ConnectingWindow(), nullptr);
+  EXPECT_EQ(ConnectingWindow()->lbText->text(), "Trying to (re)connect to 127.0.0.1...");
+  EXPECT_EQ(Items(*w), Attempt);
+  EXPECT_EQ(w->Network().Session().NetRole, net::RoleClient);
+  w->Menu().StopWaiting1->trigger();
+  EXPECT_EQ(Items(*w), Idle);
+}
+
+TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
+  auto ann = Start("Ann");
+  auto bob = Start("Bob");
+  ConnectThroughDialog(*ann, true);
+  ConnectThroughDialog(*bob, false, "127.0.0.1");
+  auto connected = [](TfmCanMain& w) {
+    return w.Network().Session().ConnectionState == net::ConnectionEstablished;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return connected(*ann) && connected(*bob); }, WaitMs));
+  EXPECT_EQ(ann->Game().OpponentName, "Bob");
+  EXPECT_EQ(bob->Game().OpponentName, "Ann");
+  EXPECT_EQ(ConnectingWindow(), nullptr);
+  EXPECT_EQ(Items(*ann), Attempt);
+  EXPECT_EQ(Items(*bob), Attempt);
+  EXPECT_TRUE(ann->NetworkWindows().IsOpen());
+  EXPECT_TRUE(bob->NetworkWindows().IsOpen());
+  EXPECT_EQ(ann->Game().ComputerLevel, LevelNetwork);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bob->Game().PlayerHand.Count == 15; }, WaitMs))
+      << "the server's deal arrives";
+
+  TMessageAnswers answers;
+  {
+    // Connected, "&Disconnect" asks; No keeps the game.
+    answers.Yes = false;
+    bob->Menu().StopWaiting1->trigger();
+    EXPECT_EQ(answers.Texts, QStringList{"Are you sure you want to disconnect?"});
+    EXPECT_TRUE(connected(*bob));
+    EXPECT_EQ(Items(*bob), Attempt);
+  }
+  {
+    // Closing the program asks too; No keeps it open.
+    answers.Texts.clear();
+    EXPECT_FALSE(ann->close());
+    EXPECT_EQ(answers.Texts,
+              QStringList{"You have a network game running. Are you sure you want to quit?"});
+    EXPECT_TRUE(ann->isVisible());
+    EXPECT_TRUE(connected(*ann));
+  }
+  {
+    // Yes: Bob leaves, and Ann is told the game has ended.
+    answers.Texts.clear();
+    answers.Yes = true;
+    bob->Menu().StopWaiting1->trigger();
+    EXPECT_EQ(answers.Texts, QStringList{"Are you sure you want to disconnect?"});
+    EXPECT_EQ(Items(*bob), Idle);
+    EXPECT_EQ(bob->StatusBar()->Text(), "Not connected");
+    EXPECT_FALSE(bob->NetworkWindows().IsOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Texts.size() == 2; }, WaitMs));
+    EXPECT_EQ(answers.Texts[1], "Connection to Bob lost. The network game has ended.");
+    EXPECT_EQ(Items(*ann), Idle);
+    EXPECT_FALSE(ann->NetworkWindows().IsOpen());
+  }
+  {
+    // No network game any more: closing asks nothing.
+    answers.Texts.clear();
+    EXPECT_TRUE(ann->close());
+    EXPECT_TRUE(answers.Texts.isEmpty()) << answers.Texts.join("|").toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace canasta
