@@ -346,8 +346,10 @@ void TfmCanMain::LoadGameCommand() {
 }
 
 void TfmCanMain::ContinueOpponentTurnLater() {
+  // Not at once: a warning about the connection, posted by the same socket
+  // event, opens first and is read before the computer moves.
   constexpr int RetryMillis = 100;
-  QTimer::singleShot(0, this, [this] {
+  QTimer::singleShot(RetryMillis, this, [this] {
     // A reconnection under way keeps the turn for the partner.
     if (network_ && network_->Session().ConnectionState != net::NotConnected) return;
     const TGame& g = *game_;

@@ -37,12 +37,14 @@ class TInputBlocker : public QObject {
       case QEvent::ShortcutOverride:
       case QEvent::Wheel:
       case QEvent::ContextMenu:
-        return true;
+        // A message that opened in the middle of a move must still be
+        // answerable; while it is open Qt keeps the input from the table.
+        return QApplication::activeModalWidget() == nullptr;
       case QEvent::Close:
         // Closing the window in the middle of a move would tear the game
         // state down under the running engine call.
         return watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
-               event->spontaneous();
+               watched != QApplication::activeModalWidget() && event->spontaneous();
       default:
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -176,6 +177,28 @@ TEST_F(HostFixture, ClicksDuringAPauseAreIgnoredNotDelayed) {
   EXPECT_EQ(target->Clicks, 0);
   QTest::mouseClick(target, Qt::LeftButton);
   EXPECT_EQ(target->Clicks, 1);
+}
+
+// A warning that opens in the middle of a pause or a move (a connection
+// lost while the computer moves) takes its answer; the table does not.
+TEST_F(HostFixture, AMessageOpenedDuringAPauseCanBeAnswered) {
+  bool answered = false, forced = false;
+  QTimer::singleShot(20, [&] {
+    host.MessageBox(TMessageKind::Warning, "Connection to Bob lost. The network game has ended.");
+    answered = !forced;
+  });
+  QTimer::singleShot(120, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+  });
+  QTimer::singleShot(1500, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      forced = true;  // the key did not reach it
+      box->close();
+    }
+  });
+  host.Pause(300);
+  for (int i = 0; i < 300 && !answered && !forced; ++i) QTest::qWait(10);
+  EXPECT_TRUE(answered);
 }
 
 TEST_F(HostFixture, HintFlashesRedAndBoldThenReturnsToNormal) {
