@@ -143,7 +143,7 @@ void TAdvancedPlayer::GoOutWithPairs() {
     if (hand(q) == 2) MeldRank(q);
   }
   if (b > 2) MeldRank(2);
-  PlaceSpareWildcards(spare, false);
+  PlaceSpareWildcards(spare);
 }
 
 void TAdvancedPlayer::Melding() {

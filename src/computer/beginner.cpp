@@ -143,27 +143,24 @@ void TBeginnerPlayer::MeldForGoingOut(int budget) {
   }
 }
 
-void TBeginnerPlayer::PlaceSpareWildcards(int count, bool roomIsNaturals) {
+void TBeginnerPlayer::PlaceSpareWildcards(int count) {
+  // A column takes wildcards while its naturals still outnumber them: more
+  // would make a table that may not stand (nor go out).
+  auto room = [this](int q) { return meld(q) - 2 * WildcardsInColumn(q); };
   Count();
-  int room[ColumnCount] = {};
-  for (int q = 3; q <= 13; ++q) {
-    if (meld(q) >= 7) continue;
-    room[q] = roomIsNaturals ? meld(q) - WildcardsInColumn(q) : 2 * nat(q) - meld(q);
-  }
   for (int q = 3; q <= 13 && count > 0; ++q) {
-    const int n = std::min(std::max(room[q], 0), count);
+    if (meld(q) >= 7) continue;
+    const int n = std::min(std::max(room(q), 0), count);
     for (int k = 0; k < n; ++k) MeldWildcardOnto(q);
     count -= n;
   }
-  if (count <= 0) return;
-  // The rest goes onto the lowest completed canasta. Without one the
-  // wildcards stay in the hand: a wildcard on a short meld would break it.
-  Count();
-  for (int q = 3; q <= 13; ++q) {
-    if (meld(q) >= 7) {
-      for (int k = 0; k < count && wild() > 0; ++k) MeldWildcardOnto(q);
-      return;
-    }
+  // The rest goes onto the lowest completed canastas that have room.
+  // Without any the wildcards stay in the hand: a wildcard on a short meld
+  // would break it.
+  for (int q = 3; q <= 13 && count > 0; ++q) {
+    Count();
+    if (meld(q) < 7) continue;
+    for (; count > 0 && wild() > 0 && room(q) > 0; --count) MeldWildcardOnto(q);
   }
 }
 
@@ -179,7 +176,7 @@ void TBeginnerPlayer::GoOutWithPairs() {
     Count();
     if (hand(q) == 2) MeldRank(q);
   }
-  PlaceSpareWildcards(spare - 1 + rest, true);
+  PlaceSpareWildcards(spare - 1 + rest);
 }
 
 void TBeginnerPlayer::Melding() {

@@ -37,7 +37,7 @@ class TBeginnerPlayer : public TComputerBase {
   // A pile's rest goes into the hand after the level's melds of the top card.
   virtual void MeldTopCardOfPile(int rank);
   // Wildcards of a pair that GoOutWithPairs spreads over the melds.
-  void PlaceSpareWildcards(int count, bool roomIsNaturals);
+  void PlaceSpareWildcards(int count);
 };
 
 }  // namespace canasta

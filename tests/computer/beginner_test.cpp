@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_table.h"
+#include "harness/meld_audit.h"
 
 namespace canasta::test {
 namespace {
@@ -121,6 +122,43 @@ TEST(Beginner, GoesOutWithPairsAcesFirst) {
     }
   }
 }
+
+// Spare wildcards never leave a column with more wildcards than naturals:
+// such a table may not stand, and a partner's program refuses it as a
+// going out.
+struct SpareCase {
+  const char* Name;
+  int Level;
+  const char* Hand;
+  const char* Canasta;  // column 9
+};
+
+class SpareWildcardsTest : public ::testing::TestWithParam<SpareCase> {};
+
+TEST_P(SpareWildcardsTest, NoColumnGetsMoreWildcardsThanNaturals) {
+  const SpareCase& c = GetParam();
+  ComputerTable t;
+  t.SetOpponentHand(Cards(c.Hand));
+  t.SetOpponentMeld(9, Cards(c.Canasta));
+  t.Melded();
+  Beginner b;
+  Advanced a;
+  TBeginnerPlayer& p = c.Level == 0 ? static_cast<TBeginnerPlayer&>(b) : a;
+  p.Attach(t.Game);
+  p.GoOutWithPairs();
+  EXPECT_EQ(CountOddMelds(t.Game), 0);
+  EXPECT_EQ(t.Game.CheckInvariants(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SpareWildcardsTest,
+    ::testing::Values(SpareCase{"BeginnerPairTakesOneMore", 0, "Kh Kd Jo Jo 2c 5s",
+                                "10s 10c 10d 10h 10s 10c 10d"},
+                      SpareCase{"BeginnerMixedCanastaTakesOne", 0, "Kh Kd Jo Jo 2c 5s",
+                                "10s 10c 10d 10h Jo 2s 2h"},
+                      SpareCase{"AdvancedRestOntoAMixedCanasta", 1, "Kh Kd Jo Jo 2c 2d",
+                                "10s 10c 10d 10h Jo 2s 2h"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Beginner, WholeTurnGoesOut) {
   ComputerTable t;

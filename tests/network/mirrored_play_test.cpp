@@ -204,32 +204,25 @@ TEST(MirroredPlay, TwoEnginesThroughTheCodecStayTheSameTable) {
     if (!only || PairingName(p) == only) pairings.push_back(p);
   ASSERT_FALSE(pairings.empty()) << "no pairing " << only;
   const int count = static_cast<int>(pairings.size());
-  int hands = 0, refused = 0;
+  int hands = 0;
   for (int i = 0; i < count; ++i) {
     const std::string name = PairingName(pairings[i]);
     const int share = matches / count + (i < matches % count ? 1 : 0);
-    int pairingHands = 0, played = 0, pairingRefused = 0;
+    int pairingHands = 0, played = 0;
     for (uint64_t seed = first; played < share; ++seed) {
       const TMatchRun run = PlayMirrored(seed, 1, pairings[i]);
       ASSERT_TRUE(run.Failure.empty()) << name << ", seed " << seed << ": " << run.Failure;
-      if (!run.Refused.empty()) {
-        // Counted and shown, and the next seed plays instead; they stay few.
-        ++pairingRefused;
-        std::cout << name << ", seed " << seed << ": " << run.Refused << "\n";
-        ASSERT_LE(pairingRefused, share) << name << ": most matches part on a refused going out";
-        continue;
-      }
+      // A level going out on a table the partner's check refuses is a fault
+      // of the level: the two sides would part.
+      ASSERT_TRUE(run.Refused.empty()) << name << ", seed " << seed << ": " << run.Refused;
       ASSERT_EQ(run.Matches, 1) << name << ", seed " << seed;
       ++played;
       pairingHands += run.Hands;
     }
-    std::cout << name << ": " << share << " matches, " << pairingHands << " hands, "
-              << pairingRefused << " matches parted on a refused going out\n";
+    std::cout << name << ": " << share << " matches, " << pairingHands << " hands\n";
     hands += pairingHands;
-    refused += pairingRefused;
   }
   RecordProperty("hands", hands);
-  RecordProperty("refused_going_out", refused);
 }
 
 }  // namespace
