@@ -53,7 +53,7 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
   m.Load1 = Add(game, "Load1", "&Load...", "Load a saved game", QKeySequence(Qt::Key_F3));
   m.Save1 = Add(game, "Save1", "&Save...", "Save the current game", QKeySequence(Qt::Key_F4));
   game->addSeparator();
-  m.UndoMeld1 = Add(game, "UndoMeld1", "Undo &Meld", "Take back the last meld of this turn",
+  m.UndoMeld1 = Add(game, "UndoMeld1", "&Undo Meld", "Take back the last meld of this turn",
                     QKeySequence(Qt::Key_Delete));
   m.UndoAll1 = Add(game, "UndoAll1", "Undo &All", "Take back all melds of this turn",
                    QKeySequence(Qt::CTRL | Qt::Key_Delete));
@@ -61,7 +61,7 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
   m.Hiscores1 = Add(game, "Hiscores1", "&Hiscores...", "Show the Canasta Hall of Fame");
   m.WinRatio1 = Add(game, "WinRatio1", "&Win Ratio...", "Show the wins and losses of a player");
   m.MatchHistory1 =
-      Add(game, "MatchHistory1", "Ma&tch History...", "Show the results of the last matches");
+      Add(game, "MatchHistory1", "&Match History...", "Show the results of the last matches");
   game->addSeparator();
   m.Exit1 = Add(game, "Exit1", "E&xit", "Quit Canasta", {}, true);
 

@@ -42,7 +42,7 @@ TEST_F(RecordsWindowTest, MenuItemsAreThereAndEnabled) {
     EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
   EXPECT_EQ(w.Menu().Hiscores1->text(), "&Hiscores...");
   EXPECT_EQ(w.Menu().WinRatio1->text(), "&Win Ratio...");
-  EXPECT_EQ(w.Menu().MatchHistory1->text(), "Ma&tch History...");
+  EXPECT_EQ(w.Menu().MatchHistory1->text(), "&Match History...");
 }
 
 TEST_F(RecordsWindowTest, StartUpOffersThePlayersAndNamesTheChosenOne) {
