@@ -121,11 +121,12 @@ TEST(SoundPlayer, EventSoundAndMusicReachTheDevice) {
   EXPECT_GT(LoudSamples(output, afterSound, WrittenBytes(output)), 2000) << "the music was heard";
 }
 
-// A tenth of a second of a tone in a file named like a MIDI piece: the
-// mixer knows music by its contents, and the synthesiser would add two
-// seconds of ringing out to any MIDI piece.
+// Half a second of a tone in a file named like a MIDI piece: the mixer
+// knows music by its contents, and the synthesiser would add two seconds of
+// ringing out to any MIDI piece. Long enough that a busy machine still sees
+// each piece playing before it ends.
 void WriteShortPiece(const std::string& path) {
-  constexpr uint32_t rate = 22050, samples = rate / 10;
+  constexpr uint32_t rate = 22050, samples = rate / 2;
   std::vector<int16_t> tone(samples);
   for (uint32_t i = 0; i < samples; ++i) tone[i] = (i / 25) % 2 ? 8000 : -8000;
   auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
