@@ -220,6 +220,7 @@ void TSoundPlayer::MusicLoaded(quint64 generation) {
   }
   music_ = music;
   musicFile_ = loadingFile_;
+  if (MusicStarted) MusicStarted(musicFile_);
 }
 
 void TSoundPlayer::MusicFinishedOnAudioThread() {

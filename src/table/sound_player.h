@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +64,8 @@ class TSoundPlayer : public QObject, public IMatchEvents {
   bool MusicLoading() const { return loading_; }
   // The file of the piece playing, empty when none.
   const std::string& MusicPlayingFile() const { return musicFile_; }
+  // Told of every piece as it starts, on the window thread.
+  std::function<void(const std::string& file)> MusicStarted;
 
   // Volumes 0..100, applied at once.
   void ApplyVolumes();

@@ -121,12 +121,11 @@ TEST(SoundPlayer, EventSoundAndMusicReachTheDevice) {
   EXPECT_GT(LoudSamples(output, afterSound, WrittenBytes(output)), 2000) << "the music was heard";
 }
 
-// Half a second of a tone in a file named like a MIDI piece: the mixer
-// knows music by its contents, and the synthesiser would add two seconds of
-// ringing out to any MIDI piece. Long enough that a busy machine still sees
-// each piece playing before it ends.
+// A tenth of a second of a tone in a file named like a MIDI piece: the
+// mixer knows music by its contents, and the synthesiser would add two
+// seconds of ringing out to any MIDI piece.
 void WriteShortPiece(const std::string& path) {
-  constexpr uint32_t rate = 22050, samples = rate / 2;
+  constexpr uint32_t rate = 22050, samples = rate / 10;
   std::vector<int16_t> tone(samples);
   for (uint32_t i = 0; i < samples; ++i) tone[i] = (i / 25) % 2 ? 8000 : -8000;
   auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
@@ -155,14 +154,16 @@ TEST(SoundPlayer, TheEndOfAPieceBringsTheNextOnTheWindowThread) {
   ASSERT_TRUE(player.Open());
   player.Settings.MusicOn = true;
   player.Settings.JukeboxDir = tmp.path().toStdString();
+  // The pieces are told as they start: the dummy device plays faster than
+  // real time, so looking at what plays now could miss one.
+  std::vector<std::string> started;
+  player.MusicStarted = [&](const std::string& file) { started.push_back(file); };
   player.PlayMusic();
-  ASSERT_TRUE(WaitUntil([&] { return player.MusicPlaying(); }, 10000));
-  const std::string first = player.MusicPlayingFile();
-  ASSERT_TRUE(WaitUntil(
-      [&] { return !player.MusicPlayingFile().empty() && player.MusicPlayingFile() != first; },
-      10000));
-  EXPECT_TRUE(player.MusicPlaying());
-  EXPECT_EQ(player.Jukebox.JukeboxIndex, -1) << "the second piece of two";
+  ASSERT_TRUE(WaitUntil([&] { return started.size() >= 2; }, 10000));
+  player.MusicStarted = nullptr;
+  EXPECT_NE(started[0], started[1]) << "the second piece of two follows the first";
+  for (const std::string& file : {started[0], started[1]})
+    EXPECT_EQ(fs::path(file).parent_path(), fs::path(tmp.path().toStdString()));
 
   // Stopped by the program, the music stays stopped.
   player.StopMusic();
