@@ -51,6 +51,14 @@ TCard MeldOpponentCard(TGame& g, TCard card, int32_t fromX, int32_t fromY) {
   return card;
 }
 
+// A red three that reached the hand is laid out at once; the partner's
+// program does the same on its own, so this is no move of its own.
+void LayOutRedThree(TGame& g) {
+  const TCard card = g.OpponentHand.Top();
+  g.OpponentRemoveFromHand(g.OpponentHand.Count - 1);
+  MeldOpponentCard(g, card, card.X, card.Y);
+}
+
 // A card the opponent took off its hand or melds goes face up on the pile;
 // a wildcard or a red three freezes it.
 void PutOnPile(TGame& g, TCard card) {
@@ -114,16 +122,6 @@ TCard TGame::OpponentMeldFromHand(int index) {
     Report(*this, moves::Meld{card.Code});
   return MeldOpponentCard(*this, card, card.X, card.Y);
 }
-
-namespace {
-// A red three that reached the hand is laid out at once; the partner's
-// program does the same on its own, so this is no move of its own.
-void LayOutRedThree(TGame& g) {
-  const TCard card = g.OpponentHand.Top();
-  g.OpponentRemoveFromHand(g.OpponentHand.Count - 1);
-  MeldOpponentCard(g, card, card.X, card.Y);
-}
-}  // namespace
 
 TCard TGame::OpponentDrawFromStock() {
   if (Stock.Count == 0) return {};
