@@ -290,5 +290,45 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
   }
 }
 
+// The partner's program goes away after it has drawn: once its warning is
+// answered the game goes on against the computer, which ends that turn
+// without drawing again.
+TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
+  auto ann = Start("Ann");
+  auto bob = Start("Bob");
+  ConnectThroughDialog(*ann, true);
+  ConnectThroughDialog(*bob, false, "127.0.0.1");
+  // The server's deal has arrived when both stocks are the same cards.
+  auto sameStock = [&] {
+    const TCardPile &x = ann->Game().Stock, &y = bob->Game().Stock;
+    if (x.Count != y.Count || bob->Game().ComputerLevel != LevelNetwork) return false;
+    for (int i = 0; i < x.Count; ++i)
+      if (x.Cards[i].Code != y.Cards[i].Code) return false;
+    return true;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(sameStock, WaitMs));
+  // Whoever draws first draws, and then goes away.
+  auto toMove = [](const TGame& g) { return !g.OpponentsTurn && g.TurnPhase == PhaseDraw; };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return toMove(ann->Game()) != toMove(bob->Game()); }, WaitMs));
+  std::unique_ptr<TfmCanMain>& mover = toMove(ann->Game()) ? ann : bob;
+  TfmCanMain& stays = toMove(ann->Game()) ? *bob : *ann;
+  const std::string moverName = mover->Game().CurrentPlayerName;
+  TGame& g = stays.Game();
+  mover->Game().DrawFromStock();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.OpponentTurnPhase == OpponentPhaseDrawn; }, WaitMs));
+  const int stock = g.Stock.Count;
+  EXPECT_TRUE(g.OpponentsTurn);
+
+  TMessageAnswers answers;
+  mover.reset();  // the partner's program is gone
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !g.OpponentsTurn; }, WaitMs));
+  EXPECT_EQ(answers.Texts.value(0).toStdString(),
+            "Connection to " + moverName + " lost. The network game has ended.");
+  EXPECT_NE(g.ComputerLevel, LevelNetwork);
+  EXPECT_EQ(g.TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.Stock.Count, stock) << "the computer did not draw again";
+  EXPECT_EQ(g.CheckInvariants(), "");
+}
+
 }  // namespace
 }  // namespace canasta
