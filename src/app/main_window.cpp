@@ -353,8 +353,9 @@ void TfmCanMain::ContinueOpponentTurnLater() {
     // A reconnection under way keeps the turn for the partner.
     if (network_ && network_->Session().ConnectionState != net::NotConnected) return;
     const TGame& g = *game_;
-    const bool busy = g.ActionDepth > 0 || g.AnimationRunning || g.UndoRunning ||
-                      g.DispatchDeferred || QApplication::activeModalWidget() != nullptr;
+    const bool busy = g.ComputerMoving || g.ActionDepth > 0 || g.AnimationRunning ||
+                      g.UndoRunning || g.DispatchDeferred ||
+                      QApplication::activeModalWidget() != nullptr;
     if (busy) {
       QTimer::singleShot(RetryMillis, this, [this] { ContinueOpponentTurnLater(); });
       return;

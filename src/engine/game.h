@@ -223,6 +223,10 @@ class TGame : public TGameState {
   // from where the partner stood. False when there is nothing to take over
   // or the engine is busy (try again once it is idle).
   bool ContinueOpponentTurn();
+  // Set while the computer plays a turn, which pauses and animates in
+  // between its moves: nothing may start another turn meanwhile.
+  bool ComputerMoving = false;
+  void PlayComputerTurn();
   // Run after every meld while PileTakingPending is set.
   void CompletePileTaking();
   // Moves the rest of the discard pile into the player's hand.

@@ -500,13 +500,22 @@ void TGame::StartOpponentTurn() {
   if (IsNetworkGame()) return;
   // Without a computer player the turn waits for whoever drives the opponent
   // by hand (tests that lay out the opponent's moves themselves).
-  if (Computer) Computer->ComputerTurn(*this);
+  if (Computer) PlayComputerTurn();
+}
+
+void TGame::PlayComputerTurn() {
+  const bool outer = !ComputerMoving;
+  ComputerMoving = true;
+  Computer->ComputerTurn(*this);
+  // A turn of the next hand may run inside this one (dealt at its end).
+  if (outer) ComputerMoving = false;
 }
 
 bool TGame::ContinueOpponentTurn() {
   if (IsNetworkGame() || !Computer || !OpponentsTurn || TurnPhase != PhaseOpponent) return false;
-  if (ActionDepth > 0 || AnimationRunning || UndoRunning || DispatchDeferred) return false;
-  Computer->ComputerTurn(*this);
+  if (ComputerMoving || ActionDepth > 0 || AnimationRunning || UndoRunning || DispatchDeferred)
+    return false;
+  PlayComputerTurn();
   return true;
 }
 

@@ -183,6 +183,22 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
   }
 }
 
+// The computer pauses and animates between its moves; a takeover asked for
+// meanwhile (a timer of the window) must not start a second turn inside it.
+TEST_P(FrameTest, NoTurnIsTakenOverWhileTheComputerPlaysOne) {
+  ComputerTable t;
+  t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
+  t.SetDiscardPile(Cards("4c 3c"));
+  auto p = MakeLevel(GetParam());
+  t.Game.Computer = p.get();
+  bool tookOver = true;
+  p->AfterMelding = [&](TGame& g) { tookOver = g.ContinueOpponentTurn(); };
+  t.Game.StartOpponentTurn();
+  EXPECT_FALSE(tookOver);
+  EXPECT_EQ(t.Game.OpponentHand.Count, 5);  // one turn: drew one, threw one
+  EXPECT_FALSE(t.Game.ComputerMoving);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, FrameTest, ::testing::Values(0, 1, 2), [](const auto& info) {
   return std::string(info.param == 0 ? "Beginner" : info.param == 1 ? "Advanced" : "Expert");
 });
