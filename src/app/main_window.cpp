@@ -352,15 +352,10 @@ void TfmCanMain::ContinueOpponentTurnLater() {
   QTimer::singleShot(RetryMillis, this, [this] {
     // A reconnection under way keeps the turn for the partner.
     if (network_ && network_->Session().ConnectionState != net::NotConnected) return;
-    const TGame& g = *game_;
-    const bool busy = g.ComputerMoving || g.ActionDepth > 0 || g.AnimationRunning ||
-                      g.UndoRunning || g.DispatchDeferred ||
-                      QApplication::activeModalWidget() != nullptr;
-    if (busy) {
-      QTimer::singleShot(RetryMillis, this, [this] { ContinueOpponentTurnLater(); });
-      return;
-    }
-    game_->ContinueOpponentTurn();
+    if (game_->Busy() || QApplication::activeModalWidget() != nullptr)
+      ContinueOpponentTurnLater();  // looks again a moment later
+    else
+      game_->ContinueOpponentTurn();
   });
 }
 

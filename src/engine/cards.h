@@ -17,7 +17,8 @@ constexpr uint8_t BlackThreeSpades = 2;
 constexpr uint8_t BlackThreeClubs = 15;
 constexpr int DeckSize = 108;
 constexpr int ColumnCount = 14;
-constexpr int CardStep = 12;  // pixels between stacked cards of a column
+constexpr int CardStep = 12;        // pixels between stacked cards of a column
+constexpr int OpponentHandTop = 5;  // the opponent's hand: one row along the top
 
 struct TCard {
   uint8_t Code = 0;

@@ -45,6 +45,9 @@ class IComputerPlayer {
   virtual void NewHand(TGame&) {}
 };
 
+// A pile of more cards than this is a "Take Huge Pile".
+constexpr int HugePile = 12;
+
 // Computer levels; 3 marks a network game.
 enum : uint8_t { LevelBeginner = 0, LevelAdvanced = 1, LevelExpert = 2, LevelNetwork = 3 };
 
@@ -226,6 +229,11 @@ class TGame : public TGameState {
   // Set while the computer plays a turn, which pauses and animates in
   // between its moves: nothing may start another turn meanwhile.
   bool ComputerMoving = false;
+  // Something runs in the engine (a click, an animation, an undo, the end of
+  // a hand, a computer turn): what comes from outside waits until it is done.
+  bool Busy() const {
+    return ComputerMoving || ActionDepth > 0 || AnimationRunning || UndoRunning || DispatchDeferred;
+  }
   void PlayComputerTurn();
   // Run after every meld while PileTakingPending is set.
   void CompletePileTaking();

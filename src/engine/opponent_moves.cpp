@@ -10,11 +10,9 @@ namespace canasta {
 
 namespace {
 
-constexpr int HugePile = 12;  // a pile of more cards is a "Take Huge Pile"
 constexpr int WildcardColumn = 1;
 constexpr int ThreesColumn = 2;
 constexpr int FirstRankColumn = 3;
-constexpr int OpponentRowY = 5;
 constexpr int UndoPilePenalty = 50;
 
 bool IsCanasta(const TMeldStatus& s, int column) {
@@ -84,7 +82,7 @@ void TGame::OpponentAddToHand(TCard card, bool animate) {
   }
   card.FaceUp = OpponentCardsShown;
   card.X = x;
-  card.Y = OpponentRowY;
+  card.Y = OpponentHandTop;
   AddCard(OpponentHand, card);
   if (animate) {
     // A card travelling face down shows the back of its deck.

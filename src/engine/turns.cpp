@@ -13,7 +13,6 @@ namespace {
 constexpr const char* RulesMenuHint = "|Adjust the rules of Canasta to your local variant";
 constexpr const char* RulesLockedHint =
     " Changing the rules is only possible when starting a new game";
-constexpr int HugePile = 12;
 constexpr int HandSize = 15;
 
 void RepaintPiles(TGame& g) {
@@ -83,7 +82,7 @@ void TGame::DealFromStock(bool playerFirst) {
       } else {
         c.FaceUp = OpponentCardsShown;
         c.X = Layout.LeftMargin + OpponentHand.Count * OpponentCardStep();
-        c.Y = 5;
+        c.Y = OpponentHandTop;
         AddCard(OpponentHand, c);
       }
     }
@@ -513,8 +512,7 @@ void TGame::PlayComputerTurn() {
 
 bool TGame::ContinueOpponentTurn() {
   if (IsNetworkGame() || !Computer || !OpponentsTurn || TurnPhase != PhaseOpponent) return false;
-  if (ComputerMoving || ActionDepth > 0 || AnimationRunning || UndoRunning || DispatchDeferred)
-    return false;
+  if (Busy()) return false;
   PlayComputerTurn();
   return true;
 }

@@ -6,12 +6,6 @@
 
 namespace canasta::net {
 
-namespace {
-
-constexpr int OpponentRowY = 5;
-
-}  // namespace
-
 int TRemoteOpponent::FindInHand(uint8_t code) const {
   for (int i = game_.OpponentHand.Count - 1; i >= 0; --i)
     if (game_.OpponentHand.Cards[i].Code == code) return i;
@@ -158,35 +152,35 @@ void PlaceMelds(TCardPile& pile, const std::vector<TWireCard>& cards, const TMel
   }
 }
 
+// Cards stacked at one place (the stock face down, the pile face up).
+void StackAt(TCardPile& pile, const std::vector<TWireCard>& cards, int32_t x, int32_t y,
+             uint8_t faceUp) {
+  for (const TWireCard& w : cards) {
+    TCard c = CardOf(w);
+    c.X = x;
+    c.Y = y;
+    c.FaceUp = faceUp;
+    AddCard(pile, c);
+  }
+}
+
 }  // namespace
 
 void TRemoteOpponent::Apply(const TLoadedGame& m) {
   TGame& g = game_;
   g.ResetHandState();
-  for (const TWireCard& w : m.Piles[SecStock]) {
-    TCard c = CardOf(w);
-    c.X = g.Layout.LeftMargin;
-    c.Y = g.Layout.StockTop;
-    c.FaceUp = 0;
-    AddCard(g.Stock, c);
-  }
+  StackAt(g.Stock, m.Piles[SecStock], g.Layout.LeftMargin, g.Layout.StockTop, 0);
   for (const TWireCard& w : m.Piles[SecOpponentHand]) {
     TCard c = CardOf(w);
     c.FaceUp = 1;
     PlaceInColumn(g.PlayerHand, true, false, c);
     AddCard(g.PlayerHand, c);
   }
-  for (const TWireCard& w : m.Piles[SecDiscardPile]) {
-    TCard c = CardOf(w);
-    c.X = g.Layout.LeftMargin;
-    c.Y = g.Layout.DiscardTop;
-    c.FaceUp = 1;
-    AddCard(g.DiscardPile, c);
-  }
+  StackAt(g.DiscardPile, m.Piles[SecDiscardPile], g.Layout.LeftMargin, g.Layout.DiscardTop, 1);
   for (const TWireCard& w : m.Piles[SecPlayerHand]) {
     TCard c = CardOf(w);
     c.X = g.Layout.LeftMargin + g.OpponentHand.Count * g.OpponentCardStep();
-    c.Y = OpponentRowY;
+    c.Y = OpponentHandTop;
     c.FaceUp = 0;
     AddCard(g.OpponentHand, c);
   }

@@ -57,8 +57,7 @@ void TSession::ConnectedToServer() {
 }
 
 bool TSession::EngineBusy() const {
-  return dispatching_ || game_.DispatchDeferred || game_.AnimationRunning ||
-         game_.ActionDepth > 0 || game_.UndoRunning;
+  return dispatching_ || game_.Busy();
 }
 
 void TSession::Received(std::string_view bytes) {
