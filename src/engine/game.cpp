@@ -96,6 +96,12 @@ void TGame::CountAllCards() {
 
 int32_t TGame::PlayerMeldValue(bool allColumns) {
   CountPlayerColumns();
+  return PlayerMeldValueOfTable(allColumns);
+}
+
+int32_t TGame::PlayerMeldValueOfTable(bool allColumns) const {
+  TCounts counts{};
+  CountByColumn(PlayerMelds, Layout, counts);
   const TColumnOf columnOf(Layout);
   int32_t value = 0;
   for (int i = 0; i < PlayerMelds.Count; ++i) {
@@ -103,7 +109,7 @@ int32_t TGame::PlayerMeldValue(bool allColumns) {
     if (IsRedThree(c.Code)) continue;
     if (!allColumns) {
       const int column = columnOf(c.X);
-      if (column < 0 || column >= ColumnCount || PlayerMeldCount[column] < 3) continue;
+      if (column < 0 || column >= ColumnCount || counts[column] < 3) continue;
     }
     value += c.Points;
   }

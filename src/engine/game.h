@@ -143,7 +143,13 @@ class TGame : public TGameState {
   // Card counting for the computer: CountColumns plus the per-rank counts of
   // both sides' melds, the discard pile and PlayerKnownCards.
   void CountAllCards();
+  // Recounts the player's columns (a recount point the computer's card
+  // counting relies on), then returns PlayerMeldValueOfTable.
   int32_t PlayerMeldValue(bool allColumns = false);
+  // The player's meld value without touching any counter: what painting and
+  // the status bar show. Red threes never count; unless allColumns, only
+  // columns of at least three cards do.
+  int32_t PlayerMeldValueOfTable(bool allColumns = false) const;
   int32_t OpponentMeldValueOfTable() const;  // sum over OpponentMelds, red threes excluded
   void TakeTurnSnapshot();
   void RestoreTurnSnapshot();

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "engine/meld_columns.h"
+
 namespace canasta {
 namespace {
 
@@ -63,7 +65,8 @@ void DrawCard(QPainter& p, const TPictureSource& pictures, const TCard& card, bo
   DrawPicture(p, pictures, faceUp ? FacePicture(card) : BackPicture(card), card.X, card.Y);
 }
 
-void DrawPiles(QPainter& p, TGame& game, const TPictureSource& pictures, int32_t& spreadHeight) {
+void DrawPiles(QPainter& p, const TGame& game, const TPictureSource& pictures,
+               int32_t& spreadHeight) {
   if (game.Stock.Count > 0) DrawCard(p, pictures, game.Stock.Top(), false);
 
   const TCardPile& discard = game.DiscardPile;
@@ -158,12 +161,15 @@ void DrawCanastaLabels(QPainter& p, const TGame& game) {
   p.setFont(font);
   p.setPen(QPen(Qt::black, 0));
   p.setBrush(Qt::yellow);
+  // Counted here: painting must not touch the counters the computer decides by.
+  const auto player = TallyMeldColumns(game.PlayerMelds, l);
+  const auto opponent = TallyMeldColumns(game.OpponentMelds, l);
   for (int i = 1; i < ColumnCount; ++i) {
     const int C = l.LeftMargin + i * l.ColumnWidth;
     if (uint8_t kind = game.PlayerMeldStatus.CanastaKind[i]) {
       const int top = l.PlayerMeldTop + l.CardHeight + 15;
       const TCanastaLabel label =
-          CanastaLabel(kind, game.PlayerMeldStatus.NaturalCount[i], game.PlayerMeldCount[i]);
+          CanastaLabel(kind, game.PlayerMeldStatus.NaturalCount[i], player[i].Count);
       DrawLabel(p, fm, C, top, top + 5 + 2 * th, l.PlayerMeldTop + l.CardHeight + 17,
                 l.PlayerMeldTop + l.CardHeight + 19 + th, l.PlayerMeldTop + l.CardHeight + 19 + th,
                 label, l.CardWidth);
@@ -171,7 +177,7 @@ void DrawCanastaLabels(QPainter& p, const TGame& game) {
     if (uint8_t kind = game.OpponentMeldStatus.CanastaKind[i]) {
       const int top = l.OpponentMeldTop;
       const TCanastaLabel label =
-          CanastaLabel(kind, game.OpponentMeldStatus.NaturalCount[i], game.OpponentMeldCount[i]);
+          CanastaLabel(kind, game.OpponentMeldStatus.NaturalCount[i], opponent[i].Count);
       DrawLabel(p, fm, C, top - 20 - 2 * th, top - 15, top - 18 - 2 * th, top - 16 - th,
                 top - 18 - th, label, l.CardWidth);
     }
@@ -195,10 +201,10 @@ std::string PlayerMeldFigure(int32_t allColumns, int32_t counted, int32_t minimu
   return text;
 }
 
-TStatusFigures StatusFigures(TGame& game) {
+TStatusFigures StatusFigures(const TGame& game) {
   TStatusFigures f;
-  const int32_t all = game.PlayerMeldValue(true);
-  f.PlayerMeld = PlayerMeldFigure(all, game.PlayerMeldValue(false), game.PlayerMinimumMeld);
+  const int32_t all = game.PlayerMeldValueOfTable(true);
+  f.PlayerMeld = PlayerMeldFigure(all, game.PlayerMeldValueOfTable(false), game.PlayerMinimumMeld);
   f.OpponentMeld = std::to_string(game.OpponentMeldValue);
   f.PlayerScore = std::to_string(game.PlayerScore);
   f.OpponentScore = std::to_string(game.OpponentScore);
@@ -226,7 +232,7 @@ QPixmap HighlightedPicture(const QPixmap& picture) {
   return dark;
 }
 
-TPaintResult PaintTable(QPainter& painter, TGame& game, const TPictureSource& pictures,
+TPaintResult PaintTable(QPainter& painter, const TGame& game, const TPictureSource& pictures,
                         const TPaintOptions& options) {
   TPaintResult result;
   if (options.PaintingSuspended) return result;
@@ -235,7 +241,6 @@ TPaintResult PaintTable(QPainter& painter, TGame& game, const TPictureSource& pi
   DrawPiles(painter, game, pictures, result.DiscardSpreadHeight);
   result.Figures = StatusFigures(game);
   DrawBoxAndCounts(painter, game, options, result.DiscardSpreadHeight);
-  game.CountColumns();
   DrawCanastaLabels(painter, game);
   painter.restore();
   return result;
