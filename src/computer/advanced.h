@@ -18,6 +18,9 @@ class TAdvancedPlayer : public TBeginnerPlayer {
   int CanastaFirstMeld();
 
  protected:
+  std::unique_ptr<TComputerBase> Clone() const override {
+    return std::make_unique<TAdvancedPlayer>(*this);
+  }
   bool WantDiscardPile() override;
   void MeldTopCardOfPile(int rank) override;
   void Melding() override;

@@ -57,6 +57,7 @@ void TBeginnerPlayer::TakePile() {
   Count();
   MeldTopCardOfPile(top.Rank);
   MakeFirstMeld();
+  AddWildcardsToFirstMeld();
   TakeRestOfPile();
 }
 
@@ -114,6 +115,20 @@ void TBeginnerPlayer::MakeFirstMeld() {
       i = 0;
     } else {
       ++i;
+    }
+  }
+}
+
+void TBeginnerPlayer::AddWildcardsToFirstMeld() {
+  // The naturals may fall short of the minimum that the take decision
+  // reached with the hand's wildcards: they go onto the melded columns,
+  // highest first, while the naturals still outnumber them.
+  for (int q = 13; q >= 3 && G->OpponentMeldValue < InitialMinimum; --q) {
+    Count();
+    while (meld(q) > 0 && meld(q) < 7 && meld(q) > 2 * WildcardsInColumn(q) && wild() > 0 &&
+           G->OpponentMeldValue < InitialMinimum) {
+      MeldWildcardOnto(q);
+      Count();
     }
   }
 }

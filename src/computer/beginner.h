@@ -17,6 +17,8 @@ class TBeginnerPlayer : public TComputerBase {
   // Public for tests: the level's own routines on the current position.
   virtual TFirstMeld FirstMeldPossible();
   void MakeFirstMeld();
+  // After taking the pile: the wildcards a first meld still needs.
+  void AddWildcardsToFirstMeld();
   void CompleteCanastas();
   virtual void MeldForGoingOut(int budget);
   virtual void GoOutWithPairs();
@@ -28,6 +30,9 @@ class TBeginnerPlayer : public TComputerBase {
   int WildcardsNeeded = 0;
 
  protected:
+  std::unique_ptr<TComputerBase> Clone() const override {
+    return std::make_unique<TBeginnerPlayer>(*this);
+  }
   bool WantDiscardPile() override;
   void TakePile() override;
   void MeldTopCardAlone(int rank) override { MeldRank(rank); }

@@ -158,14 +158,15 @@ void TComputerBase::ComputerTurn(TGame& game) {
   Count();
   TurnStart();
 
-  bool meldAndDiscard = true;
+  bool meldAndDiscard = true, drew = false;
   if (hasDrawn) {
     if (begun == PhaseTopCardTaken && G->DiscardPile.Count > 0) TakeRestOfPile();
     CardsMoved();
-  } else if (WantDiscardPile()) {
+  } else if (WantDiscardPile() && TakingReachesMinimum()) {
     TakePile();
   } else if (!G->StockExhausted) {
     DrawFromStock();
+    drew = true;
   } else {
     Count();
     if (!G->MustTakeTopCard(handsize(), G->OpponentMeldCount)) {
@@ -183,6 +184,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
     G->OpponentTurnPhase = OpponentPhaseDrawn;
     Count();
     Melding();
+    if (drew) WithdrawShortFirstMeld();
     if (AfterMelding) AfterMelding(*G);
     Discard();
   }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/game.h"
 
@@ -53,6 +54,9 @@ class TComputerBase : public IComputerPlayer {
   virtual bool FinishAfterEmptyStockEnd() const { return false; }
   virtual void Melding() = 0;
   virtual TDiscardChoice ChooseDiscard() = 0;
+  // A copy of the level with its per-turn decisions, for a what-if on a
+  // scratch table.
+  virtual std::unique_ptr<TComputerBase> Clone() const = 0;
 
   // --- helpers for the levels ---
   // CountAllCards, once per turn: the computer's own moves keep the counts
@@ -103,6 +107,11 @@ class TComputerBase : public IComputerPlayer {
   bool countValid_ = false;
 
   void DrawFromStock();
+  // A first meld is held to the minimum as the player's is (first_meld_check.cpp).
+  // Taking the pile is played out first on a scratch table; melds that fall
+  // short after a draw go back into the hand.
+  bool TakingReachesMinimum() const;
+  void WithdrawShortFirstMeld();
   // The move that ends the turn: a discard, or a pass when going out is
   // not allowed yet; nothing when the level went out by melding.
   void Discard();

@@ -52,6 +52,9 @@ class TExpertPlayer : public TComputerBase {
   void GoOutWithPairs();
 
  protected:
+  std::unique_ptr<TComputerBase> Clone() const override {
+    return std::make_unique<TExpertPlayer>(*this);
+  }
   void TurnStart() override;
   bool WantDiscardPile() override;
   void TakePile() override;

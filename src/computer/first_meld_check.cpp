@@ -1,0 +1,66 @@
+// The computer's first meld must reach the minimum its score asks for, as the
+// player's meld check demands of the player. The levels' plans count on cards
+// they do not always meld, so the frame checks what they actually lay.
+#include "computer/computer_base.h"
+#include "storage/settings_store.h"
+
+namespace canasta {
+
+namespace {
+
+// A host with no screen and no questions, for the scratch table.
+class TScratchHost : public IHost {
+ public:
+  void MoveCardAnimated(const TCard&, int32_t, int32_t, int32_t, int32_t) override {}
+  void Pause(int32_t) override {}
+  void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
+  void RepaintAll() override {}
+  void SetBusyCursor(bool) override {}
+  bool MessageBox(TMessageKind, const std::string&) override { return true; }
+  std::optional<std::string> InputBox(const std::string&, const std::string&,
+                                      const std::string&) override {
+    return std::nullopt;
+  }
+  void ShowScoring(const THandResult&) override {}
+  bool ShowGameOver(const TMatchResult&) override { return false; }
+  void ShowStatus(const std::string&, bool) override {}
+  void SetRulesMenuHint(const std::string&) override {}
+  void SetUndoEnabled(bool) override {}
+  void SetEndHandButton(bool, bool) override {}
+  void ShowWhoDrawsFirst(const std::string&) override {}
+  void Quit() override {}
+};
+
+}  // namespace
+
+bool TComputerBase::TakingReachesMinimum() const {
+  if (G->OpponentMeldValue != 0) return true;
+  TScratchHost host;
+  SettingsStore settings("");
+  TGame scratch(host, settings);
+  static_cast<TGameState&>(scratch) = *G;
+  scratch.Rules = G->Rules;
+  scratch.Layout = G->Layout;
+  scratch.Rng = G->Rng;
+  scratch.ComputerLevel = G->ComputerLevel;
+  scratch.Aggressiveness = G->Aggressiveness;
+  scratch.MoveDelay = 0;
+  scratch.CheckAfterEveryAction = false;
+  const std::unique_ptr<TComputerBase> level = Clone();
+  level->AfterMelding = nullptr;
+  level->Attach(scratch);
+  level->TakePile();
+  return scratch.OpponentMeldValue >= MinimumMeld(G->OpponentScore);
+}
+
+void TComputerBase::WithdrawShortFirstMeld() {
+  const int32_t value = G->OpponentMeldValue;
+  // Everything but the red threes was melded in this turn.
+  if (value == 0 || value >= MinimumMeld(G->OpponentScore) || G->OpponentMeldValueBeforeTurn != 0)
+    return;
+  for (int i = G->OpponentMelds.Count - 1; i >= 0; --i)
+    if (!IsRedThree(G->OpponentMelds.Cards[i].Code)) G->OpponentUndoMeldCard(i);
+  CardsMoved();
+}
+
+}  // namespace canasta
