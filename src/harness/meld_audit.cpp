@@ -18,4 +18,12 @@ int CountOddMelds(const TGame& g) {
   return odd;
 }
 
+int CountShortColumns(const TGame& g) {
+  const std::array<TColumnTally, ColumnCount> t = TallyMeldColumns(g.OpponentMelds, g.Layout);
+  int short_ = 0;
+  for (int col = 1; col <= 13; ++col)
+    if (col != 2 && (t[col].Count == 1 || t[col].Count == 2)) ++short_;
+  return short_;
+}
+
 }  // namespace canasta

@@ -12,4 +12,8 @@ class TGame;
 // remain in the hand.
 int CountOddMelds(const TGame& game);
 
+// The computer's columns 1 and 3..13 holding one or two cards: a meld needs
+// three, so none may be left at the end of a turn.
+int CountShortColumns(const TGame& game);
+
 }  // namespace canasta

@@ -36,11 +36,13 @@ class TSelfPlayHost : public IHost {
   TSelfPlayResult* Result = nullptr;
   bool MatchOver = false, QuitRequested = false;
   int32_t PlayerScore = 0, OpponentScore = 0;
+  const TGame* Game = nullptr;
+  std::function<void(const TGame&)> Paint;
 
-  void MoveCardAnimated(const TCard&, int32_t, int32_t, int32_t, int32_t) override {}
-  void Pause(int32_t) override {}
-  void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
-  void RepaintAll() override {}
+  void MoveCardAnimated(const TCard&, int32_t, int32_t, int32_t, int32_t) override { Painted(); }
+  void Pause(int32_t) override { Painted(); }
+  void RepaintArea(int32_t, int32_t, int32_t, int32_t) override { Painted(); }
+  void RepaintAll() override { Painted(); }
   void SetBusyCursor(bool) override {}
   bool MessageBox(TMessageKind, const std::string& text) override {
     if (text == "The computer passes the discard.") ++Result->ComputerPasses;
@@ -64,6 +66,11 @@ class TSelfPlayHost : public IHost {
   void SetEndHandButton(bool, bool) override {}
   void ShowWhoDrawsFirst(const std::string&) override {}
   void Quit() override { QuitRequested = true; }
+
+ private:
+  void Painted() {
+    if (Paint && Game) Paint(*Game);
+  }
 };
 
 // Counts the hands played.
@@ -87,6 +94,27 @@ class TCheckedComputer : public IComputerPlayer {
                    bool time, bool record)
       : inner_(std::move(inner)), result_(result), check_(check), time_(time), record_(record) {}
   void ComputerTurn(TGame& game) override {
+    // Nested turns (the next hand's first one) keep their own start.
+    const TTurnStart outer = start_;
+    start_ = {game.OpponentMeldValueOfTable() == 0, MinimumMeld(game.OpponentScore)};
+    Turn(game);
+    start_ = outer;
+  }
+  // After the level's melding: a first meld must reach the minimum.
+  void Melded(const TGame& game) {
+    const int32_t value = game.OpponentMeldValueOfTable();
+    if (start_.Unmelded && value > 0 && value < start_.Minimum) ++result_.ShortFirstMelds;
+  }
+  void NewHand(TGame& game) override { inner_->NewHand(game); }
+  IComputerPlayer& Inner() { return *inner_; }
+
+ private:
+  struct TTurnStart {
+    bool Unmelded = false;
+    int32_t Minimum = 0;
+  };
+
+  void Turn(TGame& game) {
     if (!time_) {
       inner_->ComputerTurn(game);
       AfterTurn(game);
@@ -104,15 +132,13 @@ class TCheckedComputer : public IComputerPlayer {
     if (record_) result_.TurnMicros.push_back(static_cast<float>(own));
     AfterTurn(game);
   }
-  void NewHand(TGame& game) override { inner_->NewHand(game); }
-  IComputerPlayer& Inner() { return *inner_; }
 
- private:
   void AfterTurn(TGame& game) {
     if (game.OpponentHand.Count == 0 &&
         game.OpponentMeldStatus.Canastas < game.Rules.NumberOfCanastas)
       ++result_.EmptyHandTurns;
     ++result_.ComputerTurns;
+    result_.ShortColumns += CountShortColumns(game);
     if (!check_) return;
     const std::string broken = game.CheckInvariants();
     if (!broken.empty()) Violation(result_, "after a computer turn: " + broken);
@@ -122,6 +148,7 @@ class TCheckedComputer : public IComputerPlayer {
   TSelfPlayResult& result_;
   bool check_, time_, record_;
   double nested_ = 0;
+  TTurnStart start_;
 };
 
 std::string Describe(const TGame& g) {
@@ -155,6 +182,7 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
                TSelfPlayResult& r) {
   TSelfPlayHost host;
   host.Result = &r;
+  host.Paint = o.Paint;
   SettingsStore settings = startSettings;
   TSelfPlayEvents events;
   TGame game(host, events, settings, seed);
@@ -163,11 +191,16 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
   game.Aggressiveness = o.Aggressiveness;
   game.MoveDelay = 0;
   game.CheckAfterEveryAction = o.CheckEveryAction;
+  game.OpponentMoveMade = o.ComputerMoveMade;
+  host.Game = &game;
 
   TCheckedComputer computer(MakeComputerPlayer(o.Level), r, o.CheckEveryAction, o.TimeTurns,
                             o.TimeTurns && o.RecordTurnTimes);
   if (auto* base = dynamic_cast<TComputerBase*>(&computer.Inner()))
-    base->AfterMelding = [&r](TGame& g) { r.OddMelds += CountOddMelds(g); };
+    base->AfterMelding = [&r, &computer](TGame& g) {
+      r.OddMelds += CountOddMelds(g);
+      computer.Melded(g);
+    };
   // Level 3 or above: the simple opponent (a baseline for the harness).
   game.Computer = o.Level <= 2 ? static_cast<IComputerPlayer*>(&computer) : &SimpleOpponent();
 

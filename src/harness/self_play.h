@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/moves.h"
 #include "engine/rules.h"
 
 namespace canasta {
+
+class TGame;
 
 struct TSelfPlayOptions {
   uint8_t Level = 2;
@@ -28,6 +32,11 @@ struct TSelfPlayOptions {
   // seed plays the same turns again, so repeated runs can be compared turn
   // by turn.
   bool RecordTurnTimes = false;
+  // Called at every animation, pause and repaint request, as a window paints
+  // the table there: whatever it reads must not change how the game goes.
+  std::function<void(const TGame&)> Paint;
+  // Hears every move of the computer, as a network partner would.
+  std::function<void(const TMove&)> ComputerMoveMade;
 };
 
 struct TSelfPlayResult {
@@ -49,6 +58,10 @@ struct TSelfPlayResult {
   // Computer turns that left its hand empty without ending the hand (it
   // melded everything while short of the canastas to go out).
   int64_t EmptyHandTurns = 0;
+  // First melds of the computer below the minimum its score asks for.
+  int64_t ShortFirstMelds = 0;
+  // Meld columns of one or two cards left at the end of a computer turn.
+  int64_t ShortColumns = 0;
   std::string FirstViolation;
 };
 

@@ -70,11 +70,13 @@ int main(int argc, char** argv) {
       r.ComputerTurns > 0 ? r.TurnMicrosSum / static_cast<double>(r.ComputerTurns) : 0.0;
   std::printf(
       "computer_turns=%lld passes=%lld wildcard_errors=%lld stuck_hands=%lld avg_margin=%.1f "
-      "mean_turn_us=%.2f max_turn_us=%.1f turns_over_1ms=%lld empty_hand_turns=%lld\n",
+      "mean_turn_us=%.2f max_turn_us=%.1f turns_over_1ms=%lld empty_hand_turns=%lld "
+      "short_first_melds=%lld short_columns=%lld\n",
       static_cast<long long>(r.ComputerTurns), static_cast<long long>(r.ComputerPasses),
       static_cast<long long>(r.WildcardErrors), static_cast<long long>(r.StuckHands),
       static_cast<double>(r.MarginSum) / matches, meanTurn, r.MaxTurnMicros,
-      static_cast<long long>(r.TurnsOver1ms), static_cast<long long>(r.EmptyHandTurns));
+      static_cast<long long>(r.TurnsOver1ms), static_cast<long long>(r.EmptyHandTurns),
+      static_cast<long long>(r.ShortFirstMelds), static_cast<long long>(r.ShortColumns));
   if (r.PlayerFaults > 0)
     std::printf("player_faults=%lld player_stuck_hands=%lld first_player_fault=%s\n",
                 static_cast<long long>(r.PlayerFaults), static_cast<long long>(r.PlayerStuckHands),
