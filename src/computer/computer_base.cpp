@@ -194,6 +194,9 @@ void TComputerBase::ComputerTurn(TGame& game) {
   if (G->OpponentsTurn && G->TurnPhase != PhaseHandOver) G->OpponentEndTurn();
   G->Host.SetBusyCursor(false);
   G->CheckEndOfHand();
+  // Only now: the end of the hand above scores a going out by the value
+  // from before this turn.
+  G->OpponentMeldValueBeforeTurn = G->OpponentMeldValue;
 }
 
 }  // namespace canasta

@@ -130,6 +130,22 @@ TEST_P(FrameTest, RedThreeEmptyingTheStockGetsNoExtraCard) {
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
+// The value the next turn's going-out bonus is decided by is recorded when
+// the computer's turn ends, so it shows through the player's turn.
+TEST_P(FrameTest, TheMeldValueBeforeTheNextTurnIsRecordedAtTheEnd) {
+  ComputerTable t;
+  t.SetOpponentHand(Cards("Ks Kd Kh Qs Qd Qh As Ad Ah 5c 6d 7h 9c 10c 4d"));
+  t.SetDiscardPile(Cards("4c 3c"));
+  t.SetStock(Cards("5h 9s"));
+  auto p = MakeLevel(GetParam());
+  p->ComputerTurn(t.Game);
+  ASSERT_EQ(t.Game.OpponentsTurn, 0);
+  if (GetParam() == LevelBeginner) {
+    EXPECT_GT(t.Game.OpponentMeldValue, 0);
+  }
+  EXPECT_EQ(t.Game.OpponentMeldValueBeforeTurn, t.Game.OpponentMeldValue);
+}
+
 // The Expert plays on after ending the hand; the hand must still be scored
 // only once, even when it ends the match and the player stops there.
 TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
