@@ -182,7 +182,9 @@ void TfmCanMain::CreateMenus() {
   for (QAction* a : {menu_.CanastaHomePage1, menu_.CheckUpgrade1, menu_.Ladder1})
     a->setEnabled(true);
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
-  connect(menu_.New1, &QAction::triggered, this, [this] { game_->NewGame(); });
+  connect(menu_.New1, &QAction::triggered, this, [this] {
+    if (MayAbandonComputerGame()) game_->NewGame();
+  });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
   connect(menu_.Save1, &QAction::triggered, this, &TfmCanMain::SaveGameCommand);
   menu_.Load1->setEnabled(true);
@@ -332,11 +334,19 @@ QString AskFileName(QWidget* parent, bool save, const QString& proposed) {
 
 }  // namespace
 
+bool TfmCanMain::MayAbandonComputerGame() {
+  const TGame& g = *game_;
+  // A network game asks its own question.
+  if (g.IsNetworkGame() || !g.GameInProgress) return true;
+  return host_->MessageBox(TMessageKind::Confirmation, AbandonGameText);
+}
+
 void TfmCanMain::LoadGameCommand() {
   TGame& g = *game_;
   if (g.IsNetworkGame() && g.GameInProgress &&
       !host_->MessageBox(TMessageKind::Confirmation, LoadInNetworkGameText))
     return;
+  if (!MayAbandonComputerGame()) return;
   const QString file = AskFileName(this, false, {});
   if (file.isEmpty()) return;
   const TLoadResult loaded = LoadGame(g, file.toStdString());
