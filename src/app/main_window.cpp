@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -192,12 +193,18 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
   connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
   connect(menu_.ShowRuleDifferences1, &QAction::triggered, networkWindows_.get(),
-          &TNetworkWindows::ShowRuleDifferences);
+          &TNetworkWindows::RuleDifferencesCommand);
   menu_.ChatWindowontop->setChecked(ReadSetting(*settings_, setting::ChatOnTop));
   connect(menu_.ChatWindowontop, &QAction::triggered, networkWindows_.get(),
           &TNetworkWindows::SetChatOnTop);
   // Menu hints show in the status bar until the mouse moves over the table.
   InstallHintRelay(this, [this](const QString& hint) { game_->DisplayHint(hint.toStdString()); });
+  // A closing menu takes its hint along: the turn text comes back as after a
+  // move over the table. Queued, as the menu sends its last hint while it
+  // hides.
+  for (QMenu* m : menuBar()->findChildren<QMenu*>())
+    connect(
+        m, &QMenu::aboutToHide, this, [this] { game_->FormMouseMove(); }, Qt::QueuedConnection);
 
   connect(menu_.Hiscores1, &QAction::triggered, this, &TfmCanMain::OpenHighscores);
   connect(menu_.WinRatio1, &QAction::triggered, this, &TfmCanMain::OpenWinRatio);
