@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
     std::fputs(early.Text.c_str(), stdout);
     return 0;
   }
+  // The data check paints card pictures but shows nothing: it must run on a
+  // machine without a display too.
+  if (std::find(raw.begin(), raw.end(), "--check-data") != raw.end())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Canasta");

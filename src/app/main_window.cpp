@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -182,7 +183,9 @@ void TfmCanMain::CreateMenus() {
   for (QAction* a : {menu_.CanastaHomePage1, menu_.CheckUpgrade1, menu_.Ladder1})
     a->setEnabled(true);
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
-  connect(menu_.New1, &QAction::triggered, this, [this] { game_->NewGame(); });
+  connect(menu_.New1, &QAction::triggered, this, [this] {
+    if (MayAbandonComputerGame()) game_->NewGame();
+  });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
   connect(menu_.Save1, &QAction::triggered, this, &TfmCanMain::SaveGameCommand);
   menu_.Load1->setEnabled(true);
@@ -190,12 +193,18 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
   connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
   connect(menu_.ShowRuleDifferences1, &QAction::triggered, networkWindows_.get(),
-          &TNetworkWindows::ShowRuleDifferences);
+          &TNetworkWindows::RuleDifferencesCommand);
   menu_.ChatWindowontop->setChecked(ReadSetting(*settings_, setting::ChatOnTop));
   connect(menu_.ChatWindowontop, &QAction::triggered, networkWindows_.get(),
           &TNetworkWindows::SetChatOnTop);
   // Menu hints show in the status bar until the mouse moves over the table.
   InstallHintRelay(this, [this](const QString& hint) { game_->DisplayHint(hint.toStdString()); });
+  // A closing menu takes its hint along: the turn text comes back as after a
+  // move over the table. Queued, as the menu sends its last hint while it
+  // hides.
+  for (QMenu* m : menuBar()->findChildren<QMenu*>())
+    connect(
+        m, &QMenu::aboutToHide, this, [this] { game_->FormMouseMove(); }, Qt::QueuedConnection);
 
   connect(menu_.Hiscores1, &QAction::triggered, this, &TfmCanMain::OpenHighscores);
   connect(menu_.WinRatio1, &QAction::triggered, this, &TfmCanMain::OpenWinRatio);
@@ -332,11 +341,19 @@ QString AskFileName(QWidget* parent, bool save, const QString& proposed) {
 
 }  // namespace
 
+bool TfmCanMain::MayAbandonComputerGame() {
+  const TGame& g = *game_;
+  // A network game asks its own question.
+  if (g.IsNetworkGame() || !g.GameInProgress) return true;
+  return host_->MessageBox(TMessageKind::Confirmation, AbandonGameText);
+}
+
 void TfmCanMain::LoadGameCommand() {
   TGame& g = *game_;
   if (g.IsNetworkGame() && g.GameInProgress &&
       !host_->MessageBox(TMessageKind::Confirmation, LoadInNetworkGameText))
     return;
+  if (!MayAbandonComputerGame()) return;
   const QString file = AskFileName(this, false, {});
   if (file.isEmpty()) return;
   const TLoadResult loaded = LoadGame(g, file.toStdString());

@@ -75,6 +75,12 @@ class TfmCanMain : public QMainWindow {
   // After the splash: the saved game named on the command line, the
   // automatic save of the last session, or a new deal.
   void StartPlay();
+  // New (F2) and Load (F3) ask this before a match against the computer
+  // is thrown away.
+  static constexpr const char* AbandonGameText = "Abandon the game in progress?";
+  // True when no match against the computer runs or the player agrees to
+  // abandon it.
+  bool MayAbandonComputerGame();
   // The Load (F3) and Save (F4) commands with their file dialogs.
   void LoadGameCommand();
   void SaveGameCommand();

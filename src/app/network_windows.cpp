@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -64,6 +65,13 @@ void TNetworkWindows::RulesReceived(const TRules& rules) {
 void TNetworkWindows::ShowRuleDifferences() {
   if (!differences_) return;
   differences_->ShowDifferences(comparison_.CompareAgain(links_.LocalRules()));
+}
+
+void TNetworkWindows::RuleDifferencesCommand() {
+  ShowRuleDifferences();
+  if (!differences_ || !comparison_.Rows().empty()) return;
+  QMessageBox::information(mainWindow_, TfmRuleDifferences::Caption,
+                           comparison_.OpponentRules() ? SameRulesText : RulesNotKnownText);
 }
 
 void TNetworkWindows::UseOpponentsRules() {

@@ -58,6 +58,11 @@ class TNetworkWindows : public QObject {
   // "&Rule Differences..." and the rules dialog's OK: compares the local
   // rules with the partner's last ones.
   void ShowRuleDifferences();
+  // The menu command: the same comparison, and an answer when there is
+  // nothing to list.
+  void RuleDifferencesCommand();
+  static constexpr const char* SameRulesText = "Your rules and your opponent's rules are the same.";
+  static constexpr const char* RulesNotKnownText = "Your opponent's rules have not arrived yet.";
   // "&Chat window always on top".
   void SetChatOnTop(bool on);
   // A key typed in the main window during a network game; true when the

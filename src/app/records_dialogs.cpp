@@ -21,8 +21,9 @@
 namespace canasta {
 
 bool AskYesNo(QWidget* parent, const QString& text) {
-  return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  // Every question here takes something away: Enter keeps it.
+  return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 namespace {
@@ -139,7 +140,10 @@ void TfmHighscores::bnClearClick() {
   const QString question =
       QString("Are you sure you want to clear all highscores for the %1 level?")
           .arg(LevelWord(Level()));
-  if (!Confirm(this, question)) return;
+  const bool yes = Confirm(this, question);
+  // Away from Clear, so that a second Enter closes the dialog instead.
+  bnOK->setFocus();
+  if (!yes) return;
   store_.DeleteKey(HighscoreKey(Level(), Type()));
   store_.Save();
   Fill();
@@ -207,12 +211,20 @@ void TfmWinRatio::bnResetClick() {
 TfmMatchHistory::TfmMatchHistory(const SettingsStore& store, QWidget* parent) : QDialog(parent) {
   setWindowTitle("Match History");
   lbHistory = new QListWidget;
-  for (const std::string& line : ReadMatchHistory(store))
-    lbHistory->addItem(QString::fromStdString(line));
+  const auto lines = ReadMatchHistory(store);
+  if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) {
+    // Not a hundred empty rows, the first of them highlighted.
+    auto* item = new QListWidgetItem(NoMatchesText, lbHistory);
+    item->setFlags(Qt::NoItemFlags);
+    lbHistory->setFocusPolicy(Qt::NoFocus);
+  } else {
+    for (const std::string& line : lines) lbHistory->addItem(QString::fromStdString(line));
+  }
   lbHistory->setMinimumSize(480, 300);
   bnOK = new QPushButton("&OK");
   bnOK->setDefault(true);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(HeadingText));
   layout->addWidget(lbHistory);
   layout->addLayout(ButtonRow({bnOK}));
   connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -84,6 +84,10 @@ QString ResetStatsQuestion(const std::string& name);
 class TfmMatchHistory : public QDialog {
   Q_OBJECT
  public:
+  static constexpr const char* HeadingText =
+      "Match end: player - opponent: final scores, winner (newest first)";
+  static constexpr const char* NoMatchesText = "No matches played yet.";
+
   explicit TfmMatchHistory(const SettingsStore& store, QWidget* parent = nullptr);
   QListWidget* lbHistory;
   QPushButton* bnOK;

@@ -6,6 +6,7 @@
 
 #include "engine/game.h"
 #include "table/card_pictures.h"
+#include "table/key_position.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
 #include "table/table_painter.h"
@@ -47,7 +48,7 @@ void TTableView::mouseMoveEvent(QMouseEvent*) {
 }
 
 void TTableView::keyPressEvent(QKeyEvent* event) {
-  const int key = VirtualKey(event->key());
+  const int key = VirtualKeyOf(*event);
   if (!game_ || suspended_ || key == 0 || game_->AnimationRunning) {
     QWidget::keyPressEvent(event);
     return;

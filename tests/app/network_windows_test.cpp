@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/chat_window.h"
@@ -102,6 +105,41 @@ TEST_F(NetworkWindowsTest, ThePartnersTwoCardsAgainstOneIsTheOnlyRow) {
   EXPECT_EQ(list->topLevelItem(0)->text(0), "Number of Cards drawn each turn");
   EXPECT_EQ(list->topLevelItem(0)->text(1), "One");
   EXPECT_EQ(list->topLevelItem(0)->text(2), "Two");
+}
+
+// The menu command always answers: the list when the rules differ, else a
+// message saying they are the same (or that the partner's are not known).
+TEST_F(NetworkWindowsTest, TheMenuCommandSaysWhenTheRulesAreTheSame) {
+  struct Case {
+    const char* name;
+    bool partnerSent;
+    bool sameRules;
+    const char* message;  // null: the list and no message
+  };
+  const Case cases[] = {
+      {"equal rules", true, true, TNetworkWindows::SameRulesText},
+      {"different rules", true, false, nullptr},
+      {"no rules from the partner yet", false, true, TNetworkWindows::RulesNotKnownText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ann.Windows.Open("Ann");
+    if (c.partnerSent) Ann.Windows.RulesReceived(c.sameRules ? Ann.Rules : Bob.Rules);
+    Ann.Windows.Differences()->hide();
+    QString shown;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->accept();
+      }
+    });
+    answer.start();
+    Ann.Windows.RuleDifferencesCommand();
+    EXPECT_EQ(shown, c.message ? QString(c.message) : QString());
+    EXPECT_EQ(Ann.Windows.Differences()->isVisible(), c.message == nullptr);
+  }
 }
 
 TEST_F(NetworkWindowsTest, NothingArrivesWithoutAConnection) {

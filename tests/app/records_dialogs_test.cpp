@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
+#include "app_test_util.h"
 #include "records/highscores.h"
 #include "storage/settings_store.h"
 
@@ -76,6 +79,30 @@ TEST(HighscoresDialog, ClearAsksAndEmptiesOnlyTheShownTable) {
   EXPECT_EQ(store.ReadSetting("AdvancedMatch\\Score1", 0), 500);
 }
 
+// The question takes Enter as No, and afterwards the focus is on OK: two
+// presses of Enter after Clear close the dialog with the table whole.
+TEST(HighscoresDialog, EnterKeepsTheTableAndTheFocusReturnsToOk) {
+  SettingsStore store("");
+  THighscoreTable t;
+  t[0] = {500, "d", "Ann"};
+  WriteHighscores(store, 1, HandHighscore, t);
+  TfmHighscores d(store, 1, HandHighscore);
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.bnClear->setFocus();
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+  OnNextModal<QMessageBox>([&](QMessageBox& box) {
+    defaultButton = box.standardButton(box.defaultButton());
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  QTest::keyClick(d.bnClear, Qt::Key_Space);
+  EXPECT_EQ(defaultButton, QMessageBox::No);
+  EXPECT_EQ(store.ReadSetting("Advanced\\Score1", 0), 500);
+  EXPECT_EQ(d.focusWidget(), d.bnOK);
+  EXPECT_TRUE(d.isVisible());
+}
+
 TEST(WinRatioDialog, ShowsSortedPlayersAndTheirRatio) {
   SettingsStore store("");
   TPlayers players = ThreePlayers();
@@ -125,6 +152,22 @@ TEST(MatchHistoryDialog, ListsAHundredLinesNewestFirstEmptyOnesIncluded) {
   EXPECT_EQ(d.lbHistory->item(1)->text(), "older");
   EXPECT_EQ(d.lbHistory->item(99)->text(), "");
   EXPECT_EQ(d.bnOK->text(), "&OK");
+}
+
+// Before the first match: a heading and one line saying so, nothing
+// highlighted.
+TEST(MatchHistoryDialog, WithoutMatchesSaysSo) {
+  SettingsStore store("");
+  TfmMatchHistory d(store);
+  const QLabel* heading = d.findChild<QLabel*>();
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->text(), TfmMatchHistory::HeadingText);
+  ASSERT_EQ(d.lbHistory->count(), 1);
+  EXPECT_EQ(d.lbHistory->item(0)->text(), TfmMatchHistory::NoMatchesText);
+  EXPECT_FALSE(d.lbHistory->item(0)->flags() & Qt::ItemIsSelectable);
+  EXPECT_EQ(d.lbHistory->focusPolicy(), Qt::NoFocus);
+  d.show();
+  EXPECT_TRUE(d.lbHistory->selectedItems().isEmpty());
 }
 
 TEST(SelectPlayerDialog, OkMakesTheSelectedPlayerCurrent) {

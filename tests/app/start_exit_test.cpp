@@ -3,11 +3,14 @@
 // program after a lost match, and the Load and Save commands.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -63,6 +66,28 @@ struct StartExitTest : testing::Test, TTempHome {
     g.DiscardCard(natural);
     ASSERT_EQ(g.TurnPhase, PhaseDraw) << "the computer's turn is over";
   }
+
+  // While it lives, answers every question with one button and cancels every
+  // file dialog, noting both.
+  struct TAnswerer {
+    QTimer Timer;
+    QStringList Questions;
+    int FileDialogs = 0;
+    explicit TAnswerer(QMessageBox::StandardButton answer) {
+      Timer.setInterval(5);
+      QObject::connect(&Timer, &QTimer::timeout, [this, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          Questions << box->text();
+          box->button(answer)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+          ++FileDialogs;
+          dialog->reject();
+        }
+      });
+      Timer.start();
+    }
+  };
 
   static int CardsOnTable(const TGame& g) {
     return g.Stock.Count + g.DiscardPile.Count + g.OpponentHand.Count + g.PlayerHand.Count +
@@ -123,6 +148,7 @@ TEST_F(StartExitTest, ExitSavesAndTheNextStartResumes) {
   auto again = Start();
   EXPECT_EQ(Position(again->Game()), after);
 
+  const TAnswerer yes(QMessageBox::Yes);
   again->Menu().New1->trigger();
   EXPECT_EQ(again->Game().OpponentCardsHidden, 0) << "a deal shows the opponent's cards again";
 }
@@ -401,7 +427,10 @@ TEST_F(StartExitTest, SaveAndLoadCommandsUseTheFileDialogs) {
   w->Menu().Save1->trigger();
   ASSERT_TRUE(QFile::exists(file));
 
-  w->Menu().New1->trigger();
+  {
+    const TAnswerer yes(QMessageBox::Yes);
+    w->Menu().New1->trigger();
+  }
   ASSERT_NE(Position(g), before);
   OnNextModal<QFileDialog>([&](QFileDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Load Canasta Game");
@@ -414,9 +443,64 @@ TEST_F(StartExitTest, SaveAndLoadCommandsUseTheFileDialogs) {
   EXPECT_EQ(g.OpponentCardsHidden, 1);
 
   // Cancelling the open dialog changes nothing.
-  OnNextModal<QFileDialog>([](QFileDialog& d) { d.reject(); });
+  const TAnswerer yes(QMessageBox::Yes);
   w->Menu().Load1->trigger();
+  EXPECT_EQ(yes.FileDialogs, 1);
   EXPECT_EQ(Position(g), before);
+}
+
+// New (F2) and Load (F3) in a match against the computer ask first: No
+// keeps the match and opens no file dialog. Before the first move, and in a
+// network game (which asks its own question), they ask nothing more.
+TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
+  auto w = Start();
+  TGame& g = w->Game();
+  {
+    const TAnswerer no(QMessageBox::No);
+    w->Menu().Load1->trigger();
+    w->Menu().New1->trigger();
+    EXPECT_TRUE(no.Questions.isEmpty()) << "nothing to lose yet";
+    EXPECT_EQ(no.FileDialogs, 1);
+  }
+  PlayOneTurn(g);
+  g.PlayerScore = 680;
+  g.OpponentScore = -55;
+  const std::string before = Position(g);
+  for (QAction* command : {w->Menu().New1, w->Menu().Load1}) {
+    SCOPED_TRACE(command->text().toStdString());
+    const TAnswerer no(QMessageBox::No);
+    command->trigger();
+    EXPECT_EQ(no.Questions, QStringList{TfmCanMain::AbandonGameText});
+    EXPECT_EQ(no.FileDialogs, 0);
+    EXPECT_EQ(Position(g), before);
+  }
+  {
+    const TAnswerer yes(QMessageBox::Yes);
+    w->Menu().Load1->trigger();
+    EXPECT_EQ(yes.Questions, QStringList{TfmCanMain::AbandonGameText});
+    EXPECT_EQ(yes.FileDialogs, 1);
+    EXPECT_EQ(Position(g), before) << "the load was cancelled";
+  }
+  {
+    const TAnswerer yes(QMessageBox::Yes);
+    w->Menu().New1->trigger();
+    EXPECT_EQ(yes.Questions, QStringList{TfmCanMain::AbandonGameText});
+    EXPECT_EQ(g.PlayerScore, 0);
+    EXPECT_EQ(g.OpponentScore, 0);
+    EXPECT_FALSE(g.GameInProgress);
+  }
+  PlayOneTurn(g);
+  g.ComputerLevel = LevelNetwork;
+  const std::string network = Position(g);
+  for (QAction* command : {w->Menu().New1, w->Menu().Load1}) {
+    SCOPED_TRACE(command->text().toStdString());
+    const TAnswerer no(QMessageBox::No);
+    command->trigger();
+    ASSERT_EQ(no.Questions.size(), 1);
+    EXPECT_NE(no.Questions[0], TfmCanMain::AbandonGameText);
+    EXPECT_EQ(Position(g), network);
+  }
+  g.ComputerLevel = LevelBeginner;
 }
 
 // A save that is refused says why before any dialog opens.

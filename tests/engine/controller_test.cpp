@@ -2,6 +2,7 @@
 // phase texts and hints.
 #include <gtest/gtest.h>
 
+#include "engine/meld_columns.h"
 #include "support/fixture.h"
 
 namespace canasta {
@@ -244,6 +245,42 @@ TEST_F(ControllerTest, KeyboardDiscardModeUsesTheMouseOption) {
   ASSERT_GT(g.DiscardPile.Count, before);
   EXPECT_EQ(g.DiscardPile.Cards[before].Code, Code("9c"));
   EXPECT_NE(g.TurnPhase, PhaseKeyDiscard);  // the turn has passed
+}
+
+// A rank key with Shift or Ctrl does what the click with Shift or Ctrl does:
+// in meld mode Shift melds every card of the rank and Ctrl up to three; in
+// wildcard mode Shift fills the meld to a canasta.
+TEST(KeyboardModes, ShiftAndCtrlActAsWithTheMouse) {
+  struct Case {
+    const char* name;
+    int modeKey;
+    int key;
+    TShiftState shift;
+    int fivesLeft;   // in the hand
+    int eightsMeld;  // cards in the eights' meld column
+  };
+  const TShiftState none{}, shift{true, false, false}, ctrl{false, true, false};
+  const Case cases[] = {
+      {"meld mode, 5", keys::F8, keys::Digit0 + 5, none, 3, 4},
+      {"meld mode, Shift+5", keys::F8, keys::Digit0 + 5, shift, 0, 4},
+      {"meld mode, Ctrl+5", keys::F8, keys::Digit0 + 5, ctrl, 1, 4},
+      {"wildcard mode, 8", keys::F9, keys::Digit0 + 8, none, 4, 5},
+      {"wildcard mode, Shift+8", keys::F9, keys::Digit0 + 8, shift, 4, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableFixture f;
+    TGame& g = f.Game;
+    f.SetPlayerHand(Cards("5s 5h 5d 5c Jo Jo 2c 2d 9c Kh"));
+    f.SetPlayerMeld(7, Cards("8s 8c 8d 8h"));
+    f.PlayerHasDrawn();
+    g.FormKeyDown(c.modeKey, {});
+    g.FormKeyDown(c.key, c.shift);
+    int fives = 0;
+    for (int i = 0; i < g.PlayerHand.Count; ++i) fives += g.PlayerHand.Cards[i].Rank == 4;
+    EXPECT_EQ(fives, c.fivesLeft);
+    EXPECT_EQ(TallyMeldColumn(g.PlayerMelds, g.Layout, 7).Count, c.eightsMeld);
+  }
 }
 
 TEST_F(ControllerTest, ModeKeysOnlyWhileMelding) {

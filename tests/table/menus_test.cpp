@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <map>
 
 #include "app/help_about.h"
@@ -129,6 +130,24 @@ TEST(Help, ManualIsBuiltInAndShownInItsOwnWindow) {
   help = ShowHelp(&parent);
   QTest::keyClick(help, Qt::Key_Escape);
   EXPECT_TRUE(WaitUntil([&] { return parent.findChild<QTextBrowser*>() == nullptr; }));
+}
+
+// The manual's section on the menus names every command of the menu bar.
+TEST(Help, MenuSectionNamesEveryCommand) {
+  const QString html = ManualHtml();
+  const qsizetype start = html.lastIndexOf("<h2", html.indexOf("name=\"menus\""));
+  ASSERT_GE(start, 0);
+  qsizetype end = html.indexOf("<h2", start + 1);
+  if (end < 0) end = html.size();
+  QTextDocument section;
+  section.setHtml(html.mid(start, end - start));
+  const QString text = section.toPlainText().simplified();
+  QMainWindow window;
+  const TMainMenu menu = BuildMenuBar(window.menuBar());
+  for (const QAction* a : menu.All()) {
+    const QString caption = QString(a->text()).remove('&');
+    EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+  }
 }
 
 }  // namespace
