@@ -83,7 +83,9 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
     : QDialog(parent), settings_(settings) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setWindowTitle("Connect to Opponent");
-  playerName_ = playerName.isEmpty() ? "Opponent" : playerName;
+  // Without a selected player the own chat lines carry the name the scores
+  // use, never the partner's word for the other side.
+  playerName_ = playerName.isEmpty() ? "Player" : playerName;
   auto* layout = new QVBoxLayout(this);
   // The dialog takes the size of the one group it shows, so switching the
   // role leaves no empty space behind.
