@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "storage/settings_keys.h"
+#include "table/dialog_title.h"
 
 namespace canasta::net {
 
@@ -153,6 +154,7 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   const bool client = ReadSetting(settings_, setting::ServerOrClient);
   (client ? rbClient : rbServer)->setChecked(true);
   UpdateGroups(true);
+  KeepTitleWhole(*this);
   QApplication::restoreOverrideCursor();
 }
 
@@ -243,6 +245,7 @@ TfmTryConnect::TfmTryConnect(const QString& text, QWidget* parent) : QDialog(par
     pbProgress->setValue(next > pbProgress->maximum() ? 0 : next);
   });
   connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  KeepTitleWhole(*this);
 }
 
 }  // namespace canasta::net
