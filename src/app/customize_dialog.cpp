@@ -1,5 +1,6 @@
 #include "app/customize_dialog.h"
 
+#include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -267,6 +268,8 @@ void TfmCustomize::FillDeckList() {
   const QStringList decks = decks_();
   const QStringList shown = DeckDisplayNames(decks);
   for (int i = 0; i < decks.size(); ++i) cbCardDeck->addItem(shown[i], decks[i]);
+  // In the order of the names shown, not of the folders.
+  cbCardDeck->model()->sort(0);
   if (cbCardDeck->findData(current) < 0) cbCardDeck->addItem(DeckDisplayName(current), current);
   cbCardDeck->setCurrentIndex(cbCardDeck->findData(current));
 }

@@ -225,13 +225,14 @@ TEST_F(CustomizeTest, CardFacesAreListedWhenTheListIsFirstUsed) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(d.cbCardDeck->count(), 3);
   EXPECT_EQ(d.cbCardDeck->currentText(), "Deck b");
-  EXPECT_EQ(d.cbCardDeck->itemText(0), "svg-a") << "no index: the folder name";
-  EXPECT_EQ(d.cbCardDeck->itemText(2), "Deck c");
+  EXPECT_EQ(d.cbCardDeck->itemText(0), "Deck b") << "by the names shown";
+  EXPECT_EQ(d.cbCardDeck->itemText(1), "Deck c");
+  EXPECT_EQ(d.cbCardDeck->itemText(2), "svg-a") << "no index: the folder name";
   EXPECT_FALSE(d.bnApply->isEnabled());
   d.FillDeckList();
   EXPECT_EQ(asked, 1);
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-  d.cbCardDeck->setCurrentIndex(2);
+  d.cbCardDeck->setCurrentIndex(1);
   d.bnOK->click();
   EXPECT_EQ(Store.ReadSetting("Settings\\Card Deck", ""), "svg-c");
 }
