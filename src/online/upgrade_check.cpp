@@ -17,6 +17,23 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+// The numbers of a dotted version, nothing when a part is not a number.
+std::optional<std::vector<unsigned long long>> VersionParts(std::string_view text) {
+  // More digits than this do not fit the number of a part.
+  constexpr size_t MaxPartDigits = 18;
+  std::vector<unsigned long long> parts;
+  for (;;) {
+    const size_t dot = text.find('.');
+    const std::string_view part = text.substr(0, dot);
+    if (part.empty() || part.size() > MaxPartDigits ||
+        part.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
+    parts.push_back(std::stoull(std::string(part)));
+    if (dot == std::string_view::npos) return parts;
+    text.remove_prefix(dot + 1);
+  }
+}
+
 }  // namespace
 
 std::string SiteAddress() {
@@ -71,27 +88,6 @@ std::string NoVersionText(TNoVersionReason reason, std::string_view detail) {
   if (detail.empty()) return "The web site could not be asked.";
   return "The web site could not be asked: " + std::string(detail) + ".";
 }
-
-namespace {
-
-// The numbers of a dotted version, nothing when a part is not a number.
-std::optional<std::vector<unsigned long long>> VersionParts(std::string_view text) {
-  // More digits than this do not fit the number of a part.
-  constexpr size_t MaxPartDigits = 18;
-  std::vector<unsigned long long> parts;
-  for (;;) {
-    const size_t dot = text.find('.');
-    const std::string_view part = text.substr(0, dot);
-    if (part.empty() || part.size() > MaxPartDigits ||
-        part.find_first_not_of("0123456789") != std::string_view::npos)
-      return std::nullopt;
-    parts.push_back(std::stoull(std::string(part)));
-    if (dot == std::string_view::npos) return parts;
-    text.remove_prefix(dot + 1);
-  }
-}
-
-}  // namespace
 
 std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
   const auto x = VersionParts(a), y = VersionParts(b);
