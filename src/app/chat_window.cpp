@@ -36,6 +36,8 @@ TfmChat::TfmChat(SettingsStore& store, QPoint mainCorner, QSize screen, bool sta
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store) {
   setObjectName("fmChat");
   setWindowTitle(Caption);
+  // Coming up for a partner's line must not take the keys from the table.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   mmChat = new QPlainTextEdit(this);
   mmChat->setObjectName("mmChat");
   mmChat->setReadOnly(true);
@@ -85,7 +87,9 @@ void TfmChat::AddChatLine(const std::string& line) {
 }
 
 void TfmChat::ReceiveLine(const std::string& line) {
-  if (isVisible()) raise();
+  // A closed window comes back, or the partner's lines would go unseen.
+  show();
+  raise();
   QPalette p = mmChat->palette();
   p.setColor(QPalette::Base, FlashColor);
   mmChat->setPalette(p);

@@ -44,7 +44,7 @@ class TfmChat : public QWidget {
 
   void AddChatLine(const std::string& line);
   // A line from the partner: cut, added, the log flashes and the window
-  // comes to the front, unless it is hidden.
+  // comes to the front, shown again if it was closed, but not made active.
   void ReceiveLine(const std::string& line);
   // Enter in the input: the line goes out (LineEntered), into the log, and
   // the input is cleared.

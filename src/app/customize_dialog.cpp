@@ -1,5 +1,6 @@
 #include "app/customize_dialog.h"
 
+#include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -22,6 +23,7 @@
 #include "records/records.h"
 #include "storage/saved_game.h"
 #include "storage/settings_keys.h"
+#include "table/card_decks.h"
 #include "table/card_pictures.h"
 
 namespace canasta {
@@ -166,7 +168,8 @@ QWidget* TfmCustomize::MakeScreenPage(const TCustomizeValues& v) {
   cbCardDeck = new QComboBox;
   const QString current = QString::fromStdString(
       v.CardDeck.empty() ? std::string(TCardPictures::DefaultDeckName) : v.CardDeck);
-  cbCardDeck->addItem(current, current);
+  // The deck's own name is shown; the folder name is what is stored.
+  cbCardDeck->addItem(DeckDisplayName(current), current);
   cbCardDeck->installEventFilter(this);
   lbDeckPreview = new QLabel;
   lbDeckPreview->setMinimumHeight(90);
@@ -262,8 +265,12 @@ void TfmCustomize::FillDeckList() {
   const QSignalBlocker quiet(cbCardDeck);
   const QString current = cbCardDeck->currentData().toString();
   cbCardDeck->clear();
-  for (const QString& d : decks_()) cbCardDeck->addItem(d, d);
-  if (cbCardDeck->findData(current) < 0) cbCardDeck->addItem(current, current);
+  const QStringList decks = decks_();
+  const QStringList shown = DeckDisplayNames(decks);
+  for (int i = 0; i < decks.size(); ++i) cbCardDeck->addItem(shown[i], decks[i]);
+  // In the order of the names shown, not of the folders.
+  cbCardDeck->model()->sort(0);
+  if (cbCardDeck->findData(current) < 0) cbCardDeck->addItem(DeckDisplayName(current), current);
   cbCardDeck->setCurrentIndex(cbCardDeck->findData(current));
 }
 

@@ -17,6 +17,7 @@
 #include "storage/settings_keys.h"
 #include "storage/startup_settings.h"
 #include "table/card_pictures.h"
+#include "table/dialog_title.h"
 
 namespace canasta {
 
@@ -77,8 +78,9 @@ TfmPattern::TfmPattern(int pattern, QWidget* parent)
   buttons->addWidget(bnOK);
   buttons->addWidget(bnCancel);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pbPatterns);
+  layout->addWidget(pbPatterns, 0, Qt::AlignHCenter);
   layout->addLayout(buttons);
+  KeepTitleWhole(*this);
   connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "table/dialog_title.h"
+
 namespace canasta {
 
 TfmLadder::TfmLadder(QWidget* parent) : QDialog(parent) {
@@ -36,7 +38,7 @@ TfmLadder::TfmLadder(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(sizeHint());
+  FixSizeForTitle(*this);
 }
 
 }  // namespace canasta

@@ -22,6 +22,7 @@
 #include "app/ladder_dialog.h"
 #include "app/network_play.h"
 #include "app/network_windows.h"
+#include "app/open_address.h"
 #include "app/records_ui.h"
 #include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
@@ -487,7 +488,7 @@ void TfmCanMain::AboutCommand() {
 }
 
 void TfmCanMain::OpenHomePage() {
-  UrlOpener().Open(HomePageUrl());
+  OpenOrShowAddress(this, UrlOpener(), HomePageUrl());
 }
 
 void TfmCanMain::OpenUpgradeCheck() {

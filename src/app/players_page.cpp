@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "table/dialog_title.h"
+
 namespace canasta {
 
 std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
@@ -19,7 +21,7 @@ std::optional<QString> AskText(QWidget* parent, const QString& caption, const QS
   d.setLabelText(prompt);
   d.setTextValue(proposed);
   // Wide enough for the whole caption in the title bar.
-  d.setMinimumWidth(d.fontMetrics().horizontalAdvance(caption) + 160);
+  KeepTitleWhole(d);
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.textValue();
 }

@@ -17,6 +17,7 @@
 
 #include "records/highscores.h"
 #include "storage/settings_store.h"
+#include "table/dialog_title.h"
 
 namespace canasta {
 
@@ -182,6 +183,7 @@ TfmWinRatio::TfmWinRatio(SettingsStore& store, TPlayers& players, QWidget* paren
   connect(cbPlayers, &QComboBox::currentIndexChanged, this, &TfmWinRatio::cbPlayersChange);
   connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(bnReset, &QPushButton::clicked, this, &TfmWinRatio::bnResetClick);
+  KeepTitleWhole(*this);
   cbPlayersChange();
 }
 

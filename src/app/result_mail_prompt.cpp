@@ -3,7 +3,7 @@
 #include <QInputDialog>
 #include <QLocale>
 
-#include "online/url_opener.h"
+#include "app/open_address.h"
 
 namespace canasta {
 
@@ -20,7 +20,8 @@ bool SendResultMail(QWidget* parent, TResultMail mail, IUrlOpener& opener, const
   prompt.setTextValue({});
   if (prompt.exec() != QDialog::Accepted) return false;
   mail.Timestamp = MailTimestamp(now).toStdString();
-  opener.Open(ResultMailLink(prompt.textValue().toStdString(), mail));
+  OpenOrShowAddress(parent, opener, ResultMailLink(prompt.textValue().toStdString(), mail),
+                    NoMailProgramText);
   return true;
 }
 

@@ -63,7 +63,6 @@ TfmRules::TfmRules(SettingsStore& store, const TRules& rules, bool gameInProgres
                    QWidget* parent)
     : QDialog(parent), store_(store), gameInProgress_(gameInProgress) {
   setWindowTitle("Rules");
-  setMinimumWidth(WidthForTitle(windowTitle()));
   ckRequired = new QCheckBox("&Canasta(s) required for positive score");
   rgGoOut = new TRadioGroup2("&Number of Canastas needed to go out", "&One", "&Two");
   rgDrawn = new TRadioGroup2("Number of &Cards drawn each turn", "On&e", "T&wo");
@@ -116,6 +115,8 @@ TfmRules::TfmRules(SettingsStore& store, const TRules& rules, bool gameInProgres
   connect(ckNaturalPair, &QCheckBox::clicked, this, &TfmRules::ckNaturalPairClick);
   connect(rgGoOut, &TRadioGroup2::Clicked, this, &TfmRules::rgGoOutClick);
 
+  // After the layout: the check box's text grows once the controls are set.
+  KeepTitleWhole(*this);
   SetControls(rules);
   lbWarning->setVisible(gameInProgress_);
   UpdateEnabling();

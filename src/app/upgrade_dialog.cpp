@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "online/url_opener.h"
+#include "app/open_address.h"
 #include "online/version.h"
 #include "online/version_request.h"
 
@@ -17,22 +17,25 @@ TfmCheckUpgrade::TfmCheckUpgrade(IUrlOpener& opener, QWidget* parent, const std:
   setWindowTitle("Canasta");
   setObjectName("fmCheckUpgrade");
   auto* layout = new QVBoxLayout(this);
-  const TUpgradeVerdict before = JudgeUpgrade(OwnVersion, UnknownVersion);
+  const TUpgradeVerdict before = JudgeUpgrade(OwnVersion, {});
   lbCurrent = new QLabel(QString::fromStdString(before.Current), this);
   lbLatest = new QLabel(WaitingText, this);
-  lbLater = new QLabel(LaterVersionText, this);
-  QFont bold = lbLater->font();
+  // Sized for the longest of its usual texts, so the window does not jump
+  // when the answer shows; the network's own words may wrap.
+  lbVerdict = new QLabel(NoVersionText(TNoVersionReason::NotAVersion).c_str(), this);
+  QFont bold = lbVerdict->font();
   bold.setBold(true);
-  lbLater->setFont(bold);
-  // Kept in the layout while hidden, so the window does not jump when it shows.
-  QSizePolicy keep = lbLater->sizePolicy();
+  lbVerdict->setFont(bold);
+  lbVerdict->setMinimumWidth(lbVerdict->sizeHint().width());
+  lbVerdict->setWordWrap(true);
+  QSizePolicy keep = lbVerdict->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
-  lbLater->setSizePolicy(keep);
-  lbLater->hide();
+  lbVerdict->setSizePolicy(keep);
+  lbVerdict->hide();
   layout->addWidget(lbCurrent);
   layout->addWidget(lbLatest);
   layout->addSpacing(6);
-  layout->addWidget(lbLater);
+  layout->addWidget(lbVerdict);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   bnDownload = new QPushButton("Download Now", this);
@@ -53,10 +56,11 @@ TfmCheckUpgrade::TfmCheckUpgrade(IUrlOpener& opener, QWidget* parent, const std:
 
 TfmCheckUpgrade::~TfmCheckUpgrade() = default;
 
-void TfmCheckUpgrade::ShowAnswer(const QString& latest) {
-  const TUpgradeVerdict v = JudgeUpgrade(OwnVersion, latest.toStdString());
+void TfmCheckUpgrade::ShowAnswer(const TVersionAnswer& answer) {
+  const TUpgradeVerdict v = JudgeUpgrade(OwnVersion, answer);
   lbLatest->setText(QString::fromStdString(v.Latest));
-  lbLater->setVisible(v.LaterAvailable);
+  lbVerdict->setText(QString::fromStdString(v.Verdict));
+  lbVerdict->setVisible(!v.Verdict.empty());
   bnDownload->setEnabled(v.LaterAvailable);
   if (v.LaterAvailable) bnDownload->setDefault(true);
   unsetCursor();
@@ -64,8 +68,8 @@ void TfmCheckUpgrade::ShowAnswer(const QString& latest) {
 }
 
 void TfmCheckUpgrade::bnDownloadClick() {
-  opener_.Open(InstallerUrl());
-  accept();
+  // Without a browser the address was shown; the dialog stays for another try.
+  if (OpenOrShowAddress(this, opener_, InstallerUrl())) accept();
 }
 
 }  // namespace canasta

@@ -1,5 +1,6 @@
 // "Check Upgrade...": asks the web site for the latest version and offers the
-// download when it is another than ours. The window stays responsive while
+// download when it is later than ours; otherwise it says that ours is up to
+// date, or why the latest version is unknown. The window stays responsive while
 // the answer is awaited; the wait shows as a busy cursor.
 #pragma once
 
@@ -21,7 +22,8 @@ class TfmCheckUpgrade : public QDialog {
  public:
   static constexpr const char* WaitingText = "Asking the Canasta web site...";
 
-  // The request starts at once; opener receives the installer address.
+  // The request starts at once; opener receives the installer address (when
+  // it cannot open it, the address is shown).
   TfmCheckUpgrade(IUrlOpener& opener, QWidget* parent = nullptr,
                   const std::string& versionUrl = VersionFileUrl(),
                   int timeoutMillis = UpgradeTimeoutMillis);
@@ -33,12 +35,14 @@ class TfmCheckUpgrade : public QDialog {
 
   QLabel* lbCurrent;
   QLabel* lbLatest;
-  QLabel* lbLater;  // "There is a later version available.", hidden until then
+  // "There is a later version available.", "Your version is up to date." or
+  // why the latest version is unknown; hidden until the answer.
+  QLabel* lbVerdict;
   QPushButton* bnDownload;
   QPushButton* bnClose;
 
  private:
-  void ShowAnswer(const QString& latest);
+  void ShowAnswer(const TVersionAnswer& answer);
 
   IUrlOpener& opener_;
   TVersionRequest* request_;

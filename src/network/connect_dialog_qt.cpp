@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "storage/settings_keys.h"
+#include "table/dialog_title.h"
 
 namespace canasta::net {
 
@@ -83,7 +84,9 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
     : QDialog(parent), settings_(settings) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setWindowTitle("Connect to Opponent");
-  playerName_ = playerName.isEmpty() ? "Opponent" : playerName;
+  // Without a selected player the own chat lines carry the name the scores
+  // use, never the partner's word for the other side.
+  playerName_ = playerName.isEmpty() ? "Player" : playerName;
   auto* layout = new QVBoxLayout(this);
   // The dialog takes the size of the one group it shows, so switching the
   // role leaves no empty space behind.
@@ -151,6 +154,7 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   const bool client = ReadSetting(settings_, setting::ServerOrClient);
   (client ? rbClient : rbServer)->setChecked(true);
   UpdateGroups(true);
+  KeepTitleWhole(*this);
   QApplication::restoreOverrideCursor();
 }
 
@@ -241,6 +245,7 @@ TfmTryConnect::TfmTryConnect(const QString& text, QWidget* parent) : QDialog(par
     pbProgress->setValue(next > pbProgress->maximum() ? 0 : next);
   });
   connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  KeepTitleWhole(*this);
 }
 
 }  // namespace canasta::net

@@ -8,7 +8,7 @@ namespace canasta {
 
 class TDesktopUrlOpener : public IUrlOpener {
  public:
-  void Open(const std::string& url) override;
+  bool Open(const std::string& url) override;
 };
 
 }  // namespace canasta

@@ -5,10 +5,10 @@
 
 namespace canasta {
 
-void TDesktopUrlOpener::Open(const std::string& url) {
+bool TDesktopUrlOpener::Open(const std::string& url) {
   // Tolerant parsing keeps the "%0D%0A" of a mail body as it is and encodes
   // what a link may not hold as typed (the blanks of the subject).
-  QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
 }
 
 }  // namespace canasta

@@ -1,5 +1,6 @@
 #include "online/upgrade_check.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "online/version.h"
@@ -14,6 +15,23 @@ std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(Blanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// The numbers of a dotted version, nothing when a part is not a number.
+std::optional<std::vector<unsigned long long>> VersionParts(std::string_view text) {
+  // More digits than this do not fit the number of a part.
+  constexpr size_t MaxPartDigits = 18;
+  std::vector<unsigned long long> parts;
+  for (;;) {
+    const size_t dot = text.find('.');
+    const std::string_view part = text.substr(0, dot);
+    if (part.empty() || part.size() > MaxPartDigits ||
+        part.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
+    parts.push_back(std::stoull(std::string(part)));
+    if (dot == std::string_view::npos) return parts;
+    text.remove_prefix(dot + 1);
+  }
 }
 
 }  // namespace
@@ -45,17 +63,62 @@ std::string LatestVersionFromBody(std::string_view body) {
   return std::string(text);
 }
 
+TVersionAnswer AnswerFromBody(std::string_view body) {
+  TVersionAnswer a;
+  a.Latest = LatestVersionFromBody(body);
+  a.Reason = a.Latest == UnknownVersion ? TNoVersionReason::NotAVersion : TNoVersionReason::None;
+  return a;
+}
+
+std::string NoVersionText(TNoVersionReason reason, std::string_view detail) {
+  switch (reason) {
+    case TNoVersionReason::None:
+      return {};
+    case TNoVersionReason::NoAnswer:
+      return "The web site did not answer in time.";
+    case TNoVersionReason::Refused:
+      return "The web site refused the connection.";
+    case TNoVersionReason::NotFound:
+      return "The web site has no version file (HTTP 404).";
+    case TNoVersionReason::NotAVersion:
+      return "The web site's answer is not a version number.";
+    case TNoVersionReason::Other:
+      break;
+  }
+  if (detail.empty()) return "The web site could not be asked.";
+  return "The web site could not be asked: " + std::string(detail) + ".";
+}
+
+std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
+  const auto x = VersionParts(a), y = VersionParts(b);
+  if (!x || !y) return std::nullopt;
+  for (size_t i = 0; i < std::max(x->size(), y->size()); ++i) {
+    const unsigned long long p = i < x->size() ? (*x)[i] : 0;
+    const unsigned long long q = i < y->size() ? (*y)[i] : 0;
+    if (p != q) return p < q ? -1 : 1;
+  }
+  return 0;
+}
+
 std::vector<std::string> TUpgradeVerdict::Lines() const {
   std::vector<std::string> lines = {Current, Latest};
-  if (LaterAvailable) lines.push_back(LaterVersionText);
+  if (!Verdict.empty()) lines.push_back(Verdict);
   return lines;
 }
 
-TUpgradeVerdict JudgeUpgrade(std::string_view own, std::string_view latest) {
+TUpgradeVerdict JudgeUpgrade(std::string_view own, const TVersionAnswer& answer) {
   TUpgradeVerdict v;
   v.Current = CurrentVersionText + std::string(own);
-  v.Latest = LatestVersionText + std::string(latest);
-  v.LaterAvailable = latest != own && latest != UnknownVersion;
+  v.Latest = LatestVersionText + answer.Latest;
+  if (answer.Latest == UnknownVersion) {
+    v.Verdict = NoVersionText(answer.Reason, answer.Detail);
+    return v;
+  }
+  // A text that is no dotted number is shown, but nothing is claimed of it.
+  const std::optional<int> order = CompareVersions(answer.Latest, own);
+  if (!order) return v;
+  v.LaterAvailable = *order > 0;
+  v.Verdict = v.LaterAvailable ? LaterVersionText : UpToDateText;
   return v;
 }
 

@@ -3,6 +3,7 @@
 // the check then tells the player.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ inline constexpr size_t MaxVersionFileBytes = 4096;
 inline constexpr const char* CurrentVersionText = "You currently have version ";
 inline constexpr const char* LatestVersionText = "The latest version is ";
 inline constexpr const char* LaterVersionText = "There is a later version available.";
+inline constexpr const char* UpToDateText = "Your version is up to date.";
 
 // The site root, always ending in "/".
 std::string SiteAddress();
@@ -37,17 +39,39 @@ std::string InstallerUrl();
 // begins with "<" (an HTML error page) or one too long to be a version.
 std::string LatestVersionFromBody(std::string_view body);
 
+// Why the latest version is unknown.
+enum class TNoVersionReason { None, NoAnswer, Refused, NotFound, NotAVersion, Other };
+
+// What asking the web site gave: the latest version, or UnknownVersion and why.
+struct TVersionAnswer {
+  std::string Latest = UnknownVersion;
+  TNoVersionReason Reason = TNoVersionReason::NoAnswer;
+  std::string Detail;  // the network's own words, for Other
+};
+
+// The answer for a version file's body that arrived.
+TVersionAnswer AnswerFromBody(std::string_view body);
+// The sentence that tells the player why, empty for None.
+std::string NoVersionText(TNoVersionReason reason, std::string_view detail = {});
+
+// Compares dotted numbers part by part, a missing part counting as 0:
+// negative, 0 or positive as a is older, the same or later than b. Nothing
+// when either is not a dotted number.
+std::optional<int> CompareVersions(std::string_view a, std::string_view b);
+
 struct TUpgradeVerdict {
   std::string Current;  // "You currently have version 4.16.1.5"
   std::string Latest;   // "The latest version is 4.17"
-  // Another version than ours is published: download offered. Whole texts
-  // are compared, so an older version on the site counts too.
+  // The site's version is later than ours: download offered.
   bool LaterAvailable = false;
+  // Below the two texts: LaterVersionText, UpToDateText (the site's version
+  // is ours or older), or why the latest version is unknown; else empty.
+  std::string Verdict;
 
-  // The texts as the dialog shows them, the last only when LaterAvailable.
+  // The texts as the dialog shows them.
   std::vector<std::string> Lines() const;
 };
 
-TUpgradeVerdict JudgeUpgrade(std::string_view own, std::string_view latest);
+TUpgradeVerdict JudgeUpgrade(std::string_view own, const TVersionAnswer& answer);
 
 }  // namespace canasta

@@ -9,9 +9,9 @@ namespace canasta {
 class IUrlOpener {
  public:
   virtual ~IUrlOpener() = default;
-  // Hands the address to the desktop. A failure is not reported: there is
-  // nothing the player could do about it here.
-  virtual void Open(const std::string& url) = 0;
+  // Hands the address to the desktop; false when no program could be
+  // started for it, so the player can be shown the address instead.
+  virtual bool Open(const std::string& url) = 0;
 };
 
 }  // namespace canasta

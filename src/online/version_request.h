@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <string>
 
+#include "online/upgrade_check.h"
+
 namespace canasta {
 
 class TVersionRequest : public QObject {
@@ -20,15 +22,18 @@ class TVersionRequest : public QObject {
   ~TVersionRequest() override;
 
   // One GET of url. Finished follows exactly once: with the latest version,
-  // or "unknown" after an error, a time-out or a body that is no version.
+  // or "unknown" and why after an error, a time-out or a body that is no
+  // version.
   void Start(const std::string& url, int timeoutMillis);
   bool Running() const { return reply_ != nullptr; }
 
  signals:
-  void Finished(const QString& latest);
+  void Finished(const canasta::TVersionAnswer& answer);
 
  private:
-  void Done(const QString& latest);
+  void Done(const TVersionAnswer& answer);
+  // What the finished reply tells.
+  static TVersionAnswer AnswerOf(QNetworkReply& reply);
 
   QNetworkAccessManager manager_;
   QPointer<QNetworkReply> reply_;
@@ -36,7 +41,7 @@ class TVersionRequest : public QObject {
 };
 
 // Runs the request to its end on an event loop of its own (creating the
-// application object when there is none) and returns the latest version.
-std::string FetchLatestVersion(const std::string& url, int timeoutMillis);
+// application object when there is none) and returns its answer.
+TVersionAnswer FetchLatestVersion(const std::string& url, int timeoutMillis);
 
 }  // namespace canasta

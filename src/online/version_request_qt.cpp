@@ -13,7 +13,9 @@ namespace canasta {
 TVersionRequest::TVersionRequest(QObject* parent) : QObject(parent) {
   deadline_.setSingleShot(true);
   // The whole answer must be there in time, not just its first byte.
-  connect(&deadline_, &QTimer::timeout, this, [this] { Done(UnknownVersion); });
+  connect(&deadline_, &QTimer::timeout, this, [this] {
+    Done({UnknownVersion, TNoVersionReason::NoAnswer, {}});
+  });
 }
 
 TVersionRequest::~TVersionRequest() {
@@ -30,20 +32,30 @@ void TVersionRequest::Start(const std::string& url, int timeoutMillis) {
   deadline_.start(timeoutMillis);
   QNetworkReply* reply = reply_;
   connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-    if (received > static_cast<qint64>(MaxVersionFileBytes)) Done(UnknownVersion);
+    if (received > static_cast<qint64>(MaxVersionFileBytes))
+      Done({UnknownVersion, TNoVersionReason::NotAVersion, {}});
   });
   connect(reply, &QNetworkReply::finished, this, [this, reply] {
-    if (reply != reply_) return;
-    if (reply->error() != QNetworkReply::NoError) {
-      Done(UnknownVersion);
-      return;
-    }
-    const QByteArray body = reply->read(MaxVersionFileBytes + 1);
-    Done(QString::fromStdString(LatestVersionFromBody(body.toStdString())));
+    if (reply == reply_) Done(AnswerOf(*reply));
   });
 }
 
-void TVersionRequest::Done(const QString& latest) {
+TVersionAnswer TVersionRequest::AnswerOf(QNetworkReply& reply) {
+  switch (reply.error()) {
+    case QNetworkReply::NoError:
+      return AnswerFromBody(reply.read(MaxVersionFileBytes + 1).toStdString());
+    case QNetworkReply::ConnectionRefusedError:
+      return {UnknownVersion, TNoVersionReason::Refused, {}};
+    case QNetworkReply::ContentNotFoundError:
+      return {UnknownVersion, TNoVersionReason::NotFound, {}};
+    case QNetworkReply::TimeoutError:
+      return {UnknownVersion, TNoVersionReason::NoAnswer, {}};
+    default:
+      return {UnknownVersion, TNoVersionReason::Other, reply.errorString().toStdString()};
+  }
+}
+
+void TVersionRequest::Done(const TVersionAnswer& answer) {
   if (!reply_) return;
   deadline_.stop();
   QNetworkReply* reply = reply_;
@@ -51,10 +63,10 @@ void TVersionRequest::Done(const QString& latest) {
   reply->disconnect(this);
   reply->abort();
   reply->deleteLater();
-  emit Finished(latest);
+  emit Finished(answer);
 }
 
-std::string FetchLatestVersion(const std::string& url, int timeoutMillis) {
+TVersionAnswer FetchLatestVersion(const std::string& url, int timeoutMillis) {
   std::unique_ptr<QCoreApplication> app;
   if (!QCoreApplication::instance()) {
     static int argc = 1;
@@ -62,16 +74,17 @@ std::string FetchLatestVersion(const std::string& url, int timeoutMillis) {
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
-  std::string latest = UnknownVersion;
+  TVersionAnswer latest;
   bool finished = false;
   QEventLoop loop;
   {
     TVersionRequest request;
-    QObject::connect(&request, &TVersionRequest::Finished, &loop, [&](const QString& answer) {
-      latest = answer.toStdString();
-      finished = true;
-      loop.quit();
-    });
+    QObject::connect(&request, &TVersionRequest::Finished, &loop,
+                     [&](const TVersionAnswer& answer) {
+                       latest = answer;
+                       finished = true;
+                       loop.quit();
+                     });
     request.Start(url, timeoutMillis);
     if (!finished) loop.exec();
   }

@@ -72,6 +72,33 @@ QStringList CompleteDeckNames() {
   return names;
 }
 
+QString DeckDisplayName(const QString& deckName) {
+  QDir dir(deckName);
+  if (dir.isRelative()) dir.setPath(QDir(TCardPictures::DecksRoot()).filePath(deckName));
+  QFile desktop(dir.filePath("index.desktop"));
+  if (desktop.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QTextStream in(&desktop);
+    // The untranslated name: the program's texts are all in English.
+    while (!in.atEnd()) {
+      const QString line = in.readLine().trimmed();
+      if (!line.startsWith("Name")) continue;
+      const QString key = line.section('=', 0, 0).trimmed();
+      const QString value = line.section('=', 1).trimmed();
+      if (key == "Name" && !value.isEmpty()) return value;
+    }
+  }
+  return QDir(deckName).dirName();
+}
+
+QStringList DeckDisplayNames(const QStringList& deckNames) {
+  QStringList shown;
+  for (const QString& d : deckNames) shown << DeckDisplayName(d);
+  const QStringList names = shown;
+  for (int i = 0; i < shown.size(); ++i)
+    if (names.count(names[i]) > 1) shown[i] += " (" + QDir(deckNames[i]).dirName() + ")";
+  return shown;
+}
+
 QPixmap DeckPreview(const QString& deckName) {
   TCardPictures pictures;
   pictures.Load(1, 1, {}, deckName);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace canasta {
@@ -27,6 +28,20 @@ void FixSizeForTitle(QDialog& dialog) {
   QSize size = dialog.sizeHint();
   size.setWidth(std::max(size.width(), WidthForTitle(dialog.windowTitle())));
   dialog.setFixedSize(size);
+}
+
+void KeepTitleWhole(QDialog& dialog) {
+  const int width = WidthForTitle(dialog.windowTitle());
+  // An input dialog makes its layout when it is first measured.
+  if (!dialog.layout()) dialog.sizeHint();
+  // A vertical box's strut is a least width among its own minimums.
+  auto* box = qobject_cast<QVBoxLayout*>(dialog.layout());
+  if (!box) {
+    dialog.setMinimumWidth(width);
+    return;
+  }
+  const QMargins margins = box->contentsMargins();
+  box->addStrut(width - margins.left() - margins.right());
 }
 
 }  // namespace canasta

@@ -235,7 +235,7 @@ std::optional<std::string> TQtHost::InputBox(const std::string& caption, const s
   dialog.setWindowTitle(QString::fromStdString(caption));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setTextValue(QString::fromStdString(proposed));
-  dialog.setMinimumWidth(WidthForTitle(dialog.windowTitle()));
+  KeepTitleWhole(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }

@@ -61,13 +61,17 @@ TEST_F(ChatWindowTest, AReceivedLineFlashesTheLogYellowFor200Ms) {
   EXPECT_EQ(chat.mmChat->palette().color(QPalette::Base), normal);
 }
 
-TEST_F(ChatWindowTest, AHiddenWindowStaysHiddenAndClosingOnlyHides) {
+// Closing only hides the window; the partner's next line brings it back, but
+// asks the window system not to take the keys from the table (which the
+// offscreen platform of the tests does not model).
+TEST_F(ChatWindowTest, AClosedWindowComesBackForThePartnersLine) {
   TfmChat chat(Store, MainCorner, Screen, false);
   chat.show();
   chat.close();
   EXPECT_TRUE(chat.isHidden());
   chat.ReceiveLine("Bob: hi");
-  EXPECT_TRUE(chat.isHidden());
+  EXPECT_TRUE(chat.isVisible());
+  EXPECT_TRUE(chat.testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_EQ(chat.Log().Lines().size(), 1u);
 }
 

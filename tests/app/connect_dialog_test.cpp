@@ -119,7 +119,7 @@ TEST_F(ConnectDialogTest, TheRoleShowsItsGroupAndConnectNeedsAnAddressOnlyAsClie
 TEST_F(ConnectDialogTest, RefreshCopyAndPasteThroughTheClipboard) {
   TfmConnect d(Settings, "");
   d.show();
-  EXPECT_EQ(d.PlayerName(), "Opponent") << "no player selected";
+  EXPECT_EQ(d.PlayerName(), "Player") << "no player selected: the name the scores use";
   QClipboard* clipboard = QApplication::clipboard();
 
   // One address: Copy selects it and copies it.

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <deque>
 
@@ -192,8 +194,23 @@ TEST_F(CustomizeTest, CancelWritesNothingAndOkWritesExactlyItsKeys) {
 }
 
 // Reading every installed deck takes a while: only when the list is opened,
-// and the choice stays as it was.
+// and the choice stays as it was. A deck shows by its own name; the folder
+// name is what is stored.
 TEST_F(CustomizeTest, CardFacesAreListedWhenTheListIsFirstUsed) {
+  QTemporaryDir decks;
+  struct TDecksRoot {
+    QByteArray Old = qgetenv("CANASTA_CARDDECKS");
+    explicit TDecksRoot(const QString& root) { qputenv("CANASTA_CARDDECKS", root.toLocal8Bit()); }
+    ~TDecksRoot() {
+      Old.isNull() ? qunsetenv("CANASTA_CARDDECKS") : qputenv("CANASTA_CARDDECKS", Old);
+    }
+  } root(decks.path());
+  for (const char* folder : {"svg-b", "svg-c"}) {
+    QDir(decks.path()).mkpath(folder);
+    QFile index(QDir(decks.path()).filePath(QString(folder) + "/index.desktop"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write(QByteArray("[KDE Backdeck]\nName=Deck ") + folder[4] + "\n");
+  }
   Values.CardDeck = "svg-b";
   int asked = 0;
   TfmCustomize d(Store, Values, Players, [&] {
@@ -207,11 +224,17 @@ TEST_F(CustomizeTest, CardFacesAreListedWhenTheListIsFirstUsed) {
   QApplication::sendEvent(d.cbCardDeck, &press);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(d.cbCardDeck->count(), 3);
-  EXPECT_EQ(d.cbCardDeck->currentText(), "svg-b");
+  EXPECT_EQ(d.cbCardDeck->currentText(), "Deck b");
+  EXPECT_EQ(d.cbCardDeck->itemText(0), "Deck b") << "by the names shown";
+  EXPECT_EQ(d.cbCardDeck->itemText(1), "Deck c");
+  EXPECT_EQ(d.cbCardDeck->itemText(2), "svg-a") << "no index: the folder name";
   EXPECT_FALSE(d.bnApply->isEnabled());
   d.FillDeckList();
   EXPECT_EQ(asked, 1);
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  d.cbCardDeck->setCurrentIndex(1);
+  d.bnOK->click();
+  EXPECT_EQ(Store.ReadSetting("Settings\\Card Deck", ""), "svg-c");
 }
 
 TEST_F(CustomizeTest, AutosaveSwitchedOffDeletesTheWaitingGame) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -26,7 +27,11 @@ namespace {
 
 struct TRecordingOpener : IUrlOpener {
   std::vector<std::string> Opened;
-  void Open(const std::string& url) override { Opened.push_back(url); }
+  bool Works = true;  // false: no program could be started
+  bool Open(const std::string& url) override {
+    Opened.push_back(url);
+    return Works;
+  }
 };
 
 struct OnlineCommands : testing::Test, TTempHome {
@@ -40,6 +45,37 @@ TEST_F(OnlineCommands, HomePageOpensTheSite) {
   ASSERT_TRUE(Window.Menu().CanastaHomePage1->isEnabled());
   Window.Menu().CanastaHomePage1->trigger();
   EXPECT_EQ(Opener.Opened, std::vector<std::string>{Site.Root().toStdString()});
+}
+
+// Without a browser or a mail program the player is told so and shown the
+// address, selectable for copying.
+TEST_F(OnlineCommands, AnAddressNoProgramOpensIsShown) {
+  Opener.Works = false;
+  QString text;
+  bool selectable = false;
+  OnNextModal<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    selectable = box.textInteractionFlags() & Qt::TextSelectableByMouse;
+    box.accept();
+  });
+  Window.Menu().CanastaHomePage1->trigger();
+  EXPECT_EQ(text, "Canasta could not start a web browser. The address is:\n" + Site.Root());
+  EXPECT_TRUE(selectable);
+
+  text.clear();
+  OnNextModal<QInputDialog>([&](QInputDialog& prompt) {
+    OnNextModal<QMessageBox>([&](QMessageBox& box) {
+      text = box.text();
+      box.accept();
+    });
+    prompt.setTextValue("bert@example.org");
+    prompt.accept();
+  });
+  EXPECT_TRUE(SendResultMail(&Window, TResultMail{}, Opener));
+  EXPECT_TRUE(
+      text.startsWith("Canasta could not start a mail program. The mail link is:\n"
+                      "mailto:bert@example.org?"))
+      << text.toStdString();
 }
 
 TEST_F(OnlineCommands, CheckUpgradeShowsTheAnswerOfTheSite) {

@@ -1,11 +1,13 @@
 // The upgrade check against a local web site: the dialog's texts and its
-// download button for each kind of answer, the one request it makes, the
+// download button for each kind of answer, the address shown when no browser
+// starts, the one request it makes, the
 // window staying responsive while it waits, and canasta-cli's "upgrade".
 #include "app/upgrade_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -23,60 +25,95 @@ using test::TLocalWebSite;
 
 struct TRecordingOpener : IUrlOpener {
   std::vector<std::string> Opened;
-  void Open(const std::string& url) override { Opened.push_back(url); }
+  bool Works = true;  // false: no browser could be started
+  bool Open(const std::string& url) override {
+    Opened.push_back(url);
+    return Works;
+  }
 };
 
 constexpr int AnswerWaitMillis = 5000;
 
+// What the site does with the request.
+enum TSiteBehaviour { Answers, Silent, Refuses };
+
 TEST(UpgradeDialog, EachAnswerOfTheSite) {
+  const std::string later = "There is a later version available.";
+  const std::string upToDate = "Your version is up to date.";
   struct Case {
     const char* what;
-    int status;  // 0: the server accepts and never answers
+    TSiteBehaviour site;
+    int status;
     QByteArray body;
     QString latest;
     bool offered;
+    std::string verdict;
   } cases[] = {
-      {"same version", 200, "4.16.1.5", "4.16.1.5", false},
-      {"newer version", 200, "4.17", "4.17", true},
-      {"older version", 200, "4.15", "4.15", true},
-      {"line end after the version", 200, "4.16.1.5\n", "4.16.1.5", false},
-      {"HTML page", 200, "<html><body>Moved</body></html>", "unknown", false},
-      {"empty body", 200, "", "unknown", false},
-      {"404 with a version as its body", 404, "4.17", "unknown", false},
-      {"no answer within the time", 0, "", "unknown", false},
+      {"same version", Answers, 200, "4.16.1.5", "4.16.1.5", false, upToDate},
+      {"newer version", Answers, 200, "4.17", "4.17", true, later},
+      {"older version", Answers, 200, "4.15", "4.15", false, upToDate},
+      {"line end after the version", Answers, 200, "4.16.1.5\n", "4.16.1.5", false, upToDate},
+      {"HTML page", Answers, 200, "<html><body>Moved</body></html>", "unknown", false,
+       "The web site's answer is not a version number."},
+      {"empty body", Answers, 200, "", "unknown", false,
+       "The web site's answer is not a version number."},
+      {"404 with a version as its body", Answers, 404, "4.17", "unknown", false,
+       "The web site has no version file (HTTP 404)."},
+      {"server error", Answers, 500, "4.17", "unknown", false, "The web site could not be asked: "},
+      {"no answer within the time", Silent, 0, "", "unknown", false,
+       "The web site did not answer in time."},
+      {"nobody listening", Refuses, 0, "", "unknown", false,
+       "The web site refused the connection."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TLocalWebSite site;
     ASSERT_TRUE(site.Listening());
-    if (c.status)
-      site.Answer(c.status, c.body);
-    else
-      site.NeverAnswer();
+    if (c.site == Answers) site.Answer(c.status, c.body);
+    if (c.site == Silent) site.NeverAnswer();
+    if (c.site == Refuses) site.StopListening();
     TRecordingOpener opener;
     // The time-out is shortened only where the server stays silent.
-    TfmCheckUpgrade d(opener, nullptr, VersionFileUrl(), c.status ? AnswerWaitMillis : 300);
+    TfmCheckUpgrade d(opener, nullptr, VersionFileUrl(), c.site == Silent ? 300 : AnswerWaitMillis);
     EXPECT_EQ(d.windowTitle(), "Canasta");
     EXPECT_EQ(d.lbCurrent->text(), "You currently have version 4.16.1.5");
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.Answered(); }, AnswerWaitMillis));
     EXPECT_EQ(d.lbLatest->text(), "The latest version is " + c.latest);
     EXPECT_EQ(d.bnDownload->isEnabled(), c.offered);
-    EXPECT_EQ(!d.lbLater->isHidden(), c.offered);
-    EXPECT_EQ(d.lbLater->text(), "There is a later version available.");
-    EXPECT_EQ(site.Requests(), QStringList{"GET /version.txt HTTP/1.1"});
+    EXPECT_FALSE(d.lbVerdict->isHidden());
+    // The network's own words follow the server error's sentence.
+    EXPECT_EQ(d.lbVerdict->text().toStdString().substr(0, c.verdict.size()), c.verdict);
+    const QStringList asked =
+        c.site == Refuses ? QStringList{} : QStringList{"GET /version.txt HTTP/1.1"};
+    EXPECT_EQ(site.Requests(), asked);
     EXPECT_TRUE(opener.Opened.empty());
   }
 }
 
-TEST(UpgradeDialog, DownloadOpensTheInstallerAndCloses) {
+TEST(UpgradeDialog, DownloadOpensTheInstallerAndClosesOrShowsTheAddress) {
   TLocalWebSite site;
   site.Answer(200, "4.17");
+  const std::string installer = site.Root().toStdString() + "canasta.deb";
   TRecordingOpener opener;
   TfmCheckUpgrade d(opener);
   ASSERT_TRUE(QTest::qWaitFor([&] { return d.Answered(); }, AnswerWaitMillis));
   d.show();
+
+  // No browser: the address is shown and the dialog stays.
+  opener.Works = false;
+  QString told;
+  OnNextModal<QMessageBox>([&told](QMessageBox& box) {
+    told = box.text();
+    box.accept();
+  });
   d.bnDownload->click();
-  EXPECT_EQ(opener.Opened, std::vector<std::string>{site.Root().toStdString() + "canasta.deb"});
+  EXPECT_EQ(told.toStdString(),
+            "Canasta could not start a web browser. The address is:\n" + installer);
+  EXPECT_TRUE(d.isVisible());
+
+  opener.Works = true;
+  d.bnDownload->click();
+  EXPECT_EQ(opener.Opened, (std::vector<std::string>{installer, installer}));
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_FALSE(d.isVisible());
 }
@@ -125,8 +162,15 @@ TEST(UpgradeCommand, CliAnswersWithTheDialogsTexts) {
       {"4.17",
        "You currently have version 4.16.1.5 | The latest version is 4.17 | There is a later "
        "version available."},
-      {"4.16.1.5", "You currently have version 4.16.1.5 | The latest version is 4.16.1.5"},
-      {"<html></html>", "You currently have version 4.16.1.5 | The latest version is unknown"},
+      {"4.16.1.5",
+       "You currently have version 4.16.1.5 | The latest version is 4.16.1.5 | Your version is "
+       "up to date."},
+      {"<html></html>",
+       "You currently have version 4.16.1.5 | The latest version is unknown | The web site's "
+       "answer is not a version number."},
+      {"4.15",
+       "You currently have version 4.16.1.5 | The latest version is 4.15 | Your version "
+       "is up to date."},
   };
   for (const Case& c : cases) {
     TLocalWebSite site;

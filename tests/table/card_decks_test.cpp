@@ -1,4 +1,5 @@
-// The "Card faces" choice: which installed decks hold every face, and decks
+// The "Card faces" choice: which installed decks hold every face, the names
+// they are shown by, and decks
 // whose own index lies below the visible strip of a stacked card get a
 // readable index stamped on.
 #include "table/card_decks.h"
@@ -57,6 +58,32 @@ TEST_F(CardDecksTest, OnlyDecksWithEveryFaceAreOffered) {
   EXPECT_FALSE(DeckHasEveryFace(Root.filePath("lacking")));
   EXPECT_FALSE(DeckHasEveryFace(Root.filePath("empty")));
   EXPECT_EQ(CompleteDeckNames(), QStringList{"complete"});
+}
+
+// An index.desktop as the installed decks have it.
+void WriteIndex(const QString& root, const QString& folder, const QString& lines) {
+  QDir(root).mkpath(folder);
+  QFile f(QDir(root).filePath(folder + "/index.desktop"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(("[KDE Backdeck]\n" + lines).toUtf8());
+}
+
+TEST_F(CardDecksTest, ADeckIsShownByItsOwnName) {
+  WriteIndex(Root.path(), "svg-dondorf",
+             "Name[de]=Dondorfer\nName=Dondorf\nComment=Dondorf deck\nSVG=dondorf.svgz\n");
+  WriteIndex(Root.path(), "svg-spaced", "Name = Spaced Out \n");
+  WriteIndex(Root.path(), "svg-nameless", "SVG=deck.svg\n");
+  QDir(Root.path()).mkpath("svg-plain");
+  WriteIndex(Root.path(), "svg-twin-a", "Name=Twin\n");
+  WriteIndex(Root.path(), "svg-twin-b", "Name=Twin\n");
+  EXPECT_EQ(DeckDisplayName("svg-dondorf"), "Dondorf");
+  EXPECT_EQ(DeckDisplayName(Root.filePath("svg-dondorf")), "Dondorf") << "a whole path";
+  EXPECT_EQ(DeckDisplayName("svg-spaced"), "Spaced Out");
+  EXPECT_EQ(DeckDisplayName("svg-nameless"), "svg-nameless");
+  EXPECT_EQ(DeckDisplayName("svg-plain"), "svg-plain");
+  EXPECT_EQ(DeckDisplayName("svg-missing"), "svg-missing");
+  EXPECT_EQ(DeckDisplayNames({"svg-dondorf", "svg-twin-a", "svg-plain", "svg-twin-b"}),
+            (QStringList{"Dondorf", "Twin (svg-twin-a)", "svg-plain", "Twin (svg-twin-b)"}));
 }
 
 // Ink in the top-left strip that a card stacked 12 pixels below leaves visible.

@@ -12,7 +12,7 @@ namespace canasta::cli {
 
 std::string TCli::Upgrade(const Args&) {
 #ifdef CANASTA_CLI_HTTP
-  const std::string latest = FetchLatestVersion(VersionFileUrl(), UpgradeTimeoutMillis);
+  const TVersionAnswer latest = FetchLatestVersion(VersionFileUrl(), UpgradeTimeoutMillis);
   std::string answer;
   for (const std::string& line : JudgeUpgrade(OwnVersion, latest).Lines())
     answer += (answer.empty() ? "" : " | ") + line;

@@ -1,0 +1,20 @@
+#include "app/open_address.h"
+
+#include <QMessageBox>
+
+#include "online/url_opener.h"
+
+namespace canasta {
+
+bool OpenOrShowAddress(QWidget* parent, IUrlOpener& opener, const std::string& url,
+                       const char* failureText) {
+  if (opener.Open(url)) return true;
+  QMessageBox box(QMessageBox::Warning, "Canasta",
+                  QString(failureText) + "\n" + QString::fromStdString(url), QMessageBox::Ok,
+                  parent);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
+  return false;
+}
+
+}  // namespace canasta
