@@ -16,6 +16,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -155,8 +157,16 @@ struct NetworkGuardTest : testing::Test, TTempHome {
     std::string one;
     while (one.size() < 64 * 1024) one += message;
     const QByteArray chunk = Bytes(one);
-    QElapsedTimer clock;
+    // How long the window's event loop went without a turn (for the record).
+    QElapsedTimer clock, sinceTick;
     clock.start();
+    sinceTick.start();
+    qint64 longestGap = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    tick.start();
     for (int round = 0; round < 20000 && clock.elapsed() < 2000; ++round) {
       if (peer.state() != QAbstractSocket::ConnectedState) break;
       if (peer.bytesToWrite() < 4 * chunk.size()) peer.write(chunk);
@@ -165,6 +175,7 @@ struct NetworkGuardTest : testing::Test, TTempHome {
       ASSERT_LE(c.Messages, net::MaxWaitingMessages);
       ASSERT_LE(c.Bytes, net::MaxWaitingBytes + net::MaxMessageBytes);
     }
+    RecordProperty("LongestEventLoopGapMs", static_cast<int>(longestGap));
   }
 };
 
