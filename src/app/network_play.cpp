@@ -15,9 +15,7 @@ namespace canasta {
 TNetworkPlay::TNetworkPlay(TfmCanMain& window) : window_(window) {
   session_ = std::make_unique<net::TSession>(window.Game(), link_, *this);
   link_.Attach(*session_);
-  link_.Warn = [this](const std::string& text) {
-    window_.Host()->MessageBox(TMessageKind::Warning, text);
-  };
+  link_.Warn = [this](const std::string& text) { PartnerWarning(text); };
   window.Events().Subscribe(session_.get());
 }
 
@@ -118,6 +116,22 @@ void TNetworkPlay::AddChatLine(const std::string& line) {
 
 void TNetworkPlay::CompareRules(const TRules& /*mine*/, const TRules& theirs) {
   window_.NetworkWindows().RulesReceived(theirs);
+}
+
+bool TNetworkPlay::PartnerWarning(const std::string& text) {
+  if (!partnerBox_) partnerWarning_.Closed();
+  if (!partnerWarning_.Add(text)) {
+    partnerBox_->setText(QString::fromStdString(partnerWarning_.Text()));
+    return true;
+  }
+  auto* box = new QMessageBox(QMessageBox::Warning, "Warning", QString::fromStdString(text),
+                              QMessageBox::Ok, &window_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(box, &QDialog::finished, &window_, [this] { partnerWarning_.Closed(); });
+  partnerBox_ = box;
+  box->show();
+  return true;
 }
 
 void TNetworkPlay::ConnectionStateChanged(uint8_t state) {

@@ -3,10 +3,12 @@
 // and the session that the match events feed.
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <memory>
 
 #include "network/connect_dialog_qt.h"
+#include "network/partner_warning.h"
 #include "network/session.h"
 #include "network/tcp_link_qt.h"
 
@@ -42,6 +44,9 @@ class TNetworkPlay : public net::ISessionUi {
   void CloseChatWindows() override;
   void AddChatLine(const std::string& line) override;
   void CompareRules(const TRules& mine, const TRules& theirs) override;
+  // One warning box about the partner at a time; later warnings are counted
+  // into it. It does not block: the window goes on meanwhile.
+  bool PartnerWarning(const std::string& text) override;
 
  private:
   // The connect dialog has closed (ok: with Connect): the attempt starts,
@@ -52,6 +57,8 @@ class TNetworkPlay : public net::ISessionUi {
   net::TTcpLink link_;
   std::unique_ptr<net::TSession> session_;
   QPointer<net::TfmTryConnect> connecting_;
+  net::TPartnerWarning partnerWarning_;
+  QPointer<QMessageBox> partnerBox_;
   bool asServer_ = false;
 };
 

@@ -46,29 +46,28 @@ void RecordingHost::MoveCardAnimated(const TCard& card, int32_t fromX, int32_t f
                                      int32_t toY) {
   ++Animations;
   if (RecordPainting)
-    Requests.push_back("animate " + std::to_string(card.Code) + " " + std::to_string(fromX) + "," +
-                       std::to_string(fromY) + " " + std::to_string(toX) + "," +
-                       std::to_string(toY));
+    Note("animate " + std::to_string(card.Code) + " " + std::to_string(fromX) + "," +
+         std::to_string(fromY) + " " + std::to_string(toX) + "," + std::to_string(toY));
 }
 
 void RecordingHost::Pause(int32_t milliseconds) {
-  if (RecordPainting) Requests.push_back("pause " + std::to_string(milliseconds));
+  if (RecordPainting) Note("pause " + std::to_string(milliseconds));
 }
 
 void RecordingHost::RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) {
   if (RecordPainting)
-    Requests.push_back("repaint " + std::to_string(left) + "," + std::to_string(top) + " " +
-                       std::to_string(width) + "x" + std::to_string(height));
+    Note("repaint " + std::to_string(left) + "," + std::to_string(top) + " " +
+         std::to_string(width) + "x" + std::to_string(height));
 }
 
 void RecordingHost::RepaintAll() {
-  if (RecordPainting) Requests.push_back("repaint all");
+  if (RecordPainting) Note("repaint all");
 }
 
 void RecordingHost::Sound(TSoundEvent event, int32_t selector) {
   std::string line = std::string("sound ") + SoundEventName(event);
   if (selector != 0) line += " " + std::to_string(selector);
-  Requests.push_back(line);
+  Note(line);
 }
 
 std::string RecordingHost::NextAnswer(const std::string& fallback) {
@@ -79,7 +78,7 @@ std::string RecordingHost::NextAnswer(const std::string& fallback) {
 }
 
 bool RecordingHost::MessageBox(TMessageKind kind, const std::string& text) {
-  Requests.push_back(std::string("message ") + KindName(kind) + ": " + text);
+  Note(std::string("message ") + KindName(kind) + ": " + text);
   if (kind != TMessageKind::Confirmation) return true;
   return NextAnswer("yes") != "no";
 }
@@ -87,27 +86,27 @@ bool RecordingHost::MessageBox(TMessageKind kind, const std::string& text) {
 std::optional<std::string> RecordingHost::InputBox(const std::string& caption,
                                                    const std::string& prompt,
                                                    const std::string& proposed) {
-  Requests.push_back("input " + caption + ": " + prompt);
+  Note("input " + caption + ": " + prompt);
   const std::string a = NextAnswer(proposed);
   if (a == "no") return std::nullopt;
   return a;
 }
 
 void RecordingHost::ShowScoring(const THandResult& hand) {
-  Requests.push_back("scoring " + std::to_string(hand.Player[RowTotal].Value) + " " +
-                     std::to_string(hand.Opponent[RowTotal].Value));
+  Note("scoring " + std::to_string(hand.Player[RowTotal].Value) + " " +
+       std::to_string(hand.Opponent[RowTotal].Value));
 }
 
 bool RecordingHost::ShowGameOver(const TMatchResult& match) {
-  Requests.push_back("gameover " + std::to_string(match.PlayerScore) + " " +
-                     std::to_string(match.OpponentScore) + ": " + match.Verdict);
+  Note("gameover " + std::to_string(match.PlayerScore) + " " + std::to_string(match.OpponentScore) +
+       ": " + match.Verdict);
   return NextAnswer("yes") != "no";
 }
 
 void RecordingHost::ShowStatus(const std::string& text, bool hint) {
   Status = text;
   StatusIsHint = hint;
-  if (hint) Requests.push_back("hint " + text);
+  if (hint) Note("hint " + text);
 }
 
 void RecordingHost::SetEndHandButton(bool visible, bool enabled) {
@@ -116,29 +115,45 @@ void RecordingHost::SetEndHandButton(bool visible, bool enabled) {
 }
 
 void RecordingHost::ShowWhoDrawsFirst(const std::string& text) {
-  Requests.push_back("notice " + text);
+  Note("notice " + text);
 }
 
 void RecordingHost::MoveMade(const TMove& move) {
-  Requests.push_back("token " + Printable(net::Encode(move)));
+  Note("token " + Printable(net::Encode(move)));
 }
 
 void RecordingHost::HandEnded(const THandResult& hand) {
-  Requests.push_back("record hand " +
-                     std::to_string(hand.Player[RowTotal].Value - hand.Opponent[RowTotal].Value));
+  Note("record hand " +
+       std::to_string(hand.Player[RowTotal].Value - hand.Opponent[RowTotal].Value));
 }
 
 void RecordingHost::MatchEnded(const TMatchResult& match) {
-  Requests.push_back("record match " + std::to_string(match.PlayerScore) + " " +
-                     std::to_string(match.OpponentScore));
+  Note("record match " + std::to_string(match.PlayerScore) + " " +
+       std::to_string(match.OpponentScore));
 }
 
 void RecordingHost::Quit() {
   QuitRequested = true;
-  Requests.push_back("quit");
+  Note("quit");
 }
 
-std::vector<std::string> RecordingHost::TakeRequests() {
+void RecordingHost::Note(std::string line) {
+  Requests.push_back(std::move(line));
+  // Dropped in batches, so that keeping the tail costs little per line.
+  if (MaxRequests > 0 && Requests.size() >= 2 * MaxRequests) DropOldest();
+}
+
+void RecordingHost::DropOldest() {
+  if (MaxRequests == 0 || Requests.size() <= MaxRequests) return;
+  const size_t excess = Requests.size() - MaxRequests;
+  Requests.erase(Requests.begin(), Requests.begin() + static_cast<std::ptrdiff_t>(excess));
+  dropped_ += excess;
+}
+
+std::vector<std::string> RecordingHost::TakeRequests(size_t* dropped) {
+  DropOldest();
+  if (dropped) *dropped = dropped_;
+  dropped_ = 0;
   std::vector<std::string> r;
   r.swap(Requests);
   return r;

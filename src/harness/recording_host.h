@@ -56,10 +56,18 @@ class RecordingHost : public IHost, public IMatchEvents {
   void MatchEnded(const TMatchResult& match) override;
   void Sound(TSoundEvent event, int32_t selector) override;
 
-  // Takes the requests recorded so far.
-  std::vector<std::string> TakeRequests();
+  // Keeps only the newest this many requests (0: all of them): a program
+  // that a network partner can flood keeps a tail and counts the rest.
+  size_t MaxRequests = 0;
+  // Records one request.
+  void Note(std::string line);
+  // Takes the requests recorded so far; dropped gets how many older ones
+  // went since the last take.
+  std::vector<std::string> TakeRequests(size_t* dropped = nullptr);
 
  private:
+  void DropOldest();
+  size_t dropped_ = 0;
   std::string NextAnswer(const std::string& fallback);
 };
 

@@ -321,23 +321,35 @@ std::vector<TReceived> DecodeMessage(std::string message) {
 }
 
 std::vector<TReceived> TFramer::Feed(std::string_view bytes) {
-  buffer_.append(bytes);
   std::vector<TReceived> out;
+  const bool whole = FeedEach(bytes, [&out](std::vector<TReceived>&& parts, size_t) {
+    for (TReceived& r : parts) out.push_back(std::move(r));
+    return true;
+  });
+  if (!whole) out.push_back(TProtocolError{TErrorKind::Overflow, {}, {}});
+  return out;
+}
+
+bool TFramer::FeedEach(std::string_view bytes, const TTake& take) {
+  buffer_.append(bytes);
   size_t start = 0;
   for (;;) {
     const size_t end = buffer_.find(MessageTerminator, start);
     const size_t length = (end == std::string::npos ? buffer_.size() : end + 1) - start;
     if (length > MaxMessageBytes) {
-      out.push_back(TProtocolError{TErrorKind::Overflow, {}, {}});
       buffer_.clear();
-      return out;
+      return false;
     }
     if (end == std::string::npos) break;
-    for (TReceived& r : DecodeMessage(buffer_.substr(start, length))) out.push_back(std::move(r));
+    const bool more = take(DecodeMessage(buffer_.substr(start, length)), length);
     start = end + 1;
+    if (!more) {
+      buffer_.erase(0, start);
+      return false;
+    }
   }
   buffer_.erase(0, start);
-  return out;
+  return true;
 }
 
 }  // namespace canasta::net

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -134,6 +135,12 @@ std::vector<TReceived> DecodeMessage(std::string message);
 class TFramer {
  public:
   std::vector<TReceived> Feed(std::string_view bytes);
+  // Hands each whole message, as what it says and its length on the wire,
+  // to take in arrival order; stops early when take returns false. False
+  // when a message grew beyond MaxMessageBytes (the buffer is then emptied)
+  // or take stopped it.
+  using TTake = std::function<bool(std::vector<TReceived>&& parts, size_t wireBytes)>;
+  bool FeedEach(std::string_view bytes, const TTake& take);
   size_t Buffered() const { return buffer_.size(); }
   void Clear() { buffer_.clear(); }
 

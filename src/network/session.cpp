@@ -1,5 +1,6 @@
 #include "network/session.h"
 
+#include <cstdlib>
 #include <type_traits>
 
 #include "engine/game.h"
@@ -18,8 +19,29 @@ std::string ConnectionStateText(uint8_t state, const std::string& opponentName) 
   }
 }
 
+namespace {
+
+int HandshakeWaitFromEnvironment() {
+  if (const char* v = std::getenv("CANASTA_HANDSHAKE_MS")) {
+    const long n = std::strtol(v, nullptr, 10);
+    if (n > 0 && n <= HandshakeTimeoutMs) return static_cast<int>(n);
+  }
+  return HandshakeTimeoutMs;
+}
+
+bool IsPlayerId(const TReceived& r) {
+  const auto* m = std::get_if<TMessage>(&r);
+  return m && std::holds_alternative<TPlayerId>(*m);
+}
+
+}  // namespace
+
 TSession::TSession(TGame& game, ILink& link, ISessionUi& ui)
-    : Remote(game), game_(game), link_(link), ui_(ui) {
+    : Remote(game),
+      HandshakeWaitMs(HandshakeWaitFromEnvironment()),
+      game_(game),
+      link_(link),
+      ui_(ui) {
   SavedComputerLevel = game.ComputerLevel;
 }
 
@@ -35,25 +57,40 @@ void TSession::StartAttempt(uint8_t role, bool newPartner) {
   if (newPartner) game_.OpponentName = NoPartnerName;
   if (NetPlayerName.empty()) NetPlayerName = game_.PlayerDisplayName();
   Stage = TStage::Connecting;
-  framer_.Clear();
-  queue_.clear();
+  inbox_.Clear();
+  refusedInARow_ = 0;
+  broken_ = false;
   SetConnectionState(WaitingForConnection);
 }
 
 void TSession::ClientAccepted() {
-  NetConnected = 1;
+  StrangerGone();
   Stage = TStage::AwaitingPlayerId;
-  ui_.OpenChatWindow();
-  // A reconnection continues the match it interrupted.
-  if (game_.OpponentName == NoPartnerName) {
-    game_.PlayerScore = 0;
-    game_.OpponentScore = 0;
-  }
-  Send(Encode(TMessage{TPlayerId{NetPlayerName, std::string(ProtocolNumber)}}));
+  // Only PLAYERID goes out before the partner answers: the chat window and
+  // the new match wait for a handshake, so a stranger leaves no trace.
+  link_.Write(Encode(TMessage{TPlayerId{NetPlayerName, std::string(ProtocolNumber)}}));
 }
 
 void TSession::ConnectedToServer() {
+  StrangerGone();
   Stage = TStage::AwaitingPlayerId;
+}
+
+void TSession::HandshakeTimedOut() {
+  // A PLAYERID that came in time and waits for the engine is in time.
+  if (Stage == TStage::AwaitingPlayerId && inbox_.Empty()) DropStranger();
+}
+
+void TSession::StrangerGone() {
+  inbox_.Clear();
+  refusedInARow_ = 0;
+  broken_ = false;
+  if (Stage == TStage::AwaitingPlayerId) Stage = TStage::Connecting;
+}
+
+void TSession::DropStranger() {
+  StrangerGone();
+  link_.DropConnection();
 }
 
 bool TSession::EngineBusy() const {
@@ -66,30 +103,55 @@ void TSession::Received(std::string_view bytes) {
 }
 
 void TSession::Queue(std::string_view bytes) {
-  for (TReceived& r : framer_.Feed(bytes)) {
-    const auto* error = std::get_if<TProtocolError>(&r);
-    if (error && error->Kind == TErrorKind::Overflow) {
-      ConnectionLost("broken stream");
-      return;
-    }
-    queue_.push_back(std::move(r));
+  if (broken_) return;
+  const bool fits = inbox_.Feed(bytes);
+  if (Stage == TStage::AwaitingPlayerId) {
+    // Before the handshake only the handshake itself may come.
+    if (!fits || (!inbox_.Empty() && !IsPlayerId(inbox_.Front()))) DropStranger();
+    return;
   }
+  if (!fits) StreamBroke();
 }
 
-bool TSession::Dispatch() {
-  while (!queue_.empty() && !EngineBusy()) {
-    const TReceived next = std::move(queue_.front());
-    queue_.pop_front();
+bool TSession::Dispatch(size_t most) {
+  for (size_t n = 0; n < most && !inbox_.Empty() && !EngineBusy(); ++n) {
+    const TReceived next = inbox_.Take();
     dispatching_ = true;
     Handle(next);
     dispatching_ = false;
+    if (broken_) ConnectionLost("broken stream");
   }
-  return !queue_.empty();
+  return !inbox_.Empty();
+}
+
+void TSession::StreamBroke() {
+  if (Stage == TStage::AwaitingPlayerId) {
+    DropStranger();
+  } else if (Stage != TStage::Connected) {
+    inbox_.Clear();
+  } else if (dispatching_) {
+    // A handler is still running: the connection ends once it is done.
+    broken_ = true;
+    inbox_.Clear();
+  } else {
+    ConnectionLost("broken stream");
+  }
+}
+
+void TSession::Refused(const std::string& warning) {
+  if (++refusedInARow_ > MaxRefusedInARow)
+    StreamBroke();
+  else
+    WarnAboutPartner(warning);
+}
+
+void TSession::WarnAboutPartner(const std::string& text) {
+  if (!ui_.PartnerWarning(text)) game_.Host.MessageBox(TMessageKind::Warning, text);
 }
 
 void TSession::Handle(const TReceived& received) {
   if (const auto* error = std::get_if<TProtocolError>(&received)) {
-    game_.Host.MessageBox(TMessageKind::Warning, error->Text());
+    Refused(error->Text());
     return;
   }
   Handle(std::get<TMessage>(received));
@@ -114,22 +176,26 @@ bool IsTurnMove(const TMessage& m) {
 }  // namespace
 
 void TSession::Handle(const TMessage& message) {
+  if (const auto* unknown = std::get_if<TUnknownToken>(&message)) {
+    Refused("Unknown token: " + unknown->Text);
+    return;
+  }
   const bool handshake = std::holds_alternative<TPlayerId>(message);
-  const bool anyTime = std::holds_alternative<TIgnoredToken>(message) ||
-                       std::holds_alternative<TUnknownToken>(message) ||
-                       std::holds_alternative<TChat>(message);
+  const bool chatter =
+      std::holds_alternative<TIgnoredToken>(message) || std::holds_alternative<TChat>(message);
   // The handshake comes first and once; anything else before it is refused.
   bool expected =
-      anyTime || (handshake ? Stage == TStage::AwaitingPlayerId : Stage == TStage::Connected);
+      chatter || (handshake ? Stage == TStage::AwaitingPlayerId : Stage == TStage::Connected);
   // The partner's moves come only in the partner's turn of a running hand.
   if (expected && IsTurnMove(message))
     expected = game_.OpponentsTurn && game_.TurnPhase != PhaseHandOver;
   if (!expected) {
-    game_.Host.MessageBox(TMessageKind::Warning,
-                          "A message from your opponent came out of turn and was ignored (" +
-                              std::string(TokenTable[static_cast<int>(TokenOf(message))]) + ").");
+    Refused("A message from your opponent came out of turn and was ignored (" +
+            std::string(TokenTable[static_cast<int>(TokenOf(message))]) + ").");
     return;
   }
+  // A message that fits the game shows the stream is sound again.
+  if (!chatter) refusedInARow_ = 0;
   std::visit(
       [this](const auto& m) {
         using T = std::decay_t<decltype(m)>;
@@ -145,7 +211,7 @@ void TSession::Handle(const TMessage& message) {
         } else if constexpr (std::is_same_v<T, TIgnoredToken>) {
           // In the table, never sent: nothing to do.
         } else if constexpr (std::is_same_v<T, TUnknownToken>) {
-          game_.Host.MessageBox(TMessageKind::Warning, "Unknown token: " + m.Text);
+          // Refused above.
         } else {
           Remote.Apply(m);
         }
@@ -174,8 +240,14 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
   if (NetRole == RoleClient) {
     Send(Encode(TMessage{TPlayerId{NetPlayerName, std::string(ProtocolNumber)}}));
     ui_.OpenChatWindow();
-  } else if (firstContact) {
-    game_.DealHand(false);
+  } else {
+    ui_.OpenChatWindow();
+    // A reconnection continues the match it interrupted.
+    if (firstContact) {
+      game_.PlayerScore = 0;
+      game_.OpponentScore = 0;
+      game_.DealHand(false);
+    }
   }
   ui_.AddChatLine("Connection established with " + game_.OpponentName + ". " +
                   "Resize window to see more text, right-click to change font.");
@@ -207,8 +279,9 @@ void TSession::Disconnect() {
   NetConnected = 0;
   Stage = TStage::Idle;
   // Bytes of a finished connection never run into the next one.
-  framer_.Clear();
-  queue_.clear();
+  inbox_.Clear();
+  refusedInARow_ = 0;
+  broken_ = false;
   OpponentRules.reset();
   game_.OpponentTopCardPending = false;
   game_.NetServer = false;
@@ -227,11 +300,15 @@ void TSession::ConnectionLost(const std::string& what) {
   const std::string file = SaveForLostConnection();
   link_.Close();
   Disconnect();
-  game_.Host.MessageBox(TMessageKind::Warning, "The connection has been lost (" + what +
-                                                   "). The game has been saved as " + file);
+  WarnAboutPartner("The connection has been lost (" + what + "). The game has been saved as " +
+                   file);
 }
 
 TSession::TErrorAction TSession::SocketError(TSocketError error, const std::string& platformText) {
+  if (NetRole == RoleServer && Stage == TStage::AwaitingPlayerId) {
+    StrangerGone();
+    return TErrorAction::Stranger;
+  }
   const bool retryable = error == TSocketError::Refused || error == TSocketError::TimedOut ||
                          error == TSocketError::Unreachable;
   if (retryable && (ConnectionState == NotConnected ||
@@ -245,8 +322,8 @@ TSession::TErrorAction TSession::SocketError(TSocketError error, const std::stri
     StartAttempt(role, false);
     return TErrorAction::Reconnect;
   }
-  game_.Host.MessageBox(TMessageKind::Warning, "The connection has been lost (" + platformText +
-                                                   "). The game has been saved as " + file);
+  WarnAboutPartner("The connection has been lost (" + platformText +
+                   "). The game has been saved as " + file);
   return TErrorAction::Ended;
 }
 

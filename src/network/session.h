@@ -7,11 +7,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "engine/match_events.h"
+#include "network/inbox.h"
 #include "network/protocol.h"
 #include "network/remote_opponent.h"
 
@@ -31,6 +32,13 @@ enum TConnectionState : uint8_t {
 enum class TStage { Idle, Connecting, AwaitingPlayerId, Connected };
 
 constexpr const char* NoPartnerName = "<none>";
+// A connection that has not completed the handshake this long after it
+// opened is closed and the partner's slot freed. CANASTA_HANDSHAKE_MS
+// replaces it (tests).
+constexpr int HandshakeTimeoutMs = 10000;
+// More refused messages than this in a row (unknown tokens, damaged or out
+// of turn) are a broken stream, not a partner's slip.
+constexpr int MaxRefusedInARow = 5;
 std::string ConnectionStateText(uint8_t state, const std::string& opponentName);
 
 // The writing end of the connection.
@@ -40,6 +48,9 @@ class ILink {
   virtual void Write(const std::string& bytes) = 0;
   // Closes the connection and any listening socket.
   virtual void Close() = 0;
+  // Closes only a connection whose handshake never completed: a server
+  // listens on for its partner, a client tries its server again.
+  virtual void DropConnection() { Close(); }
 };
 
 // What the session asks of the windows around it (chat, rule differences,
@@ -53,6 +64,8 @@ class ISessionUi {
   virtual void CompareRules(const TRules& /*mine*/, const TRules& /*theirs*/) {}
   virtual void CloseConnectingWindow() {}
   virtual void ConnectionStateChanged(uint8_t /*state*/) {}
+  // A warning about the partner; false leaves it to the game's message box.
+  virtual bool PartnerWarning(const std::string& /*text*/) { return false; }
 };
 
 class TSession : public IMatchEvents {
@@ -79,14 +92,24 @@ class TSession : public IMatchEvents {
   void ConnectedToServer();
   // Bytes from the socket: framed, queued, and applied when the engine is idle.
   void Received(std::string_view bytes);
-  // Only frames and queues them; Dispatch applies them later.
+  // Only frames and queues them; Dispatch applies them later. Before the
+  // handshake anything but PLAYERID drops the connection without a word.
   void Queue(std::string_view bytes);
-  // Applies the queued messages in order while the engine is idle; true
-  // when some are left waiting.
-  bool Dispatch();
-  bool Waiting() const { return !queue_.empty(); }
+  // Applies up to most queued messages in order while the engine is idle;
+  // true when some are left waiting.
+  bool Dispatch(size_t most = std::numeric_limits<size_t>::max());
+  bool Waiting() const { return !inbox_.Empty(); }
+  TInboxCounters InboxCounters() const { return inbox_.Counters(); }
   // The engine is in the middle of something a message must not interrupt.
   bool EngineBusy() const;
+
+  bool Handshaken() const { return Stage == TStage::Connected; }
+  // How long the link waits for the handshake (HandshakeTimeoutMs).
+  int HandshakeWaitMs;
+  // The handshake did not come in time: the connection is dropped.
+  void HandshakeTimedOut();
+  // A connection closed before its handshake: as if it never came.
+  void StrangerGone();
 
   // Ends the network game: the rules of the store and the computer level
   // come back. The socket is closed by the caller.
@@ -103,7 +126,8 @@ class TSession : public IMatchEvents {
   // the game and reconnects with the same partner; any other error saves
   // the game and ends the network game with a warning.
   enum class TSocketError { Refused, TimedOut, Unreachable, Reset, Other };
-  enum class TErrorAction { Retry, Reconnect, Ended };
+  // Stranger: a connection before its handshake failed; the server listens on.
+  enum class TErrorAction { Retry, Reconnect, Ended, Stranger };
   // A refused connect on this machine or the LAN fails at once: the retries
   // of a client waiting for its server are spaced so they do not spin.
   static constexpr int RetryPauseMs = 200;
@@ -111,6 +135,8 @@ class TSession : public IMatchEvents {
   // The partner closed the connection: the network game ends.
   void PartnerClosed();
   std::string PartnerLostText() const;
+  // Through the window's one warning box when it has one.
+  void WarnAboutPartner(const std::string& text);
   // 0 while Disconnect runs: the socket events it causes are not handled.
   uint8_t DisconnectHandling = 1;
 
@@ -129,13 +155,19 @@ class TSession : public IMatchEvents {
   void Handle(const TReceived& received);
   void Handle(const TMessage& message);
   void HandlePlayerId(const TPlayerId& id);
+  // A message refused: a warning, or past a handful in a row a broken stream.
+  void Refused(const std::string& warning);
+  void StreamBroke();
+  void DropStranger();
 
   TGame& game_;
   ILink& link_;
   ISessionUi& ui_;
-  TFramer framer_;
-  std::deque<TReceived> queue_;
+  TInbox inbox_;
   bool dispatching_ = false;
+  int refusedInARow_ = 0;
+  // The stream broke inside a handler: acted on once the handler is done.
+  bool broken_ = false;
 };
 
 }  // namespace canasta::net

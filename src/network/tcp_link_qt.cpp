@@ -8,6 +8,12 @@ namespace {
 
 // Checks again for queued messages while the engine is busy.
 constexpr int DispatchRetryMs = 50;
+// What one turn of the event loop reads and applies at most, so that a
+// flood never keeps the window from answering; the rest waits in the
+// socket, whose buffer is bounded too (the sender then has to wait).
+constexpr qint64 MaxReadPerTurn = 64 * 1024;
+constexpr size_t MaxDispatchPerTurn = 100;
+constexpr qint64 SocketBufferBytes = 4 * MaxReadPerTurn;
 
 // The socket errors of Qt that stand for the usual failures of connecting
 // (refused, timed out, unreachable) and for a reset by the partner.
@@ -41,9 +47,16 @@ TTcpLink::TTcpLink() {
   dispatchTimer_.setSingleShot(true);
   dispatchTimer_.setInterval(DispatchRetryMs);
   QObject::connect(&dispatchTimer_, &QTimer::timeout, &context_, [this] { DispatchSoon(); });
+  handshakeTimer_.setSingleShot(true);
+  QObject::connect(&handshakeTimer_, &QTimer::timeout, &context_, [this] {
+    if (session_) session_->HandshakeTimedOut();
+  });
+  client_.setReadBufferSize(SocketBufferBytes);
   QObject::connect(&server_, &QTcpServer::newConnection, &context_, [this] { Accepted(); });
   QObject::connect(&client_, &QTcpSocket::connected, &context_, [this] {
-    if (session_) session_->ConnectedToServer();
+    if (!session_) return;
+    session_->ConnectedToServer();
+    handshakeTimer_.start(session_->HandshakeWaitMs);
   });
   QObject::connect(&client_, &QTcpSocket::readyRead, &context_, [this] { Readable(&client_); });
   QObject::connect(&client_, &QAbstractSocket::errorOccurred, &context_,
@@ -82,29 +95,58 @@ void TTcpLink::Accepted() {
       continue;
     }
     partner_ = s;
-    QObject::connect(s, &QTcpSocket::readyRead, &context_, [this, s] { Readable(s); });
-    QObject::connect(s, &QAbstractSocket::errorOccurred, &context_,
-                     [this, s](QAbstractSocket::SocketError e) {
-                       if (e == QAbstractSocket::RemoteHostClosedError) return;
-                       SocketError(e, s->errorString());
-                     });
-    QObject::connect(s, &QTcpSocket::disconnected, &context_, [this, s] {
-      if (s == partner_) Closed(true);
-    });
-    if (session_) session_->ClientAccepted();
+    Watch(s);
+    if (session_) {
+      session_->ClientAccepted();
+      handshakeTimer_.start(session_->HandshakeWaitMs);
+    }
   }
 }
 
+void TTcpLink::Watch(QTcpSocket* s) {
+  s->setReadBufferSize(SocketBufferBytes);
+  QObject::connect(s, &QTcpSocket::readyRead, &context_, [this, s] { Readable(s); });
+  QObject::connect(s, &QAbstractSocket::errorOccurred, &context_,
+                   [this, s](QAbstractSocket::SocketError e) {
+                     if (e == QAbstractSocket::RemoteHostClosedError) return;
+                     SocketError(e, s->errorString());
+                   });
+  QObject::connect(s, &QTcpSocket::disconnected, &context_, [this, s] {
+    if (s == partner_) Closed(true);
+  });
+}
+
 void TTcpLink::Readable(QTcpSocket* socket) {
-  const QByteArray bytes = socket->readAll();
+  readPosted_ = false;
+  const QPointer<QTcpSocket> guard(socket);
+  const QByteArray bytes = socket->read(MaxReadPerTurn);
   if (session_) session_->Queue(std::string_view(bytes.constData(), bytes.size()));
+  // The rest in a later turn, after the window has had its events; a
+  // broken stream has closed the socket meanwhile.
+  if (guard && guard->isOpen() && guard->bytesAvailable() > 0 && !readPosted_) {
+    readPosted_ = true;
+    QTimer::singleShot(0, &context_, [this, guard] {
+      if (guard) Readable(guard);
+    });
+  }
   // Applied after the read event has returned: a handler's animation then
   // lets the next read event run, which only queues.
+  PostDispatch();
+}
+
+void TTcpLink::PostDispatch() {
+  if (dispatchPosted_) return;
+  dispatchPosted_ = true;
   QTimer::singleShot(0, &context_, [this] { DispatchSoon(); });
 }
 
 void TTcpLink::DispatchSoon() {
-  if (session_ && session_->Dispatch()) dispatchTimer_.start();
+  dispatchPosted_ = false;
+  if (!session_ || !session_->Dispatch(MaxDispatchPerTurn)) return;
+  if (session_->EngineBusy())
+    dispatchTimer_.start();
+  else
+    PostDispatch();  // the turn's share is done; the rest after the window's events
 }
 
 void TTcpLink::SocketError(QAbstractSocket::SocketError error, const QString& text) {
@@ -129,11 +171,22 @@ void TTcpLink::SocketError(QAbstractSocket::SocketError error, const QString& te
     case TSession::TErrorAction::Ended:
       Close();
       break;
+    case TSession::TErrorAction::Stranger:
+      DropConnection();
+      break;
   }
 }
 
 void TTcpLink::Closed(bool serverSide) {
   if (!session_ || !session_->DisconnectHandling) return;
+  if (serverSide && session_->Stage == TStage::AwaitingPlayerId) {
+    // Gone before its handshake: a stranger, not the partner. Listen on.
+    handshakeTimer_.stop();
+    if (partner_) partner_->deleteLater();
+    partner_ = nullptr;
+    session_->StrangerGone();
+    return;
+  }
   if (serverSide) {
     if (partner_) partner_->deleteLater();
     partner_ = nullptr;
@@ -153,7 +206,31 @@ void TTcpLink::Write(const std::string& bytes) {
     s->write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
+void TTcpLink::DropConnection() {
+  handshakeTimer_.stop();
+  if (partner_) {
+    // The server keeps listening; the slot is free for the partner.
+    QTcpSocket* s = partner_;
+    partner_ = nullptr;
+    QObject::disconnect(s, nullptr, &context_, nullptr);
+    s->abort();
+    s->deleteLater();
+    return;
+  }
+  if (!session_ || session_->NetRole != RoleClient) return;
+  const uint8_t handling = session_->DisconnectHandling;
+  session_->DisconnectHandling = 0;
+  client_.abort();
+  session_->DisconnectHandling = handling;
+  // A client tries its server again, as after a refused connect.
+  QTimer::singleShot(TSession::RetryPauseMs, &context_, [this] {
+    if (session_ && session_->NetRole == RoleClient && session_->Stage == TStage::Connecting)
+      ConnectAsClient(address_);
+  });
+}
+
 void TTcpLink::Close() {
+  handshakeTimer_.stop();
   const uint8_t handling = session_ ? session_->DisconnectHandling : 0;
   if (session_) session_->DisconnectHandling = 0;
   client_.abort();

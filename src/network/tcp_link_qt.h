@@ -31,6 +31,7 @@ class TTcpLink : public ILink {
 
   void Write(const std::string& bytes) override;
   void Close() override;
+  void DropConnection() override;
 
   // Runs queued messages now or, while the engine is busy, a little later.
   void DispatchSoon();
@@ -39,7 +40,10 @@ class TTcpLink : public ILink {
 
  private:
   void Accepted();
+  // Watches a new connection: its bytes, errors, close and handshake time.
+  void Watch(QTcpSocket* socket);
   void Readable(QTcpSocket* socket);
+  void PostDispatch();
   void SocketError(QAbstractSocket::SocketError error, const QString& text);
   void Closed(bool serverSide);
 
@@ -50,6 +54,9 @@ class TTcpLink : public ILink {
   QTcpSocket client_;
   QString address_;
   QTimer dispatchTimer_;
+  QTimer handshakeTimer_;
+  bool readPosted_ = false;
+  bool dispatchPosted_ = false;
   int connectAttempts_ = 0;
 };
 

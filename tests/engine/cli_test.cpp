@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/recording_host.h"
+
 namespace {
 
 std::vector<std::string> RunCli(const std::vector<std::string>& script) {
@@ -274,7 +276,8 @@ TEST(Cli, StateNamesEveryField) {
                           "Rules",
                           "StatusText",
                           "HintText",
-                          "Requests"})
+                          "Requests",
+                          "RequestsDropped"})
     EXPECT_EQ(Value(out[1], key).rfind("<missing", 0), std::string::npos) << key;
   EXPECT_NE(Value(out[1], "PlayerMeldStatus").find("\"CanastaKind\":["), std::string::npos);
   EXPECT_NE(Value(out[1], "Rules").find("\"NumberOfCanastas\":"), std::string::npos);
@@ -282,6 +285,21 @@ TEST(Cli, StateNamesEveryField) {
                 Codes(out[1], "PlayerHand").size() + Codes(out[1], "OpponentHand").size() +
                 Codes(out[1], "PlayerMelds").size() + Codes(out[1], "OpponentMelds").size(),
             108u);
+}
+
+// canasta-cli keeps the newest requests between two `state`s and counts
+// the older ones, so a partner's flood of warnings cannot grow it for good.
+TEST(Cli, RequestsKeepABoundedTailAndCountTheRest) {
+  canasta::RecordingHost host;
+  host.MaxRequests = 3;
+  for (int i = 0; i < 10; ++i) host.Note("r" + std::to_string(i));
+  EXPECT_LT(host.Requests.size(), 2 * host.MaxRequests);
+  size_t dropped = 0;
+  EXPECT_EQ(host.TakeRequests(&dropped), (std::vector<std::string>{"r7", "r8", "r9"}));
+  EXPECT_EQ(dropped, 7u);
+  host.Note("r10");
+  EXPECT_EQ(host.TakeRequests(&dropped), std::vector<std::string>{"r10"});
+  EXPECT_EQ(dropped, 0u);
 }
 
 TEST(Cli, AnswerHelpAndQuit) {

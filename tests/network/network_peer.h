@@ -17,8 +17,10 @@ namespace canasta::net::test {
 struct TPipeLink : ILink {
   std::string Out;
   bool Closed = false;
+  int Dropped = 0;  // connections closed before their handshake
   void Write(const std::string& bytes) override { Out += bytes; }
   void Close() override { Closed = true; }
+  void DropConnection() override { ++Dropped; }
 };
 
 struct TPeer {
@@ -39,9 +41,9 @@ struct TPeer {
 };
 
 // Hands every byte written on either side to the other until both are quiet.
-// Any peer with a pipe link and a session will do.
-template <typename Peer>
-void Pump(Peer& a, Peer& b) {
+// Any peers with a pipe link and a session will do.
+template <typename PeerA, typename PeerB>
+void Pump(PeerA& a, PeerB& b) {
   for (int round = 0; round < 1000; ++round) {
     if (a.Link.Out.empty() && b.Link.Out.empty() && !a.Session.Waiting() && !b.Session.Waiting())
       return;
@@ -56,7 +58,8 @@ void Pump(Peer& a, Peer& b) {
 }
 
 // The server accepts, the client connects, and the handshake runs.
-inline void Connect(TPeer& server, TPeer& client) {
+template <typename Server, typename Client>
+void Connect(Server& server, Client& client) {
   server.Session.StartAttempt(RoleServer, true);
   client.Session.StartAttempt(RoleClient, true);
   server.Session.ClientAccepted();

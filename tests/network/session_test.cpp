@@ -64,8 +64,12 @@ TEST(Session, MovesBeforeTheHandshakeOrOutOfTurnChangeNothing) {
   TPeer server(1, "Ann"), client(2, "Bob");
   client.Session.StartAttempt(RoleClient, true);
   client.Session.ConnectedToServer();
+  // Before the handshake it is no partner speaking: the connection goes
+  // without a word, and the client tries again.
   client.Session.Received(Encode(TMessage{moves::DrawNew{}}));
-  EXPECT_TRUE(Said(client, "message warning: A message from your opponent came out of turn"));
+  EXPECT_EQ(client.Link.Dropped, 1);
+  EXPECT_FALSE(Said(client, "message"));
+  EXPECT_EQ(client.Session.ConnectionState, WaitingForConnection);
   Connect(server, client);
   ASSERT_EQ(client.Session.NetConnected, 1);
   // Whoever is to move, a move of the partner's in the local player's turn is refused.

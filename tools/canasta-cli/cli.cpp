@@ -61,6 +61,7 @@ TCli::TCli(uint64_t seed)
   events_.Subscribe(&records_);
   events_.Subscribe(&session_);
   link_.Attach(session_, host_);
+  host_.MaxRequests = MaxKeptRequests;
   records_.Load();
 }
 
@@ -71,9 +72,8 @@ std::optional<std::string> TCli::TRecordsUi::AskName(const std::string& caption,
 }
 
 void TCli::TRecordsUi::ShowHighscores(int level, int type, int boldPlace) {
-  host_.Requests.push_back(std::string("highscores ") + LevelWord(level) +
-                           (type == MatchHighscore ? " match " : " hand ") +
-                           std::to_string(boldPlace));
+  host_.Note(std::string("highscores ") + LevelWord(level) +
+             (type == MatchHighscore ? " match " : " hand ") + std::to_string(boldPlace));
 }
 
 std::string TCli::Execute(const std::string& line) {
@@ -259,7 +259,9 @@ std::string TCli::Random(const Args& a) {
 
 std::string TCli::State(const Args& a) {
   if (a.size() != 1) return Bad("usage: state");
-  return StateJson(game_, host_.TakeRequests(), &session_, &sessionUi_);
+  size_t dropped = 0;
+  std::vector<std::string> requests = host_.TakeRequests(&dropped);
+  return StateJson(game_, requests, &session_, &sessionUi_, dropped);
 }
 
 std::string TCli::Check(const Args& a) {

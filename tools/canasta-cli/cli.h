@@ -20,6 +20,10 @@ namespace canasta::cli {
 
 class TCli {
  public:
+  // `state` shows at most this many requests since the last `state`; older
+  // ones are counted in RequestsDropped (a partner can flood warnings).
+  static constexpr size_t MaxKeptRequests = 10000;
+
   explicit TCli(uint64_t seed);
 
   // Runs one command line and returns its one-line answer ("ok", the state

@@ -17,6 +17,9 @@ namespace canasta::cli {
 namespace {
 
 constexpr int64_t RetryDelayMs = net::TSession::RetryPauseMs;
+// What one read takes at most before `net wait` looks at its clock again:
+// a flood never keeps it past its time.
+constexpr size_t MaxReadPerTurn = 64 * 1024;
 
 int64_t NowMs() {
   using namespace std::chrono;
@@ -118,6 +121,7 @@ void TPosixLink::CheckConnected() {
   }
   connecting_ = false;
   session_->ConnectedToServer();
+  handshakeDeadline_ = NowMs() + session_->HandshakeWaitMs;
 }
 
 void TPosixLink::Accept() {
@@ -131,21 +135,28 @@ void TPosixLink::Accept() {
   NonBlocking(fd);
   socket_ = fd;
   session_->ClientAccepted();
+  handshakeDeadline_ = NowMs() + session_->HandshakeWaitMs;
 }
 
 void TPosixLink::Read() {
   char buffer[4096];
-  for (;;) {
+  for (size_t taken = 0; taken < MaxReadPerTurn;) {
     const ssize_t n = recv(socket_, buffer, sizeof buffer, 0);
     if (n > 0) {
       session_->Received(std::string_view(buffer, static_cast<size_t>(n)));
       if (socket_ < 0) return;  // the stream broke and was closed
+      taken += static_cast<size_t>(n);
       continue;
     }
     if (n == 0) {
-      // The partner closed the connection.
       const bool wasServer = session_->NetRole == net::RoleServer;
       CloseConnection();
+      if (wasServer && session_->Stage == net::TStage::AwaitingPlayerId) {
+        // Gone before its handshake: a stranger, not the partner. Listen on.
+        session_->StrangerGone();
+        return;
+      }
+      // The partner closed the connection.
       if (wasServer && listen_ >= 0) {
         close(listen_);
         listen_ = -1;
@@ -181,6 +192,8 @@ void TPosixLink::Failed(int error) {
     case net::TSession::TErrorAction::Ended:
       Close();
       break;
+    case net::TSession::TErrorAction::Stranger:
+      break;  // the server listens on
   }
 }
 
@@ -189,12 +202,16 @@ void TPosixLink::Run(int32_t ms) {
   for (;;) {
     const int64_t now = NowMs();
     if (retryPending_ && now >= retryAt_) StartConnect();
+    const bool handshaking =
+        socket_ >= 0 && !connecting_ && session_->Stage == net::TStage::AwaitingPlayerId;
+    if (handshaking && now >= handshakeDeadline_) session_->HandshakeTimedOut();
     pollfd fds[2];
     int n = 0;
     if (listen_ >= 0) fds[n++] = {listen_, POLLIN, 0};
     if (socket_ >= 0) fds[n++] = {socket_, static_cast<short>(connecting_ ? POLLOUT : POLLIN), 0};
     int64_t wait = end - now;
     if (retryPending_) wait = std::min(wait, std::max<int64_t>(0, retryAt_ - now));
+    if (handshaking) wait = std::min(wait, std::max<int64_t>(0, handshakeDeadline_ - now));
     if (wait < 0) wait = 0;
     if (n > 0 ? poll(fds, n, static_cast<int>(wait)) > 0 : (usleep(wait * 1000), false)) {
       for (int i = 0; i < n; ++i) {
@@ -234,6 +251,15 @@ void TPosixLink::CloseConnection() {
   if (socket_ >= 0) close(socket_);
   socket_ = -1;
   connecting_ = false;
+}
+
+void TPosixLink::DropConnection() {
+  CloseConnection();
+  // A client tries its server again; a server listens on.
+  if (session_->NetRole == net::RoleClient) {
+    retryPending_ = true;
+    retryAt_ = NowMs() + RetryDelayMs;
+  }
 }
 
 void TPosixLink::Close() {

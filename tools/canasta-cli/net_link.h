@@ -28,6 +28,7 @@ class TPosixLink : public net::ILink {
 
   void Write(const std::string& bytes) override;
   void Close() override;
+  void DropConnection() override;
 
  private:
   void Accept();
@@ -44,7 +45,8 @@ class TPosixLink : public net::ILink {
   bool connecting_ = false;
   bool retryPending_ = false;
   int64_t retryAt_ = 0;
-  std::string address_;  // resolved dotted address of the server
+  int64_t handshakeDeadline_ = 0;  // when a connection without a handshake is dropped
+  std::string address_;            // resolved dotted address of the server
   uint16_t port_ = 0;
 };
 

@@ -101,7 +101,8 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
-                      const net::TSession* session, const net::TChatAndRules* talk) {
+                      const net::TSession* session, const net::TChatAndRules* talk,
+                      size_t requestsDropped) {
   std::string out;
   {
     JsonObject o(out);
@@ -223,6 +224,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
       r += JsonString(requests[i]);
     }
     r += ']';
+    o.Int("RequestsDropped", static_cast<int64_t>(requestsDropped));
   }
   return out;
 }
