@@ -47,7 +47,12 @@ namespace canasta {
 TfmCanMain::TfmCanMain(QWidget* splash)
     : settings_(std::make_unique<SettingsStore>(ConfigDir() + "/settings.conf")), splash_(splash) {
   setWindowTitle(Caption());
+  CheckDataFolders(storageAlerts_);
+  settings_->OnSaveFailure = [this](const std::string& file, const std::string& reason) {
+    storageAlerts_.SettingsNotSaved(file, reason);
+  };
   settings_->Load();
+  if (!settings_->LoadProblem().empty()) storageAlerts_.Tell(settings_->LoadProblem());
   if (MigrateSettings(*settings_, ConfigDir(), DataDir())) settings_->Save();
   startup_ = ReadStartupSettings(*settings_, DataDir());
 
@@ -149,6 +154,7 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 }
 
 TfmCanMain::~TfmCanMain() {
+  settings_->OnSaveFailure = nullptr;
   // The connection ends while the windows it reports to still exist.
   network_.reset();
   networkWindows_.reset();
@@ -248,6 +254,9 @@ void TfmCanMain::tmSplashTimer() {
   table_->SetPaintingSuspended(false);
   table_->setFocus();
   ShowPictureErrors();
+  // What went wrong with the folders so far, and from now on at once.
+  storageAlerts_.SetTeller(
+      [this](const std::string& message) { host_->MessageBox(TMessageKind::Warning, message); });
   OfferPlayerSelection();
   StartPlay();
 }
@@ -521,9 +530,14 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   CloseHelp();
   // Closed during the splash, the last session's game was never loaded and
   // stays for the next start.
-  if (playStarted_ && !quitting_)
-    ShowFileMessage(
-        AutosaveAtExit(*game_, ReadSetting(*settings_, setting::AutoSave), autosaveHoldsThisGame_));
+  if (playStarted_ && !quitting_) {
+    const TFileResult saved =
+        AutosaveAtExit(*game_, ReadSetting(*settings_, setting::AutoSave), autosaveHoldsThisGame_);
+    if (saved.Kind == TMessageKind::Error)
+      storageAlerts_.AutosaveFailed(AutosavePath(), saved.Message);
+    else
+      ShowFileMessage(saved);
+  }
   WriteSetting(*settings_, setting::Resolution, ResolutionText());
   settings_->Save();
   // The goodbye is heard to its end, but never holds the program for long.

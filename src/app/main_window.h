@@ -15,6 +15,7 @@
 #include "engine/layout.h"
 #include "online/desktop_url_opener.h"
 #include "records/records.h"
+#include "storage/data_folder.h"
 #include "storage/startup_settings.h"
 #include "table/card_pictures.h"
 
@@ -148,6 +149,8 @@ class TfmCanMain : public QMainWindow {
   // Shows a storage result's message, if it has one.
   void ShowFileMessage(const TFileResult& result);
 
+  // Problems with the folders and files, told once; before settings_, which reports into it.
+  TStorageAlerts storageAlerts_;
   std::unique_ptr<SettingsStore> settings_;
   TStartupSettings startup_;
   TCardPictures pictures_;

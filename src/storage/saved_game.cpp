@@ -1,11 +1,7 @@
 // Saving and loading the running game, and the files around it.
 #include "storage/saved_game.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +10,7 @@
 #include <system_error>
 
 #include "engine/game.h"
+#include "storage/data_folder.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -73,6 +70,9 @@ std::string LostConnectionSavePath(const std::string& playerName, const std::str
 }
 
 TFileResult CheckSavedGameFile(const std::string& fileName) {
+  // A file that is there but cannot be read is not a missing one.
+  if (const std::string problem = FileReadProblem(fileName); !problem.empty())
+    return Failure(CannotReadText(fileName, problem), TMessageKind::Error);
   std::error_code ec;
   if (!fs::exists(fileName, ec)) return {};
   std::ifstream in(fileName, std::ios::binary);
@@ -83,30 +83,9 @@ TFileResult CheckSavedGameFile(const std::string& fileName) {
 }
 
 TFileResult WriteFileReplacing(const std::string& fileName, const std::string& text) {
-  const fs::path target(fileName);
-  const std::string tmp = fileName + ".tmp" + std::to_string(::getpid());
-  auto ioError = [&](int err) {
-    ::unlink(tmp.c_str());
-    return Failure("Cannot write " + fileName + ": " + std::strerror(err), TMessageKind::Error);
-  };
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0)
-    return Failure("Cannot write " + fileName + ": " + std::strerror(errno), TMessageKind::Error);
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return ioError(err);
-    }
-    done += static_cast<size_t>(n);
-  }
-  // The data must be on disk before the rename makes it the file.
-  if (::fsync(fd) != 0 || ::close(fd) != 0) return ioError(errno);
-  if (::rename(tmp.c_str(), fileName.c_str()) != 0) return ioError(errno);
-  return {true, {}, {}};
+  const std::string reason = WriteWholeFile(fileName, text);
+  if (reason.empty()) return {true, {}, {}};
+  return Failure("Cannot write " + fileName + ": " + reason, TMessageKind::Error);
 }
 
 TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {

@@ -78,7 +78,8 @@ struct TFileResult {
 };
 
 // True when the file starts with the magic. A missing file fails without a
-// message; another file gives the "not a Canasta saved game" message.
+// message; one that is there but cannot be read says why (an error); another
+// file gives the "not a Canasta saved game" message.
 TFileResult CheckSavedGameFile(const std::string& fileName);
 
 // Writes text to a temporary file beside fileName and renames it over it, so

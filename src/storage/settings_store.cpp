@@ -11,6 +11,9 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
+
+#include "storage/data_folder.h"
 
 namespace canasta {
 
@@ -127,18 +130,24 @@ bool StartsWithKey(const std::string& lowerKey, const std::string& lowerParent) 
 
 SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) {}
 
+void SettingsStore::Clear() {
+  entries_.clear();
+  index_.clear();
+  keys_.clear();
+  keyIndex_.clear();
+}
+
 void SettingsStore::Reindex() {
   index_.clear();
   for (size_t i = 0; i < entries_.size(); ++i)
     index_[Lower(entries_[i].Key) + '\\' + Lower(entries_[i].Name)] = i;
+  keyIndex_.clear();
+  for (size_t i = 0; i < keys_.size(); ++i) keyIndex_[Lower(keys_[i])] = i;
 }
 
 void SettingsStore::AddKey(const std::string& key) {
   if (key.empty()) return;
-  const std::string lower = Lower(key);
-  for (const std::string& k : keys_)
-    if (Lower(k) == lower) return;
-  keys_.push_back(key);
+  if (keyIndex_.emplace(Lower(key), keys_.size()).second) keys_.push_back(key);
 }
 
 const std::string* SettingsStore::Find(std::string_view path) const {
@@ -162,13 +171,33 @@ void SettingsStore::Write(std::string_view path, std::string value) {
   entries_.push_back({key, name, std::move(value)});
 }
 
+bool SettingsStore::SetAside(std::uintmax_t size) {
+  const std::string aside = path_ + SetAsideSuffix;
+  std::error_code ec;
+  fs::rename(path_, aside, ec);
+  loadProblem_ = "The settings file " + path_ +
+                 " is far too large to be a Canasta settings file (" + std::to_string(size) +
+                 " bytes). " +
+                 (ec ? "It could not be set aside (" + ec.message() + ") and is not read"
+                     : "It was set aside as " + aside) +
+                 "; the default settings are used.";
+  return false;
+}
+
 bool SettingsStore::Load() {
-  entries_.clear();
-  keys_.clear();
-  index_.clear();
+  Clear();
+  loadProblem_.clear();
   if (path_.empty()) return true;
+  if (const std::string problem = FileReadProblem(path_); !problem.empty()) {
+    loadProblem_ = CannotReadText(path_, problem) + " The default settings are used.";
+    return false;
+  }
   std::error_code ec;
   if (!fs::exists(path_, ec)) return !ec;
+  // Reading is in step with the size, but a file this large is not one
+  // that the game wrote, and would hold up the start for nothing.
+  if (const std::uintmax_t size = fs::file_size(path_, ec); !ec && size > MaxSettingsFileSize)
+    return SetAside(size);
   std::ifstream in(path_, std::ios::binary);
   if (!in) return false;
   std::stringstream buf;
@@ -216,43 +245,40 @@ bool SettingsStore::Load() {
 
 bool SettingsStore::Save() const {
   if (path_.empty()) return true;
-  std::ostringstream out;
+  // The values of each key, gathered in one pass.
+  std::vector<std::vector<size_t>> valuesOfKey(keys_.size());
+  std::string out;
+  auto value = [&out](const Entry& e) {
+    out += Escape(e.Name, "=[;#\\");
+    out += '=';
+    out += Escape(e.Value, "");
+    out += '\n';
+  };
   // Values of the root key come before the first section.
-  for (const Entry& e : entries_)
-    if (e.Key.empty()) out << Escape(e.Name, "=[;#\\") << '=' << Escape(e.Value, "") << '\n';
-  for (const std::string& key : keys_) {
-    std::vector<std::string> parts = SplitPath(key);
-    std::string header;
-    for (size_t i = 0; i < parts.size(); ++i) header += (i ? "\\" : "") + Escape(parts[i], "[]\\");
-    out << '[' << header << "]\n";
-    const std::string lower = Lower(key);
-    for (const Entry& e : entries_)
-      if (Lower(e.Key) == lower)
-        out << Escape(e.Name, "=[;#\\") << '=' << Escape(e.Value, "") << '\n';
-    out << '\n';
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (e.Key.empty()) {
+      value(e);
+      continue;
+    }
+    auto k = keyIndex_.find(Lower(e.Key));
+    if (k != keyIndex_.end()) valuesOfKey[k->second].push_back(i);
+  }
+  for (size_t k = 0; k < keys_.size(); ++k) {
+    std::vector<std::string> parts = SplitPath(keys_[k]);
+    out += '[';
+    for (size_t i = 0; i < parts.size(); ++i) out += (i ? "\\" : "") + Escape(parts[i], "[]\\");
+    out += "]\n";
+    for (size_t i : valuesOfKey[k]) value(entries_[i]);
+    out += '\n';
   }
   std::error_code ec;
   const fs::path target(path_);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const std::string tmp = path_ + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    const std::string text = out.str();
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  const std::string reason = WriteWholeFile(path_, out);
+  if (reason.empty()) return true;
+  if (OnSaveFailure) OnSaveFailure(path_, reason);
+  return false;
 }
 
 int32_t SettingsStore::ReadSetting(std::string_view path, int32_t def) const {
@@ -332,14 +358,12 @@ void SettingsStore::DeleteAllValues(std::string_view key) {
 std::vector<std::string> SettingsStore::SubKeys(std::string_view key) const {
   const std::vector<std::string> parent = SplitPath(key);
   const std::string lower = Lower(JoinPath(parent, parent.size()));
-  std::vector<std::string> result, seen;
+  std::vector<std::string> result;
+  std::unordered_set<std::string> seen;
   for (const std::string& k : keys_) {
     if (!StartsWithKey(Lower(k), lower)) continue;
     const std::string child = SplitPath(k)[parent.size()];
-    const std::string lc = Lower(child);
-    if (std::find(seen.begin(), seen.end(), lc) != seen.end()) continue;
-    seen.push_back(lc);
-    result.push_back(child);
+    if (seen.insert(Lower(child)).second) result.push_back(child);
   }
   return result;
 }

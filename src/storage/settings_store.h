@@ -5,12 +5,18 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace canasta {
+
+// No real settings file comes near this size; a larger one is not read.
+constexpr std::uintmax_t MaxSettingsFileSize = 4 << 20;
+// What a settings file too large to read is renamed to.
+constexpr const char* SetAsideSuffix = ".damaged";
 
 class SettingsStore {
  public:
@@ -18,10 +24,16 @@ class SettingsStore {
   explicit SettingsStore(std::string filePath = {});
 
   // Reads the file. A damaged or unreadable file never throws: what can be
-  // read is kept, the rest reads as defaults. Returns false if anything was lost.
+  // read is kept, the rest reads as defaults. A file larger than
+  // MaxSettingsFileSize is set aside unread. Returns false if anything was lost.
   bool Load();
-  // Writes the file (temporary file, then rename). Returns false on failure.
+  // What the player should hear about the last Load (a file that could not
+  // be read, or was set aside); empty when nothing.
+  const std::string& LoadProblem() const { return loadProblem_; }
+  // Writes the file (temporary file, then rename). Returns false on failure,
+  // after telling OnSaveFailure the file and the system's reason.
   bool Save() const;
+  std::function<void(const std::string& file, const std::string& reason)> OnSaveFailure;
   const std::string& FilePath() const { return path_; }
 
   int32_t ReadSetting(std::string_view path, int32_t def) const;
@@ -54,16 +66,21 @@ class SettingsStore {
     std::string Value;
   };
   std::string path_;
+  std::string loadProblem_;
   std::vector<Entry> entries_;  // in order of first writing
   // lower-cased "key\\name" -> index into entries_
-  std::map<std::string, size_t> index_;
+  std::unordered_map<std::string, size_t> index_;
   // Every key ever created, as first written, also those left without values.
   std::vector<std::string> keys_;
+  // lower-cased key -> index into keys_
+  std::unordered_map<std::string, size_t> keyIndex_;
 
   const std::string* Find(std::string_view path) const;
   void Write(std::string_view path, std::string value);
   void AddKey(const std::string& key);
   void Reindex();
+  void Clear();
+  bool SetAside(std::uintmax_t size);
 };
 
 // The per-user folders: $CANASTA_HOME when set, else the XDG config and data

@@ -1,9 +1,12 @@
 // canasta-cli driven through a pipe with scripted sessions.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -343,6 +346,27 @@ TEST(Cli, RecordsFollowHandsAndTheMatch) {
   EXPECT_EQ(out[207], "error: no value Nothing\\Here");
   EXPECT_EQ(out[208].rfind("error: bad argument", 0), 0u);
   EXPECT_EQ(out[209], "error: Please do not use commas in the name.");
+}
+
+// "load" tells a file that is missing from one that is there but cannot be
+// read, and why; "save" says why it could not write.
+TEST(Cli, LoadAndSaveSayWhyAFileCannotBeUsed) {
+  char dir[] = "/tmp/canasta-cli-files-XXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  const std::string folder = std::string(dir) + "/folder.can";
+  const std::string missing = std::string(dir) + "/missing.can";
+  const std::string noFolder = std::string(dir) + "/no/such/folder/game.can";
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  const std::vector<std::string> out =
+      RunCli({"new 7", "load " + folder, "load " + missing, "save " + noFolder, "save " + folder});
+  rmdir(folder.c_str());
+  rmdir(dir);
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[1],
+            "error: The file " + folder + " cannot be read (" + std::strerror(EISDIR) + ").");
+  EXPECT_EQ(out[2], "error: no such file: " + missing);
+  EXPECT_EQ(out[3], "error: Cannot write " + noFolder + ": " + std::strerror(ENOENT));
+  EXPECT_EQ(out[4], "error: Cannot write " + folder + ": " + std::strerror(EISDIR));
 }
 
 }  // namespace

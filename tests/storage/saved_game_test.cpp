@@ -1,7 +1,10 @@
 #include "storage/saved_game.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -548,6 +551,50 @@ TEST_F(SavedGameFiles, SaveReplacesTheFileWhole) {
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Kind, TMessageKind::Error);
   EXPECT_NE(r.Message.find("no/such/dir/game.can"), std::string::npos);
+}
+
+// A file that is there but cannot be read is not taken for a missing one:
+// the load says so and why, and the game stays as it was.
+TEST_F(SavedGameFiles, AFileThatCannotBeReadSaysWhy) {
+  TableFixture g;
+  MidHand(g);
+  const std::string before = FormatSavedGame(g.Game, 0, [] { return 7; });
+  std::filesystem::create_directories(home.Dir() / "folder.can");
+  struct Case {
+    std::string file, message;
+  };
+  std::vector<Case> cases = {
+      {home.File("folder.can"),
+       "The file " + home.File("folder.can") + " cannot be read (" + std::strerror(EISDIR) + ")."},
+  };
+  if (geteuid() != 0) {  // root reads without read permission
+    home.Write("locked.can", "CanastaSavedGame 415 \r\n");
+    std::filesystem::permissions(home.Dir() / "locked.can", std::filesystem::perms::none);
+    std::filesystem::create_directories(home.Dir() / "locked");
+    home.Write("locked/autosave.can", "CanastaSavedGame 415 \r\n");
+    std::filesystem::permissions(home.Dir() / "locked", std::filesystem::perms::none);
+    for (const char* name : {"locked.can", "locked/autosave.can"})
+      cases.push_back({home.File(name), "The file " + home.File(name) + " cannot be read (" +
+                                            std::strerror(EACCES) + ")."});
+  }
+  for (const Case& c : cases) {
+    const TFileResult check = CheckSavedGameFile(c.file);
+    EXPECT_FALSE(check.Ok);
+    EXPECT_EQ(check.Message, c.message);
+    EXPECT_EQ(check.Kind, TMessageKind::Error);
+    const TLoadResult r = LoadGame(g.Game, c.file);
+    EXPECT_EQ(r.Message, c.message);
+    EXPECT_EQ(FormatSavedGame(g.Game, 0, [] { return 7; }), before);
+  }
+  if (geteuid() != 0)
+    std::filesystem::permissions(home.Dir() / "locked", std::filesystem::perms::owner_all);
+
+  // A save over a folder says why, and leaves no temporary file.
+  const TFileResult saved = SaveGame(g.Game, home.File("folder.can"), true);
+  EXPECT_EQ(saved.Message,
+            "Cannot write " + home.File("folder.can") + ": " + std::strerror(EISDIR));
+  EXPECT_EQ(saved.Kind, TMessageKind::Error);
+  EXPECT_FALSE(std::filesystem::exists(home.File("folder.can.tmp") + std::to_string(getpid())));
 }
 
 TEST_F(SavedGameFiles, AutosaveAtExit) {

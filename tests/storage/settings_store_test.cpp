@@ -1,7 +1,10 @@
 #include "storage/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "storage/temp_home.h"
@@ -198,6 +201,131 @@ TEST_F(SettingsStoreTest, SaveReplacesTheOldFileWhole) {
   SettingsStore t = Reloaded();
   EXPECT_FALSE(t.HasValue("A\\Old"));
   EXPECT_EQ(t.ReadSetting("B\\New", 0), 2);
+}
+
+// The values of each key are written under its own header, also after keys
+// were deleted and others added, and a key met twice in other case is one.
+TEST_F(SettingsStoreTest, EveryValueIsSavedUnderItsOwnKey) {
+  home.Write("settings.conf", "[Players\\Bob]\nWins=1\n[Other]\nX=1\n[players\\BOB]\nLosses=2\n");
+  SettingsStore s = Reloaded();
+  EXPECT_EQ(s.SubKeys("Players"), std::vector<std::string>{"Bob"});
+  EXPECT_EQ(s.ValueNames("players\\bob"), (std::vector<std::string>{"Wins", "Losses"}));
+  for (int i = 0; i < 50; ++i) s.WriteSetting("Many\\Key" + std::to_string(i) + "\\V", int32_t{i});
+  s.DeleteKey("Players");
+  s.DeleteKey("Many\\Key7");
+  s.DeleteValue("Many\\Key8\\V");
+  s.WriteSetting("Players\\Ann\\Wins", int32_t{3});
+  s.WriteSetting("Many\\Key9\\W", int32_t{99});
+  ASSERT_TRUE(s.Save());
+  const std::string text = home.Read("settings.conf");
+  EXPECT_EQ(text.find("[Players\\Bob]"), std::string::npos);
+  EXPECT_NE(text.find("[Players\\Ann]\nWins=3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Many\\Key9]\nV=9\nW=99\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Many\\Key8]\n\n"), std::string::npos) << "an emptied key stays";
+
+  SettingsStore t = Reloaded();
+  EXPECT_FALSE(t.KeyExists("Players\\Bob"));
+  EXPECT_FALSE(t.KeyExists("Many\\Key7"));
+  EXPECT_EQ(t.ReadSetting("Players\\Ann\\Wins", 0), 3);
+  for (int i = 0; i < 50; ++i) {
+    if (i == 7 || i == 8) continue;
+    EXPECT_EQ(t.ReadSetting("Many\\Key" + std::to_string(i) + "\\V", -1), i) << i;
+  }
+  EXPECT_EQ(t.ReadSetting("Other\\X", 0), 1);
+}
+
+// No settings file comes near MaxSettingsFileSize: a larger one is renamed
+// unread, the defaults serve, and the player hears where the file went.
+TEST_F(SettingsStoreTest, AFarTooLargeFileIsSetAside) {
+  const std::string head = "[Settings]\nDelay=100\n";
+  auto sized = [&](std::uintmax_t size) {
+    std::string text = head;
+    for (int i = 0;; ++i) {
+      const std::string section = "[S" + std::to_string(i) + "]\n";
+      if (text.size() + section.size() > size) break;
+      text += section;
+    }
+    text.resize(size, '\n');
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::uintmax_t size;
+    bool setAside;
+  };
+  const Case cases[] = {
+      {"at the limit", MaxSettingsFileSize, false},
+      {"one byte over", MaxSettingsFileSize + 1, true},
+      {"50 MB", 50u << 20, true},
+  };
+  const std::string aside = path + SetAsideSuffix;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(aside);
+    home.Write("settings.conf", sized(c.size));
+    SettingsStore s(path);
+    EXPECT_EQ(s.Load(), !c.setAside);
+    EXPECT_EQ(s.ReadSetting("Settings\\Delay", 300), c.setAside ? 300 : 100);
+    EXPECT_EQ(std::filesystem::exists(path), !c.setAside);
+    if (!c.setAside) {
+      EXPECT_EQ(s.LoadProblem(), "");
+      continue;
+    }
+    EXPECT_EQ(std::filesystem::file_size(aside), c.size);
+    EXPECT_EQ(s.LoadProblem(), "The settings file " + path +
+                                   " is far too large to be a Canasta settings file (" +
+                                   std::to_string(c.size) + " bytes). It was set aside as " +
+                                   aside + "; the default settings are used.");
+    // The next save starts a fresh file, and the set-aside one stays.
+    s.WriteSetting("Settings\\Delay", int32_t{200});
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(Reloaded().ReadSetting("Settings\\Delay", 0), 200);
+    EXPECT_EQ(std::filesystem::file_size(aside), c.size);
+  }
+
+  // Where it cannot be set aside, it is still not read.
+  std::filesystem::remove(aside);
+  std::filesystem::create_directories(aside + "/full");
+  home.Write("settings.conf", sized(MaxSettingsFileSize + 1));
+  SettingsStore s(path);
+  EXPECT_FALSE(s.Load());
+  EXPECT_EQ(s.ReadSetting("Settings\\Delay", 300), 300);
+  EXPECT_NE(s.LoadProblem().find("It could not be set aside ("), std::string::npos)
+      << s.LoadProblem();
+}
+
+TEST_F(SettingsStoreTest, ProblemsWithTheFileSayWhy) {
+  // A settings file that is there but cannot be read.
+  std::filesystem::create_directories(home.Dir() / "settings.conf" / "inside");
+  SettingsStore s(path);
+  EXPECT_FALSE(s.Load());
+  EXPECT_EQ(s.LoadProblem(), "The file " + path + " cannot be read (" + std::strerror(EISDIR) +
+                                 "). The default settings are used.");
+
+  // A save that fails tells the file and the system's reason, every time.
+  std::vector<std::string> failures;
+  s.OnSaveFailure = [&](const std::string& file, const std::string& reason) {
+    failures.push_back(file + ": " + reason);
+  };
+  EXPECT_FALSE(s.Save());
+  home.Write("plain", "a file");
+  SettingsStore belowAFile(home.File("plain/settings.conf"));
+  belowAFile.OnSaveFailure = s.OnSaveFailure;
+  EXPECT_FALSE(belowAFile.Save());
+  EXPECT_FALSE(s.Save());
+  EXPECT_EQ(failures, (std::vector<std::string>{
+                          path + ": " + std::strerror(EISDIR),
+                          home.File("plain/settings.conf") + ": " + std::strerror(ENOTDIR),
+                          path + ": " + std::strerror(EISDIR),
+                      }));
+  // Nothing is said about a file that is not there yet, nor after a good save.
+  SettingsStore fresh(home.File("fresh.conf"));
+  fresh.OnSaveFailure = s.OnSaveFailure;
+  EXPECT_TRUE(fresh.Load());
+  EXPECT_EQ(fresh.LoadProblem(), "");
+  EXPECT_TRUE(fresh.Save());
+  EXPECT_EQ(failures.size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(home.File("fresh.conf.tmp") + std::to_string(getpid())));
 }
 
 TEST_F(SettingsStoreTest, FoldersFollowCanastaHome) {
