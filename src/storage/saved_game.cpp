@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -48,15 +49,15 @@ std::string DamagedFileText(const std::string& fileName, const std::string& deta
   return "The file " + fileName + " is damaged and cannot be read by Canasta (" + detail + ").";
 }
 
-std::string SafeFileName(std::string_view text) {
+std::string SafeFileName(std::string_view text, size_t maxBytes) {
   std::string name;
   for (char c : text) {
     // '/' and control characters cannot stand in a file name here either.
     if (std::strchr("\"*:<>?\\/", c) || static_cast<unsigned char>(c) < 0x20) continue;
     name += c;
   }
-  if (name.size() > 250) {
-    size_t cut = 250;
+  if (name.size() > maxBytes) {
+    size_t cut = maxBytes;
     // Do not split a UTF-8 character.
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     name.resize(cut);
@@ -69,7 +70,14 @@ std::string AutosavePath() {
 }
 
 std::string LostConnectionSavePath(const std::string& playerName, const std::string& opponentName) {
-  return (fs::path(DataDir()) / SafeFileName(playerName + "_" + opponentName)).string();
+  const std::string dir = DataDir();
+  // Two long names must still give a name the folder's file system takes.
+  size_t maxBytes = SafeNameBytes;
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  const size_t extension = std::strlen(".can");
+  if (limit > static_cast<long>(extension))
+    maxBytes = std::min(maxBytes, static_cast<size_t>(limit) - extension);
+  return (fs::path(dir) / SafeFileName(playerName + "_" + opponentName, maxBytes)).string();
 }
 
 TFileResult CheckSavedGameFile(const std::string& fileName) {
@@ -83,8 +91,11 @@ TFileResult CheckSavedGameFile(const std::string& fileName) {
 }
 
 TFileResult WriteFileReplacing(const std::string& fileName, const std::string& text) {
-  const fs::path target(fileName);
-  const std::string tmp = fileName + ".tmp" + std::to_string(::getpid());
+  // A short name of its own: the file's name may already be as long as the
+  // file system allows.
+  const std::string tmp =
+      (fs::path(fileName).parent_path() / (".canasta-save-" + std::to_string(::getpid()) + ".tmp"))
+          .string();
   auto ioError = [&](int err) {
     ::unlink(tmp.c_str());
     return Failure("Cannot write " + fileName + ": " + std::strerror(err), TMessageKind::Error);
