@@ -55,6 +55,16 @@ class ISessionUi {
   virtual void ConnectionStateChanged(uint8_t /*state*/) {}
 };
 
+// What became of the running hand when the connection was lost.
+struct TLostGameSave {
+  std::string Path;   // the file written
+  std::string Error;  // why the hand could not be saved
+  bool Saved() const { return !Path.empty(); }
+  // What the warnings add: " The game has been saved as " + Path, why the
+  // hand could not be saved, or nothing when no hand was running.
+  std::string Sentence() const;
+};
+
 class TSession : public IMatchEvents {
  public:
   TSession(TGame& game, ILink& link, ISessionUi& ui);
@@ -91,9 +101,9 @@ class TSession : public IMatchEvents {
   // Ends the network game: the rules of the store and the computer level
   // come back. The socket is closed by the caller.
   void Disconnect();
-  // Saves the running game as NetPlayerName_OpponentName.can in the
-  // per-user data folder; returns the path (empty when it failed).
-  std::string SaveForLostConnection();
+  // While a hand of the network game runs, saves it as
+  // NetPlayerName_OpponentName.can in the per-user data folder.
+  TLostGameSave SaveForLostConnection();
   // A broken stream or a lost connection: save, disconnect, and the warning
   // naming the file (what says what broke).
   void ConnectionLost(const std::string& what);
@@ -108,8 +118,10 @@ class TSession : public IMatchEvents {
   // of a client waiting for its server are spaced so they do not spin.
   static constexpr int RetryPauseMs = 200;
   TErrorAction SocketError(TSocketError error, const std::string& platformText);
-  // The partner closed the connection: the network game ends.
+  // The partner closed the connection: the running hand is saved and the
+  // network game ends.
   void PartnerClosed();
+  // The warning after PartnerClosed, naming the file it saved.
   std::string PartnerLostText() const;
   // 0 while Disconnect runs: the socket events it causes are not handled.
   uint8_t DisconnectHandling = 1;
@@ -136,6 +148,7 @@ class TSession : public IMatchEvents {
   TFramer framer_;
   std::deque<TReceived> queue_;
   bool dispatching_ = false;
+  TLostGameSave partnerLostSave_;
 };
 
 }  // namespace canasta::net
