@@ -31,6 +31,7 @@ enum TConnectionState : uint8_t {
 enum class TStage { Idle, Connecting, AwaitingPlayerId, Connected };
 
 constexpr const char* NoPartnerName = "<none>";
+constexpr const char* DisconnectQuestion = "Are you sure you want to disconnect?";
 std::string ConnectionStateText(uint8_t state, const std::string& opponentName);
 
 // The writing end of the connection.

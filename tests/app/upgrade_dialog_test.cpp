@@ -127,6 +127,10 @@ TEST(UpgradeCommand, CliAnswersWithTheDialogsTexts) {
        "version available."},
       {"4.16.1.5", "You currently have version 4.16.1.5 | The latest version is 4.16.1.5"},
       {"<html></html>", "You currently have version 4.16.1.5 | The latest version is unknown"},
+      // A line break inside the file does not split the answer.
+      {"4.17\nbeta",
+       "You currently have version 4.16.1.5 | The latest version is 4.17 beta | There is a later "
+       "version available."},
   };
   for (const Case& c : cases) {
     TLocalWebSite site;

@@ -244,6 +244,38 @@ TEST(Loopback, ChatAndRuleDifferences) {
   EXPECT_NE(c.find("\"ChatLog\":[]"), std::string::npos);
 }
 
+// "net disconnect" asks as the menu's "&Disconnect" does, only while
+// connected; "answer no" keeps the game.
+TEST(Loopback, DisconnectAsksWhileConnected) {
+  const uint16_t port = FreePort();
+  TCliProcess server(port, "Ann"), client(port, "Bob");
+  ASSERT_EQ(server.Command("net serve"), "ok");
+  server.Command("state");
+  EXPECT_EQ(server.Command("net disconnect"), "ok");  // only waiting: no question
+  std::string s = server.Command("state");
+  EXPECT_EQ(s.find("message confirmation"), std::string::npos) << s;
+  EXPECT_EQ(Value(s, "ConnectionState"), "0");
+
+  ASSERT_EQ(server.Command("net serve"), "ok");
+  ASSERT_EQ(client.Command("net join 127.0.0.1"), "ok");
+  Settle(server, client);
+  client.Command("state");
+  ASSERT_EQ(client.Command("answer no"), "ok");
+  EXPECT_EQ(client.Command("net disconnect"), "ok");
+  std::string c = client.Command("state");
+  EXPECT_NE(c.find("\"message confirmation: Are you sure you want to disconnect?\""),
+            std::string::npos)
+      << c;
+  EXPECT_EQ(Value(c, "NetConnected"), "1");
+
+  EXPECT_EQ(client.Command("net disconnect"), "ok");  // yes, unless told otherwise
+  c = client.Command("state");
+  EXPECT_NE(c.find("Are you sure you want to disconnect?"), std::string::npos);
+  EXPECT_EQ(Value(c, "NetConnected"), "0");
+  Settle(server, client);
+  EXPECT_EQ(Value(server.Command("state"), "NetConnected"), "0");
+}
+
 TEST(Loopback, AClientStartedBeforeItsServerConnectsOnceItListens) {
   const uint16_t port = FreePort();
   TCliProcess client(port, "Bob");
