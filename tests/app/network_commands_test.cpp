@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -373,10 +374,16 @@ TEST_F(NetworkCommandsTest, EitherWindowGoneMidHandLeavesTheHandSavedOnTheOther)
     auto bob = Start("Bob");
     ConnectThroughDialog(*ann, true);
     ConnectThroughDialog(*bob, false, "127.0.0.1");
+    // Both windows began with the same deal; the server's deal is in when
+    // Bob holds Ann's opponent's cards.
+    auto sorted = [](std::vector<int> v) {
+      std::sort(v.begin(), v.end());
+      return v;
+    };
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           return bob->Game().ComputerLevel == LevelNetwork &&
-                 Piles(bob->Game())[0] == Piles(ann->Game())[0];
+                 sorted(Piles(bob->Game())[2]) == sorted(Piles(ann->Game())[3]);
         },
         WaitMs))
         << "the server's deal arrives";
@@ -392,6 +399,7 @@ TEST_F(NetworkCommandsTest, EitherWindowGoneMidHandLeavesTheHandSavedOnTheOther)
     EXPECT_EQ(answers.Texts[0].toStdString(),
               std::string("Connection to ") + (serverGone ? "Ann" : "Bob") +
                   " lost. The network game has ended. The game has been saved as " + file);
+    ASSERT_TRUE(std::filesystem::exists(file));
     LoadThroughTheMenu(stays, file);
     EXPECT_EQ(Piles(stays.Game()), Piles(atLoss));
     EXPECT_EQ(stays.Game().TurnPhase, atLoss.TurnPhase);
