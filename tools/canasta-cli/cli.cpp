@@ -85,15 +85,15 @@ std::optional<std::string> TCli::Execute(const std::string& line) {
   const auto c = std::find_if(std::begin(Commands), std::end(Commands),
                               [&](const TCommand& command) { return name == command.Name; });
   if (c == std::end(Commands)) return "error: unknown command " + args[0];
-  std::string answer = Run(*c, line, args);
+  std::string answer = RunCommand(*c, line, args);
   // A client reads one line per command: a line break inside an answer (a
-  // message text, a stored value) must not start another.
+  // version file of two lines from the web site) must not start another.
   std::replace_if(
       answer.begin(), answer.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
   return answer;
 }
 
-std::string TCli::Run(const TCommand& c, const std::string& line, const Args& args) {
+std::string TCli::RunCommand(const TCommand& c, const std::string& line, const Args& args) {
   const std::string name = c.Name;
   if (c.NeedsHand && !dealt_ && !session_.NetConnected) return "error: no hand dealt yet (use new)";
   if (name == "answer" || name == "option" || name == "chat" || name == "get") {

@@ -83,7 +83,8 @@ class TCli {
   // discards its first card), which keeps scripted sessions short.
   IComputerPlayer* ComputerForLevel(int level);
 
-  std::string Run(const TCommand& command, const std::string& line, const Args& args);
+  // One command of the table, its arguments as it takes them.
+  std::string RunCommand(const TCommand& command, const std::string& line, const Args& args);
   void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   int FirstHandCard(int code) const;
 
