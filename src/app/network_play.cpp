@@ -79,8 +79,8 @@ void TNetworkPlay::StartConnection(const QString& address) {
 
 void TNetworkPlay::StopWaiting1Click() {
   if (connecting_) connecting_->tmTryConnect.stop();
-  if (session_->NetConnected && !window_.Host()->MessageBox(TMessageKind::Confirmation,
-                                                            "Are you sure you want to disconnect?"))
+  if (session_->NetConnected &&
+      !window_.Host()->MessageBox(TMessageKind::Confirmation, net::DisconnectQuestion))
     return;
   link_.Close();
   session_->Disconnect();

@@ -291,17 +291,30 @@ void TSession::Disconnect() {
   DisconnectHandling = 1;
 }
 
-std::string TSession::SaveForLostConnection() {
+std::string TLostGameSave::Sentence() const {
+  if (Saved()) return " The game has been saved as " + Path;
+  if (!Error.empty()) return " The game could not be saved (" + Error + ").";
+  return {};
+}
+
+TLostGameSave TSession::SaveForLostConnection() {
+  TLostGameSave save;
+  // Between hands, or before the partner's name is known, there is nothing to resume.
+  if (!game_.IsNetworkGame() || game_.TurnPhase == PhaseHandOver) return save;
   const std::string path = LostConnectionSavePath(NetPlayerName, game_.OpponentName);
-  return SaveGame(game_, path, true).Ok ? path : std::string();
+  const TFileResult r = SaveGame(game_, path, true);
+  if (r.Ok)
+    save.Path = path;
+  else
+    save.Error = r.Message.empty() ? "your meld is incorrect: " + game_.MeldErrorText : r.Message;
+  return save;
 }
 
 void TSession::ConnectionLost(const std::string& what) {
-  const std::string file = SaveForLostConnection();
+  const TLostGameSave save = SaveForLostConnection();
   link_.Close();
   Disconnect();
-  WarnAboutPartner("The connection has been lost (" + what + "). The game has been saved as " +
-                   file);
+  WarnAboutPartner("The connection has been lost (" + what + ")." + save.Sentence());
 }
 
 TSession::TErrorAction TSession::SocketError(TSocketError error, const std::string& platformText) {
@@ -314,7 +327,7 @@ TSession::TErrorAction TSession::SocketError(TSocketError error, const std::stri
   if (retryable && (ConnectionState == NotConnected ||
                     (ConnectionState == WaitingForConnection && NetRole == RoleClient)))
     return TErrorAction::Retry;
-  const std::string file = SaveForLostConnection();
+  const TLostGameSave save = SaveForLostConnection();
   const uint8_t role = NetRole;
   if (DisconnectHandling) Disconnect();
   if (error == TSocketError::Reset) {
@@ -322,19 +335,20 @@ TSession::TErrorAction TSession::SocketError(TSocketError error, const std::stri
     StartAttempt(role, false);
     return TErrorAction::Reconnect;
   }
-  WarnAboutPartner("The connection has been lost (" + platformText +
-                   "). The game has been saved as " + file);
+  WarnAboutPartner("The connection has been lost (" + platformText + ")." + save.Sentence());
   return TErrorAction::Ended;
 }
 
 void TSession::PartnerClosed() {
   if (!DisconnectHandling) return;
+  partnerLostSave_ = SaveForLostConnection();
   Disconnect();
   ui_.CloseConnectingWindow();
 }
 
 std::string TSession::PartnerLostText() const {
-  return "Connection to " + game_.OpponentName + " lost. The network game has ended.";
+  return "Connection to " + game_.OpponentName + " lost. The network game has ended." +
+         partnerLostSave_.Sentence();
 }
 
 }  // namespace canasta::net

@@ -39,6 +39,7 @@ constexpr int HandshakeTimeoutMs = 10000;
 // More refused messages than this in a row (unknown tokens, damaged or out
 // of turn) are a broken stream, not a partner's slip.
 constexpr int MaxRefusedInARow = 5;
+constexpr const char* DisconnectQuestion = "Are you sure you want to disconnect?";
 std::string ConnectionStateText(uint8_t state, const std::string& opponentName);
 
 // The writing end of the connection.
@@ -66,6 +67,16 @@ class ISessionUi {
   virtual void ConnectionStateChanged(uint8_t /*state*/) {}
   // A warning about the partner; false leaves it to the game's message box.
   virtual bool PartnerWarning(const std::string& /*text*/) { return false; }
+};
+
+// What became of the running hand when the connection was lost.
+struct TLostGameSave {
+  std::string Path;   // the file written
+  std::string Error;  // why the hand could not be saved
+  bool Saved() const { return !Path.empty(); }
+  // What the warnings add: " The game has been saved as " + Path, why the
+  // hand could not be saved, or nothing when no hand was running.
+  std::string Sentence() const;
 };
 
 class TSession : public IMatchEvents {
@@ -114,9 +125,9 @@ class TSession : public IMatchEvents {
   // Ends the network game: the rules of the store and the computer level
   // come back. The socket is closed by the caller.
   void Disconnect();
-  // Saves the running game as NetPlayerName_OpponentName.can in the
-  // per-user data folder; returns the path (empty when it failed).
-  std::string SaveForLostConnection();
+  // While a hand of the network game runs, saves it as
+  // NetPlayerName_OpponentName.can in the per-user data folder.
+  TLostGameSave SaveForLostConnection();
   // A broken stream or a lost connection: save, disconnect, and the warning
   // naming the file (what says what broke).
   void ConnectionLost(const std::string& what);
@@ -132,8 +143,10 @@ class TSession : public IMatchEvents {
   // of a client waiting for its server are spaced so they do not spin.
   static constexpr int RetryPauseMs = 200;
   TErrorAction SocketError(TSocketError error, const std::string& platformText);
-  // The partner closed the connection: the network game ends.
+  // The partner closed the connection: the running hand is saved and the
+  // network game ends.
   void PartnerClosed();
+  // The warning after PartnerClosed, naming the file it saved.
   std::string PartnerLostText() const;
   // Through the window's one warning box when it has one.
   void WarnAboutPartner(const std::string& text);
@@ -168,6 +181,7 @@ class TSession : public IMatchEvents {
   int refusedInARow_ = 0;
   // The stream broke inside a handler: acted on once the handler is done.
   bool broken_ = false;
+  TLostGameSave partnerLostSave_;
 };
 
 }  // namespace canasta::net

@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view TempMark = ".tmp";
 constexpr std::string_view SettingsFileName = "settings.conf";
 constexpr std::string_view SavedGameSuffix = ".can";
+// What the usual Linux file systems take as one name.
+constexpr size_t MaxFileNameBytes = 255;
 
 std::string Lower(std::string_view s) {
   std::string r(s);
@@ -60,7 +62,17 @@ std::string FolderOf(const std::string& file) {
 }  // namespace
 
 std::string TempFileFor(const std::string& target) {
-  return target + std::string(TempMark) + std::to_string(::getpid());
+  const fs::path path(target);
+  std::string name = path.filename().string();
+  const std::string tail = std::string(TempMark) + std::to_string(::getpid());
+  // A name as long as the file system allows leaves no room for the tail:
+  // its front is kept with the suffix, so the next start still knows it.
+  if (name.size() + tail.size() > MaxFileNameBytes) {
+    const std::string suffix =
+        Lower(name).ends_with(SavedGameSuffix) ? std::string(SavedGameSuffix) : "";
+    name = name.substr(0, MaxFileNameBytes - tail.size() - suffix.size()) + suffix;
+  }
+  return (path.parent_path() / (name + tail)).string();
 }
 
 std::string WriteWholeFile(const std::string& target, std::string_view text) {

@@ -1,6 +1,9 @@
 // Saving and loading the running game, and the files around it.
 #include "storage/saved_game.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -45,15 +48,15 @@ std::string DamagedFileText(const std::string& fileName, const std::string& deta
   return "The file " + fileName + " is damaged and cannot be read by Canasta (" + detail + ").";
 }
 
-std::string SafeFileName(std::string_view text) {
+std::string SafeFileName(std::string_view text, size_t maxBytes) {
   std::string name;
   for (char c : text) {
     // '/' and control characters cannot stand in a file name here either.
     if (std::strchr("\"*:<>?\\/", c) || static_cast<unsigned char>(c) < 0x20) continue;
     name += c;
   }
-  if (name.size() > 250) {
-    size_t cut = 250;
+  if (name.size() > maxBytes) {
+    size_t cut = maxBytes;
     // Do not split a UTF-8 character.
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     name.resize(cut);
@@ -66,7 +69,14 @@ std::string AutosavePath() {
 }
 
 std::string LostConnectionSavePath(const std::string& playerName, const std::string& opponentName) {
-  return (fs::path(DataDir()) / SafeFileName(playerName + "_" + opponentName)).string();
+  const std::string dir = DataDir();
+  // Two long names must still give a name the folder's file system takes.
+  size_t maxBytes = SafeNameBytes;
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  const size_t extension = std::strlen(".can");
+  if (limit > static_cast<long>(extension))
+    maxBytes = std::min(maxBytes, static_cast<size_t>(limit) - extension);
+  return (fs::path(dir) / SafeFileName(playerName + "_" + opponentName, maxBytes)).string();
 }
 
 TFileResult CheckSavedGameFile(const std::string& fileName) {

@@ -63,12 +63,14 @@ std::vector<std::string> LoadGamePayload(const TGameState& state, const TLayout&
 
 // ---- files ----
 
-// Removes the characters that cannot stand in a file name, keeps at most 250
-// characters and appends ".can".
-std::string SafeFileName(std::string_view text);
+// Removes the characters that cannot stand in a file name, keeps at most
+// maxBytes bytes (never half a UTF-8 character) and appends ".can".
+constexpr size_t SafeNameBytes = 250;
+std::string SafeFileName(std::string_view text, size_t maxBytes = SafeNameBytes);
 // The per-user data folder's "autosave.can".
 std::string AutosavePath();
-// The file of a game saved when the network connection was lost.
+// The file of a game saved when the network connection was lost, its name
+// cut so that the folder's file system takes it.
 std::string LostConnectionSavePath(const std::string& playerName, const std::string& opponentName);
 
 struct TFileResult {

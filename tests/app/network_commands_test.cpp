@@ -1,21 +1,28 @@
 // The "&Network" menu of the main window over loopback: the connecting
 // window and its progress, the menu items enabled before, during and after
 // an attempt, "&Disconnect" asking only while connected, two windows joined
-// through the connect dialog, and closing the program during a network game.
+// through the connect dialog, closing the program during a network game, and
+// the hand saved when the partner goes (a window closed, a program killed).
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/network_play.h"
@@ -23,6 +30,7 @@
 #include "app_test_util.h"
 #include "engine/game.h"
 #include "network/connect_dialog_qt.h"
+#include "storage/saved_game.h"
 #include "table/status_bar.h"
 
 namespace canasta {
@@ -79,6 +87,26 @@ TNetworkItems Items(const TfmCanMain& w) {
 }
 constexpr TNetworkItems Idle{true, false, false, false};
 constexpr TNetworkItems Attempt{false, true, true, true};
+
+// The six piles of a position as card codes, in order.
+std::vector<std::vector<int>> Piles(const TGameState& s) {
+  std::vector<std::vector<int>> out;
+  for (const TCardPile* p : {&s.Stock, &s.DiscardPile, &s.PlayerHand, &s.OpponentHand,
+                             &s.PlayerMelds, &s.OpponentMelds}) {
+    out.emplace_back();
+    for (int i = 0; i < p->Count; ++i) out.back().push_back(p->Cards[i].Code);
+  }
+  return out;
+}
+
+// File > Load of a saved game in window w, the file picked in the dialog.
+void LoadThroughTheMenu(TfmCanMain& w, const std::string& file) {
+  OnNextModal<QFileDialog>([file](QFileDialog& d) {
+    d.selectFile(QString::fromStdString(file));
+    static_cast<QDialog&>(d).accept();
+  });
+  w.Menu().Load1->trigger();
+}
 
 struct NetworkCommandsTest : testing::Test, TTempHome {
   QByteArray OldPort = qgetenv("CANASTA_PORT");
@@ -278,7 +306,9 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
     EXPECT_EQ(bob->StatusBar()->Text(), "Not connected");
     EXPECT_FALSE(bob->NetworkWindows().IsOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Texts.size() == 2; }, WaitMs));
-    EXPECT_EQ(answers.Texts[1], "Connection to Bob lost. The network game has ended.");
+    EXPECT_EQ(answers.Texts[1].toStdString(),
+              "Connection to Bob lost. The network game has ended. The game has been saved as " +
+                  Home.filePath("Ann_Bob.can").toStdString());
     EXPECT_EQ(Items(*ann), Idle);
     EXPECT_FALSE(ann->NetworkWindows().IsOpen());
   }
@@ -323,10 +353,95 @@ TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
   mover.reset();  // the partner's program is gone
   ASSERT_TRUE(QTest::qWaitFor([&] { return !g.OpponentsTurn; }, WaitMs));
   EXPECT_EQ(answers.Texts.value(0).toStdString(),
-            "Connection to " + moverName + " lost. The network game has ended.");
+            "Connection to " + moverName +
+                " lost. The network game has ended. The game has been saved as " +
+                Home.filePath(QString::fromStdString(stays.Game().CurrentPlayerName + "_" +
+                                                     moverName + ".can"))
+                    .toStdString());
   EXPECT_NE(g.ComputerLevel, LevelNetwork);
   EXPECT_EQ(g.TurnPhase, PhaseDraw);
   EXPECT_EQ(g.Stock.Count, stock) << "the computer did not draw again";
+  EXPECT_EQ(g.CheckInvariants(), "");
+}
+
+// Either window goes away in the middle of a hand: the other one saves the
+// hand under both names, its warning names the file, and File > Load brings
+// the hand back.
+TEST_F(NetworkCommandsTest, EitherWindowGoneMidHandLeavesTheHandSavedOnTheOther) {
+  for (const bool serverGone : {false, true}) {
+    SCOPED_TRACE(serverGone ? "the server's window gone" : "the client's window gone");
+    auto ann = Start("Ann");
+    auto bob = Start("Bob");
+    ConnectThroughDialog(*ann, true);
+    ConnectThroughDialog(*bob, false, "127.0.0.1");
+    // Both windows began with the same deal; the server's deal is in when
+    // Bob holds Ann's opponent's cards.
+    auto sorted = [](std::vector<int> v) {
+      std::sort(v.begin(), v.end());
+      return v;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return bob->Game().ComputerLevel == LevelNetwork &&
+                 sorted(Piles(bob->Game())[2]) == sorted(Piles(ann->Game())[3]);
+        },
+        WaitMs))
+        << "the server's deal arrives";
+    std::unique_ptr<TfmCanMain>& gone = serverGone ? ann : bob;
+    TfmCanMain& stays = serverGone ? *bob : *ann;
+    const std::string file =
+        Home.filePath(serverGone ? "Bob_Ann.can" : "Ann_Bob.can").toStdString();
+    const TGameState atLoss = stays.Game();
+
+    TMessageAnswers answers;
+    gone.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.Texts.isEmpty(); }, WaitMs));
+    EXPECT_EQ(answers.Texts[0].toStdString(),
+              std::string("Connection to ") + (serverGone ? "Ann" : "Bob") +
+                  " lost. The network game has ended. The game has been saved as " + file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    LoadThroughTheMenu(stays, file);
+    EXPECT_EQ(Piles(stays.Game()), Piles(atLoss));
+    EXPECT_EQ(stays.Game().TurnPhase, atLoss.TurnPhase);
+    EXPECT_EQ(stays.Game().CheckInvariants(), "");
+    std::filesystem::remove(file);
+  }
+}
+
+// A canasta-cli partner with a name of 240 bytes, its program killed in the
+// middle of the hand: the file name is cut to what the file system takes,
+// and the warning names the file really written.
+TEST_F(NetworkCommandsTest, AKilledPartnerWithALongNameLeavesTheHandSaved) {
+  std::string longName;
+  for (int i = 0; i < 120; ++i) longName += "\xC3\xA9";  // é
+  auto ann = Start("Annabelle-Chri");
+  ConnectThroughDialog(*ann, true);
+  QTemporaryDir cliHome;
+  QProcess cli;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("CANASTA_HOME", cliHome.path());
+  cli.setProcessEnvironment(env);
+  cli.start(CANASTA_BIN_DIR "/canasta-cli", {});
+  ASSERT_TRUE(cli.waitForStarted(WaitMs));
+  cli.write(("option PlayerName " + longName + "\nnet join 127.0.0.1\nnet wait 5000\n").c_str());
+  TGame& g = ann->Game();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return g.ComputerLevel == LevelNetwork && g.OpponentName == longName; }, WaitMs));
+  const TGameState atLoss = g;
+
+  TMessageAnswers answers;
+  cli.kill();
+  ASSERT_TRUE(cli.waitForFinished(WaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.Texts.isEmpty(); }, WaitMs));
+  const std::string file =
+      Home.filePath(QString::fromStdString("Annabelle-Chri_" + longName.substr(0, 234) + ".can"))
+          .toStdString();
+  EXPECT_EQ(answers.Texts[0].toStdString(),
+            "Connection to " + longName +
+                " lost. The network game has ended. The game has been saved as " + file);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  LoadThroughTheMenu(*ann, file);
+  EXPECT_EQ(Piles(g), Piles(atLoss));
   EXPECT_EQ(g.CheckInvariants(), "");
 }
 

@@ -171,6 +171,9 @@ TEST(UpgradeCommand, CliAnswersWithTheDialogsTexts) {
       {"4.15",
        "You currently have version 4.16.1.5 | The latest version is 4.15 | Your version "
        "is up to date."},
+      // A line break inside the file does not split the answer; a version
+      // that is not all numbers is shown without a verdict.
+      {"4.17\nbeta", "You currently have version 4.16.1.5 | The latest version is 4.17 beta"},
   };
   for (const Case& c : cases) {
     TLocalWebSite site;

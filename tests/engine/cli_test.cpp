@@ -322,9 +322,9 @@ TEST(Cli, AnswerHelpAndQuit) {
 TEST(Cli, RecordsFollowHandsAndTheMatch) {
   std::vector<std::string> script = {"option PlayerName Ann", "new 3", "answer Annie"};
   for (int i = 0; i < 200; ++i) script.push_back("random");
-  for (const char* line :
-       {"state", "get Player Names\\PlayerName1", "get BeginnerMatch\\Name1",
-        "get MatchHistory\\Match0", "get Nothing\\Here", "get", "option PlayerName A,B"})
+  for (const char* line : {"state", "get Player Names\\PlayerName1", "get BeginnerMatch\\Name1",
+                           "get MatchHistory\\Match0", "get Nothing\\Here", "get",
+                           "option PlayerName A,B", "get MatchHistory\\Match1"})
     script.push_back(line);
   const std::vector<std::string> out = RunCli(script);
   ASSERT_EQ(out.size(), script.size());
@@ -346,6 +346,8 @@ TEST(Cli, RecordsFollowHandsAndTheMatch) {
   EXPECT_EQ(out[207], "error: no value Nothing\\Here");
   EXPECT_EQ(out[208].rfind("error: bad argument", 0), 0u);
   EXPECT_EQ(out[209], "error: Please do not use commas in the name.");
+  // Written, but empty: an empty line, so a client waiting for it goes on.
+  EXPECT_EQ(out[210], "");
 }
 
 // "load" tells a file that is missing from one that is there but cannot be

@@ -35,7 +35,10 @@ inline uint16_t FreePort() {
 class TCliProcess {
  public:
   TCliProcess(uint16_t port, const std::string& name) {
-    home_ = fs::temp_directory_path() / ("canasta-net-" + name + "-" + std::to_string(getpid()));
+    // Named by a hash: a player's name may be as long as a file name may be.
+    home_ = fs::temp_directory_path() /
+            ("canasta-net-" + std::to_string(std::hash<std::string>{}(name)) + "-" +
+             std::to_string(getpid()));
     fs::remove_all(home_);
     fs::create_directories(home_);
     int in[2], out[2];

@@ -1,17 +1,41 @@
 // Two canasta-cli processes over real sockets on 127.0.0.1: the handshake,
 // a whole hand, a second client turned away, a client that starts before
-// its server, and the game saved when the stream breaks.
+// its server, and the game saved when the stream breaks or a partner's
+// program is killed in the middle of a hand.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli_process.h"
 #include "network/protocol.h"
+#include "storage/saved_game.h"
 
 namespace canasta::net::test {
 namespace {
+
+// The card codes of a pile of the state, bottom first.
+std::vector<int> Codes(const std::string& json, const std::string& pile) {
+  std::vector<int> codes;
+  const size_t at = json.find("\"" + pile + "\":[");
+  if (at == std::string::npos) return {-1};
+  const size_t end = json.find(']', at);
+  for (size_t c = json.find("\"Code\":", at); c < end; c = json.find("\"Code\":", c + 1))
+    codes.push_back(std::atoi(json.c_str() + c + 7));
+  return codes;
+}
+
+std::vector<int> Codes(const TCardPile& pile) {
+  std::vector<int> codes;
+  for (int i = 0; i < pile.Count; ++i) codes.push_back(pile.Cards[i].Code);
+  return codes;
+}
 
 TEST(Loopback, HandshakeAWholeHandASecondClientRefusedAndDisconnect) {
   const uint16_t port = FreePort();
@@ -107,6 +131,38 @@ TEST(Loopback, ChatAndRuleDifferences) {
   EXPECT_NE(c.find("\"ChatLog\":[]"), std::string::npos);
 }
 
+// "net disconnect" asks as the menu's "&Disconnect" does, only while
+// connected; "answer no" keeps the game.
+TEST(Loopback, DisconnectAsksWhileConnected) {
+  const uint16_t port = FreePort();
+  TCliProcess server(port, "Ann"), client(port, "Bob");
+  ASSERT_EQ(server.Command("net serve"), "ok");
+  server.Command("state");
+  EXPECT_EQ(server.Command("net disconnect"), "ok");  // only waiting: no question
+  std::string s = server.Command("state");
+  EXPECT_EQ(s.find("message confirmation"), std::string::npos) << s;
+  EXPECT_EQ(Value(s, "ConnectionState"), "0");
+
+  ASSERT_EQ(server.Command("net serve"), "ok");
+  ASSERT_EQ(client.Command("net join 127.0.0.1"), "ok");
+  Settle(server, client);
+  client.Command("state");
+  ASSERT_EQ(client.Command("answer no"), "ok");
+  EXPECT_EQ(client.Command("net disconnect"), "ok");
+  std::string c = client.Command("state");
+  EXPECT_NE(c.find("\"message confirmation: Are you sure you want to disconnect?\""),
+            std::string::npos)
+      << c;
+  EXPECT_EQ(Value(c, "NetConnected"), "1");
+
+  EXPECT_EQ(client.Command("net disconnect"), "ok");  // yes, unless told otherwise
+  c = client.Command("state");
+  EXPECT_NE(c.find("Are you sure you want to disconnect?"), std::string::npos);
+  EXPECT_EQ(Value(c, "NetConnected"), "0");
+  Settle(server, client);
+  EXPECT_EQ(Value(server.Command("state"), "NetConnected"), "0");
+}
+
 TEST(Loopback, AClientStartedBeforeItsServerConnectsOnceItListens) {
   const uint16_t port = FreePort();
   TCliProcess client(port, "Bob");
@@ -189,6 +245,126 @@ TEST(Loopback, ThePartnerLeavingInItsTurnLeavesTheTurnToTheComputer) {
   EXPECT_EQ(Value(s, "TurnPhase"), "0");
   EXPECT_EQ(CardCount(s, "Stock"), stock);  // the computer did not draw again
   EXPECT_EQ(server.Command("check"), "ok");
+}
+
+bool ToMove(TCliProcess& p) {
+  const std::string st = p.Command("state");
+  return Value(st, "OpponentsTurn") == "0" && Value(st, "TurnPhase") == "0";
+}
+
+// The random player plays a few turns of each side, then `who` draws: the
+// hand is well under way and `who` is in the middle of its turn.
+void PlayUntilItDraws(TCliProcess& who, TCliProcess& other) {
+  for (int turn = 0; turn < 40 && (turn < 3 || !ToMove(who)); ++turn) {
+    for (TCliProcess* p : {&who, &other})
+      if (ToMove(*p)) p->Command("random " + std::to_string(turn + 1));
+    Settle(who, other, 1);
+  }
+  ASSERT_TRUE(ToMove(who));
+  ASSERT_EQ(who.Command("stock"), "ok");
+  Settle(who, other);
+}
+
+// Runs the survivor's socket events until its partner is gone; the last
+// state, and every state's requests meanwhile.
+std::pair<std::string, std::string> StateOnceAlone(TCliProcess& survivor) {
+  std::string s = survivor.Command("state"), all = s;
+  for (int i = 0; i < 20 && Value(s, "NetConnected") != "0"; ++i) {
+    survivor.Command("net wait 50");
+    s = survivor.Command("state");
+    all += s;
+  }
+  return {s, all};
+}
+
+// The saved file holds the hand as the survivor had it when the partner
+// went, and it loads into a new copy of the program.
+void ExpectHandSaved(const fs::path& file, const std::string& atLoss, uint16_t port) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const TParsedGame parsed = ParseSavedGame(text, TGameState{});
+  ASSERT_EQ(parsed.Result, TParsedGame::Ok) << parsed.Detail;
+  const TGameState& g = parsed.State;
+  EXPECT_EQ(Codes(g.Stock), Codes(atLoss, "Stock"));
+  EXPECT_EQ(Codes(g.DiscardPile), Codes(atLoss, "DiscardPile"));
+  EXPECT_EQ(Codes(g.PlayerHand), Codes(atLoss, "PlayerHand"));
+  EXPECT_EQ(Codes(g.OpponentHand), Codes(atLoss, "OpponentHand"));
+  EXPECT_EQ(Codes(g.PlayerMelds), Codes(atLoss, "PlayerMelds"));
+  EXPECT_EQ(Codes(g.OpponentMelds), Codes(atLoss, "OpponentMelds"));
+  EXPECT_EQ(std::to_string(g.TurnPhase), Value(atLoss, "TurnPhase"));
+  EXPECT_EQ(std::to_string(g.OpponentTurnPhase), Value(atLoss, "OpponentTurnPhase"));
+
+  TCliProcess later(port, "Later");
+  ASSERT_EQ(later.Command("load " + file.string()), "ok");
+  EXPECT_EQ(later.Command("check"), "ok");
+  // The computer may play the partner's turn on; the player's cards stay.
+  const std::string loaded = later.Command("state");
+  EXPECT_EQ(Codes(loaded, "PlayerHand"), Codes(atLoss, "PlayerHand"));
+  EXPECT_EQ(Codes(loaded, "PlayerMelds"), Codes(atLoss, "PlayerMelds"));
+}
+
+// Either program killed in the middle of its turn: the other side saves the
+// hand under both names and its warning names the file.
+TEST(Loopback, AKilledPartnerLeavesTheHandSavedOnTheOtherSide) {
+  for (const bool serverKilled : {false, true}) {
+    SCOPED_TRACE(serverKilled ? "the server killed" : "the client killed");
+    const uint16_t port = FreePort();
+    TCliProcess server(port, "Ann"), client(port, "Bob");
+    ASSERT_EQ(server.Command("net serve"), "ok");
+    ASSERT_EQ(client.Command("net join 127.0.0.1"), "ok");
+    Settle(server, client);
+    TCliProcess& victim = serverKilled ? server : client;
+    TCliProcess& survivor = serverKilled ? client : server;
+    PlayUntilItDraws(victim, survivor);
+    const std::string atLoss = survivor.Command("state");
+    ASSERT_EQ(Value(atLoss, "OpponentTurnPhase"), "1");  // the victim has drawn
+
+    victim.Kill();
+    const auto [after, requests] = StateOnceAlone(survivor);
+    EXPECT_EQ(Value(after, "NetConnected"), "0");
+    const fs::path file = survivor.Home() / (serverKilled ? "Bob_Ann.can" : "Ann_Bob.can");
+    EXPECT_NE(requests.find("Connection to " + std::string(serverKilled ? "Ann" : "Bob") +
+                            " lost. The network game has ended. The game has been saved as " +
+                            file.string() + "\""),
+              std::string::npos)
+        << requests;
+    ASSERT_TRUE(fs::exists(file));
+    ExpectHandSaved(file, atLoss, port);
+  }
+}
+
+// A partner's name of 240 bytes: the file name is cut to fit the file
+// system, the hand is saved, and the warning names the file really written.
+TEST(Loopback, ALongPartnerNameIsCutAndTheWarningNamesTheRealFile) {
+  std::string longName;
+  for (int i = 0; i < 120; ++i) longName += "\xC3\xA9";  // é
+  const uint16_t port = FreePort();
+  TCliProcess server(port, "Annabelle-Chri"), client(port, longName);
+  ASSERT_EQ(server.Command("net serve"), "ok");
+  ASSERT_EQ(client.Command("net join 127.0.0.1"), "ok");
+  Settle(server, client);
+  PlayUntilItDraws(client, server);
+  const std::string atLoss = server.Command("state");
+  client.Kill();
+  const auto [after, requests] = StateOnceAlone(server);
+  EXPECT_EQ(Value(after, "NetConnected"), "0");
+
+  std::vector<fs::path> saved;
+  for (const auto& e : fs::directory_iterator(server.Home()))
+    if (e.path().extension() == ".can") saved.push_back(e.path());
+  ASSERT_EQ(saved.size(), 1u);
+  // Cut at 250 bytes, and not inside the é at that place.
+  EXPECT_EQ(saved[0].filename().string(), "Annabelle-Chri_" + longName.substr(0, 234) + ".can");
+  // The state writes every byte past ASCII as \u00XX.
+  std::string inState;
+  for (unsigned char c : saved[0].string()) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, c >= 0x7F ? "\\u%04x" : "%c", c);
+    inState += buf;
+  }
+  EXPECT_NE(requests.find("The game has been saved as " + inState + "\""), std::string::npos)
+      << requests;
+  ExpectHandSaved(saved[0], atLoss, port);
 }
 
 }  // namespace

@@ -678,8 +678,25 @@ TEST(SavedGameNames, SafeFileName) {
       {std::string(249, 'n') + "\xC3\xA4", std::string(249, 'n') + ".can"},
   };
   for (const auto& [in, want] : cases) EXPECT_EQ(SafeFileName(in), want) << in;
+  // A shorter limit cuts at a character boundary too.
+  EXPECT_EQ(SafeFileName("ab\xC3\xA4\xC3\xA4", 5), "ab\xC3\xA4.can");
   TempHome home;
   EXPECT_EQ(LostConnectionSavePath("Ann", "Bob?"), home.File("Ann_Bob.can"));
+}
+
+// The longest name the file system takes (255 bytes with ".can") is written
+// and read back: the temporary file of the save must not need a longer one.
+TEST_F(SavedGameFiles, TheLongestFileNameIsSaved) {
+  TableFixture f;
+  MidHand(f);
+  const std::string name = std::string(251, 'n') + ".can";
+  const TFileResult r = SaveGame(f.Game, home.File(name), true);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  for (const auto& e : std::filesystem::directory_iterator(home.Dir()))
+    EXPECT_EQ(e.path().filename(), name);  // no temporary file left
+  TableFixture g;
+  ASSERT_TRUE(LoadGame(g.Game, home.File(name)).Ok);
+  ExpectSameSavedPosition(f.Game, g.Game);
 }
 
 }  // namespace

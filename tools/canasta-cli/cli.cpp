@@ -76,32 +76,40 @@ void TCli::TRecordsUi::ShowHighscores(int level, int type, int boldPlace) {
              (type == MatchHighscore ? " match " : " hand ") + std::to_string(boldPlace));
 }
 
-std::string TCli::Execute(const std::string& line) {
+std::optional<std::string> TCli::Execute(const std::string& line) {
   std::istringstream in(line);
   Args args;
   for (std::string w; in >> w;) args.push_back(w);
-  if (args.empty() || args[0][0] == '#') return {};
+  if (args.empty() || args[0][0] == '#') return std::nullopt;
   const std::string name = Lower(args[0]);
-  for (const TCommand& c : Commands) {
-    if (name != c.Name) continue;
-    if (c.NeedsHand && !dealt_ && !session_.NetConnected)
-      return "error: no hand dealt yet (use new)";
-    if (name == "answer" || name == "option" || name == "chat" || name == "get") {
-      // These keep the rest of the line as typed (texts may hold blanks).
-      const size_t at = line.find(args[0]) + args[0].size();
-      const size_t start = line.find_first_not_of(" \t", at);
-      Args raw = {args[0]};
-      if (start != std::string::npos) raw.push_back(line.substr(start));
-      while (!raw.back().empty() && (raw.back().back() == ' ' || raw.back().back() == '\r'))
-        raw.back().pop_back();
-      return (this->*c.Run)(raw);
-    }
-    const std::string answer = (this->*c.Run)(args);
-    // The partner's messages wait while the player's action runs.
-    session_.Dispatch();
-    return answer;
+  const auto c = std::find_if(std::begin(Commands), std::end(Commands),
+                              [&](const TCommand& command) { return name == command.Name; });
+  if (c == std::end(Commands)) return "error: unknown command " + args[0];
+  std::string answer = RunCommand(*c, line, args);
+  // A client reads one line per command: a line break inside an answer (a
+  // version file of two lines from the web site) must not start another.
+  std::replace_if(
+      answer.begin(), answer.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
+  return answer;
+}
+
+std::string TCli::RunCommand(const TCommand& c, const std::string& line, const Args& args) {
+  const std::string name = c.Name;
+  if (c.NeedsHand && !dealt_ && !session_.NetConnected) return "error: no hand dealt yet (use new)";
+  if (name == "answer" || name == "option" || name == "chat" || name == "get") {
+    // These keep the rest of the line as typed (texts may hold blanks).
+    const size_t at = line.find(args[0]) + args[0].size();
+    const size_t start = line.find_first_not_of(" \t", at);
+    Args raw = {args[0]};
+    if (start != std::string::npos) raw.push_back(line.substr(start));
+    while (!raw.back().empty() && (raw.back().back() == ' ' || raw.back().back() == '\r'))
+      raw.back().pop_back();
+    return (this->*c.Run)(raw);
   }
-  return "error: unknown command " + args[0];
+  const std::string answer = (this->*c.Run)(args);
+  // The partner's messages wait while the player's action runs.
+  session_.Dispatch();
+  return answer;
 }
 
 IComputerPlayer* TCli::ComputerForLevel(int level) {

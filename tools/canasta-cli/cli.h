@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ class TCli {
 
   explicit TCli(uint64_t seed);
 
-  // Runs one command line and returns its one-line answer ("ok", the state
-  // JSON, or "error: ..."); an empty or comment line gives an empty answer.
-  std::string Execute(const std::string& line);
+  // Runs one command line and returns its answer, always one line ("ok",
+  // the state JSON, a value, which may be empty, or "error: ..."); a blank
+  // or comment line has no answer.
+  std::optional<std::string> Execute(const std::string& line);
   bool QuitRequested() const { return quit_; }
 
   using Args = std::vector<std::string>;
@@ -85,6 +87,8 @@ class TCli {
   // discards its first card), which keeps scripted sessions short.
   IComputerPlayer* ComputerForLevel(int level);
 
+  // One command of the table, its arguments as it takes them.
+  std::string RunCommand(const TCommand& command, const std::string& line, const Args& args);
   void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   int FirstHandCard(int code) const;
 

@@ -1,6 +1,7 @@
 // canasta-cli: the game without a window, driven by one command per line on
 // standard input and answering each on standard output (see README.md).
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -11,8 +12,8 @@ int main() {
   // A deal without "new SEED" is as random as the program's.
   canasta::cli::TCli cli(std::random_device{}());
   for (std::string line; std::getline(std::cin, line);) {
-    const std::string answer = cli.Execute(line);
-    if (!answer.empty()) std::cout << answer << '\n' << std::flush;
+    if (const std::optional<std::string> answer = cli.Execute(line))
+      std::cout << *answer << '\n' << std::flush;
     if (cli.QuitRequested()) break;
   }
   return 0;

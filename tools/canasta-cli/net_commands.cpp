@@ -57,6 +57,10 @@ std::string TCli::Net(const Args& a) {
   if (what == "disconnect") {
     if (session_.NetRole == net::RoleNone && session_.ConnectionState == net::NotConnected)
       return "error: not connected";
+    // As the menu's "&Disconnect": a running game is left only on Yes.
+    if (session_.NetConnected &&
+        !host_.MessageBox(TMessageKind::Confirmation, net::DisconnectQuestion))
+      return "ok";
     link_.Close();
     session_.Disconnect();
     game_.ContinueOpponentTurn();

@@ -1,0 +1,197 @@
+// The running hand saved when the connection ends in any way: the file
+// named after both players holds the hand, the warning names it or says why
+// nothing was saved, nothing is saved between hands or before the partner
+// is known, and long names are cut to what the file system takes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "network_peer.h"
+#include "storage/saved_game.h"
+#include "storage/temp_home.h"
+
+namespace canasta::net::test {
+namespace {
+
+using canasta::testing::TempHome;
+
+// The six piles of a position as card codes, in order.
+std::vector<std::vector<int>> Piles(const TGameState& s) {
+  std::vector<std::vector<int>> out;
+  for (const TCardPile* p : {&s.Stock, &s.DiscardPile, &s.PlayerHand, &s.OpponentHand,
+                             &s.PlayerMelds, &s.OpponentMelds}) {
+    out.emplace_back();
+    for (int i = 0; i < p->Count; ++i) out.back().push_back(p->Cards[i].Code);
+  }
+  return out;
+}
+
+std::vector<std::string> Warnings(const TPeer& p) {
+  std::vector<std::string> out;
+  for (const std::string& r : p.Host.Requests)
+    if (r.rfind("message warning: ", 0) == 0) out.push_back(r.substr(17));
+  return out;
+}
+
+// Ann serves, Bob joins; the server's deal is in both hands and Ann's side
+// has played a turn, so the hand is well under way.
+struct LostConnection : ::testing::Test {
+  TempHome home;
+  TPeer ann{1, "Ann"}, bob{2, "Bob"};
+  std::string file = home.File("Ann_Bob.can");
+
+  LostConnection() {
+    Connect(ann, bob);
+    TPeer& mover = ann.Game.OpponentsTurn ? bob : ann;
+    TRandomPlayer(5).PlayTurn(mover.Game);
+    Pump(ann, bob);
+    ann.Host.Requests.clear();
+  }
+
+  // The file holds the hand exactly as Ann's side had it.
+  void ExpectHandSaved(const TGameState& atLoss) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const TParsedGame parsed = ParseSavedGame(text, TGameState{});
+    ASSERT_EQ(parsed.Result, TParsedGame::Ok) << parsed.Detail;
+    EXPECT_EQ(Piles(parsed.State), Piles(atLoss));
+    EXPECT_EQ(parsed.State.TurnPhase, atLoss.TurnPhase);
+    EXPECT_EQ(parsed.State.PlayerScore, atLoss.PlayerScore);
+    // And it loads into a game of its own, against the computer.
+    TPeer later(9, "Ann");
+    ASSERT_TRUE(LoadGame(later.Game, file).Ok);
+    EXPECT_EQ(Piles(later.Game), Piles(atLoss));
+    EXPECT_EQ(later.Game.CheckInvariants(), "");
+  }
+};
+
+TEST_F(LostConnection, EveryWayTheConnectionEndsSavesTheHandAndTheWarningNamesIt) {
+  const std::string saved = " The game has been saved as " + file;
+  struct TCase {
+    const char* Way;
+    std::function<std::string(TSession&)> End;  // the warning shown
+    std::string Warning;
+  };
+  const TCase cases[] = {
+      {"the partner closes",
+       [](TSession& s) {
+         s.PartnerClosed();
+         return s.PartnerLostText();
+       },
+       "Connection to Bob lost. The network game has ended." + saved},
+      {"a socket error",
+       [this](TSession& s) {
+         s.SocketError(TSession::TSocketError::Other, "Network is down");
+         return Warnings(ann).at(0);
+       },
+       "The connection has been lost (Network is down)." + saved},
+      {"a broken stream",
+       [this](TSession& s) {
+         s.ConnectionLost("broken stream");
+         return Warnings(ann).at(0);
+       },
+       "The connection has been lost (broken stream)." + saved},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Way);
+    std::filesystem::remove(file);
+    ann.Session.StartAttempt(RoleServer, true);
+    bob.Session.StartAttempt(RoleClient, true);
+    ann.Session.ClientAccepted();
+    bob.Session.ConnectedToServer();
+    Pump(ann, bob);
+    ASSERT_EQ(ann.Session.ConnectionState, ConnectionEstablished);
+    ann.Host.Requests.clear();
+    const TGameState atLoss = ann.Game;
+
+    EXPECT_EQ(c.End(ann.Session), c.Warning);
+    EXPECT_EQ(ann.Session.NetConnected, 0);
+    ExpectHandSaved(atLoss);
+  }
+}
+
+TEST_F(LostConnection, AResetSavesTheHandAndWaitsForThePartnerAgain) {
+  const TGameState atLoss = ann.Game;
+  EXPECT_EQ(ann.Session.SocketError(TSession::TSocketError::Reset, "Connection reset by peer"),
+            TSession::TErrorAction::Reconnect);
+  EXPECT_TRUE(Warnings(ann).empty());
+  EXPECT_EQ(ann.Session.ConnectionState, WaitingForConnection);
+  EXPECT_EQ(ann.Game.OpponentName, "Bob");
+  ExpectHandSaved(atLoss);
+}
+
+TEST_F(LostConnection, BetweenHandsNothingIsSavedAndNothingClaimed) {
+  ann.Game.SetTurnPhase(PhaseHandOver);
+  ann.Session.PartnerClosed();
+  EXPECT_EQ(ann.Session.PartnerLostText(), "Connection to Bob lost. The network game has ended.");
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(LostConnection, BeforeThePartnerIsKnownNothingIsSaved) {
+  TPeer cal(3, "Cal");
+  cal.Session.StartAttempt(RoleServer, true);
+  cal.Session.ClientAccepted();
+  cal.Session.SocketError(TSession::TSocketError::Other, "Network is down");
+  // A connection that never said who it is was a stranger: dropped without a
+  // word, and the invitation stands.
+  EXPECT_TRUE(Warnings(cal).empty());
+  EXPECT_EQ(cal.Session.ConnectionState, WaitingForConnection);
+  EXPECT_TRUE(std::filesystem::is_empty(home.Dir()));
+}
+
+TEST_F(LostConnection, ASaveThatFailsIsNeverReportedAsDone) {
+  {
+    // In the middle of taking the pile the melds are not yet correct.
+    ann.Game.TopCardPending = 1;
+    ann.Session.PartnerClosed();
+    EXPECT_EQ(ann.Session.PartnerLostText(),
+              "Connection to Bob lost. The network game has ended. The game could not be saved "
+              "(your meld is incorrect: you have not melded the top card correctly).");
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+  {
+    // A data folder that cannot take the file: the system's reason.
+    TPeer cal(3, "Cal"), dan(4, "Dan");
+    Connect(cal, dan);
+    TempHome blocked;
+    std::filesystem::remove_all(blocked.Dir());
+    std::ofstream(blocked.Dir()) << "a plain file where the folder should be";
+    cal.Session.ConnectionLost("broken stream");
+    const std::vector<std::string> w = Warnings(cal);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].find("saved as"), std::string::npos) << w[0];
+    EXPECT_EQ(w[0].rfind("The connection has been lost (broken stream). The game could not be "
+                         "saved (Cannot write ",
+                         0),
+              0u)
+        << w[0];
+    EXPECT_NE(w[0].find("Cal_Dan.can: Not a directory)."), std::string::npos) << w[0];
+  }
+}
+
+// Two long names: the file name is cut, never inside a UTF-8 character, so
+// that the file system takes it, and the hand is saved under it.
+TEST_F(LostConnection, ALongPartnerNameIsCutAndTheFileWritten) {
+  std::string longName;
+  for (int i = 0; i < 120; ++i) longName += "\xC3\xA9";  // 240 bytes of é
+  TPeer eve(3, "Annabelle-Chri"), zoe(4, longName);
+  Connect(eve, zoe);
+  ASSERT_EQ(eve.Game.OpponentName, longName);
+  eve.Session.PartnerClosed();
+
+  const std::string path = LostConnectionSavePath("Annabelle-Chri", longName);
+  const std::string name = std::filesystem::path(path).filename().string();
+  EXPECT_EQ(name, "Annabelle-Chri_" + longName.substr(0, 234) + ".can");
+  EXPECT_EQ(eve.Session.PartnerLostText(),
+            "Connection to " + longName +
+                " lost. The network game has ended. The game has been saved as " + path);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  TPeer later(9, "Annabelle-Chri");
+  EXPECT_TRUE(LoadGame(later.Game, path).Ok);
+}
+
+}  // namespace
+}  // namespace canasta::net::test
