@@ -74,6 +74,18 @@ TEST(StaleTempFiles, OnlyOurOwnOfEndedWritersGo) {
   EXPECT_EQ(RemoveStaleTempFiles(home.File("missing")), 0);
 }
 
+// A saved game's name may be as long as the file system allows: its
+// temporary keeps to the limit and stays one of ours for the next start.
+TEST(StaleTempFiles, ALongNamesTemporaryFitsAndIsStillOurs) {
+  TempHome home;
+  const std::string target = home.File(std::string(251, 'a') + ".can");
+  const std::string temp = fs::path(TempFileFor(target)).filename().string();
+  EXPECT_LE(temp.size(), 255u);
+  EXPECT_TRUE(temp.ends_with(".can.tmp" + std::to_string(getpid()))) << temp;
+  EXPECT_EQ(WriteWholeFile(target, "whole"), "");
+  EXPECT_TRUE(fs::exists(target));
+}
+
 TEST(WholeFiles, AFailedWriteSaysWhyAndLeavesNothing) {
   TempHome home;
   home.Write("game.can", "old");
