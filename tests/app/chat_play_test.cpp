@@ -16,6 +16,7 @@
 #include "app/network_play.h"
 #include "app/network_windows.h"
 #include "app_test_util.h"
+#include "joined_windows.h"
 #include "network/connect_dialog_qt.h"
 
 namespace canasta {
@@ -25,43 +26,7 @@ using net::TfmConnect;
 
 constexpr int WaitMs = 5000;
 
-struct ChatPlayTest : testing::Test, TTempHome {
-  QByteArray OldPort = qgetenv("CANASTA_PORT");
-  ChatPlayTest() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    qputenv("CANASTA_PORT", QByteArray::number(probe.serverPort()));
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
-      s.WriteSetting("Settings\\Show Turns", false);
-      s.WriteSetting("Settings\\AutoSave", false);
-    });
-    TfmConnect::AddressSource = [] { return QStringList{"192.168.0.7"}; };
-  }
-  ~ChatPlayTest() override {
-    TfmConnect::AddressSource = net::OwnAddresses;
-    qputenv("CANASTA_PORT", OldPort);
-  }
-
-  static std::unique_ptr<TfmCanMain> Start(const std::string& player) {
-    auto w = std::make_unique<TfmCanMain>();
-    SeedFirstDraw(w->Game(), true);
-    w->show();
-    w->tmSplashTimer();
-    w->Game().CurrentPlayerName = player;
-    return w;
-  }
-
-  static void ConnectThroughDialog(TfmCanMain& w, bool serve) {
-    OnNextModal<TfmConnect>([serve](TfmConnect& d) {
-      (serve ? d.rbServer : d.rbClient)->click();
-      if (!serve) d.cbIPPartner->setEditText("127.0.0.1");
-      d.bnConnect->click();
-    });
-    w.Menu().ConnecttoPartner1->trigger();
-  }
-
+struct ChatPlayTest : testing::Test, TJoinedWindows {
   static void Say(TfmCanMain& w, const QString& text) {
     TfmChat* chat = w.NetworkWindows().Chat();
     chat->edChat->setText(text);

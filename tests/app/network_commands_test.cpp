@@ -29,6 +29,7 @@
 #include "app/network_windows.h"
 #include "app_test_util.h"
 #include "engine/game.h"
+#include "joined_windows.h"
 #include "network/connect_dialog_qt.h"
 #include "storage/saved_game.h"
 #include "table/status_bar.h"
@@ -40,13 +41,6 @@ using net::TfmConnect;
 using net::TfmTryConnect;
 
 constexpr int WaitMs = 5000;
-
-// A port nobody listens on right now.
-QByteArray FreePort() {
-  QTcpServer probe;
-  EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-  return QByteArray::number(probe.serverPort());
-}
 
 // Answers every message box while alive: records its text and presses the
 // button of the answer (Yes or No for questions, OK otherwise).
@@ -108,42 +102,7 @@ void LoadThroughTheMenu(TfmCanMain& w, const std::string& file) {
   w.Menu().Load1->trigger();
 }
 
-struct NetworkCommandsTest : testing::Test, TTempHome {
-  QByteArray OldPort = qgetenv("CANASTA_PORT");
-  NetworkCommandsTest() {
-    qputenv("CANASTA_PORT", FreePort());
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
-      s.WriteSetting("Settings\\Show Turns", false);
-      s.WriteSetting("Settings\\AutoSave", false);
-    });
-    TfmConnect::AddressSource = [] { return QStringList{"192.168.0.7"}; };
-  }
-  ~NetworkCommandsTest() override {
-    TfmConnect::AddressSource = net::OwnAddresses;
-    qputenv("CANASTA_PORT", OldPort);
-  }
-
-  static std::unique_ptr<TfmCanMain> Start(const std::string& player) {
-    auto w = std::make_unique<TfmCanMain>();
-    SeedFirstDraw(w->Game(), true);
-    w->show();
-    w->tmSplashTimer();
-    w->Game().CurrentPlayerName = player;
-    return w;
-  }
-
-  // "&Connect to Opponent..." answered as server or as client of address.
-  static void ConnectThroughDialog(TfmCanMain& w, bool serve, const QString& address = {}) {
-    OnNextModal<TfmConnect>([serve, address](TfmConnect& d) {
-      (serve ? d.rbServer : d.rbClient)->click();
-      if (!serve) d.cbIPPartner->setEditText(address);
-      d.bnConnect->click();
-    });
-    w.Menu().ConnecttoPartner1->trigger();
-  }
-};
+struct NetworkCommandsTest : testing::Test, TJoinedWindows {};
 
 TEST_F(NetworkCommandsTest, ServingShowsTheConnectingWindowAndDisconnectAsksNothing) {
   auto w = Start("Ann");

@@ -27,6 +27,7 @@
 #include "app/network_windows.h"
 #include "app_test_util.h"
 #include "engine/game.h"
+#include "joined_windows.h"
 #include "network/chat_log.h"
 #include "network/connect_dialog_qt.h"
 #include "network/protocol.h"
@@ -50,48 +51,16 @@ QByteArray Bytes(const std::string& s) {
   return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-struct NetworkGuardTest : testing::Test, TTempHome {
-  QByteArray OldPort = qgetenv("CANASTA_PORT");
-  uint16_t Port = 0;
+struct NetworkGuardTest : testing::Test, TJoinedWindows {
   std::unique_ptr<TfmCanMain> Ann;
 
   NetworkGuardTest() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    Port = probe.serverPort();
-    probe.close();
-    qputenv("CANASTA_PORT", QByteArray::number(Port));
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
-      s.WriteSetting("Settings\\Show Turns", false);
-      s.WriteSetting("Settings\\AutoSave", false);
-    });
-    TfmConnect::AddressSource = [] { return QStringList{"192.168.0.7"}; };
-    Ann = Start("Ann");
+    Ann = Start("Ann", false);
     ConnectThroughDialog(*Ann, true);
   }
   ~NetworkGuardTest() override {
     for (QMessageBox* b : WarningBoxes()) b->close();
     Ann.reset();
-    TfmConnect::AddressSource = net::OwnAddresses;
-    qputenv("CANASTA_PORT", OldPort);
-  }
-
-  static std::unique_ptr<TfmCanMain> Start(const std::string& player) {
-    auto w = std::make_unique<TfmCanMain>();
-    w->show();
-    w->tmSplashTimer();
-    w->Game().CurrentPlayerName = player;
-    return w;
-  }
-  static void ConnectThroughDialog(TfmCanMain& w, bool serve) {
-    OnNextModal<TfmConnect>([serve](TfmConnect& d) {
-      (serve ? d.rbServer : d.rbClient)->click();
-      if (!serve) d.cbIPPartner->setEditText("127.0.0.1");
-      d.bnConnect->click();
-    });
-    w.Menu().ConnecttoPartner1->trigger();
   }
 
   net::TSession& Session() { return Ann->Network().Session(); }
@@ -127,7 +96,7 @@ struct NetworkGuardTest : testing::Test, TTempHome {
 
   // Bob's window joins and the two play a move each way.
   void BobJoinsAndPlays() {
-    auto bob = Start("Bob");
+    auto bob = Start("Bob", false);
     ConnectThroughDialog(*bob, false);
     TGame& a = Ann->Game();
     TGame& b = bob->Game();
