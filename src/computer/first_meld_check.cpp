@@ -31,19 +31,28 @@ class TScratchHost : public IHost {
   void Quit() override {}
 };
 
+// One scratch table per thread, kept: building a game for every look ahead
+// would cost more than playing the taking out.
+TGame& ScratchTable() {
+  static thread_local TScratchHost host;
+  static thread_local SettingsStore settings("");
+  static thread_local TGame scratch(host, settings);
+  return scratch;
+}
+
 }  // namespace
 
 bool TComputerBase::TakingReachesMinimum() const {
   if (G->OpponentMeldValue != 0) return true;
-  TScratchHost host;
-  SettingsStore settings("");
-  TGame scratch(host, settings);
+  TGame& scratch = ScratchTable();
   static_cast<TGameState&>(scratch) = *G;
   scratch.Rules = G->Rules;
   scratch.Layout = G->Layout;
   scratch.Rng = G->Rng;
   scratch.ComputerLevel = G->ComputerLevel;
   scratch.Aggressiveness = G->Aggressiveness;
+  scratch.OpponentTopCardPending = G->OpponentTopCardPending;
+  scratch.PileTopInHand = G->PileTopInHand;
   scratch.MoveDelay = 0;
   scratch.CheckAfterEveryAction = false;
   const std::unique_ptr<TComputerBase> level = Clone();
