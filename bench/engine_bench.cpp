@@ -49,5 +49,24 @@ void BM_HitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest);
 
+// What a look ahead pays for a copy of the position: the state of a dealt
+// hand with melds, assigned over a table that already exists.
+void BM_GameStateCopy(benchmark::State& state) {
+  RecordingHost host;
+  SettingsStore settings("");
+  TGame game(host, host, settings, 5);
+  game.Computer = &SimpleOpponent();
+  game.NewGame();
+  TRandomPlayer player(11);
+  for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);
+  TGame scratch(host, host, settings, 1);
+  for (auto _ : state) {
+    static_cast<TGameState&>(scratch) = game;
+    benchmark::DoNotOptimize(scratch.Stock.Count);
+  }
+  state.counters["bytes"] = static_cast<double>(sizeof(TGameState));
+}
+BENCHMARK(BM_GameStateCopy);
+
 }  // namespace
 }  // namespace canasta
