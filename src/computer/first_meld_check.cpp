@@ -8,33 +8,10 @@ namespace canasta {
 
 namespace {
 
-// A host with no screen and no questions, for the scratch table.
-class TScratchHost : public IHost {
- public:
-  void MoveCardAnimated(const TCard&, int32_t, int32_t, int32_t, int32_t) override {}
-  void Pause(int32_t) override {}
-  void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
-  void RepaintAll() override {}
-  void SetBusyCursor(bool) override {}
-  bool MessageBox(TMessageKind, const std::string&) override { return true; }
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string&) override {
-    return std::nullopt;
-  }
-  void ShowScoring(const THandResult&) override {}
-  bool ShowGameOver(const TMatchResult&) override { return false; }
-  void ShowStatus(const std::string&, bool) override {}
-  void SetRulesMenuHint(const std::string&) override {}
-  void SetUndoEnabled(bool) override {}
-  void SetEndHandButton(bool, bool) override {}
-  void ShowWhoDrawsFirst(const std::string&) override {}
-  void Quit() override {}
-};
-
 // One scratch table per thread, kept: building a game for every look ahead
 // would cost more than playing the taking out.
 TGame& ScratchTable() {
-  static thread_local TScratchHost host;
+  static thread_local TSilentHost host;
   static thread_local SettingsStore settings("");
   static thread_local TGame scratch(host, settings);
   return scratch;

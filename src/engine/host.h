@@ -51,4 +51,29 @@ class IHost {
   virtual void Quit() = 0;
 };
 
+// A host that shows nothing and waits for nothing: OK to every message, no
+// to a question or to playing on. For a look ahead on a scratch table and
+// for headless play, which override only what they count.
+class TSilentHost : public IHost {
+ public:
+  void MoveCardAnimated(const TCard&, int32_t, int32_t, int32_t, int32_t) override {}
+  void Pause(int32_t) override {}
+  void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
+  void RepaintAll() override {}
+  void SetBusyCursor(bool) override {}
+  bool MessageBox(TMessageKind, const std::string&) override { return true; }
+  std::optional<std::string> InputBox(const std::string&, const std::string&,
+                                      const std::string&) override {
+    return std::nullopt;
+  }
+  void ShowScoring(const THandResult&) override {}
+  bool ShowGameOver(const TMatchResult&) override { return false; }
+  void ShowStatus(const std::string&, bool) override {}
+  void SetRulesMenuHint(const std::string&) override {}
+  void SetUndoEnabled(bool) override {}
+  void SetEndHandButton(bool, bool) override {}
+  void ShowWhoDrawsFirst(const std::string&) override {}
+  void Quit() override {}
+};
+
 }  // namespace canasta

@@ -31,7 +31,7 @@ double ThreadMicros() {
 
 // A host with no screen: nothing is drawn or waited for; it only notes what
 // the harness counts.
-class TSelfPlayHost : public IHost {
+class TSelfPlayHost : public TSilentHost {
  public:
   TSelfPlayResult* Result = nullptr;
   bool MatchOver = false, QuitRequested = false;
@@ -43,28 +43,17 @@ class TSelfPlayHost : public IHost {
   void Pause(int32_t) override { Painted(); }
   void RepaintArea(int32_t, int32_t, int32_t, int32_t) override { Painted(); }
   void RepaintAll() override { Painted(); }
-  void SetBusyCursor(bool) override {}
   bool MessageBox(TMessageKind, const std::string& text) override {
     if (text == "The computer passes the discard.") ++Result->ComputerPasses;
     if (text == "Meld error: Wildcard not found.") ++Result->WildcardErrors;
     return true;
   }
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string&) override {
-    return std::nullopt;
-  }
-  void ShowScoring(const THandResult&) override {}
   bool ShowGameOver(const TMatchResult& match) override {
     MatchOver = true;
     PlayerScore = match.PlayerScore;
     OpponentScore = match.OpponentScore;
     return false;  // one match per game object
   }
-  void ShowStatus(const std::string&, bool) override {}
-  void SetRulesMenuHint(const std::string&) override {}
-  void SetUndoEnabled(bool) override {}
-  void SetEndHandButton(bool, bool) override {}
-  void ShowWhoDrawsFirst(const std::string&) override {}
   void Quit() override { QuitRequested = true; }
 
  private:

@@ -57,9 +57,7 @@ void TSession::StartAttempt(uint8_t role, bool newPartner) {
   if (newPartner) game_.OpponentName = NoPartnerName;
   if (NetPlayerName.empty()) NetPlayerName = game_.PlayerDisplayName();
   Stage = TStage::Connecting;
-  inbox_.Clear();
-  refusedInARow_ = 0;
-  broken_ = false;
+  ForgetStream();
   SetConnectionState(WaitingForConnection);
 }
 
@@ -81,10 +79,14 @@ void TSession::HandshakeTimedOut() {
   if (Stage == TStage::AwaitingPlayerId && inbox_.Empty()) DropStranger();
 }
 
-void TSession::StrangerGone() {
+void TSession::ForgetStream() {
   inbox_.Clear();
   refusedInARow_ = 0;
   broken_ = false;
+}
+
+void TSession::StrangerGone() {
+  ForgetStream();
   if (Stage == TStage::AwaitingPlayerId) Stage = TStage::Connecting;
 }
 
@@ -279,9 +281,7 @@ void TSession::Disconnect() {
   NetConnected = 0;
   Stage = TStage::Idle;
   // Bytes of a finished connection never run into the next one.
-  inbox_.Clear();
-  refusedInARow_ = 0;
-  broken_ = false;
+  ForgetStream();
   OpponentRules.reset();
   game_.OpponentTopCardPending = false;
   game_.NetServer = false;

@@ -178,6 +178,8 @@ class TSession : public IMatchEvents {
   ISessionUi& ui_;
   TInbox inbox_;
   bool dispatching_ = false;
+  // Bytes, waiting messages and refusals of a connection that is over.
+  void ForgetStream();
   int refusedInARow_ = 0;
   // The stream broke inside a handler: acted on once the handler is done.
   bool broken_ = false;

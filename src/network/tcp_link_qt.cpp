@@ -181,9 +181,7 @@ void TTcpLink::Closed(bool serverSide) {
   if (!session_ || !session_->DisconnectHandling) return;
   if (serverSide && session_->Stage == TStage::AwaitingPlayerId) {
     // Gone before its handshake: a stranger, not the partner. Listen on.
-    handshakeTimer_.stop();
-    if (partner_) partner_->deleteLater();
-    partner_ = nullptr;
+    DropConnection();
     session_->StrangerGone();
     return;
   }

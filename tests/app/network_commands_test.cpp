@@ -32,6 +32,7 @@
 #include "joined_windows.h"
 #include "network/connect_dialog_qt.h"
 #include "storage/saved_game.h"
+#include "support/piles.h"
 #include "table/status_bar.h"
 
 namespace canasta {
@@ -82,16 +83,7 @@ TNetworkItems Items(const TfmCanMain& w) {
 constexpr TNetworkItems Idle{true, false, false, false};
 constexpr TNetworkItems Attempt{false, true, true, true};
 
-// The six piles of a position as card codes, in order.
-std::vector<std::vector<int>> Piles(const TGameState& s) {
-  std::vector<std::vector<int>> out;
-  for (const TCardPile* p : {&s.Stock, &s.DiscardPile, &s.PlayerHand, &s.OpponentHand,
-                             &s.PlayerMelds, &s.OpponentMelds}) {
-    out.emplace_back();
-    for (int i = 0; i < p->Count; ++i) out.back().push_back(p->Cards[i].Code);
-  }
-  return out;
-}
+using canasta::test::Piles;
 
 // File > Load of a saved game in window w, the file picked in the dialog.
 void LoadThroughTheMenu(TfmCanMain& w, const std::string& file) {

@@ -16,6 +16,7 @@
 #include "cli_process.h"
 #include "network/protocol.h"
 #include "storage/saved_game.h"
+#include "support/piles.h"
 
 namespace canasta::net::test {
 namespace {
@@ -31,11 +32,7 @@ std::vector<int> Codes(const std::string& json, const std::string& pile) {
   return codes;
 }
 
-std::vector<int> Codes(const TCardPile& pile) {
-  std::vector<int> codes;
-  for (int i = 0; i < pile.Count; ++i) codes.push_back(pile.Cards[i].Code);
-  return codes;
-}
+using canasta::test::Codes;
 
 TEST(Loopback, HandshakeAWholeHandASecondClientRefusedAndDisconnect) {
   const uint16_t port = FreePort();

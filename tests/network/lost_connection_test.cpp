@@ -12,22 +12,14 @@
 #include "network_peer.h"
 #include "storage/saved_game.h"
 #include "storage/temp_home.h"
+#include "support/piles.h"
 
 namespace canasta::net::test {
 namespace {
 
 using canasta::testing::TempHome;
 
-// The six piles of a position as card codes, in order.
-std::vector<std::vector<int>> Piles(const TGameState& s) {
-  std::vector<std::vector<int>> out;
-  for (const TCardPile* p : {&s.Stock, &s.DiscardPile, &s.PlayerHand, &s.OpponentHand,
-                             &s.PlayerMelds, &s.OpponentMelds}) {
-    out.emplace_back();
-    for (int i = 0; i < p->Count; ++i) out.back().push_back(p->Cards[i].Code);
-  }
-  return out;
-}
+using canasta::test::Piles;
 
 std::vector<std::string> Warnings(const TPeer& p) {
   std::vector<std::string> out;

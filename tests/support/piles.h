@@ -1,0 +1,23 @@
+// Positions as card codes, for comparing a table with another one or with a
+// saved game: pile order, bottom first.
+#pragma once
+
+#include <vector>
+
+#include "engine/state.h"
+
+namespace canasta::test {
+
+inline std::vector<int> Codes(const TCardPile& pile) {
+  std::vector<int> codes;
+  for (int i = 0; i < pile.Count; ++i) codes.push_back(pile.Cards[i].Code);
+  return codes;
+}
+
+// The six live piles of a position, in the order of TGameState.
+inline std::vector<std::vector<int>> Piles(const TGameState& s) {
+  return {Codes(s.Stock),        Codes(s.DiscardPile), Codes(s.PlayerHand),
+          Codes(s.OpponentHand), Codes(s.PlayerMelds), Codes(s.OpponentMelds)};
+}
+
+}  // namespace canasta::test
