@@ -68,6 +68,12 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   setCentralWidget(central);
 
   host_ = new TQtHost(table_, statusBar_);
+  table_->SetHost(host_);
+  // Whatever waited for the table to show everything goes on from here.
+  connect(&host_->Queue(), &TShowQueue::Idle, this, [this] {
+    if (network_) network_->Link().EngineIdle();
+    TryContinueOpponentTurn();
+  });
   recordsUi_ = MakeRecordsUi(*this);
   records_ = std::make_unique<TRecords>(*settings_, *recordsUi_, events_);
   records_->Today = [] {
@@ -88,10 +94,14 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   table_->SetStatusBar(statusBar_);
   host_->SetEndHandControl(table_->EndHandButton());
   host_->OnQuit = [this] { QuitAtGameOver(); };
-  sound_ = std::make_unique<TSoundPlayer>(game_->Rng, ShareDirs());
+  // The sounds draw from their own generator: a sound picked at random must
+  // not change the cards the game deals next.
+  soundRng_.Seed(seed ^ 0x5eed5eedULL);
+  sound_ = std::make_unique<TSoundPlayer>(soundRng_, ShareDirs());
   sound_->Settings = ReadSoundSettings(*settings_, DefaultJukeboxDir(ShareDirs()));
   sound_->Events = LoadSoundEvents(*settings_);
-  events_.Subscribe(sound_.get());
+  soundsInTurn_ = std::make_unique<TSoundsInTurn>(*host_, *sound_);
+  events_.Subscribe(soundsInTurn_.get());
   host_->OnSendResult = [this](QWidget* dialog, const TResultMail& mail) {
     SendResultMail(dialog, mail, UrlOpener());
   };
@@ -158,7 +168,8 @@ TfmCanMain::~TfmCanMain() {
   // The connection ends while the windows it reports to still exist.
   network_.reset();
   networkWindows_.reset();
-  events_.Unsubscribe(sound_.get());
+  events_.Unsubscribe(soundsInTurn_.get());
+  soundsInTurn_.reset();
   sound_->Close();
   // The host and the table refer to the game; they go first.
   delete host_;
@@ -191,7 +202,11 @@ void TfmCanMain::CreateMenus() {
     a->setEnabled(true);
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
   connect(menu_.New1, &QAction::triggered, this, [this] {
-    if (MayAbandonComputerGame()) game_->NewGame();
+    TGame& g = *game_;
+    if (g.IsNetworkGame() && g.GameInProgress &&
+        !host_->MessageNow(TMessageKind::Confirmation, NewInNetworkGameText))
+      return;
+    if (MayAbandonComputerGame()) g.NewGame();
   });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
   connect(menu_.Save1, &QAction::triggered, this, &TfmCanMain::SaveGameCommand);
@@ -256,13 +271,13 @@ void TfmCanMain::tmSplashTimer() {
   ShowPictureErrors();
   // What went wrong with the folders so far, and from now on at once.
   storageAlerts_.SetTeller(
-      [this](const std::string& message) { host_->MessageBox(TMessageKind::Warning, message); });
+      [this](const std::string& message) { host_->MessageNow(TMessageKind::Warning, message); });
   OfferPlayerSelection();
   StartPlay();
 }
 
 void TfmCanMain::ShowFileMessage(const TFileResult& result) {
-  if (!result.Message.empty()) host_->MessageBox(result.Kind, result.Message);
+  if (!result.Message.empty()) host_->MessageNow(result.Kind, result.Message);
 }
 
 void TfmCanMain::StartPlay() {
@@ -284,7 +299,7 @@ void TfmCanMain::StartPlay() {
       file = plan.File;
       break;
     case net::TStartKind::MissingPartner:
-      host_->MessageBox(TMessageKind::Warning, std::string(net::InvitationMissingText));
+      host_->MessageNow(TMessageKind::Warning, std::string(net::InvitationMissingText));
       break;
     case net::TStartKind::Serve:
     case net::TStartKind::Connect:
@@ -355,13 +370,13 @@ bool TfmCanMain::MayAbandonComputerGame() {
   const TGame& g = *game_;
   // A network game asks its own question.
   if (g.IsNetworkGame() || !g.GameInProgress) return true;
-  return host_->MessageBox(TMessageKind::Confirmation, AbandonGameText);
+  return host_->MessageNow(TMessageKind::Confirmation, AbandonGameText);
 }
 
 void TfmCanMain::LoadGameCommand() {
   TGame& g = *game_;
   if (g.IsNetworkGame() && g.GameInProgress &&
-      !host_->MessageBox(TMessageKind::Confirmation, LoadInNetworkGameText))
+      !host_->MessageNow(TMessageKind::Confirmation, LoadInNetworkGameText))
     return;
   if (!MayAbandonComputerGame()) return;
   const QString file = AskFileName(this, false, {});
@@ -375,26 +390,40 @@ void TfmCanMain::LoadGameCommand() {
 void TfmCanMain::ContinueOpponentTurnLater() {
   // Not at once: a warning about the connection, posted by the same socket
   // event, opens first and is read before the computer moves.
-  constexpr int RetryMillis = 100;
-  QTimer::singleShot(RetryMillis, this, [this] {
-    // A reconnection under way keeps the turn for the partner.
-    if (network_ && network_->Session().ConnectionState != net::NotConnected) return;
-    if (game_->Busy() || QApplication::activeModalWidget() != nullptr)
-      ContinueOpponentTurnLater();  // looks again a moment later
-    else
-      game_->ContinueOpponentTurn();
-  });
+  continuePending_ = true;
+  QTimer::singleShot(0, this, &TfmCanMain::TryContinueOpponentTurn);
+}
+
+void TfmCanMain::TryContinueOpponentTurn() {
+  if (!continuePending_) return;
+  // A reconnection under way keeps the turn for the partner.
+  if (network_ && network_->Session().ConnectionState != net::NotConnected) {
+    continuePending_ = false;
+    return;
+  }
+  if (game_->Busy()) return;  // the queue's Idle comes back here
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    // Once the message is read.
+    connect(modal, &QObject::destroyed, this, &TfmCanMain::TryContinueOpponentTurn,
+            Qt::UniqueConnection);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      connect(dialog, &QDialog::finished, this, &TfmCanMain::TryContinueOpponentTurn,
+              Qt::QueuedConnection);
+    return;
+  }
+  continuePending_ = false;
+  game_->ContinueOpponentTurn();
 }
 
 void TfmCanMain::SaveGameCommand() {
   TGame& g = *game_;
   // Refusals come before the dialog, so nobody picks a file for nothing.
   if (g.PileTakingPending) {
-    host_->MessageBox(TMessageKind::Information, SaveWhileTakingText);
+    host_->MessageNow(TMessageKind::Information, SaveWhileTakingText);
     return;
   }
   if (!g.MeldCheckWithTopCard()) {
-    host_->MessageBox(TMessageKind::Information, SaveBadMeldText);
+    host_->MessageNow(TMessageKind::Information, SaveBadMeldText);
     return;
   }
   const std::string proposed =
@@ -526,7 +555,11 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   sound_->Settings.MusicOn = false;
   sound_->StopMusic();
   if (network_) network_->Link().Close();
-  if (!quitting_) events_.Sound(TSoundEvent::Exit, 0);
+  // Heard at once: the table will not play anything after this.
+  if (!quitting_) {
+    host_->Queue().Clear();
+    sound_->Sound(TSoundEvent::Exit, 0);
+  }
   CloseHelp();
   // Closed during the splash, the last session's game was never loaded and
   // stays for the next start.

@@ -13,6 +13,7 @@
 #include "app/match_event_hub.h"
 #include "app/menus.h"
 #include "engine/layout.h"
+#include "engine/random.h"
 #include "online/desktop_url_opener.h"
 #include "records/records.h"
 #include "storage/data_folder.h"
@@ -89,6 +90,7 @@ class TfmCanMain : public QMainWindow {
   // partner's turn, or a game saved in it was loaded), the computer takes
   // it over as soon as the engine is idle and no dialog waits.
   void ContinueOpponentTurnLater();
+  void TryContinueOpponentTurn();
   // The player ended the match: no automatic save from now on, and the
   // program ends without writing one.
   void QuitAtGameOver();
@@ -161,7 +163,10 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<IRecordsUi> recordsUi_;
   std::unique_ptr<TRecords> records_;
   std::unique_ptr<TGame> game_;
-  std::unique_ptr<TSoundPlayer> sound_;  // after game_: it draws from the game's generator
+  TRandom soundRng_;
+  std::unique_ptr<TSoundPlayer> sound_;
+  std::unique_ptr<IMatchEvents> soundsInTurn_;
+  bool continuePending_ = false;
   QTimer tmSplash_;
   QPointer<QWidget> splash_;
   TMainMenu menu_;

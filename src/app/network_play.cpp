@@ -80,7 +80,7 @@ void TNetworkPlay::StartConnection(const QString& address) {
 void TNetworkPlay::StopWaiting1Click() {
   if (connecting_) connecting_->tmTryConnect.stop();
   if (session_->NetConnected &&
-      !window_.Host()->MessageBox(TMessageKind::Confirmation, net::DisconnectQuestion))
+      !window_.Host()->MessageNow(TMessageKind::Confirmation, net::DisconnectQuestion))
     return;
   link_.Close();
   session_->Disconnect();
@@ -89,7 +89,7 @@ void TNetworkPlay::StopWaiting1Click() {
 
 bool TNetworkPlay::MayClose() {
   if (session_->ConnectionState != net::ConnectionEstablished) return true;
-  return window_.Host()->MessageBox(
+  return window_.Host()->MessageNow(
       TMessageKind::Confirmation,
       "You have a network game running. Are you sure you want to quit?");
 }

@@ -31,7 +31,7 @@ void TfmCanMain::OpenHighscores() {
 
 void TfmCanMain::OpenWinRatio() {
   if (!records_->Players.HasCurrent()) {
-    host_->MessageBox(TMessageKind::Information, TfmWinRatio::NoPlayersText);
+    host_->MessageNow(TMessageKind::Information, TfmWinRatio::NoPlayersText);
     return;
   }
   TfmWinRatio dialog(*settings_, records_->Players, this);

@@ -90,14 +90,9 @@ THit TGame::HitTest(int32_t x, int32_t y) const {
 namespace {
 // Runs the invariant check when a click or key has been handled, whichever
 // way the handler returns (the opponent's whole turn may have run inside).
-// Also marks the engine busy, so that a partner's message waits for the end
-// of the player's action.
 struct TActionCheck {
-  explicit TActionCheck(TGame& game) : Game(game) { ++Game.ActionDepth; }
-  ~TActionCheck() {
-    --Game.ActionDepth;
-    Game.CheckAfterAction();
-  }
+  explicit TActionCheck(TGame& game) : Game(game) {}
+  ~TActionCheck() { Game.CheckAfterAction(); }
   TGame& Game;
 };
 }  // namespace

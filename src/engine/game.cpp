@@ -99,13 +99,13 @@ int32_t TGame::PlayerMeldValue(bool allColumns) {
   return PlayerMeldValueOfTable(allColumns);
 }
 
-int32_t TGame::PlayerMeldValueOfTable(bool allColumns) const {
+int32_t PlayerMeldValueOfTable(const TGameState& s, const TLayout& layout, bool allColumns) {
   TCounts counts{};
-  CountByColumn(PlayerMelds, Layout, counts);
-  const TColumnOf columnOf(Layout);
+  CountByColumn(s.PlayerMelds, layout, counts);
+  const TColumnOf columnOf(layout);
   int32_t value = 0;
-  for (int i = 0; i < PlayerMelds.Count; ++i) {
-    const TCard& c = PlayerMelds.Cards[i];
+  for (int i = 0; i < s.PlayerMelds.Count; ++i) {
+    const TCard& c = s.PlayerMelds.Cards[i];
     if (IsRedThree(c.Code)) continue;
     if (!allColumns) {
       const int column = columnOf(c.X);

@@ -45,6 +45,18 @@ class IComputerPlayer {
   virtual void NewHand(TGame&) {}
 };
 
+// What "New Game" asks before it leaves a network match in progress.
+constexpr const char* NewInNetworkGameText =
+    "You have a network game running. Are you sure you want to start a new game?";
+
+// The opponent's row spreads wider while its cards are shown face up.
+inline int32_t OpponentCardStepOf(const TGameState& s) {
+  return s.OpponentCardsShown ? 12 : 10;
+}
+// The player's meld value as the table shows it: red threes never count;
+// unless allColumns, only columns of at least three cards do.
+int32_t PlayerMeldValueOfTable(const TGameState& s, const TLayout& layout, bool allColumns);
+
 // A pile of more cards than this is a "Take Huge Pile".
 constexpr int HugePile = 12;
 
@@ -114,15 +126,12 @@ class TGame : public TGameState {
   IComputerPlayer* Computer = nullptr;  // not owned; null: nobody plays the opponent
   std::string CurrentPlayerName;        // empty: "Player"
   std::string OpponentName;             // partner's name in a network game
-  uint8_t DispatchDeferred = 0;
 
   // Player controls.
   uint8_t MouseOption = 0;  // 0 single, 1 double right click
   int32_t LastRightClickIndex = -1;
   int32_t RightClickCount = 0;
   uint8_t KeyboardMode = 0;  // 0 meld, 1 discard, 2 add wildcard
-  uint8_t AnimationRunning = 0;
-  int32_t ActionDepth = 0;  // a click or key of the player is being handled
   uint8_t StatusHintShown = 0;
   std::string StatusText;  // what the status bar shows now
   bool StatusIsHint = false;
@@ -132,7 +141,7 @@ class TGame : public TGameState {
   std::vector<TCard> NextDeck;
 
   bool IsNetworkGame() const { return ComputerLevel == LevelNetwork; }
-  int32_t OpponentCardStep() const { return OpponentCardsShown ? 12 : 10; }
+  int32_t OpponentCardStep() const { return OpponentCardStepOf(*this); }
   std::string PlayerDisplayName() const;
   std::string OpponentDisplayName() const;  // "Computer" or the partner's name
 
@@ -149,7 +158,9 @@ class TGame : public TGameState {
   // The player's meld value without touching any counter: what painting and
   // the status bar show. Red threes never count; unless allColumns, only
   // columns of at least three cards do.
-  int32_t PlayerMeldValueOfTable(bool allColumns = false) const;
+  int32_t PlayerMeldValueOfTable(bool allColumns = false) const {
+    return canasta::PlayerMeldValueOfTable(*this, Layout, allColumns);
+  }
   int32_t OpponentMeldValueOfTable() const;  // sum over OpponentMelds, red threes excluded
   void TakeTurnSnapshot();
   void RestoreTurnSnapshot();
@@ -232,14 +243,11 @@ class TGame : public TGameState {
   // from where the partner stood. False when there is nothing to take over
   // or the engine is busy (try again once it is idle).
   bool ContinueOpponentTurn();
-  // Set while the computer plays a turn, which pauses and animates in
-  // between its moves: nothing may start another turn meanwhile.
-  bool ComputerMoving = false;
-  // Something runs in the engine (a click, an animation, an undo, the end of
-  // a hand, a computer turn): what comes from outside waits until it is done.
-  bool Busy() const {
-    return ComputerMoving || ActionDepth > 0 || AnimationRunning || UndoRunning || DispatchDeferred;
-  }
+  // The table is still showing what the last operations did, or the match
+  // waits for the answer whether to play on: what comes from outside (a
+  // click, the partner's message, the computer's turn) waits until then.
+  // Operations themselves never wait, so nothing runs inside one another.
+  bool Busy() const { return AwaitingPlayOn || Host.Presenting(); }
   void PlayComputerTurn();
   // Run after every meld while PileTakingPending is set.
   void CompletePileTaking();
@@ -269,6 +277,10 @@ class TGame : public TGameState {
 
   // --- end of hand (scoring.cpp) ---
   bool CheckEndOfHand();
+  // The answer to "Game Over" when the host gives it later: play on (the
+  // next hand is dealt) or not (the host is told to quit).
+  void AnswerPlayOn(bool playOn);
+  bool AwaitingPlayOn = false;
   std::pair<int32_t, int32_t> ScoreHand();
   TScoreTable ScoreSide(TSide side) const;
   static std::string Verdict(int32_t difference, const std::string& player,
@@ -286,7 +298,6 @@ class TGame : public TGameState {
   void UndoAll();
   void UndoTakingPile();
   std::vector<TUndoEntry> UndoStack;  // newest at the back
-  bool UndoRunning = false;           // an undo is animating; further undo waits
 
   // --- player controls (controller.cpp) ---
   THit HitTest(int32_t x, int32_t y) const;
@@ -314,6 +325,16 @@ class TGame : public TGameState {
 
   // Reports a local move for the network partner; nothing against the computer.
   void ReportMove(const TMove& move);
+
+ private:
+  // The hand totals and the match's difference kept for the deal that
+  // follows the answer whether to play on.
+  struct TPlayOn {
+    int32_t PlayerTotal = 0, OpponentTotal = 0, Difference = 0;
+  };
+  TPlayOn PlayOnPending_;
+  void DealNextHand();
+  bool computerTurnRunning_ = false;
 };
 
 }  // namespace canasta

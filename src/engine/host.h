@@ -2,6 +2,12 @@
 // and dialogs. What the rest of the program must hear about (moves, deals,
 // results, sounds) goes out through IMatchEvents instead. The Qt window
 // implements this; tests and the headless tools use a recording host.
+//
+// No call waits for the screen: the engine has changed its state before it
+// asks for a picture, and the host shows the requests in order, later if it
+// likes (the window queues them and plays them with timers). The one
+// question the engine asks, whether to play on after a match, may be
+// answered later through TGame::AnswerPlayOn.
 #pragma once
 
 #include <array>
@@ -20,8 +26,7 @@ class IHost {
  public:
   virtual ~IHost() = default;
 
-  // Moves a card picture in a straight line and blocks until it arrives;
-  // player input is ignored meanwhile.
+  // Moves a card picture in a straight line to where the engine has put it.
   virtual void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
                                 int32_t toY) = 0;
   virtual void Pause(int32_t milliseconds) = 0;
@@ -29,16 +34,14 @@ class IHost {
   virtual void RepaintAll() = 0;
   virtual void SetBusyCursor(bool busy) = 0;
 
-  // Confirmation returns true for Yes; the other kinds return true after OK.
-  virtual bool MessageBox(TMessageKind kind, const std::string& text) = 0;
-  // nullopt when cancelled.
-  virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
-                                              const std::string& proposed) = 0;
+  // A notice to be read (never a question: the engine asks nothing here).
+  virtual void MessageBox(TMessageKind kind, const std::string& text) = 0;
 
   // "Scoring Results" with its "Details >>" view of both six-row tables.
   virtual void ShowScoring(const THandResult& hand) = 0;
-  // "Game Over": true for Yes / OK (play on), false for No.
-  virtual bool ShowGameOver(const TMatchResult& match) = 0;
+  // "Game Over": true for Yes / OK (play on), false for No; nullopt when the
+  // answer comes later, through TGame::AnswerPlayOn.
+  virtual std::optional<bool> ShowGameOver(const TMatchResult& match) = 0;
 
   // Status bar: the phase text in normal type, or a hint in red bold with a beep.
   virtual void ShowStatus(const std::string& text, bool hint) = 0;
@@ -49,6 +52,10 @@ class IHost {
 
   // The end of a match where the player chose not to play on: the program ends.
   virtual void Quit() = 0;
+
+  // Still showing what the engine asked for: what comes from outside (a
+  // click, the partner's message, the computer's next turn) waits.
+  virtual bool Presenting() const { return false; }
 };
 
 // A host that shows nothing and waits for nothing: OK to every message, no
@@ -61,13 +68,9 @@ class TSilentHost : public IHost {
   void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
   void RepaintAll() override {}
   void SetBusyCursor(bool) override {}
-  bool MessageBox(TMessageKind, const std::string&) override { return true; }
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string&) override {
-    return std::nullopt;
-  }
+  void MessageBox(TMessageKind, const std::string&) override {}
   void ShowScoring(const THandResult&) override {}
-  bool ShowGameOver(const TMatchResult&) override { return false; }
+  std::optional<bool> ShowGameOver(const TMatchResult&) override { return false; }
   void ShowStatus(const std::string&, bool) override {}
   void SetRulesMenuHint(const std::string&) override {}
   void SetUndoEnabled(bool) override {}

@@ -8,18 +8,9 @@ namespace {
 
 constexpr int32_t MatchTarget = 5000;
 
-// Defers network messages while a hand's end is processed; cleared on every
-// way out.
-struct TDeferDispatch {
-  explicit TDeferDispatch(uint8_t& flag) : Flag(flag) { Flag = 1; }
-  ~TDeferDispatch() { Flag = 0; }
-  uint8_t& Flag;
-};
-
 }  // namespace
 
 bool TGame::CheckEndOfHand() {
-  TDeferDispatch defer(DispatchDeferred);
   const int32_t needed = Rules.NumberOfCanastas;
   const bool over = (PlayerHand.Count == 0 && PlayerMeldStatus.Canastas >= needed) ||
                     (OpponentHand.Count == 0 && OpponentMeldStatus.Canastas >= needed) ||
@@ -31,6 +22,7 @@ bool TGame::CheckEndOfHand() {
             : OpponentHand.Count == 0 ? WentOutOpponent
                                       : WentOutNobody;
   const auto [playerTotal, opponentTotal] = ScoreHand();
+  PlayOnPending_ = {playerTotal, opponentTotal, 0};
 
   if (PlayerScore >= MatchTarget || OpponentScore >= MatchTarget) {
     const int32_t difference = PlayerScore - OpponentScore;
@@ -46,25 +38,42 @@ bool TGame::CheckEndOfHand() {
     match.Network = IsNetworkGame();
     match.Level = ComputerLevel;
     Events->MatchEnded(match);
-    const bool playOn = Host.ShowGameOver(match);
+    PlayOnPending_.Difference = difference;
+    const std::optional<bool> playOn = Host.ShowGameOver(match);
     PlayerScore = 0;
     OpponentScore = 0;
     GameInProgress = 0;
     if (!playOn) {
-      // The program ends; with no game in progress the exit leaves no
-      // automatic save behind.
-      Host.Quit();
+      // The window asks the player and answers through AnswerPlayOn.
+      AwaitingPlayOn = true;
       return true;
     }
-    if (difference >= 0) ReportMove(moves::NewGame{});
+    AnswerPlayOn(*playOn);
+    return true;
   }
+  DealNextHand();
+  return true;
+}
 
+void TGame::AnswerPlayOn(bool playOn) {
+  AwaitingPlayOn = false;
+  if (!playOn) {
+    // The program ends; with no game in progress the exit leaves no
+    // automatic save behind.
+    Host.Quit();
+    return;
+  }
+  if (PlayOnPending_.Difference >= 0) ReportMove(moves::NewGame{});
+  DealNextHand();
+}
+
+void TGame::DealNextHand() {
   // Against the computer the next hand follows at once; in a network game
   // the side with the higher hand total deals (the server on a tie).
+  const auto [playerTotal, opponentTotal, difference] = PlayOnPending_;
   if (!IsNetworkGame() || playerTotal > opponentTotal ||
       (playerTotal == opponentTotal && NetServer))
     DealHand(false);
-  return true;
 }
 
 std::pair<int32_t, int32_t> TGame::ScoreHand() {

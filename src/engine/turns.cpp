@@ -24,11 +24,7 @@ void RepaintPiles(TGame& g) {
 }  // namespace
 
 void TGame::NewGame() {
-  if (IsNetworkGame() && GameInProgress &&
-      !Host.MessageBox(TMessageKind::Confirmation,
-                       "You have a network game running. Are you sure you want to start a new "
-                       "game?"))
-    return;
+  AwaitingPlayOn = false;
   PlayerScore = 0;
   OpponentScore = 0;
   ReportMove(moves::NewGame{});
@@ -503,16 +499,17 @@ void TGame::StartOpponentTurn() {
 }
 
 void TGame::PlayComputerTurn() {
-  const bool outer = !ComputerMoving;
-  ComputerMoving = true;
+  // A turn of the next hand may run inside this one (dealt at its end);
+  // nothing else may start one meanwhile.
+  const bool outer = !computerTurnRunning_;
+  computerTurnRunning_ = true;
   Computer->ComputerTurn(*this);
-  // A turn of the next hand may run inside this one (dealt at its end).
-  if (outer) ComputerMoving = false;
+  if (outer) computerTurnRunning_ = false;
 }
 
 bool TGame::ContinueOpponentTurn() {
   if (IsNetworkGame() || !Computer || !OpponentsTurn || TurnPhase != PhaseOpponent) return false;
-  if (Busy()) return false;
+  if (Busy() || computerTurnRunning_) return false;
   PlayComputerTurn();
   return true;
 }

@@ -25,8 +25,7 @@ void TGame::ClearUndo() {
 }
 
 void TGame::UndoMeld() {
-  if (AnimationRunning || UndoRunning || UndoStack.empty()) return;
-  UndoRunning = true;
+  if (UndoStack.empty()) return;
   TUndoEntry entry;
   PopUndo(entry);
   const TCard& undone = entry.Card;
@@ -42,7 +41,6 @@ void TGame::UndoMeld() {
   }
   if (index < 0) {  // cannot happen while the stack and the table agree
     if (UndoStack.empty()) Host.SetUndoEnabled(false);
-    UndoRunning = false;
     return;
   }
 
@@ -77,11 +75,10 @@ void TGame::UndoMeld() {
 
   if (UndoStack.empty()) Host.SetUndoEnabled(false);
   ReportMove(moves::Undo{static_cast<uint8_t>(column), card.Code});
-  UndoRunning = false;
 }
 
 void TGame::UndoAll() {
-  while (!UndoStack.empty() && !AnimationRunning && !UndoRunning) UndoMeld();
+  while (!UndoStack.empty()) UndoMeld();
 }
 
 void TGame::UndoTakingPile() {

@@ -77,9 +77,12 @@ std::string RecordingHost::NextAnswer(const std::string& fallback) {
   return a;
 }
 
-bool RecordingHost::MessageBox(TMessageKind kind, const std::string& text) {
+void RecordingHost::MessageBox(TMessageKind kind, const std::string& text) {
   Note(std::string("message ") + KindName(kind) + ": " + text);
-  if (kind != TMessageKind::Confirmation) return true;
+}
+
+bool RecordingHost::Ask(const std::string& text) {
+  MessageBox(TMessageKind::Confirmation, text);
   return NextAnswer("yes") != "no";
 }
 
@@ -97,7 +100,7 @@ void RecordingHost::ShowScoring(const THandResult& hand) {
        std::to_string(hand.Opponent[RowTotal].Value));
 }
 
-bool RecordingHost::ShowGameOver(const TMatchResult& match) {
+std::optional<bool> RecordingHost::ShowGameOver(const TMatchResult& match) {
   Note("gameover " + std::to_string(match.PlayerScore) + " " + std::to_string(match.OpponentScore) +
        ": " + match.Verdict);
   return NextAnswer("yes") != "no";

@@ -31,6 +31,9 @@ class RecordingHost : public IHost, public IMatchEvents {
   bool EndHandVisible = false, EndHandEnabled = false;
   int Animations = 0;
   bool QuitRequested = false;
+  // Set by a test: the host is still showing earlier requests (the engine is busy).
+  bool Showing = false;
+  bool Presenting() const override { return Showing; }
 
   void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
                         int32_t toY) override;
@@ -38,11 +41,15 @@ class RecordingHost : public IHost, public IMatchEvents {
   void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void RepaintAll() override;
   void SetBusyCursor(bool) override {}
-  bool MessageBox(TMessageKind kind, const std::string& text) override;
-  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
-                                      const std::string& proposed) override;
+  void MessageBox(TMessageKind kind, const std::string& text) override;
   void ShowScoring(const THandResult& hand) override;
-  bool ShowGameOver(const TMatchResult& match) override;
+  std::optional<bool> ShowGameOver(const TMatchResult& match) override;
+
+  // The questions the tools' own commands ask (never the engine): a Yes/No
+  // recorded as a confirmation message, and an input box.
+  bool Ask(const std::string& text);
+  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                      const std::string& proposed);
   void ShowStatus(const std::string& text, bool hint) override;
   void SetRulesMenuHint(const std::string& hint) override { RulesMenuHint = hint; }
   void SetUndoEnabled(bool enabled) override { UndoEnabled = enabled; }

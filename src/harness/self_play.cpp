@@ -43,12 +43,11 @@ class TSelfPlayHost : public TSilentHost {
   void Pause(int32_t) override { Painted(); }
   void RepaintArea(int32_t, int32_t, int32_t, int32_t) override { Painted(); }
   void RepaintAll() override { Painted(); }
-  bool MessageBox(TMessageKind, const std::string& text) override {
+  void MessageBox(TMessageKind, const std::string& text) override {
     if (text == "The computer passes the discard.") ++Result->ComputerPasses;
     if (text == "Meld error: Wildcard not found.") ++Result->WildcardErrors;
-    return true;
   }
-  bool ShowGameOver(const TMatchResult& match) override {
+  std::optional<bool> ShowGameOver(const TMatchResult& match) override {
     MatchOver = true;
     PlayerScore = match.PlayerScore;
     OpponentScore = match.OpponentScore;

@@ -7,7 +7,6 @@ namespace canasta::net {
 namespace {
 
 // Checks again for queued messages while the engine is busy.
-constexpr int DispatchRetryMs = 50;
 // What one turn of the event loop reads and applies at most, so that a
 // flood never keeps the window from answering; the rest waits in the
 // socket, whose buffer is bounded too (the sender then has to wait).
@@ -44,9 +43,6 @@ uint16_t ConnectionPort() {
 }
 
 TTcpLink::TTcpLink() {
-  dispatchTimer_.setSingleShot(true);
-  dispatchTimer_.setInterval(DispatchRetryMs);
-  QObject::connect(&dispatchTimer_, &QTimer::timeout, &context_, [this] { DispatchSoon(); });
   handshakeTimer_.setSingleShot(true);
   QObject::connect(&handshakeTimer_, &QTimer::timeout, &context_, [this] {
     if (session_) session_->HandshakeTimedOut();
@@ -143,10 +139,9 @@ void TTcpLink::PostDispatch() {
 void TTcpLink::DispatchSoon() {
   dispatchPosted_ = false;
   if (!session_ || !session_->Dispatch(MaxDispatchPerTurn)) return;
-  if (session_->EngineBusy())
-    dispatchTimer_.start();
-  else
-    PostDispatch();  // the turn's share is done; the rest after the window's events
+  // The turn's share is done; the rest after the window's events, or once
+  // the engine is idle again (EngineIdle).
+  if (!session_->EngineBusy()) PostDispatch();
 }
 
 void TTcpLink::SocketError(QAbstractSocket::SocketError error, const QString& text) {

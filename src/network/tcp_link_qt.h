@@ -33,8 +33,11 @@ class TTcpLink : public ILink {
   void Close() override;
   void DropConnection() override;
 
-  // Runs queued messages now or, while the engine is busy, a little later.
+  // Runs queued messages now; while the engine is busy they wait for EngineIdle.
   void DispatchSoon();
+  // The engine has caught up (the table has shown everything): messages
+  // that waited are applied.
+  void EngineIdle() { PostDispatch(); }
   // How often a client connect was started (a waiting client retries).
   int ConnectAttempts() const { return connectAttempts_; }
 
@@ -53,7 +56,6 @@ class TTcpLink : public ILink {
   QPointer<QTcpSocket> partner_;  // the server's one accepted connection
   QTcpSocket client_;
   QString address_;
-  QTimer dispatchTimer_;
   QTimer handshakeTimer_;
   bool readPosted_ = false;
   bool dispatchPosted_ = false;

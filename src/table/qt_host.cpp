@@ -4,9 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QRegion>
 #include <cmath>
@@ -16,62 +13,6 @@
 #include "table/status_bar.h"
 
 namespace canasta {
-namespace {
-
-// Swallows the player's input while the window thread is blocked by an
-// animation or a pause, so that nothing clicked meanwhile acts later.
-class TInputBlocker : public QObject {
- public:
-  TInputBlocker() { qApp->installEventFilter(this); }
-  ~TInputBlocker() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::Shortcut:
-      case QEvent::ShortcutOverride:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-        // A message that opened in the middle of a move must still be
-        // answerable; while it is open Qt keeps the input from the table.
-        return QApplication::activeModalWidget() == nullptr;
-      case QEvent::Close:
-        // Closing the window in the middle of a move would tear the game
-        // state down under the running engine call.
-        return watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
-               watched != QApplication::activeModalWidget() && event->spontaneous();
-      default:
-        return false;
-    }
-  }
-};
-
-bool WaitCursorShown() {
-  const QCursor* c = QApplication::overrideCursor();
-  return c && c->shape() == Qt::WaitCursor;
-}
-
-// Shows the hourglass unless it is shown already; restores it when done.
-class TWaitCursor {
- public:
-  TWaitCursor() : changed_(!WaitCursorShown()) {
-    if (changed_) QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~TWaitCursor() {
-    if (changed_) QApplication::restoreOverrideCursor();
-  }
-
- private:
-  bool changed_;
-};
-
-}  // namespace
-
 int VirtualKey(int qtKey) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return keys::F1 + (qtKey - Qt::Key_F1);
   if (qtKey == Qt::Key_Escape) return keys::Escape;
@@ -99,6 +40,8 @@ TQtHost::TQtHost(QWidget* table, TStatusBar* status)
   connect(&tmWhoseTurn_, &QTimer::timeout, this, [this] {
     if (notice_) notice_->close();
   });
+  tmStep_.setObjectName("tmCardStep");
+  connect(&tmStep_, &QTimer::timeout, this, &TQtHost::AnimationStep);
 }
 
 TQtHost::~TQtHost() {
@@ -115,13 +58,17 @@ int TQtHost::AnimationSteps(int32_t dx, int32_t dy, int speed) {
   return static_cast<int>(std::lround(distance / (speed * 4 + 1)));
 }
 
-void TQtHost::BlockingWait(int ms) {
-  TInputBlocker blocker;
-  ++blockDepth_;
-  QEventLoop loop;
-  QTimer::singleShot(std::max(ms, 0), &loop, &QEventLoop::quit);
-  loop.exec();
-  --blockDepth_;
+void TQtHost::Push(TShowQueue::TPlay play) {
+  std::shared_ptr<const TShownTable> table;
+  if (game_) table = std::make_shared<const TShownTable>(*game_);
+  queue_.Push(std::move(table), std::move(play));
+}
+
+void TQtHost::Later(std::function<void()> f) {
+  Push([f = std::move(f)] {
+    f();
+    return TShowQueue::TWait{};
+  });
 }
 
 void TQtHost::ShowMoving(const QPixmap& picture, QPoint at) {
@@ -139,146 +86,217 @@ void TQtHost::MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, 
 
 void TQtHost::MoveCardAnimatedEx(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
                                  int32_t toY, bool highlight) {
-  if (animating_) return;  // no nested animations
-  animating_ = true;
-  if (game_) game_->AnimationRunning = 1;
-  TWaitCursor cursor;
-  lastPath_.clear();
+  Push([=, this] {
+    Animate(card, QPoint(fromX, fromY), QPoint(toX, toY), highlight);
+    return TShowQueue::TWait{0, true, true};
+  });
+}
 
+void TQtHost::Animate(const TCard& card, QPoint from, QPoint to, bool highlight) {
   static const QPixmap none;
-  const QPixmap& picture = pictures_ ? pictures_(card.Code - 1) : none;
-  if (CardMovement) {
-    const int32_t dx = toX - fromX, dy = toY - fromY;
-    const int n = AnimationSteps(dx, dy, CardSpeed);
-    if (n > 0) {
-      TInputBlocker blocker;
-      ++blockDepth_;
-      double x = fromX, y = fromY;
-      for (int i = 0; i < n; ++i) {
-        const QPoint at(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-        lastPath_.push_back(at);
-        ShowMoving(picture, at);
-        QElapsedTimer step;
-        step.start();
-        do {
-          QCoreApplication::processEvents(QEventLoop::AllEvents, StepMillis);
-        } while (step.elapsed() < StepMillis);
-        x += double(dx) / n;
-        y += double(dy) / n;
-      }
-      --blockDepth_;
-    }
+  TMovement& m = movement_;
+  m.Picture = pictures_ ? pictures_(card.Code - 1) : none;
+  m.From = from;
+  m.To = to;
+  m.Highlight = highlight;
+  m.X = from.x();
+  m.Y = from.y();
+  m.Done = 0;
+  m.Steps = CardMovement ? AnimationSteps(to.x() - from.x(), to.y() - from.y(), CardSpeed) : 0;
+  if (m.Steps > 0) {
+    m.Dx = double(to.x() - from.x()) / m.Steps;
+    m.Dy = double(to.y() - from.y()) / m.Steps;
   }
-  if (highlight) {
-    ShowMoving(HighlightedPicture(picture), QPoint(toX, toY));
-    Pause(HighlightMillis);
-    ShowMoving(picture, QPoint(toX, toY));
+  lastPath_.clear();
+  AnimationStep();
+  if (m.Steps > 0) tmStep_.start(StepMillis);
+}
+
+void TQtHost::AnimationStep() {
+  TMovement& m = movement_;
+  if (m.Done < m.Steps) {
+    const QPoint at(static_cast<int>(std::lround(m.X)), static_cast<int>(std::lround(m.Y)));
+    lastPath_.push_back(at);
+    ShowMoving(m.Picture, at);
+    m.X += m.Dx;
+    m.Y += m.Dy;
+    ++m.Done;
+    return;
   }
+  tmStep_.stop();
+  if (m.Highlight) {
+    // The card flashes darker at its end point before it settles.
+    m.Highlight = false;
+    ShowMoving(HighlightedPicture(m.Picture), m.To);
+    QTimer::singleShot(HighlightMillis, this, [this] { EndAnimation(); });
+    return;
+  }
+  EndAnimation();
+}
+
+void TQtHost::EndAnimation() {
+  const TMovement& m = movement_;
   moving_->hide();
   // The card now lies where the engine stored it: show both ends at once,
   // as the moving picture only ever exposed parts of them.
-  QSize size = picture.deviceIndependentSize().toSize();
-  if (size.isEmpty() && game_) size = QSize(game_->Layout.CardWidth, game_->Layout.CardHeight);
-  table_->repaint(QRegion(QRect(QPoint(fromX, fromY), size)) +
-                  QRegion(QRect(QPoint(toX, toY), size)));
-  if (game_) game_->AnimationRunning = 0;
-  animating_ = false;
+  QSize size = m.Picture.deviceIndependentSize().toSize();
+  if (size.isEmpty()) {
+    if (const TShownTable* shown = Shown())
+      size = QSize(shown->Layout.CardWidth, shown->Layout.CardHeight);
+  }
+  table_->repaint(QRegion(QRect(m.From, size)) + QRegion(QRect(m.To, size)));
+  queue_.Resume();
 }
 
 void TQtHost::Pause(int32_t milliseconds) {
   if (milliseconds <= 0) return;
-  TWaitCursor cursor;
-  BlockingWait(milliseconds);
+  Push([milliseconds] { return TShowQueue::TWait{milliseconds, false, true}; });
 }
 
 void TQtHost::RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) {
-  table_->repaint(left, top, width, height);
+  Push([=, this] {
+    table_->repaint(left, top, width, height);
+    return TShowQueue::TWait{};
+  });
 }
 
 void TQtHost::RepaintAll() {
-  table_->repaint();
+  Push([this] {
+    table_->repaint();
+    return TShowQueue::TWait{};
+  });
 }
 
 void TQtHost::SetBusyCursor(bool busy) {
-  if (busy) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ++busyDepth_;
-  } else if (busyDepth_ > 0) {
-    QApplication::restoreOverrideCursor();
-    --busyDepth_;
-  }
+  Push([this, busy] {
+    if (busy) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      ++busyDepth_;
+    } else if (busyDepth_ > 0) {
+      QApplication::restoreOverrideCursor();
+      --busyDepth_;
+    }
+    return TShowQueue::TWait{};
+  });
 }
 
-bool TQtHost::MessageBox(TMessageKind kind, const std::string& text) {
-  QWidget* parent = table_->window();
-  const QString t = QString::fromStdString(text);
+namespace {
+
+struct TMessageLook {
+  QMessageBox::Icon Icon;
+  const char* Title;
+};
+
+TMessageLook LookOf(TMessageKind kind) {
   switch (kind) {
     case TMessageKind::Warning:
-      QMessageBox::warning(parent, "Warning", t);
-      return true;
+      return {QMessageBox::Warning, "Warning"};
     case TMessageKind::Information:
-      QMessageBox::information(parent, "Information", t);
-      return true;
+      return {QMessageBox::Information, "Information"};
     case TMessageKind::Confirmation:
-      return QMessageBox::question(parent, "Confirm", t, QMessageBox::Yes | QMessageBox::No) ==
-             QMessageBox::Yes;
+      return {QMessageBox::Question, "Confirm"};
     case TMessageKind::Error:
-      QMessageBox::critical(parent, "Error", t);
-      return true;
+      break;
   }
-  return true;
+  return {QMessageBox::Critical, "Error"};
 }
 
-std::optional<std::string> TQtHost::InputBox(const std::string& caption, const std::string& prompt,
-                                             const std::string& proposed) {
-  QInputDialog dialog(table_->window());
-  dialog.setWindowTitle(QString::fromStdString(caption));
-  dialog.setLabelText(QString::fromStdString(prompt));
-  dialog.setTextValue(QString::fromStdString(proposed));
-  KeepTitleWhole(dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.textValue().toStdString();
+}  // namespace
+
+bool TQtHost::MessageNow(TMessageKind kind, const std::string& text) {
+  const TMessageLook look = LookOf(kind);
+  QMessageBox box(
+      look.Icon, look.Title, QString::fromStdString(text),
+      kind == TMessageKind::Confirmation ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+      table_->window());
+  const int answer = box.exec();
+  return kind != TMessageKind::Confirmation || answer == QMessageBox::Yes;
 }
 
-void TQtHost::TurnOpponentHand(bool faceUp) {
-  if (!game_) return;
-  TCardPile& hand = game_->OpponentHand;
-  if (faceUp) {
-    savedFaceUp_.clear();
-    for (int i = 0; i < hand.Count; ++i) {
-      savedFaceUp_.push_back(hand.Cards[i].FaceUp);
-      hand.Cards[i].FaceUp = 1;
-    }
-  } else {
-    for (int i = 0; i < hand.Count && i < int(savedFaceUp_.size()); ++i)
-      hand.Cards[i].FaceUp = savedFaceUp_[i];
-    savedFaceUp_.clear();
-  }
-  RepaintAll();
+void TQtHost::MessageBox(TMessageKind kind, const std::string& text) {
+  Push([=, this] {
+    OpenMessage(kind, text);
+    return TShowQueue::TWait{0, true, false};
+  });
+}
+
+void TQtHost::OpenMessage(TMessageKind kind, const std::string& text) {
+  const TMessageLook look = LookOf(kind);
+  auto* box = new QMessageBox(look.Icon, look.Title, QString::fromStdString(text), QMessageBox::Ok,
+                              table_->window());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  connect(box, &QDialog::finished, this, [this] { queue_.Resume(); });
+  box->open();
 }
 
 void TQtHost::ShowScoring(const THandResult& hand) {
-  TfmScoring dialog(hand, table_->window());
-  // Against the computer its hand is shown while the details are open.
-  const bool turn = !hand.Network && game_ && !game_->OpponentCardsShown;
-  if (turn) dialog.OnDetails = [this](bool open) { TurnOpponentHand(open); };
-  dialog.exec();
+  Push([=, this] {
+    OpenScoring(hand);
+    return TShowQueue::TWait{0, true, false};
+  });
 }
 
-bool TQtHost::ShowGameOver(const TMatchResult& match) {
-  TfmGameOver dialog(match, table_->window());
-  dialog.OnSendResult = [this, &dialog] {
-    if (OnSendResult) OnSendResult(&dialog, dialog.ResultMail());
+void TQtHost::OpenScoring(const THandResult& hand) {
+  auto* dialog = new TfmScoring(hand, table_->window());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::ApplicationModal);
+  // Against the computer its hand is shown while the details are open.
+  const TShownTable* shown = Shown();
+  if (!hand.Network && shown && !shown->State.OpponentCardsShown) {
+    auto asDealt = std::make_shared<const TShownTable>(*shown);
+    auto faceUp = std::make_shared<TShownTable>(*shown);
+    TCardPile& cards = faceUp->State.OpponentHand;
+    for (int i = 0; i < cards.Count; ++i) cards.Cards[i].FaceUp = 1;
+    dialog->OnDetails = [this, asDealt, faceUp](bool open) {
+      queue_.ReplaceShown(open ? std::shared_ptr<const TShownTable>(faceUp) : asDealt);
+      table_->repaint();
+    };
+  }
+  connect(dialog, &QDialog::finished, this, [this] { queue_.Resume(); });
+  dialog->open();
+}
+
+std::optional<bool> TQtHost::ShowGameOver(const TMatchResult& match) {
+  Push([=, this] {
+    OpenGameOver(match);
+    return TShowQueue::TWait{0, true, false};
+  });
+  return std::nullopt;
+}
+
+void TQtHost::OpenGameOver(const TMatchResult& match) {
+  auto* dialog = new TfmGameOver(match, table_->window());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->OnSendResult = [this, dialog] {
+    if (OnSendResult) OnSendResult(dialog, dialog->ResultMail());
   };
-  const bool yes = dialog.exec() == QDialog::Accepted;
-  return yes || match.Network;
+  const bool network = match.Network;
+  connect(dialog, &QDialog::finished, this, [this, network](int result) {
+    // The answer is a move of its own; what it deals joins the queue
+    // behind this dialog.
+    if (game_) game_->AnswerPlayOn(result == QDialog::Accepted || network);
+    queue_.Resume();
+  });
+  dialog->open();
 }
 
 void TQtHost::ShowStatus(const std::string& text, bool hint) {
-  if (status_) status_->ShowText(QString::fromStdString(text), hint);
+  Push([=, this] {
+    if (status_) status_->ShowText(QString::fromStdString(text), hint);
+    return TShowQueue::TWait{};
+  });
 }
 
 void TQtHost::SetRulesMenuHint(const std::string& hint) {
+  Push([=, this] {
+    ShowRulesMenuHint(hint);
+    return TShowQueue::TWait{};
+  });
+}
+
+void TQtHost::ShowRulesMenuHint(const std::string& hint) {
   if (!rules_) return;
   // "short|long": the status bar shows the part after the bar.
   QString tip = QString::fromStdString(hint);
@@ -287,17 +305,31 @@ void TQtHost::SetRulesMenuHint(const std::string& hint) {
 }
 
 void TQtHost::SetUndoEnabled(bool enabled) {
-  if (undoMeld_) undoMeld_->setEnabled(enabled);
-  if (undoAll_) undoAll_->setEnabled(enabled);
+  Push([=, this] {
+    if (undoMeld_) undoMeld_->setEnabled(enabled);
+    if (undoAll_) undoAll_->setEnabled(enabled);
+    return TShowQueue::TWait{};
+  });
 }
 
 void TQtHost::SetEndHandButton(bool visible, bool enabled) {
-  if (!endHand_) return;
-  endHand_->setVisible(visible);
-  endHand_->setEnabled(enabled);
+  Push([=, this] {
+    if (endHand_) {
+      endHand_->setVisible(visible);
+      endHand_->setEnabled(enabled);
+    }
+    return TShowQueue::TWait{};
+  });
 }
 
 void TQtHost::ShowWhoDrawsFirst(const std::string& text) {
+  Push([=, this] {
+    OpenWhoDrawsFirst(text);
+    return TShowQueue::TWait{};
+  });
+}
+
+void TQtHost::OpenWhoDrawsFirst(const std::string& text) {
   // A notice still shown from the previous hand closes first.
   if (notice_) notice_->close();
   tmWhoseTurn_.stop();
@@ -322,11 +354,13 @@ void TQtHost::ShowWhoDrawsFirst(const std::string& text) {
 }
 
 void TQtHost::Quit() {
-  if (OnQuit) {
-    OnQuit();
-  } else {
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-  }
+  Push([this] {
+    if (OnQuit)
+      OnQuit();
+    else
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return TShowQueue::TWait{};
+  });
 }
 
 }  // namespace canasta

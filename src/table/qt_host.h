@@ -1,6 +1,7 @@
-// The engine's host in the Qt program: card animation and pauses that block
-// the window thread while still painting, repaints of the table, the status
-// bar, message boxes, the scoring dialogs and the who-draws-first notice.
+// The engine's host in the Qt program: every request of the engine (card
+// movements, pauses, repaints, the status bar, notices, the scoring dialogs,
+// the who-draws-first notice) joins the show queue with the table as it then
+// stood, and is played from there with timers once the engine call returns.
 #pragma once
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 
 #include "engine/game.h"
 #include "online/result_mail.h"
+#include "table/show_queue.h"
 #include "table/table_painter.h"
 
 namespace canasta {
@@ -58,7 +60,15 @@ class TQtHost : public QObject, public IHost {
   const std::vector<QPoint>& LastPath() const { return lastPath_; }
   // The picture and style the moving card is shown with now (tests).
   const QLabel* MovingCard() const { return moving_; }
-  bool Blocking() const { return blockDepth_ > 0; }
+
+  // The queue of what is still to be shown, and the table to paint now.
+  TShowQueue& Queue() { return queue_; }
+  const TShownTable* Shown() const { return queue_.Shown(); }
+  // Runs f in its turn among the engine's requests (a sound with its move).
+  void Later(std::function<void()> f);
+  // The window's own commands ask and tell at once, outside any engine call:
+  // true for Yes (a confirmation) or after OK.
+  bool MessageNow(TMessageKind kind, const std::string& text);
 
   std::function<void()> OnQuit;
   // "Send &Result" in the end-of-match dialog of a network game: the dialog
@@ -72,26 +82,32 @@ class TQtHost : public QObject, public IHost {
   void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void RepaintAll() override;
   void SetBusyCursor(bool busy) override;
-  bool MessageBox(TMessageKind kind, const std::string& text) override;
-  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
-                                      const std::string& proposed) override;
+  void MessageBox(TMessageKind kind, const std::string& text) override;
   void ShowScoring(const THandResult& hand) override;
-  bool ShowGameOver(const TMatchResult& match) override;
+  std::optional<bool> ShowGameOver(const TMatchResult& match) override;
   void ShowStatus(const std::string& text, bool hint) override;
   void SetRulesMenuHint(const std::string& hint) override;
   void SetUndoEnabled(bool enabled) override;
   void SetEndHandButton(bool visible, bool enabled) override;
   void ShowWhoDrawsFirst(const std::string& text) override;
   void Quit() override;
+  bool Presenting() const override { return queue_.Playing(); }
 
   // The who-draws-first notice while it is shown, else null.
   QWidget* WhoDrawsFirstNotice() const { return notice_; }
 
  private:
-  // Runs the event loop for ms milliseconds while ignoring the player's input.
-  void BlockingWait(int ms);
+  // Queues a step with the table as it stands now.
+  void Push(TShowQueue::TPlay play);
+  void Animate(const TCard& card, QPoint from, QPoint to, bool highlight);
+  void AnimationStep();
+  void EndAnimation();
   void ShowMoving(const QPixmap& picture, QPoint at);
-  void TurnOpponentHand(bool faceUp);
+  void OpenMessage(TMessageKind kind, const std::string& text);
+  void OpenScoring(const THandResult& hand);
+  void OpenGameOver(const TMatchResult& match);
+  void OpenWhoDrawsFirst(const std::string& text);
+  void ShowRulesMenuHint(const std::string& hint);
 
   QWidget* table_;
   TStatusBar* status_;
@@ -101,12 +117,33 @@ class TQtHost : public QObject, public IHost {
   QPointer<QAbstractButton> endHand_;
   QLabel* moving_;
   std::vector<QPoint> lastPath_;
-  bool animating_ = false;
-  int blockDepth_ = 0;
   int busyDepth_ = 0;
   QPointer<QLabel> notice_;
   QTimer tmWhoseTurn_;
-  std::vector<uint8_t> savedFaceUp_;
+  TShowQueue queue_;
+  // The card movement being played: its picture, path and end.
+  struct TMovement {
+    QPixmap Picture;
+    QPoint From, To;
+    double X = 0, Y = 0, Dx = 0, Dy = 0;
+    int Steps = 0, Done = 0;
+    bool Highlight = false;
+  } movement_;
+  QTimer tmStep_;
+};
+
+// Hands the sounds of the match to a listener in their turn among the
+// engine's requests, so that a card is heard when it is seen to move.
+class TSoundsInTurn : public IMatchEvents {
+ public:
+  TSoundsInTurn(TQtHost& host, IMatchEvents& sounds) : host_(host), sounds_(sounds) {}
+  void Sound(TSoundEvent event, int32_t selector) override {
+    host_.Later([this, event, selector] { sounds_.Sound(event, selector); });
+  }
+
+ private:
+  TQtHost& host_;
+  IMatchEvents& sounds_;
 };
 
 }  // namespace canasta

@@ -65,8 +65,9 @@ void DrawCard(QPainter& p, const TPictureSource& pictures, const TCard& card, bo
   DrawPicture(p, pictures, faceUp ? FacePicture(card) : BackPicture(card), card.X, card.Y);
 }
 
-void DrawPiles(QPainter& p, const TGame& game, const TPictureSource& pictures,
+void DrawPiles(QPainter& p, const TShownTable& table, const TPictureSource& pictures,
                int32_t& spreadHeight) {
+  const TGameState& game = table.State;
   if (game.Stock.Count > 0) DrawCard(p, pictures, game.Stock.Top(), false);
 
   const TCardPile& discard = game.DiscardPile;
@@ -83,15 +84,15 @@ void DrawPiles(QPainter& p, const TGame& game, const TPictureSource& pictures,
 
   // The opponent's row is drawn sorted by rank, whatever X the cards carry.
   // After loading a game it stays face down until the next deal.
-  const bool mayShow = !game.OpponentCardsHidden && !game.IsNetworkGame();
-  int32_t x = game.Layout.LeftMargin;
+  const bool mayShow = !game.OpponentCardsHidden && !table.Network;
+  int32_t x = table.Layout.LeftMargin;
   for (uint8_t rank = 0; rank < ColumnCount; ++rank) {
     for (int i = 0; i < game.OpponentHand.Count; ++i) {
       const TCard& c = game.OpponentHand.Cards[i];
       if (c.Rank != rank) continue;
       const bool up = c.FaceUp && mayShow;
       DrawPicture(p, pictures, up ? FacePicture(c) : BackPicture(c), x, c.Y);
-      x += game.OpponentCardStep();
+      x += table.OpponentCardStep();
     }
   }
 
@@ -103,9 +104,10 @@ void DrawPiles(QPainter& p, const TGame& game, const TPictureSource& pictures,
 
 // The etched box around the stock and the discard pile, and the etched
 // middle line from the box to the right edge.
-void DrawBoxAndCounts(QPainter& p, const TGame& game, const TPaintOptions& options,
+void DrawBoxAndCounts(QPainter& p, const TShownTable& table, const TPaintOptions& options,
                       int32_t spread) {
-  const TLayout& l = game.Layout;
+  const TGameState& game = table.State;
+  const TLayout& l = table.Layout;
   const QFont& font = PileFont();
   const QFontMetrics fm(font);
   const int th = fm.height();
@@ -153,8 +155,9 @@ void DrawLabel(QPainter& p, const QFontMetrics& fm, int column, int boxTop, int 
   TextAt(p, fm, column + (cardWidth - fm.horizontalAdvance(second)) / 2 + 1, y, second);
 }
 
-void DrawCanastaLabels(QPainter& p, const TGame& game) {
-  const TLayout& l = game.Layout;
+void DrawCanastaLabels(QPainter& p, const TShownTable& table) {
+  const TGameState& game = table.State;
+  const TLayout& l = table.Layout;
   const QFont& font = LabelFont(l.CardWidth, l.WindowSizeIndex == 0);
   const QFontMetrics fm(font);
   const int th = fm.height();
@@ -201,10 +204,12 @@ std::string PlayerMeldFigure(int32_t allColumns, int32_t counted, int32_t minimu
   return text;
 }
 
-TStatusFigures StatusFigures(const TGame& game) {
+TStatusFigures StatusFigures(const TShownTable& table) {
+  const TGameState& game = table.State;
   TStatusFigures f;
-  const int32_t all = game.PlayerMeldValueOfTable(true);
-  f.PlayerMeld = PlayerMeldFigure(all, game.PlayerMeldValueOfTable(false), game.PlayerMinimumMeld);
+  const int32_t all = PlayerMeldValueOfTable(game, table.Layout, true);
+  f.PlayerMeld = PlayerMeldFigure(all, PlayerMeldValueOfTable(game, table.Layout, false),
+                                  game.PlayerMinimumMeld);
   f.OpponentMeld = std::to_string(game.OpponentMeldValue);
   f.PlayerScore = std::to_string(game.PlayerScore);
   f.OpponentScore = std::to_string(game.OpponentScore);
@@ -232,16 +237,16 @@ QPixmap HighlightedPicture(const QPixmap& picture) {
   return dark;
 }
 
-TPaintResult PaintTable(QPainter& painter, const TGame& game, const TPictureSource& pictures,
+TPaintResult PaintTable(QPainter& painter, const TShownTable& table, const TPictureSource& pictures,
                         const TPaintOptions& options) {
   TPaintResult result;
   if (options.PaintingSuspended) return result;
 
   painter.save();
-  DrawPiles(painter, game, pictures, result.DiscardSpreadHeight);
-  result.Figures = StatusFigures(game);
-  DrawBoxAndCounts(painter, game, options, result.DiscardSpreadHeight);
-  DrawCanastaLabels(painter, game);
+  DrawPiles(painter, table, pictures, result.DiscardSpreadHeight);
+  result.Figures = StatusFigures(table);
+  DrawBoxAndCounts(painter, table, options, result.DiscardSpreadHeight);
+  DrawCanastaLabels(painter, table);
   painter.restore();
   return result;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "table/shown_table.h"
 
 class QPainter;
 
@@ -48,13 +49,13 @@ struct TPaintResult {
 // Paints the table into the painter's device, whose width is the window
 // width. The table colour is already filled in (the widget fills its
 // background itself); Background is what the pile counts are written on.
-TPaintResult PaintTable(QPainter& painter, const TGame& game, const TPictureSource& pictures,
+TPaintResult PaintTable(QPainter& painter, const TShownTable& table, const TPictureSource& pictures,
                         const TPaintOptions& options);
 
 // The player's current meld, with " (minimum)" while the counted melds are
 // still below the first-meld minimum.
 std::string PlayerMeldFigure(int32_t allColumns, int32_t counted, int32_t minimum);
-TStatusFigures StatusFigures(const TGame& game);
+TStatusFigures StatusFigures(const TShownTable& table);
 
 // The label words of a canasta kind (1 mixed, 2 natural, 3 wild); the second
 // line is "card" for a wildcard canasta, "N/W" for mixed and "N" for natural.

@@ -24,7 +24,7 @@ TTableView::TTableView(const TCardPictures& pictures, QWidget* parent)
   bnEndHand_->setFocusPolicy(Qt::NoFocus);
   bnEndHand_->hide();
   connect(bnEndHand_, &QPushButton::clicked, this, [this] {
-    if (game_ && !game_->AnimationRunning) game_->EndHand();
+    if (game_ && !game_->Busy()) game_->EndHand();
   });
 }
 
@@ -35,7 +35,7 @@ void TTableView::resizeEvent(QResizeEvent*) {
 }
 
 void TTableView::mouseReleaseEvent(QMouseEvent* event) {
-  if (!game_ || suspended_ || game_->AnimationRunning) return;
+  if (!game_ || suspended_ || game_->Busy()) return;
   TMouseButton button = TMouseButton::Middle;
   if (event->button() == Qt::LeftButton) button = TMouseButton::Left;
   if (event->button() == Qt::RightButton) button = TMouseButton::Right;
@@ -44,12 +44,12 @@ void TTableView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TTableView::mouseMoveEvent(QMouseEvent*) {
-  if (game_) game_->FormMouseMove();
+  if (game_ && !game_->Busy()) game_->FormMouseMove();
 }
 
 void TTableView::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKeyOf(*event);
-  if (!game_ || suspended_ || key == 0 || game_->AnimationRunning) {
+  if (!game_ || suspended_ || key == 0 || game_->Busy()) {
     QWidget::keyPressEvent(event);
     return;
   }
@@ -69,19 +69,15 @@ void TTableView::SetPaintingSuspended(bool suspended) {
   update();
 }
 
-void PaintStock(QPainter& painter, const TGame& game, const TCardPictures& pictures) {
-  if (game.Stock.Empty()) return;
-  const TCard& top = game.Stock.Top();
-  painter.drawPixmap(top.X, top.Y, pictures.Picture(TCardPictures::BackIndex0 + top.Deck));
-}
-
 void TTableView::paintEvent(QPaintEvent*) {
   if (suspended_ || !game_) return;
   QPainter painter(this);
   TPaintOptions options;
   options.Background = background_;
-  const TPaintResult result = PaintTable(
-      painter, *game_, [this](int i) -> const QPixmap& { return pictures_.Picture(i); }, options);
+  const TPictureSource source = [this](int i) -> const QPixmap& { return pictures_.Picture(i); };
+  const TShownTable* shown = host_ ? host_->Shown() : nullptr;
+  const TPaintResult result = shown ? PaintTable(painter, *shown, source, options)
+                                    : PaintTable(painter, *game_, source, options);
   if (status_) status_->SetFigures(result.Figures);
 }
 

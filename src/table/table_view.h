@@ -9,6 +9,7 @@
 namespace canasta {
 
 class TGame;
+class TQtHost;
 class TCardPictures;
 class TStatusBar;
 
@@ -18,6 +19,8 @@ class TTableView : public QWidget {
   explicit TTableView(const TCardPictures& pictures, QWidget* parent = nullptr);
   // The game whose table is shown; nothing but the colour is painted without one.
   void SetGame(TGame* game) { game_ = game; }
+  // While its queue plays, the table it shows is painted instead of the game.
+  void SetHost(const TQtHost* host) { host_ = host; }
 
   // "Settings\\Background Color" as a colour.
   void SetBackground(const QColor& color);
@@ -43,14 +46,12 @@ class TTableView : public QWidget {
 
  private:
   TGame* game_ = nullptr;
+  const TQtHost* host_ = nullptr;
   const TCardPictures& pictures_;
   QColor background_{0, 128, 0};
   bool suspended_ = true;
   TStatusBar* status_ = nullptr;
   QPushButton* bnEndHand_ = nullptr;
 };
-
-// The top card of the stock as the back of its deck, at its stored place.
-void PaintStock(QPainter& painter, const TGame& game, const TCardPictures& pictures);
 
 }  // namespace canasta

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -48,6 +49,12 @@ inline void SeedFirstDraw(TGame& g, bool playerStarts) {
       return;
     }
   }
+}
+
+// Waits until the window has shown everything the game asked for (and no
+// answer is awaited): only then does it take clicks and keys again.
+inline bool Settled(const TGame& g, int timeoutMs = 10000) {
+  return QTest::qWaitFor([&] { return !g.Busy(); }, timeoutMs);
 }
 
 // Runs body on the next modal dialog of type T once it is shown. The dialog

@@ -74,8 +74,10 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
     w->tmSplashTimer();
     TGame& g = w->Game();
     QWidget* table = w->Table();
+    ASSERT_TRUE(Settled(g));
     QTest::keyClick(table, Qt::Key_F6);
     ASSERT_TRUE(g.HasDrawn);
+    ASSERT_TRUE(Settled(g));
     QTest::keyClick(table, Qt::Key_F8);
     ASSERT_EQ(g.TurnPhase, PhaseKeyMeld);
 
@@ -85,6 +87,7 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
     const int digit = (rank + 1) % 10;  // "0" for the tens
     const char symbol = ")!@#$%^&*("[digit];
     const quint32 scanCode = c.withScanCode ? (digit == 0 ? 19 : 9 + digit) : 0;
+    ASSERT_TRUE(Settled(g));
     if (c.asSymbol)
       Press(table, symbol, Qt::ShiftModifier, scanCode, QString(QChar(symbol)));
     else

@@ -22,6 +22,7 @@ TEST_F(MenuHintTest, TheTurnTextComesBackWhenTheMenuCloses) {
   SeedFirstDraw(w.Game(), true);
   w.show();
   w.tmSplashTimer();
+  ASSERT_TRUE(Settled(w.Game()));
   const QString turnText = QString::fromUtf8(TurnPhaseTexts[PhaseDraw].data());
   ASSERT_EQ(w.StatusBar()->Text(), turnText);
 
@@ -33,7 +34,7 @@ TEST_F(MenuHintTest, TheTurnTextComesBackWhenTheMenuCloses) {
     w.menuBar()->setActiveAction(menu->menuAction());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
     menu->setActiveAction(item);
-    EXPECT_EQ(w.StatusBar()->Text(), item->statusTip());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.StatusBar()->Text() == item->statusTip(); }, 2000));
     QTest::keyClick(menu, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.StatusBar()->Text() == turnText; }, 2000))

@@ -102,7 +102,8 @@ TEST_F(NetworkCommandsTest, ServingShowsTheConnectingWindowAndDisconnectAsksNoth
   ConnectThroughDialog(*w, true);
 
   EXPECT_EQ(Items(*w), Attempt);
-  EXPECT_EQ(w->StatusBar()->Text(), "Waiting for connection...");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->StatusBar()->Text() == "Waiting for connection..."; },
+                              WaitMs));
   EXPECT_EQ(w->Network().Session().NetRole, net::RoleServer);
   TfmTryConnect* t = ConnectingWindow();
   ASSERT_NE(t, nullptr);
@@ -136,7 +137,7 @@ TEST_F(NetworkCommandsTest, ServingShowsTheConnectingWindowAndDisconnectAsksNoth
   EXPECT_TRUE(answers.Texts.isEmpty()) << answers.Texts.join("|").toStdString();
   EXPECT_EQ(ConnectingWindow(), nullptr);
   EXPECT_EQ(Items(*w), Idle);
-  EXPECT_EQ(w->StatusBar()->Text(), "Not connected");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->StatusBar()->Text() == "Not connected"; }, WaitMs));
   EXPECT_EQ(w->Network().Session().NetRole, net::RoleNone);
   // Nothing listens any more.
   QTcpSocket probe;
@@ -239,6 +240,16 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
     EXPECT_EQ(Items(*bob), Attempt);
   }
   {
+    // "&New" in a running network match asks first; No keeps the match.
+    answers.Texts.clear();
+    ann->Game().GameInProgress = 1;
+    const int32_t score = ann->Game().PlayerScore, stock = ann->Game().Stock.Count;
+    ann->Menu().New1->trigger();
+    EXPECT_EQ(answers.Texts, QStringList{NewInNetworkGameText});
+    EXPECT_EQ(ann->Game().PlayerScore, score);
+    EXPECT_EQ(ann->Game().Stock.Count, stock);
+  }
+  {
     // Closing the program asks too; No keeps it open.
     answers.Texts.clear();
     EXPECT_FALSE(ann->close());
@@ -254,7 +265,8 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
     bob->Menu().StopWaiting1->trigger();
     EXPECT_EQ(answers.Texts, QStringList{"Are you sure you want to disconnect?"});
     EXPECT_EQ(Items(*bob), Idle);
-    EXPECT_EQ(bob->StatusBar()->Text(), "Not connected");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bob->StatusBar()->Text() == "Not connected"; }, WaitMs));
     EXPECT_FALSE(bob->NetworkWindows().IsOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Texts.size() == 2; }, WaitMs));
     EXPECT_EQ(answers.Texts[1].toStdString(),

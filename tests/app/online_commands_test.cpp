@@ -165,7 +165,10 @@ TEST_F(OnlineCommands, SendResultMailsTheMatchAndCancellingSendsNothing) {
     after = QDateTime::currentDateTime();
     over.bnYes->click();
   });
-  EXPECT_TRUE(Window.Host()->ShowGameOver(NetworkMatch()));
+  Window.Game().AwaitingPlayOn = true;
+  EXPECT_EQ(Window.Host()->ShowGameOver(NetworkMatch()), std::nullopt) << "answered later";
+  ASSERT_TRUE(Settled(Window.Game()));
+  EXPECT_FALSE(Window.Game().AwaitingPlayOn) << "a network match always plays on";
   EXPECT_EQ(question, "Press OK to continue.");
   EXPECT_EQ(okText, "&OK");
   EXPECT_EQ(sendText, "Send &Result");

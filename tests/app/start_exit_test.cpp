@@ -395,6 +395,7 @@ TEST_F(StartExitTest, QuitAfterTheMatchDeletesAutosaveAndSwitchesItOff) {
   auto w = Start();
   w->Game().GameInProgress = 0;  // as the end of the match leaves it
   w->Host()->Quit();
+  EXPECT_TRUE(Settled(w->Game()));
   EXPECT_FALSE(fs::exists(AutosavePath()));
   for (int i = 0; i < 200 && w->isVisible(); ++i)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

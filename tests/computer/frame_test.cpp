@@ -212,7 +212,6 @@ TEST_P(FrameTest, NoTurnIsTakenOverWhileTheComputerPlaysOne) {
   t.Game.StartOpponentTurn();
   EXPECT_FALSE(tookOver);
   EXPECT_EQ(t.Game.OpponentHand.Count, 5);  // one turn: drew one, threw one
-  EXPECT_FALSE(t.Game.ComputerMoving);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameTest, ::testing::Values(0, 1, 2), [](const auto& info) {

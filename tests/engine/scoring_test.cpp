@@ -222,7 +222,7 @@ TEST(EndOfHand, MatchEndsAtExactlyFiveThousand) {
       EXPECT_EQ(g.GameInProgress, 1);
     }
     EXPECT_EQ(g.PlayerHand.Count, 15) << "the next hand follows at once";
-    EXPECT_EQ(g.DispatchDeferred, 0);
+    EXPECT_FALSE(g.Busy()) << "nothing waits once the hand is over";
   }
 }
 

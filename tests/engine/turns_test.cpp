@@ -822,21 +822,20 @@ TEST(SimpleOpponent, RedThreeIsLaidOutAndReplaced) {
   EXPECT_EQ(g.OpponentMeldValue, 0) << "red threes are not meld points";
 }
 
-TEST(NewGame, NetworkGameAsksFirst) {
-  for (const char* answer : {"no", "yes"}) {
-    TableFixture f;
-    TGame& g = f.Game;
-    g.ComputerLevel = LevelNetwork;
-    g.GameInProgress = 1;
-    g.PlayerScore = 1200;
-    f.Host.Answers.push_back(answer);
-    g.NewGame();
-    const bool yes = std::string(answer) == "yes";
-    EXPECT_EQ(g.PlayerScore, yes ? 0 : 1200);
-    EXPECT_EQ(g.GameInProgress, yes ? 0 : 1);
-    EXPECT_EQ(CountRequests(f.Host, "token NEWGAME|"), yes ? 1 : 0);
-    EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), yes ? 1 : 0);
-  }
+// The engine asks nothing inside an operation: the window's and the
+// command line's "new" ask before they call it in a network match.
+TEST(NewGame, StartsAtOnceAndAsksNothing) {
+  TableFixture f;
+  TGame& g = f.Game;
+  g.ComputerLevel = LevelNetwork;
+  g.GameInProgress = 1;
+  g.PlayerScore = 1200;
+  g.NewGame();
+  EXPECT_EQ(g.PlayerScore, 0);
+  EXPECT_EQ(g.GameInProgress, 0);
+  EXPECT_EQ(CountRequests(f.Host, "message"), 0);
+  EXPECT_EQ(CountRequests(f.Host, "token NEWGAME|"), 1);
+  EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), 1);
 }
 
 }  // namespace

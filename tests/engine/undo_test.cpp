@@ -133,19 +133,13 @@ TEST(Undo, WildcardCanastaUndone) {
   EXPECT_EQ(g.PlayerMelds.Columns[1].Y, g.Layout.PlayerMeldTop + 72);
 }
 
-TEST(Undo, NothingAfterADiscardOrDuringAnAnimation) {
+TEST(Undo, NothingAfterADiscard) {
   UndoFixture f;
   f.SetPlayerHand(Cards("Ks Kd Kh 5c 9h"));
   f.SetOpponentHand(Cards("4c 4d 6s 6c 8h 8s 10c Jd Qd Qs 7h 7d 9s 9c Ac"));
   TGame& g = f.Game;
   g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
   ASSERT_EQ(g.PlayerMelds.Count, 3);
-
-  g.AnimationRunning = 1;
-  g.UndoMeld();
-  g.UndoAll();
-  EXPECT_EQ(g.PlayerMelds.Count, 3);
-  g.AnimationRunning = 0;
 
   g.DiscardCard(HandIndex(g, "5c"));
   EXPECT_TRUE(g.UndoStack.empty());

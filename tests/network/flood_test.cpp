@@ -118,23 +118,23 @@ TEST_F(FloodTest, AStreamOfRefusedMessagesEndsTheGameSavedWithOneWarning) {
 }
 
 TEST_F(FloodTest, MovesPilingUpWhileTheEngineIsBusyBreakTheStreamAtTheBound) {
-  ++Ann->Game.ActionDepth;  // Ann's click is being handled: nothing is applied
+  Ann->Host.Showing = true;  // Ann's table still shows her move: nothing is applied
   Ann->Host.Requests.clear();
   Flood(Encode(TMessage{moves::DrawNew{}}));
-  --Ann->Game.ActionDepth;
+  Ann->Host.Showing = false;
   ExpectEndedWithOneWarningAndTheGameSaved();
   EXPECT_GE(Ann->Session.InboxCounters().PeakMessages, MaxWaitingMessages);
 }
 
 TEST_F(FloodTest, ChatBeyondWhatTheLogKeepsIsDroppedNotQueued) {
-  ++Ann->Game.ActionDepth;
+  Ann->Host.Showing = true;
   Flood(Encode(TMessage{TChat{"Bob: hello"}}), 500);
   const TInboxCounters c = Ann->Session.InboxCounters();
   EXPECT_EQ(Ann->Session.NetConnected, 1) << "chat is no broken stream";
   EXPECT_LE(c.PeakMessages, MaxChatLines + 1);
   EXPECT_EQ(c.Messages, MaxChatLines);
   EXPECT_EQ(c.DroppedChatLines, 500u * 100 - MaxChatLines);
-  --Ann->Game.ActionDepth;
+  Ann->Host.Showing = false;
   EXPECT_FALSE(Ann->Session.Dispatch());
   EXPECT_EQ(Ann->Ui.Opened, 0);
 }
@@ -221,11 +221,11 @@ TEST(Stranger, AHandshakeWaitingForTheEngineIsInTime) {
   TGuardedPeer ann(1, "Ann");
   ann.Session.StartAttempt(RoleServer, true);
   ann.Session.ClientAccepted();
-  ++ann.Game.ActionDepth;
+  ann.Host.Showing = true;
   ann.Session.Received(Encode(TMessage{TPlayerId{"Bob", "415"}}));
   ann.Session.HandshakeTimedOut();
   EXPECT_EQ(ann.Link.Dropped, 0);
-  --ann.Game.ActionDepth;
+  ann.Host.Showing = false;
   ann.Session.Dispatch();
   EXPECT_EQ(ann.Session.NetConnected, 1);
   EXPECT_EQ(ann.Game.OpponentName, "Bob");

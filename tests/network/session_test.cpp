@@ -87,11 +87,11 @@ TEST(Session, MessagesWaitWhileThePlayerActsAndThenComeInOrder) {
   TPeer& mover = server.Game.OpponentsTurn ? client : server;
   TPeer& other = &mover == &server ? client : server;
   const int stock = other.Game.Stock.Count;
-  ++other.Game.ActionDepth;  // the local player's click is being handled
+  other.Host.Showing = true;  // the local table still shows a move
   other.Session.Received(Encode(TMessage{moves::DrawNew{}}) + Encode(TMessage{moves::DrawNew{}}));
   EXPECT_EQ(other.Game.Stock.Count, stock);
   EXPECT_TRUE(other.Session.Waiting());
-  --other.Game.ActionDepth;
+  other.Host.Showing = false;
   EXPECT_FALSE(other.Session.Dispatch());
   EXPECT_EQ(other.Game.Stock.Count, stock - 2);
 }

@@ -1,11 +1,13 @@
-// The Qt host: the animation's step count and straight path, the case
+// The Qt host: the engine's requests return at once and are shown in order
+// afterwards; the animation's step count and straight path, the case
 // without animation, the flash of a highlighted card, input ignored while
-// the window thread waits, the hint flash and the who-draws-first notice.
+// the queue plays, the hint flash and the who-draws-first notice.
 #include "table/qt_host.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -80,11 +82,49 @@ struct HostFixture : testing::Test {
     host.StepMillis = 0;
     window.show();
   }
+  // Waits until the host has shown everything it was asked to.
+  bool Shown(int timeoutMs = 3000) {
+    return WaitUntil([&] { return !host.Presenting(); }, timeoutMs);
+  }
 };
+
+TEST_F(HostFixture, RequestsReturnAtOnceAndAreShownInOrderAfterwards) {
+  QElapsedTimer clock;
+  clock.start();
+  host.Pause(5000);
+  host.MoveCardAnimated(MakeCard(13), 3, 368, 903, 20);
+  host.ShowStatus("after the pause", false);
+  EXPECT_LT(clock.elapsed(), 1000) << "nothing waits inside the engine's call";
+  EXPECT_TRUE(host.Presenting());
+  EXPECT_TRUE(host.LastPath().empty()) << "the move comes after the pause";
+  EXPECT_NE(status->Text(), "after the pause");
+  ASSERT_TRUE(WaitUntil([&] { return host.Shown() != nullptr; }));
+  QTest::qWait(50);
+  host.Queue().Resume();  // the pause ends early
+  ASSERT_TRUE(Shown());
+  EXPECT_FALSE(host.LastPath().empty());
+  EXPECT_EQ(status->Text(), "after the pause");
+}
+
+TEST_F(HostFixture, WhileTheQueuePlaysTheTableOfItsStepIsShown) {
+  TGame& g = t.G();
+  const int before = g.Stock.Count;
+  host.Pause(100);
+  g.Stock.Count = before - 1;  // the engine moves on at once
+  host.RepaintAll();
+  ASSERT_NE(host.Shown(), nullptr);
+  EXPECT_EQ(host.Shown()->State.Stock.Count, before) << "the pause shows the table before the move";
+  EXPECT_TRUE(
+      WaitUntil([&] { return !host.Shown() || host.Shown()->State.Stock.Count != before; }));
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(host.Shown(), nullptr) << "caught up: the game itself is painted";
+  g.Stock.Count = before;
+}
 
 TEST_F(HostFixture, MoveFollowsAStraightLineInTheComputedSteps) {
   const TCard card = MakeCard(13);
   host.MoveCardAnimated(card, 3, 368, 903, 20);
+  ASSERT_TRUE(Shown());
   const int n = TQtHost::AnimationSteps(900, -348, 10);
   ASSERT_EQ(static_cast<int>(host.LastPath().size()), n);
   EXPECT_EQ(host.LastPath().front(), QPoint(3, 368));
@@ -94,7 +134,6 @@ TEST_F(HostFixture, MoveFollowsAStraightLineInTheComputedSteps) {
     EXPECT_LE((host.LastPath()[i] - expected).manhattanLength(), 1) << i;
   }
   EXPECT_FALSE(host.MovingCard()->isVisible());
-  EXPECT_EQ(t.G().AnimationRunning, 0);
 }
 
 TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
@@ -103,6 +142,7 @@ TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
     QTest::qWait(20);
     table->Painted = QRegion();
     host.MoveCardAnimated(MakeCard(20), 3, 368, 700, 600);
+    ASSERT_TRUE(Shown());
     const QSize card(t.L().CardWidth, t.L().CardHeight);
     for (const QRect end : {QRect(QPoint(3, 368), card), QRect(QPoint(700, 600), card)})
       EXPECT_EQ(table->Painted.intersected(end), QRegion(end)) << movement;
@@ -112,21 +152,24 @@ TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
 TEST_F(HostFixture, SlowerSpeedTakesMoreSteps) {
   host.CardSpeed = 0;
   host.MoveCardAnimated(MakeCard(5), 0, 0, 30, 40);
+  ASSERT_TRUE(Shown());
   EXPECT_EQ(host.LastPath().size(), 50u);
 }
 
 TEST_F(HostFixture, NoAnimationWithoutCardMovementOrForAShortMove) {
   host.CardMovement = false;
   host.MoveCardAnimated(MakeCard(5), 0, 0, 900, 400);
+  ASSERT_TRUE(Shown());
   EXPECT_TRUE(host.LastPath().empty());
   host.CardMovement = true;
   host.MoveCardAnimated(MakeCard(5), 100, 100, 120, 100);  // under half a step
+  ASSERT_TRUE(Shown());
   EXPECT_TRUE(host.LastPath().empty());
 }
 
 TEST_F(HostFixture, HighlightFlashesAtTheEndPointEvenWithoutCardMovement) {
   host.CardMovement = false;
-  bool seenDark = false, running = false, reentered = false;
+  bool seenDark = false, presenting = false, nextWaited = false;
   QPoint seenAt;
   QTimer::singleShot(150, [&] {
     const QLabel* moving = host.MovingCard();
@@ -135,21 +178,24 @@ TEST_F(HostFixture, HighlightFlashesAtTheEndPointEvenWithoutCardMovement) {
       const QImage shown = moving->pixmap().toImage();
       seenDark = shown.pixelColor(5, 5).red() < PictureColor(12).red();
     }
-    running = t.G().AnimationRunning == 1;
-    // A move asked for while one runs returns at once.
+    presenting = host.Presenting();
+    // A move asked for meanwhile waits for its turn.
+    host.CardMovement = true;
     host.MoveCardAnimated(MakeCard(7), 0, 0, 800, 0);
-    reentered = !host.LastPath().empty();
+    nextWaited = host.LastPath().empty();
   });
   QElapsedTimer clock;
   clock.start();
   host.MoveCardAnimatedEx(MakeCard(13), 3, 368, 600, 500, true);
+  EXPECT_TRUE(WaitUntil([&] { return clock.elapsed() > 200; }));
+  ASSERT_TRUE(Shown());
   EXPECT_GE(clock.elapsed(), TQtHost::HighlightMillis - 20);
   EXPECT_TRUE(seenDark);
   EXPECT_EQ(seenAt, QPoint(600, 500));
-  EXPECT_TRUE(running);
-  EXPECT_FALSE(reentered);
+  EXPECT_TRUE(presenting);
+  EXPECT_TRUE(nextWaited);
+  EXPECT_FALSE(host.LastPath().empty()) << "the second move played after the first";
   EXPECT_FALSE(host.MovingCard()->isVisible());
-  EXPECT_EQ(t.G().AnimationRunning, 0);
 }
 
 class ClickCounter : public QWidget {
@@ -165,44 +211,40 @@ TEST_F(HostFixture, ClicksDuringAPauseAreIgnoredNotDelayed) {
   auto* target = new ClickCounter(&window);
   target->setGeometry(0, 0, 100, 100);
   target->show();
-  bool blocking = false;
-  QTimer::singleShot(50, [&] {
-    blocking = host.Blocking();
-    QTest::mouseClick(target, Qt::LeftButton);
-    QTest::keyClick(target, Qt::Key_F6);
-  });
   host.Pause(200);
-  EXPECT_TRUE(blocking);
-  QTest::qWait(50);
+  EXPECT_TRUE(host.Presenting());
+  QTest::qWait(50);  // the pause has begun
+  QTest::mouseClick(target, Qt::LeftButton);
+  QTest::keyClick(target, Qt::Key_F6);
+  ASSERT_TRUE(Shown());
   EXPECT_EQ(target->Clicks, 0);
   QTest::mouseClick(target, Qt::LeftButton);
   EXPECT_EQ(target->Clicks, 1);
 }
 
-// A warning that opens in the middle of a pause or a move (a connection
-// lost while the computer moves) takes its answer; the table does not.
-TEST_F(HostFixture, AMessageOpenedDuringAPauseCanBeAnswered) {
-  bool answered = false, forced = false;
-  QTimer::singleShot(20, [&] {
-    host.MessageBox(TMessageKind::Warning, "Connection to Bob lost. The network game has ended.");
-    answered = !forced;
-  });
-  QTimer::singleShot(120, [&] {
-    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
-  });
-  QTimer::singleShot(1500, [&] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      forced = true;  // the key did not reach it
-      box->close();
-    }
-  });
-  host.Pause(300);
-  for (int i = 0; i < 300 && !answered && !forced; ++i) QTest::qWait(10);
-  EXPECT_TRUE(answered);
+// A warning that comes in the middle of a pause or a move (a connection
+// lost while the computer moves) opens in its turn and takes its answer;
+// what follows it waits until it is closed.
+TEST_F(HostFixture, AMessageOpensInItsTurnAndHoldsWhatFollows) {
+  host.Pause(100);
+  host.MessageBox(TMessageKind::Warning, "Connection to Bob lost. The network game has ended.");
+  host.ShowStatus("after the message", false);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "not before the pause has run";
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }));
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "Connection to Bob lost. The network game has ended.");
+  QTest::qWait(50);
+  EXPECT_TRUE(host.Presenting());
+  EXPECT_NE(status->Text(), "after the message");
+  QTest::keyClick(box, Qt::Key_Return);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(status->Text(), "after the message");
 }
 
 TEST_F(HostFixture, HintFlashesRedAndBoldThenReturnsToNormal) {
   host.ShowStatus("You have already drawn", true);
+  ASSERT_TRUE(Shown());
   EXPECT_TRUE(status->HintStyle());
   EXPECT_EQ(status->Text(), "You have already drawn");
   EXPECT_TRUE(status->LedTimer().isActive());
@@ -215,12 +257,14 @@ TEST_F(HostFixture, HintFlashesRedAndBoldThenReturnsToNormal) {
   // A phase text shown while the hint is red ends the flash at once.
   host.ShowStatus("Hint", true);
   host.ShowStatus("Draw a card by clicking on the stock or the discard pile", false);
+  ASSERT_TRUE(Shown());
   EXPECT_FALSE(status->HintStyle());
   EXPECT_FALSE(status->LedTimer().isActive());
 }
 
 TEST_F(HostFixture, WhoDrawsFirstNoticeClosesByItself) {
   host.ShowWhoDrawsFirst("It's your turn to draw first.");
+  ASSERT_TRUE(Shown());
   QWidget* notice = host.WhoDrawsFirstNotice();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->size(), QSize(317, 28));
@@ -234,14 +278,18 @@ TEST_F(HostFixture, EndHandButtonAndUndoCommandsFollowTheEngine) {
   host.SetEndHandControl(&endHand);
   host.SetUndoActions(&undoMeld, &undoAll);
   host.SetEndHandButton(true, false);
+  ASSERT_TRUE(Shown());
   EXPECT_FALSE(endHand.isHidden());
   EXPECT_FALSE(endHand.isEnabled());
   host.SetEndHandButton(false, false);
+  ASSERT_TRUE(Shown());
   EXPECT_TRUE(endHand.isHidden());
   host.SetUndoEnabled(false);
+  ASSERT_TRUE(Shown());
   EXPECT_FALSE(undoMeld.isEnabled());
   EXPECT_FALSE(undoAll.isEnabled());
   host.SetUndoEnabled(true);
+  ASSERT_TRUE(Shown());
   EXPECT_TRUE(undoMeld.isEnabled());
   EXPECT_TRUE(undoAll.isEnabled());
 }
@@ -250,8 +298,10 @@ TEST_F(HostFixture, RulesHintShowsThePartAfterTheBar) {
   QAction rules("Rules");
   host.SetRulesAction(&rules);
   host.SetRulesMenuHint("|Adjust the rules of Canasta to your local variant");
+  ASSERT_TRUE(Shown());
   EXPECT_EQ(rules.statusTip(), "Adjust the rules of Canasta to your local variant");
   host.SetRulesMenuHint(" Changing the rules is only possible when starting a new game");
+  ASSERT_TRUE(Shown());
   EXPECT_EQ(rules.statusTip(), " Changing the rules is only possible when starting a new game");
 }
 

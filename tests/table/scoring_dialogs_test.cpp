@@ -124,48 +124,70 @@ TEST(ScoringDialogs, EnterMeansOkAfterTheDetailsAndTitlesFit) {
 TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
   for (int i = 0; i < 3; ++i)
     AddCard(t.G().OpponentHand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
-  std::vector<int> faceUpDuring;
+  std::vector<int> faceUpDuring, gameDuring;
   WhenModal<TfmScoring>([&](TfmScoring* scoring) {
     WhenModal<TfmDetails>([&](TfmDetails* details) {
-      for (int i = 0; i < 3; ++i) faceUpDuring.push_back(t.G().OpponentHand.Cards[i].FaceUp);
+      for (int i = 0; i < 3; ++i) {
+        faceUpDuring.push_back(host.Shown()->State.OpponentHand.Cards[i].FaceUp);
+        gameDuring.push_back(t.G().OpponentHand.Cards[i].FaceUp);
+      }
       details->accept();
     });
     scoring->bnDetails->click();
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(host.Shown()->State.OpponentHand.Cards[i].FaceUp, i == 1 ? 1 : 0);
     scoring->accept();
   });
   host.ShowScoring(SampleHand(false));
+  ASSERT_TRUE(WaitUntil([&] { return !host.Presenting(); }));
   EXPECT_EQ(faceUpDuring, (std::vector<int>{1, 1, 1}));
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(t.G().OpponentHand.Cards[i].FaceUp, i == 1 ? 1 : 0);
+  EXPECT_EQ(gameDuring, (std::vector<int>{0, 1, 0})) << "only the picture turns, never the game";
 }
 
-TEST_F(HostDialogs, GameOverAnswers) {
+// The answer to "Game Over" comes back as a move of its own: No quits, Yes
+// deals the next match's first hand behind the dialog.
+TEST_F(HostDialogs, GameOverAnswersThroughTheGame) {
   TMatchResult m{5000,     4000,       "Congratulations Player! You beat the computer.",
                  "Player", "Computer", false};
+  t.G().AwaitingPlayOn = true;
+  EXPECT_EQ(host.ShowGameOver(m), std::nullopt) << "the answer comes later";
+  EXPECT_TRUE(t.G().Busy());
   WhenModal<TfmGameOver>([](TfmGameOver* d) { d->bnNo->click(); });
-  EXPECT_FALSE(host.ShowGameOver(m));
+  ASSERT_TRUE(WaitUntil([&] { return !host.Presenting(); }));
+  EXPECT_FALSE(t.G().AwaitingPlayOn);
+  ASSERT_TRUE(WaitUntil([&] { return t.Host.QuitRequested; }));
+
+  t.G().AwaitingPlayOn = true;
+  host.ShowGameOver(m);
   WhenModal<TfmGameOver>([](TfmGameOver* d) { d->bnYes->click(); });
-  EXPECT_TRUE(host.ShowGameOver(m));
+  ASSERT_TRUE(WaitUntil([&] { return !host.Presenting() && !t.G().Busy(); }));
+  EXPECT_EQ(t.G().PlayerHand.Count + t.G().OpponentHand.Count, 30) << "the next hand is dealt";
 
   // In a network game "Send Result" keeps the dialog open; OK plays on.
   m.Network = true;
   int sent = 0;
   host.OnSendResult = [&](QWidget*, const TResultMail&) { ++sent; };
+  t.Host.QuitRequested = false;
+  t.G().AwaitingPlayOn = true;
+  host.ShowGameOver(m);
   WhenModal<TfmGameOver>([](TfmGameOver* d) {
     d->bnNo->click();
     d->bnYes->click();
   });
-  EXPECT_TRUE(host.ShowGameOver(m));
+  ASSERT_TRUE(WaitUntil([&] { return !host.Presenting(); }));
+  EXPECT_FALSE(t.G().AwaitingPlayOn);
+  EXPECT_FALSE(t.Host.QuitRequested);
   EXPECT_EQ(sent, 1);
 }
 
-TEST_F(HostDialogs, ConfirmationActsOnlyOnYes) {
+TEST_F(HostDialogs, TheWindowsOwnConfirmationActsOnlyOnYes) {
   WhenModal<QMessageBox>([](QMessageBox* box) {
     EXPECT_EQ(box->windowTitle(), "Confirm");
     box->button(QMessageBox::No)->click();
   });
-  EXPECT_FALSE(host.MessageBox(TMessageKind::Confirmation, "Are you sure you want to disconnect?"));
+  EXPECT_FALSE(host.MessageNow(TMessageKind::Confirmation, "Are you sure you want to disconnect?"));
   WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-  EXPECT_TRUE(host.MessageBox(TMessageKind::Confirmation, "Are you sure you want to disconnect?"));
+  EXPECT_TRUE(host.MessageNow(TMessageKind::Confirmation, "Are you sure you want to disconnect?"));
 }
 
 }  // namespace

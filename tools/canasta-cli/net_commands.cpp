@@ -58,9 +58,7 @@ std::string TCli::Net(const Args& a) {
     if (session_.NetRole == net::RoleNone && session_.ConnectionState == net::NotConnected)
       return "error: not connected";
     // As the menu's "&Disconnect": a running game is left only on Yes.
-    if (session_.NetConnected &&
-        !host_.MessageBox(TMessageKind::Confirmation, net::DisconnectQuestion))
-      return "ok";
+    if (session_.NetConnected && !host_.Ask(net::DisconnectQuestion)) return "ok";
     link_.Close();
     session_.Disconnect();
     game_.ContinueOpponentTurn();

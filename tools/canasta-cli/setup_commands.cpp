@@ -12,6 +12,8 @@ std::string TCli::New(const Args& a) {
     if (!ToInt(a[1], seed) || seed < 0) return Bad("seed " + a[1]);
     game_.Rng.Seed(static_cast<uint64_t>(seed));
   }
+  if (game_.IsNetworkGame() && game_.GameInProgress && !host_.Ask(NewInNetworkGameText))
+    return "ok";
   game_.NewGame();
   dealt_ = true;
   return "ok";

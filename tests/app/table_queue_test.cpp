@@ -1,0 +1,102 @@
+// The window shows the engine's moves after the engine call that made them:
+// a discard returns at once with the computer's whole turn decided, the
+// table then plays it move by move with the table of each moment, input
+// meanwhile is dropped, and no event loop runs inside an engine call.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <memory>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app_test_util.h"
+#include "engine/game.h"
+#include "storage/settings_store.h"
+#include "table/qt_host.h"
+#include "table/table_view.h"
+
+namespace canasta {
+namespace {
+
+struct TableQueueTest : testing::Test, TTempHome {
+  TableQueueTest() {
+    Store([](SettingsStore& s) {
+      s.WriteSetting("Settings\\Card Movement", true);
+      s.WriteSetting("Settings\\Delay", int32_t{300});
+      s.WriteSetting("Settings\\Show Turns", false);
+    });
+  }
+};
+
+// The depth of event loops running at each of the computer's moves, heard
+// from inside the engine's calls (the test itself runs no event loop).
+struct TLoopDepths {
+  std::vector<int> Depths;
+  void Note() { Depths.push_back(QThread::currentThread()->loopLevel()); }
+};
+
+// Where a right click discards a natural of the player's hand.
+QPoint DiscardPoint(const TGame& g) {
+  for (int i = g.PlayerHand.Count - 1; i >= 0; --i) {
+    const TCard& c = g.PlayerHand.Cards[i];
+    const THit hit = g.HitTest(c.X + 5, c.Y + 5);
+    if (hit.Kind == HitHandNatural && hit.Index == i && !IsRedThree(c.Code))
+      return QPoint(c.X + 5, c.Y + 5);
+  }
+  return {-1, -1};
+}
+
+TEST_F(TableQueueTest, TheComputersTurnIsDecidedAtOnceAndShownAfterwards) {
+  TfmCanMain w;
+  TGame& g = w.Game();
+  SeedFirstDraw(g, true);
+  w.show();
+  w.tmSplashTimer();
+  ASSERT_TRUE(Settled(g));
+  TLoopDepths depths;
+  g.OpponentMoveMade = [&depths](const TMove&) { depths.Note(); };
+
+  QTest::keyClick(w.Table(), Qt::Key_F6);
+  ASSERT_TRUE(g.HasDrawn);
+  ASSERT_TRUE(Settled(g));
+  const QPoint discard = DiscardPoint(g);
+  ASSERT_GE(discard.x(), 0);
+
+  QElapsedTimer clock;
+  clock.start();
+  QTest::mouseClick(w.Table(), Qt::RightButton, {}, discard);
+  const qint64 clickTook = clock.elapsed();
+  // The computer pauses 300 ms between its moves; none of that ran inside the click.
+  EXPECT_LT(clickTook, 250);
+  ASSERT_FALSE(g.OpponentsTurn) << "the computer's turn is over in the game";
+  ASSERT_TRUE(g.Busy()) << "and still to be seen on the table";
+  const TShownTable* shown = w.Host()->Shown();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown->State.Stock.Count, g.Stock.Count) << "the table shows the turn's start";
+
+  // A click on the stock while the turn plays is dropped, not delayed.
+  const int32_t stock = g.Stock.Count;
+  QTest::qWait(100);
+  EXPECT_TRUE(g.Busy()) << "the computer's pause is shown";
+  QTest::mouseClick(w.Table(), Qt::LeftButton, {},
+                    QPoint(g.Layout.LeftMargin + 5, g.Layout.StockTop + 5));
+  QTest::keyClick(w.Table(), Qt::Key_F6);
+  ASSERT_TRUE(Settled(g));
+  EXPECT_EQ(g.Stock.Count, stock);
+  EXPECT_FALSE(g.HasDrawn);
+  EXPECT_EQ(w.Host()->Shown(), nullptr);
+
+  // Now the player's click counts again.
+  QTest::keyClick(w.Table(), Qt::Key_F6);
+  EXPECT_TRUE(g.HasDrawn);
+  g.OpponentMoveMade = nullptr;
+  ASSERT_FALSE(depths.Depths.empty());
+  for (int depth : depths.Depths) EXPECT_EQ(depth, 0) << "an event loop ran inside an engine call";
+  w.close();
+}
+
+}  // namespace
+}  // namespace canasta
