@@ -83,7 +83,6 @@ TfmCanMain::TfmCanMain(QWidget* splash)
     return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
   };
   records_->Load();
-  events_.Subscribe(records_.get());
   CardDeck = QString::fromStdString(ReadSetting(*settings_, setting::CardDeck));
   const auto seed =
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -100,7 +99,9 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   sound_ = std::make_unique<TSoundPlayer>(soundRng_, ShareDirs());
   sound_->Settings = ReadSoundSettings(*settings_, DefaultJukeboxDir(ShareDirs()));
   sound_->Events = LoadSoundEvents(*settings_);
-  soundsInTurn_ = std::make_unique<TSoundsInTurn>(*host_, *sound_);
+  recordsInTurn_ = std::make_unique<TEventsInTurn>(*host_, *records_);
+  events_.Subscribe(recordsInTurn_.get());
+  soundsInTurn_ = std::make_unique<TEventsInTurn>(*host_, *sound_);
   events_.Subscribe(soundsInTurn_.get());
   host_->OnSendResult = [this](QWidget* dialog, const TResultMail& mail) {
     SendResultMail(dialog, mail, UrlOpener());
@@ -169,7 +170,9 @@ TfmCanMain::~TfmCanMain() {
   network_.reset();
   networkWindows_.reset();
   events_.Unsubscribe(soundsInTurn_.get());
+  events_.Unsubscribe(recordsInTurn_.get());
   soundsInTurn_.reset();
+  recordsInTurn_.reset();
   sound_->Close();
   // The host and the table refer to the game; they go first.
   delete host_;
@@ -557,6 +560,8 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   if (network_) network_->Link().Close();
   // Heard at once: the table will not play anything after this.
   if (!quitting_) {
+    // A hand that ended on the table still counts in the records.
+    recordsInTurn_->Flush();
     host_->Queue().Clear();
     sound_->Sound(TSoundEvent::Exit, 0);
   }

@@ -25,6 +25,8 @@ class QActionGroup;
 
 namespace canasta {
 
+class TEventsInTurn;
+
 class SettingsStore;
 struct TFileResult;
 class TNetworkWindows;
@@ -165,7 +167,7 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<TGame> game_;
   TRandom soundRng_;
   std::unique_ptr<TSoundPlayer> sound_;
-  std::unique_ptr<IMatchEvents> soundsInTurn_;
+  std::unique_ptr<TEventsInTurn> soundsInTurn_, recordsInTurn_;
   bool continuePending_ = false;
   QTimer tmSplash_;
   QPointer<QWidget> splash_;

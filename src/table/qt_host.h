@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -132,18 +133,41 @@ class TQtHost : public QObject, public IHost {
   QTimer tmStep_;
 };
 
-// Hands the sounds of the match to a listener in their turn among the
-// engine's requests, so that a card is heard when it is seen to move.
-class TSoundsInTurn : public IMatchEvents {
+// Hands a listener the match events it shows or plays (sounds, the ends of
+// hands and matches) in their turn among the engine's requests: a card is
+// heard when it is seen to move, and the Hall of Fame opens after the hand's
+// scoring, as the player sees the hand end.
+class TEventsInTurn : public IMatchEvents {
  public:
-  TSoundsInTurn(TQtHost& host, IMatchEvents& sounds) : host_(host), sounds_(sounds) {}
+  TEventsInTurn(TQtHost& host, IMatchEvents& listener) : host_(host), listener_(listener) {}
   void Sound(TSoundEvent event, int32_t selector) override {
-    host_.Later([this, event, selector] { sounds_.Sound(event, selector); });
+    Defer([this, event, selector] { listener_.Sound(event, selector); });
+  }
+  void HandEnded(const THandResult& hand) override {
+    Defer([this, hand] { listener_.HandEnded(hand); });
+  }
+  void MatchEnded(const TMatchResult& match) override {
+    Defer([this, match] { listener_.MatchEnded(match); });
+  }
+  // Delivers at once what still waits (the window closes before its turn).
+  void Flush() {
+    while (!pending_.empty()) RunNext();
   }
 
  private:
+  void Defer(std::function<void()> f) {
+    pending_.push_back(std::move(f));
+    host_.Later([this] { RunNext(); });
+  }
+  void RunNext() {
+    if (pending_.empty()) return;
+    const std::function<void()> f = std::move(pending_.front());
+    pending_.pop_front();
+    f();
+  }
   TQtHost& host_;
-  IMatchEvents& sounds_;
+  IMatchEvents& listener_;
+  std::deque<std::function<void()>> pending_;
 };
 
 }  // namespace canasta

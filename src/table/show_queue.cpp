@@ -63,6 +63,9 @@ void TShowQueue::Post() {
 }
 
 void TShowQueue::PlayOn() {
+  // A step that runs a dialog of its own lets other events in: the steps
+  // pushed meanwhile wait for this loop.
+  if (inStep_) return;
   while (!waiting_ && !steps_.empty()) {
     TStep step = std::move(steps_.front());
     steps_.pop_front();

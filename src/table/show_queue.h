@@ -32,7 +32,7 @@ class TShowQueue : public QObject {
 
   void Push(std::shared_ptr<const TShownTable> table, TPlay play);
   // Steps are waiting or one is playing: input waits (it is dropped).
-  bool Playing() const { return waiting_ || !steps_.empty(); }
+  bool Playing() const { return waiting_ || inStep_ || !steps_.empty(); }
   // The table to paint while playing; null once the queue has caught up,
   // when the game itself is painted.
   const TShownTable* Shown() const;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QInputDialog>
+#include <QTest>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -113,7 +114,9 @@ TEST_F(RecordsWindowTest, WonHandAsksTheNameAndShowsTheHallOfFame) {
     });
   });
   w.Events().HandEnded(hand);
-  EXPECT_TRUE(shown);
+  EXPECT_FALSE(shown) << "the hand's end is shown in its turn, after the engine call";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 5000));
+  ASSERT_TRUE(Settled(w.Game()));
   EXPECT_EQ(Saved().ReadSetting("Expert\\Name1", ""), "Zoe");
   EXPECT_EQ(Saved().ReadSetting("Expert\\Score1", 0), 650);
 }

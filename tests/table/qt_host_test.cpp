@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
+#include "table/scoring_dialogs.h"
 #include "table/status_bar.h"
 #include "table_test_util.h"
 
@@ -240,6 +241,36 @@ TEST_F(HostFixture, AMessageOpensInItsTurnAndHoldsWhatFollows) {
   QTest::keyClick(box, Qt::Key_Return);
   ASSERT_TRUE(Shown());
   EXPECT_EQ(status->Text(), "after the message");
+}
+
+// The records hear a hand's end when the player has seen it: after the
+// scoring dialog that comes before it, not while the engine call runs.
+TEST_F(HostFixture, TheRecordsHearTheEndOfAHandAfterItsScoring) {
+  struct TListener : IMatchEvents {
+    std::vector<std::string> Heard;
+    void HandEnded(const THandResult&) override { Heard.push_back("hand"); }
+    void MatchEnded(const TMatchResult&) override { Heard.push_back("match"); }
+  } records;
+  TEventsInTurn inTurn(host, records);
+  host.ShowScoring(THandResult{});
+  inTurn.HandEnded(THandResult{});
+  inTurn.MatchEnded(TMatchResult{});
+  EXPECT_TRUE(records.Heard.empty());
+  std::vector<std::string> heardDuringScoring{"not opened"};
+  WhenModal<TfmScoring>([&](TfmScoring* d) {
+    heardDuringScoring = records.Heard;
+    d->accept();
+  });
+  ASSERT_TRUE(Shown());
+  EXPECT_TRUE(heardDuringScoring.empty());
+  EXPECT_EQ(records.Heard, (std::vector<std::string>{"hand", "match"}));
+
+  // A window closing early hands over what still waits.
+  host.Pause(5000);
+  inTurn.HandEnded(THandResult{});
+  inTurn.Flush();
+  EXPECT_EQ(records.Heard.size(), 3u);
+  host.Queue().Clear();
 }
 
 TEST_F(HostFixture, HintFlashesRedAndBoldThenReturnsToNormal) {
