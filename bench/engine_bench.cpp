@@ -13,8 +13,7 @@ namespace {
 
 void BM_RandomHands(benchmark::State& state) {
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, 42);
+  TGame game(host, host, 42);
   game.Computer = &SimpleOpponent();
   game.Layout = ComputeLayout(static_cast<int>(state.range(0)));
   TRandomPlayer player(7);
@@ -38,8 +37,7 @@ BENCHMARK(BM_RandomHands)->Arg(0)->Arg(3);
 
 void BM_HitTest(benchmark::State& state) {
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, 3);
+  TGame game(host, host, 3);
   game.NewGame();
   int32_t x = 0;
   for (auto _ : state) {
@@ -53,13 +51,12 @@ BENCHMARK(BM_HitTest);
 // hand with melds, assigned over a table that already exists.
 void BM_GameStateCopy(benchmark::State& state) {
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, 5);
+  TGame game(host, host, 5);
   game.Computer = &SimpleOpponent();
   game.NewGame();
   TRandomPlayer player(11);
   for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);
-  TGame scratch(host, host, settings, 1);
+  TGame scratch(host, host, 1);
   for (auto _ : state) {
     static_cast<TGameState&>(scratch) = game;
     benchmark::DoNotOptimize(scratch.Stock.Count);

@@ -7,11 +7,10 @@
 
 namespace canasta {
 
-TGame::TGame(IHost& host, SettingsStore& settings, uint64_t seed)
-    : TGame(host, NoMatchEvents(), settings, seed) {}
+TGame::TGame(IHost& host, uint64_t seed) : TGame(host, NoMatchEvents(), seed) {}
 
-TGame::TGame(IHost& host, IMatchEvents& events, SettingsStore& settings, uint64_t seed)
-    : Host(host), Events(&events), Settings(settings), Rng(seed) {
+TGame::TGame(IHost& host, IMatchEvents& events, uint64_t seed)
+    : Host(host), Events(&events), Rng(seed) {
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
     PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};

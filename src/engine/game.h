@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/cards.h"
+#include "engine/game_options.h"
 #include "engine/host.h"
 #include "engine/layout.h"
 #include "engine/match_events.h"
@@ -31,7 +32,6 @@
 
 namespace canasta {
 
-class SettingsStore;
 class TGame;
 
 // The computer player of a level; the engine calls it when the opponent's
@@ -47,9 +47,6 @@ class IComputerPlayer {
 
 // A pile of more cards than this is a "Take Huge Pile".
 constexpr int HugePile = 12;
-
-// Computer levels; 3 marks a network game.
-enum : uint8_t { LevelBeginner = 0, LevelAdvanced = 1, LevelExpert = 2, LevelNetwork = 3 };
 
 enum class TSide { Player, Opponent };
 enum class TMeldMode { All, UpToThree };
@@ -97,13 +94,13 @@ struct TUndoEntry {
 
 class TGame : public TGameState {
  public:
-  TGame(IHost& host, SettingsStore& settings, uint64_t seed = 1);
-  TGame(IHost& host, IMatchEvents& events, SettingsStore& settings, uint64_t seed = 1);
+  explicit TGame(IHost& host, uint64_t seed = 1);
+  TGame(IHost& host, IMatchEvents& events, uint64_t seed = 1);
 
   IHost& Host;
   IMatchEvents* Events;  // never null; NoMatchEvents() when nobody listens
-  SettingsStore& Settings;
-  TRules Rules;
+  TGameOptions Options;  // from the settings; pushed again when they change
+  TRules Rules;          // the rules this game is played by
   TLayout Layout;
   TRandom Rng;
 

@@ -286,7 +286,7 @@ void TSession::Disconnect() {
   game_.OpponentTopCardPending = false;
   game_.NetServer = false;
   // Rules adopted from the partner are undone.
-  game_.Rules = LoadRules(game_.Settings);
+  game_.Rules = game_.Options.OwnRules;
   game_.ComputerLevel = SavedComputerLevel;
   DisconnectHandling = 1;
 }
