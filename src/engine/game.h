@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,7 @@ struct THit {
 };
 
 // Hints shown in the status bar (index = HintIndex).
-std::string HintText(int index, const std::string& meldErrorText);
+std::string HintText(int index, std::string_view meldErrorText);
 
 struct TUndoEntry {
   TCard Card;

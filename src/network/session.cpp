@@ -306,7 +306,8 @@ TLostGameSave TSession::SaveForLostConnection() {
   if (r.Ok)
     save.Path = path;
   else
-    save.Error = r.Message.empty() ? "your meld is incorrect: " + game_.MeldErrorText : r.Message;
+    save.Error =
+        r.Message.empty() ? "your meld is incorrect: " + game_.MeldErrorText.Str() : r.Message;
   return save;
 }
 
