@@ -20,14 +20,7 @@ TGame& ScratchTable() {
 bool TComputerBase::TakingReachesMinimum() const {
   if (G->OpponentMeldValue != 0) return true;
   TGame& scratch = ScratchTable();
-  static_cast<TGameState&>(scratch) = *G;
-  scratch.Rules = G->Rules;
-  scratch.Layout = G->Layout;
-  scratch.Rng = G->Rng;
-  scratch.ComputerLevel = G->ComputerLevel;
-  scratch.Aggressiveness = G->Aggressiveness;
-  scratch.OpponentTopCardPending = G->OpponentTopCardPending;
-  scratch.PileTopInHand = G->PileTopInHand;
+  scratch.CopyPositionFrom(*G);
   scratch.MoveDelay = 0;
   scratch.CheckAfterEveryAction = false;
   const std::unique_ptr<TComputerBase> level = Clone();

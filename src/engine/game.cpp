@@ -136,6 +136,18 @@ void TGame::RestoreTurnSnapshot() {
   CopyPile(DiscardPile, SavedDiscardPile);
 }
 
+void TGame::CopyPositionFrom(const TGame& other) {
+  static_cast<TGameState&>(*this) = other;
+  Options = other.Options;
+  Rules = other.Rules;
+  Layout = other.Layout;
+  Rng = other.Rng;
+  ComputerLevel = other.ComputerLevel;
+  Aggressiveness = other.Aggressiveness;
+  OpponentTopCardPending = other.OpponentTopCardPending;
+  PileTopInHand = other.PileTopInHand;
+}
+
 void TGame::BuildDeck() {
   // Every card is written into a random free slot; the placement is the shuffle.
   std::array<bool, DeckSize> used{};

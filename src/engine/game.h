@@ -151,6 +151,11 @@ class TGame : public TGameState {
   int32_t OpponentMeldValueOfTable() const;  // sum over OpponentMelds, red threes excluded
   void TakeTurnSnapshot();
   void RestoreTurnSnapshot();
+  // What a look ahead needs of another game, copied over this one without
+  // allocating: the state, options, rules, layout, random numbers, the
+  // computer's level and aggressiveness, and a partner's pile taking under
+  // way. The host, listeners, undo stack and player controls stay this game's.
+  void CopyPositionFrom(const TGame& other);
   void BuildDeck();
   void AddKnownCard(const TCard& card);
   void RemoveKnownCard(const TCard& card);
