@@ -1,7 +1,9 @@
 // Engine speed: whole hands of the random player against the simple
-// opponent, counted in player actions (clicks and keys) and hands per second.
+// opponent, counted in player actions (clicks and keys) and hands per second;
+// and what a look ahead pays to copy a game.
 #include <benchmark/benchmark.h>
 
+#include "allocation_count.h"
 #include "engine/game.h"
 #include "harness/random_player.h"
 #include "harness/recording_host.h"
@@ -13,8 +15,7 @@ namespace {
 
 void BM_RandomHands(benchmark::State& state) {
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, 42);
+  TGame game(host, host, 42);
   game.Computer = &SimpleOpponent();
   game.Layout = ComputeLayout(static_cast<int>(state.range(0)));
   TRandomPlayer player(7);
@@ -38,8 +39,7 @@ BENCHMARK(BM_RandomHands)->Arg(0)->Arg(3);
 
 void BM_HitTest(benchmark::State& state) {
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, 3);
+  TGame game(host, host, 3);
   game.NewGame();
   int32_t x = 0;
   for (auto _ : state) {
@@ -53,13 +53,12 @@ BENCHMARK(BM_HitTest);
 // hand with melds, assigned over a table that already exists.
 void BM_GameStateCopy(benchmark::State& state) {
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, 5);
+  TGame game(host, host, 5);
   game.Computer = &SimpleOpponent();
   game.NewGame();
   TRandomPlayer player(11);
   for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);
-  TGame scratch(host, host, settings, 1);
+  TGame scratch(host, host, 1);
   for (auto _ : state) {
     static_cast<TGameState&>(scratch) = game;
     benchmark::DoNotOptimize(scratch.Stock.Count);
@@ -67,6 +66,32 @@ void BM_GameStateCopy(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(sizeof(TGameState));
 }
 BENCHMARK(BM_GameStateCopy);
+
+// A whole game as a what-if takes it (state, rules, layout, random numbers,
+// options) over a scratch table: no allocation may happen, or the run fails.
+void BM_WholeGameCopy(benchmark::State& state) {
+  TSilentHost host;
+  TGame game(host, 5);
+  game.Computer = &SimpleOpponent();
+  game.NewGame();
+  TRandomPlayer player(11);
+  for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);
+  // Longer than any short-string buffer, as the meld check's reasons are.
+  game.MeldErrorText = "every column on the table must contain at least three cards";
+  TGame scratch(host, 1);
+  const int64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    scratch.CopyPositionFrom(game);
+    benchmark::DoNotOptimize(scratch.Stock.Count);
+    benchmark::ClobberMemory();
+  }
+  const int64_t allocations = bench::AllocationCount() - before;
+  state.counters["allocations"] = static_cast<double>(allocations);
+  state.counters["bytes"] =
+      static_cast<double>(sizeof(TGameState) + sizeof(TRules) + sizeof(TLayout) + sizeof(TRandom));
+  if (allocations != 0) state.SkipWithError("copying a game allocated");
+}
+BENCHMARK(BM_WholeGameCopy);
 
 }  // namespace
 }  // namespace canasta

@@ -26,8 +26,7 @@ inline void Require(bool ok, const char* what) {
 inline const TGameState& BaseState() {
   static const TGameState base = [] {
     RecordingHost host;
-    SettingsStore settings;
-    TGame g(host, host, settings, 7);
+    TGame g(host, host, 7);
     g.NewGame();
     g.DealHand(true);
     return static_cast<TGameState>(g);
@@ -62,8 +61,7 @@ inline bool SamePosition(const TGameState& a, const TGameState& b) {
 
 inline void CheckLoadGameInput(std::string_view text) {
   static RecordingHost host;
-  static SettingsStore settings;
-  static TGame game(host, host, settings, 1);
+  static TGame game(host, host, 1);
   static_cast<TGameState&>(game) = BaseState();
   game.Layout = ComputeLayout(0);
   game.UndoStack.clear();

@@ -29,8 +29,7 @@ inline std::string FirstDeal() {
 
 inline void CheckReceiveInput(std::string_view bytes) {
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, 1);
+  TGame game(host, host, 1);
   game.MoveDelay = 0;
   TNullLink link;
   net::ISessionUi ui;

@@ -75,8 +75,7 @@ void FillBusyTable(TGame& g) {
 void BM_FullRepaintBusyTable(benchmark::State& state) {
   App();
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, 1);
+  TGame game(host, host, 1);
   game.Layout = ComputeLayout(3);
   FillBusyTable(game);
 

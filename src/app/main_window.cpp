@@ -86,7 +86,7 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   CardDeck = QString::fromStdString(ReadSetting(*settings_, setting::CardDeck));
   const auto seed =
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  game_ = std::make_unique<TGame>(*host_, events_, *settings_, seed);
+  game_ = std::make_unique<TGame>(*host_, events_, seed);
   host_->SetGame(game_.get());
   host_->SetPictures([this](int index) -> const QPixmap& { return pictures_.Picture(index); });
   table_->SetGame(game_.get());
@@ -109,6 +109,8 @@ TfmCanMain::TfmCanMain(QWidget* splash)
 
   // Settings into the game and the window.
   TGame& g = *game_;
+  g.Options.OwnRules = startup_.Rules;
+  g.Options.ShowTurns = startup_.ShowTurns;
   g.Rules = startup_.Rules;
   g.ComputerLevel = startup_.ComputerLevel;
   g.Aggressiveness = startup_.Aggression;
@@ -483,6 +485,7 @@ void TfmCanMain::OpenRulesDialog() {
   if (result != QDialog::Accepted) return;
   const bool oldInitialBlock = g.Rules.InitialBlock;
   g.Rules = dialog.Rules();
+  g.Options.OwnRules = g.Rules;
   settings_->Save();
   if (g.Rules.InitialBlock != oldInitialBlock) {
     g.DiscardFrozen = g.Rules.InitialBlock ? 1 : 0;

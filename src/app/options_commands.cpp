@@ -87,6 +87,7 @@ void TfmCanMain::OpenCustomize(int page) {
       computer_ = MakeComputerPlayer(g.ComputerLevel);
       g.Computer = computer_.get();
     }
+    g.Options.ShowTurns = n.ShowTurns;
     g.Aggressiveness = n.Aggressiveness;
     g.MouseOption = n.MouseOption;
     g.MoveDelay = n.Delay;

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "storage/game_settings.h"
 #include "storage/settings_store.h"
 #include "table/dialog_title.h"
 

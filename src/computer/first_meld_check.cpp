@@ -2,7 +2,6 @@
 // player's meld check demands of the player. The levels' plans count on cards
 // they do not always meld, so the frame checks what they actually lay.
 #include "computer/computer_base.h"
-#include "storage/settings_store.h"
 
 namespace canasta {
 
@@ -12,8 +11,7 @@ namespace {
 // would cost more than playing the taking out.
 TGame& ScratchTable() {
   static thread_local TSilentHost host;
-  static thread_local SettingsStore settings("");
-  static thread_local TGame scratch(host, settings);
+  static thread_local TGame scratch(host);
   return scratch;
 }
 
@@ -22,14 +20,7 @@ TGame& ScratchTable() {
 bool TComputerBase::TakingReachesMinimum() const {
   if (G->OpponentMeldValue != 0) return true;
   TGame& scratch = ScratchTable();
-  static_cast<TGameState&>(scratch) = *G;
-  scratch.Rules = G->Rules;
-  scratch.Layout = G->Layout;
-  scratch.Rng = G->Rng;
-  scratch.ComputerLevel = G->ComputerLevel;
-  scratch.Aggressiveness = G->Aggressiveness;
-  scratch.OpponentTopCardPending = G->OpponentTopCardPending;
-  scratch.PileTopInHand = G->PileTopInHand;
+  scratch.CopyPositionFrom(*G);
   scratch.MoveDelay = 0;
   scratch.CheckAfterEveryAction = false;
   const std::unique_ptr<TComputerBase> level = Clone();

@@ -302,7 +302,7 @@ void TGame::ShowHint(int index) {
     Host.ShowStatus(StatusText, false);
     return;
   }
-  StatusText = HintText(index, MeldErrorText);
+  StatusText = HintText(index, MeldErrorText.View());
   StatusIsHint = true;
   Host.ShowStatus(StatusText, true);
 }

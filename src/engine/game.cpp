@@ -7,11 +7,10 @@
 
 namespace canasta {
 
-TGame::TGame(IHost& host, SettingsStore& settings, uint64_t seed)
-    : TGame(host, NoMatchEvents(), settings, seed) {}
+TGame::TGame(IHost& host, uint64_t seed) : TGame(host, NoMatchEvents(), seed) {}
 
-TGame::TGame(IHost& host, IMatchEvents& events, SettingsStore& settings, uint64_t seed)
-    : Host(host), Events(&events), Settings(settings), Rng(seed) {
+TGame::TGame(IHost& host, IMatchEvents& events, uint64_t seed)
+    : Host(host), Events(&events), Rng(seed) {
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
     PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};
@@ -135,6 +134,18 @@ void TGame::RestoreTurnSnapshot() {
   CopyPile(PlayerMelds, SavedPlayerMelds);
   PlayerMeldStatus = SavedPlayerMeldStatus;
   CopyPile(DiscardPile, SavedDiscardPile);
+}
+
+void TGame::CopyPositionFrom(const TGame& other) {
+  static_cast<TGameState&>(*this) = other;
+  Options = other.Options;
+  Rules = other.Rules;
+  Layout = other.Layout;
+  Rng = other.Rng;
+  ComputerLevel = other.ComputerLevel;
+  Aggressiveness = other.Aggressiveness;
+  OpponentTopCardPending = other.OpponentTopCardPending;
+  PileTopInHand = other.PileTopInHand;
 }
 
 void TGame::BuildDeck() {

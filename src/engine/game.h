@@ -17,10 +17,12 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/cards.h"
+#include "engine/game_options.h"
 #include "engine/host.h"
 #include "engine/layout.h"
 #include "engine/match_events.h"
@@ -31,7 +33,6 @@
 
 namespace canasta {
 
-class SettingsStore;
 class TGame;
 
 // The computer player of a level; the engine calls it when the opponent's
@@ -59,9 +60,6 @@ int32_t PlayerMeldValueOfTable(const TGameState& s, const TLayout& layout, bool 
 
 // A pile of more cards than this is a "Take Huge Pile".
 constexpr int HugePile = 12;
-
-// Computer levels; 3 marks a network game.
-enum : uint8_t { LevelBeginner = 0, LevelAdvanced = 1, LevelExpert = 2, LevelNetwork = 3 };
 
 enum class TSide { Player, Opponent };
 enum class TMeldMode { All, UpToThree };
@@ -100,7 +98,7 @@ struct THit {
 };
 
 // Hints shown in the status bar (index = HintIndex).
-std::string HintText(int index, const std::string& meldErrorText);
+std::string HintText(int index, std::string_view meldErrorText);
 
 struct TUndoEntry {
   TCard Card;
@@ -109,13 +107,13 @@ struct TUndoEntry {
 
 class TGame : public TGameState {
  public:
-  TGame(IHost& host, SettingsStore& settings, uint64_t seed = 1);
-  TGame(IHost& host, IMatchEvents& events, SettingsStore& settings, uint64_t seed = 1);
+  explicit TGame(IHost& host, uint64_t seed = 1);
+  TGame(IHost& host, IMatchEvents& events, uint64_t seed = 1);
 
   IHost& Host;
   IMatchEvents* Events;  // never null; NoMatchEvents() when nobody listens
-  SettingsStore& Settings;
-  TRules Rules;
+  TGameOptions Options;  // from the settings; pushed again when they change
+  TRules Rules;          // the rules this game is played by
   TLayout Layout;
   TRandom Rng;
 
@@ -164,6 +162,11 @@ class TGame : public TGameState {
   int32_t OpponentMeldValueOfTable() const;  // sum over OpponentMelds, red threes excluded
   void TakeTurnSnapshot();
   void RestoreTurnSnapshot();
+  // What a look ahead needs of another game, copied over this one without
+  // allocating: the state, options, rules, layout, random numbers, the
+  // computer's level and aggressiveness, and a partner's pile taking under
+  // way. The host, listeners, undo stack and player controls stay this game's.
+  void CopyPositionFrom(const TGame& other);
   void BuildDeck();
   void AddKnownCard(const TCard& card);
   void RemoveKnownCard(const TCard& card);

@@ -7,7 +7,7 @@
 
 namespace canasta {
 
-std::string HintText(int index, const std::string& meldErrorText) {
+std::string HintText(int index, std::string_view meldErrorText) {
   switch (index) {
     case HintDrawBeforeMelding:
       return "You cannot meld before drawing; please draw first by clicking on the stock or the "
@@ -18,7 +18,7 @@ std::string HintText(int index, const std::string& meldErrorText) {
     case HintAlreadyDrawn:
       return "You have already drawn";
     case HintCannotDiscard:
-      return "Discarding is not possible now: " + meldErrorText;
+      return "Discarding is not possible now: " + std::string(meldErrorText);
     case HintCannotMeldTopCard:
       return "Taking the discard pile is not possible now because you cannot meld the top card";
     case HintBlackThreesGoingOut:

@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "storage/settings_store.h"
-
 namespace canasta {
 
 TRules HoyleRules() {
@@ -23,29 +21,6 @@ TRules HoyleRules() {
   r.AddExistingMeld = false;
   return r;
 }
-
-const std::array<TRuleInfo, RuleCount> RuleTable{{
-    {"CanastaRequired", "Canasta Required for Positive Score", setting::CanastaRequired.Path.data(),
-     false},
-    {"NumberOfCanastas", "Number of Canastas required to go out",
-     setting::NumberOfCanastas.Path.data(), true},
-    {"NumberOfCards", "Number of Cards drawn each turn", setting::NumberOfCards.Path.data(), true},
-    {"AddToCanasta", "Add top card to Canasta", setting::AddToCanasta.Path.data(), false},
-    {"TopCardCounts", "Top card counts for initial meld", setting::TopCardCounts.Path.data(),
-     false},
-    {"InitialBlock", "Discard Pile initially frozen", setting::InitialBlock.Path.data(), false},
-    {"NaturalPair", "Natural pair required for taking pile", setting::NaturalPair.Path.data(),
-     false},
-    {"DrawExtra", "Draw extra card for Red Three", setting::DrawExtra.Path.data(), false},
-    {"ThreeBlock", "Discarding Red Three freezes pile", setting::ThreeBlock.Path.data(), false},
-    {"BonusCounts", "Canasta Bonus counts for initial meld", setting::BonusCounts.Path.data(),
-     false},
-    {"InitialBlockForBoth", "Initial Freeze separate for both players",
-     setting::InitialBlockForBoth.Path.data(), false},
-    {"WildcardCanasta", "Wildcard Canasta allowed", setting::WildcardCanasta.Path.data(), false},
-    {"AddExistingMeld", "Don't add top card to existing meld", setting::AddExistingMeld.Path.data(),
-     false},
-}};
 
 namespace {
 
@@ -152,30 +127,6 @@ std::optional<TRules> ParseRulesString(std::string_view text) {
     start = end + 1;
   }
   return r;
-}
-
-TRules LoadRules(const SettingsStore& store) {
-  const TRules defaults;
-  TRules r;
-  for (int i = 0; i < RuleCount; ++i) {
-    const int32_t def = GetRule(defaults, i);
-    if (RuleTable[i].IsCount) {
-      const int32_t v = store.ReadSetting(RuleTable[i].SettingsKey, def);
-      SetRule(r, i, v == 1 || v == 2 ? v : def);
-    } else {
-      SetRule(r, i, store.ReadSetting(RuleTable[i].SettingsKey, def != 0));
-    }
-  }
-  return r;
-}
-
-void SaveRules(SettingsStore& store, const TRules& rules) {
-  for (int i = 0; i < RuleCount; ++i) {
-    if (RuleTable[i].IsCount)
-      store.WriteSetting(RuleTable[i].SettingsKey, GetRule(rules, i));
-    else
-      store.WriteSetting(RuleTable[i].SettingsKey, GetRule(rules, i) != 0);
-  }
 }
 
 }  // namespace canasta

@@ -7,26 +7,23 @@
 #include <string>
 #include <string_view>
 
-#include "storage/settings_keys.h"
-
 namespace canasta {
 
-class SettingsStore;
-
+// The defaults are those of an empty settings store.
 struct TRules {
-  bool CanastaRequired = setting::CanastaRequired.Default;
-  int32_t NumberOfCanastas = setting::NumberOfCanastas.Default;  // 1 or 2
-  int32_t NumberOfCards = setting::NumberOfCards.Default;        // 1 or 2
-  bool AddToCanasta = setting::AddToCanasta.Default;
-  bool TopCardCounts = setting::TopCardCounts.Default;
-  bool InitialBlock = setting::InitialBlock.Default;
-  bool NaturalPair = setting::NaturalPair.Default;
-  bool DrawExtra = setting::DrawExtra.Default;
-  bool ThreeBlock = setting::ThreeBlock.Default;
-  bool BonusCounts = setting::BonusCounts.Default;
-  bool InitialBlockForBoth = setting::InitialBlockForBoth.Default;
-  bool WildcardCanasta = setting::WildcardCanasta.Default;
-  bool AddExistingMeld = setting::AddExistingMeld.Default;
+  bool CanastaRequired = false;
+  int32_t NumberOfCanastas = 1;  // 1 or 2
+  int32_t NumberOfCards = 1;     // 1 or 2
+  bool AddToCanasta = true;
+  bool TopCardCounts = true;
+  bool InitialBlock = true;
+  bool NaturalPair = true;
+  bool DrawExtra = true;
+  bool ThreeBlock = false;
+  bool BonusCounts = false;
+  bool InitialBlockForBoth = true;
+  bool WildcardCanasta = true;
+  bool AddExistingMeld = false;
 
   bool operator==(const TRules&) const = default;
 };
@@ -38,10 +35,27 @@ constexpr int RuleCount = 13;
 struct TRuleInfo {
   const char* Field;        // field name, as the headless tool and tests spell it
   const char* DisplayName;  // shown when rule differences are listed
-  const char* SettingsKey;  // "Settings\\..."; the names live in settings_keys.h
+  const char* SettingsKey;  // where the settings store keeps it
   bool IsCount;             // NumberOfCanastas and NumberOfCards hold 1 or 2
 };
-extern const std::array<TRuleInfo, RuleCount> RuleTable;
+inline constexpr std::array<TRuleInfo, RuleCount> RuleTable{{
+    {"CanastaRequired", "Canasta Required for Positive Score", "Settings\\Canasta Required", false},
+    {"NumberOfCanastas", "Number of Canastas required to go out", "Settings\\Number of Canastas",
+     true},
+    {"NumberOfCards", "Number of Cards drawn each turn", "Settings\\Number of Cards", true},
+    {"AddToCanasta", "Add top card to Canasta", "Settings\\Add to Canasta", false},
+    {"TopCardCounts", "Top card counts for initial meld", "Settings\\Top Card Counts", false},
+    {"InitialBlock", "Discard Pile initially frozen", "Settings\\Initial Block", false},
+    {"NaturalPair", "Natural pair required for taking pile", "Settings\\Natural Pair", false},
+    {"DrawExtra", "Draw extra card for Red Three", "Settings\\Draw Extra", false},
+    {"ThreeBlock", "Discarding Red Three freezes pile", "Settings\\Three Block", false},
+    {"BonusCounts", "Canasta Bonus counts for initial meld", "Settings\\Bonus Counts", false},
+    {"InitialBlockForBoth", "Initial Freeze separate for both players",
+     "Settings\\Initial Block for Both", false},
+    {"WildcardCanasta", "Wildcard Canasta allowed", "Settings\\Wildcard Canasta", false},
+    {"AddExistingMeld", "Don't add top card to existing meld", "Settings\\Add Existing Meld",
+     false},
+}};
 
 // Rule i of the canonical order as a number (bools 0/1, counts 1/2), and back.
 int32_t GetRule(const TRules& rules, int index);
@@ -54,8 +68,5 @@ std::optional<int> FindRule(std::string_view field);
 std::string RulesString(const TRules& rules);
 // The reverse; nullopt when the text is not 13 well-formed fields.
 std::optional<TRules> ParseRulesString(std::string_view text);
-
-TRules LoadRules(const SettingsStore& store);
-void SaveRules(SettingsStore& store, const TRules& rules);
 
 }  // namespace canasta

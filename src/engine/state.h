@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/cards.h"
+#include "engine/short_text.h"
 
 namespace canasta {
 
@@ -71,7 +72,7 @@ struct TGameState {
   int32_t MeldCountBeforeTake = 0, RankCountBeforeTake = 0;
   uint8_t NaturalPairNeeded = 0;
   TKnownCards PlayerKnownCards{};
-  std::string MeldErrorText;  // at most 255 characters
+  TShortText MeldErrorText;
   // The discard pile is drawn fanned out after a deal until the next click.
   uint8_t DiscardPileSpread = 0;
   // Set by loading a saved game, cleared by the next deal: the opponent's

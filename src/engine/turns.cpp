@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/game.h"
-#include "storage/settings_keys.h"
-#include "storage/settings_store.h"
 
 namespace canasta {
 
@@ -37,7 +35,7 @@ void TGame::ResetHandState() {
   ClearUndo();
   Host.SetUndoEnabled(false);
   TopCardPending = 0;
-  DiscardFrozen = ReadSetting(Settings, setting::InitialBlock) ? 1 : 0;
+  DiscardFrozen = Options.OwnRules.InitialBlock ? 1 : 0;
   BlackThreesAllowed = 0;
   MayTakePile = 1;
   OpponentMeldValue = 0;
@@ -109,7 +107,7 @@ void TGame::DealHand(bool atStart) {
   Host.SetBusyCursor(true);
   Events->Sound(atStart ? TSoundEvent::Start : TSoundEvent::Deal, 0);
 
-  if (ReadSetting(Settings, setting::ShowTurns)) {
+  if (Options.ShowTurns) {
     std::string who = PlayerStarts      ? "It's your turn to draw first."
                       : IsNetworkGame() ? "It's " + OpponentName + "'s turn to draw first."
                                         : "It's the computer's turn to draw first.";

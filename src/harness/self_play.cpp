@@ -10,8 +10,6 @@
 #include "harness/meld_audit.h"
 #include "harness/random_player.h"
 #include "harness/simple_opponent.h"
-#include "storage/settings_keys.h"
-#include "storage/settings_store.h"
 
 namespace canasta {
 
@@ -158,22 +156,15 @@ std::string Describe(const TGame& g) {
   return out;
 }
 
-// The settings every match starts from: the rules, and no turn messages.
-SettingsStore MatchSettings(const TSelfPlayOptions& o) {
-  SettingsStore settings("");
-  SaveRules(settings, o.Rules);
-  WriteSetting(settings, setting::ShowTurns, false);
-  return settings;
-}
-
-void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, uint64_t seed,
-               TSelfPlayResult& r) {
+void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
   TSelfPlayHost host;
   host.Result = &r;
   host.Paint = o.Paint;
-  SettingsStore settings = startSettings;
   TSelfPlayEvents events;
-  TGame game(host, events, settings, seed);
+  TGame game(host, events, seed);
+  // The player's own rules are the match's, and no turn messages.
+  game.Options.OwnRules = o.Rules;
+  game.Options.ShowTurns = false;
   game.Rules = o.Rules;
   game.ComputerLevel = o.Level;
   game.Aggressiveness = o.Aggressiveness;
@@ -254,9 +245,8 @@ TSelfPlayResult RunSelfPlay(const TSelfPlayOptions& options) {
   TSelfPlayResult result;
   // Processor time, so that the rate reads as one core's even on a busy machine.
   const double start = ProcessSeconds();
-  const SettingsStore settings = MatchSettings(options);
   for (int64_t m = 0; m < options.Matches; ++m)
-    PlayMatch(options, settings, options.Seed * 1000003 + static_cast<uint64_t>(m), result);
+    PlayMatch(options, options.Seed * 1000003 + static_cast<uint64_t>(m), result);
   result.Seconds = ProcessSeconds() - start;
   return result;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/game.h"
 #include "engine/meld_columns.h"
-#include "storage/settings_keys.h"
 
 namespace canasta::net {
 
@@ -18,7 +17,7 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
   g.Events->Sound(TSoundEvent::Deal, 0);
   // The local player draws first exactly when the partner does not.
   g.PlayerStarts = m.SenderStarts ? 0 : 1;
-  if (ReadSetting(g.Settings, setting::ShowTurns))
+  if (g.Options.ShowTurns)
     g.Host.ShowWhoDrawsFirst(g.PlayerStarts ? "It's your turn to draw first."
                                             : "It's " + g.OpponentName + "'s turn to draw first.");
   g.ResetHandState();

@@ -286,7 +286,7 @@ void TSession::Disconnect() {
   game_.OpponentTopCardPending = false;
   game_.NetServer = false;
   // Rules adopted from the partner are undone.
-  game_.Rules = LoadRules(game_.Settings);
+  game_.Rules = game_.Options.OwnRules;
   game_.ComputerLevel = SavedComputerLevel;
   DisconnectHandling = 1;
 }
@@ -306,7 +306,8 @@ TLostGameSave TSession::SaveForLostConnection() {
   if (r.Ok)
     save.Path = path;
   else
-    save.Error = r.Message.empty() ? "your meld is incorrect: " + game_.MeldErrorText : r.Message;
+    save.Error =
+        r.Message.empty() ? "your meld is incorrect: " + game_.MeldErrorText.Str() : r.Message;
   return save;
 }
 

@@ -122,7 +122,7 @@ class TSession : public IMatchEvents {
   // A connection closed before its handshake: as if it never came.
   void StrangerGone();
 
-  // Ends the network game: the rules of the store and the computer level
+  // Ends the network game: the player's own rules and the computer level
   // come back. The socket is closed by the caller.
   void Disconnect();
   // While a hand of the network game runs, saves it as

@@ -1,13 +1,15 @@
 // Every settings key the program reads or writes, with its default: the one
-// place where a key is spelt. Readers go through ReadSetting(store, key) so
-// that the default travels with the name. Keys ending in a number (player
-// names, card backs) are prefixes completed by NumberedPath.
+// place where a key is spelt (the rules' keys are in the rule table). Readers
+// go through ReadSetting(store, key) so that the default travels with the
+// name. Keys ending in a number (player names, card backs) are prefixes
+// completed by NumberedPath.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/rules.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -91,20 +93,27 @@ inline constexpr TSettingKey<const char*> HighscoreName{"Name", ""};
 inline constexpr TSettingKey<const char*> HighscoreDate{"Date", ""};
 inline constexpr TSettingKey<const char*> MatchHistory{"MatchHistory\\Match", ""};
 
-// The rules, in the canonical order of the rules string.
-inline constexpr TSettingKey<bool> CanastaRequired{"Settings\\Canasta Required", false};
-inline constexpr TSettingKey<int32_t> NumberOfCanastas{"Settings\\Number of Canastas", 1};
-inline constexpr TSettingKey<int32_t> NumberOfCards{"Settings\\Number of Cards", 1};
-inline constexpr TSettingKey<bool> AddToCanasta{"Settings\\Add to Canasta", true};
-inline constexpr TSettingKey<bool> TopCardCounts{"Settings\\Top Card Counts", true};
-inline constexpr TSettingKey<bool> InitialBlock{"Settings\\Initial Block", true};
-inline constexpr TSettingKey<bool> NaturalPair{"Settings\\Natural Pair", true};
-inline constexpr TSettingKey<bool> DrawExtra{"Settings\\Draw Extra", true};
-inline constexpr TSettingKey<bool> ThreeBlock{"Settings\\Three Block", false};
-inline constexpr TSettingKey<bool> BonusCounts{"Settings\\Bonus Counts", false};
-inline constexpr TSettingKey<bool> InitialBlockForBoth{"Settings\\Initial Block for Both", true};
-inline constexpr TSettingKey<bool> WildcardCanasta{"Settings\\Wildcard Canasta", true};
-inline constexpr TSettingKey<bool> AddExistingMeld{"Settings\\Add Existing Meld", false};
+// The rules, in the canonical order of the rules string: the rule table
+// spells their keys, and the defaults are those of TRules.
+inline constexpr TSettingKey<bool> CanastaRequired{RuleTable[0].SettingsKey,
+                                                   TRules{}.CanastaRequired};
+inline constexpr TSettingKey<int32_t> NumberOfCanastas{RuleTable[1].SettingsKey,
+                                                       TRules{}.NumberOfCanastas};
+inline constexpr TSettingKey<int32_t> NumberOfCards{RuleTable[2].SettingsKey,
+                                                    TRules{}.NumberOfCards};
+inline constexpr TSettingKey<bool> AddToCanasta{RuleTable[3].SettingsKey, TRules{}.AddToCanasta};
+inline constexpr TSettingKey<bool> TopCardCounts{RuleTable[4].SettingsKey, TRules{}.TopCardCounts};
+inline constexpr TSettingKey<bool> InitialBlock{RuleTable[5].SettingsKey, TRules{}.InitialBlock};
+inline constexpr TSettingKey<bool> NaturalPair{RuleTable[6].SettingsKey, TRules{}.NaturalPair};
+inline constexpr TSettingKey<bool> DrawExtra{RuleTable[7].SettingsKey, TRules{}.DrawExtra};
+inline constexpr TSettingKey<bool> ThreeBlock{RuleTable[8].SettingsKey, TRules{}.ThreeBlock};
+inline constexpr TSettingKey<bool> BonusCounts{RuleTable[9].SettingsKey, TRules{}.BonusCounts};
+inline constexpr TSettingKey<bool> InitialBlockForBoth{RuleTable[10].SettingsKey,
+                                                       TRules{}.InitialBlockForBoth};
+inline constexpr TSettingKey<bool> WildcardCanasta{RuleTable[11].SettingsKey,
+                                                   TRules{}.WildcardCanasta};
+inline constexpr TSettingKey<bool> AddExistingMeld{RuleTable[12].SettingsKey,
+                                                   TRules{}.AddExistingMeld};
 
 // The section of the old "canasta.ini" that very old versions wrote.
 inline constexpr std::string_view OldSection = "Canasta Settings\\";

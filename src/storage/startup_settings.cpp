@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "storage/game_settings.h"
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/customize_dialog.h"
 #include "app/rules_dialog.h"
 #include "app_test_util.h"
 #include "engine/game.h"
@@ -148,6 +149,7 @@ TEST_F(MainWindowTest, RulesDialogChangesRulesFreezesPileAndRemembersPage) {
   });
   w.OpenRulesDialog();
   EXPECT_FALSE(g.Rules.InitialBlock);
+  EXPECT_EQ(g.Options.OwnRules, g.Rules) << "the next deal freezes by the new rules";
   EXPECT_EQ(g.DiscardFrozen, 0);
   EXPECT_EQ(w.RulesPageIndex, 1);
   EXPECT_FALSE(Saved().ReadSetting("Settings\\Initial Block", true));
@@ -162,7 +164,34 @@ TEST_F(MainWindowTest, RulesDialogChangesRulesFreezesPileAndRemembersPage) {
   w.OpenRulesDialog();
   EXPECT_FALSE(g.Rules.InitialBlock);
   EXPECT_EQ(g.Rules.NumberOfCanastas, 1);
+  EXPECT_EQ(g.Options.OwnRules, g.Rules);
   EXPECT_EQ(w.RulesPageIndex, 2);
+}
+
+// The game takes the stored options at start-up, and a change in Customize
+// from the moment it is applied: the next deal announces who draws first.
+TEST_F(MainWindowTest, StoredOptionsReachTheGameAndCustomizeChangesThem) {
+  Store([](SettingsStore& s) {
+    s.WriteSetting("Settings\\Show Turns", false);
+    s.WriteSetting("Settings\\Initial Block", false);
+    s.WriteSetting("Settings\\Number of Cards", int32_t{2});
+  });
+  TfmCanMain w;
+  SeedFirstDraw(w.Game(), true);
+  w.tmSplashTimer();
+  TGame& g = w.Game();
+  EXPECT_FALSE(g.Options.ShowTurns);
+  EXPECT_FALSE(g.Options.OwnRules.InitialBlock);
+  EXPECT_EQ(g.Options.OwnRules.NumberOfCards, 2);
+  EXPECT_EQ(g.Options.OwnRules, g.Rules);
+
+  OnNextModal<TfmCustomize>([](TfmCustomize& d) {
+    d.ckTurns->click();  // on
+    d.bnApply->click();
+    d.bnCancel->click();
+  });
+  w.OpenCustomize(0);
+  EXPECT_TRUE(g.Options.ShowTurns) << "applied before the dialog closed";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "storage/game_settings.h"
 #include "storage/settings_store.h"
 
 namespace canasta {

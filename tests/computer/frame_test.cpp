@@ -6,7 +6,6 @@
 #include "computer/computer_player.h"
 #include "computer_table.h"
 #include "harness/meld_audit.h"
-#include "storage/settings_store.h"
 
 namespace canasta::test {
 namespace {
@@ -263,29 +262,6 @@ TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
   AddCard(t.Game.OpponentHand, MakeCard(Code("Kd")));
   EXPECT_TRUE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "recounted: a pair";
   EXPECT_NE(t.Game.InvariantFailure.find("stale"), std::string::npos);
-}
-
-TEST(ComputerOptions, ReadFromSettingsWithDefaults) {
-  SettingsStore store("");
-  TComputerOptions o = ReadComputerOptions(store);
-  EXPECT_EQ(o.Level, LevelBeginner);
-  EXPECT_EQ(o.Aggressiveness, 50);
-  EXPECT_EQ(o.MoveDelay, 300);
-  const struct {
-    const char* Word;
-    uint8_t Level;
-  } words[] = {{"Beginner", 0}, {"Advanced", 1}, {"Expert", 2}, {"Grandmaster", 2}};
-  for (const auto& w : words) {
-    store.WriteSetting("Settings\\Level", w.Word);
-    EXPECT_EQ(ReadComputerOptions(store).Level, w.Level) << w.Word;
-  }
-  store.WriteSetting("Settings\\Aggression", int32_t{250});
-  EXPECT_EQ(ReadComputerOptions(store).Aggressiveness, 100);
-  o = {LevelAdvanced, 70, 0};
-  WriteComputerOptions(store, o);
-  EXPECT_EQ(ReadComputerOptions(store).Level, LevelAdvanced);
-  EXPECT_EQ(store.ReadSetting("Settings\\Level", "x"), "Advanced");
-  EXPECT_EQ(ReadComputerOptions(store).Aggressiveness, 70);
 }
 
 TEST(MeldAudit, CountsColumnsThePlayersCheckWouldRefuse) {

@@ -183,6 +183,36 @@ TEST(Cli, ScriptedTurnWithFixedDeck) {
   EXPECT_EQ(Value(after, "UndoCount"), "0");
 }
 
+// A setting written through "option" reaches the game at the next deal, as
+// a change in Customize does in the program; "rule" changes the player's own
+// rules, which decide the initial freeze.
+TEST(Cli, SettingsReachTheNextDeal) {
+  struct Case {
+    const char* command;  // nullptr: none
+    const char* frozen;
+    bool notice;
+  };
+  const Case cases[] = {
+      {nullptr, "1", true},
+      {"option Settings\\Show Turns 0", "1", false},
+      {"option Settings\\Initial Block 0", "0", true},
+      {"rule InitialBlock 0", "0", true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> script = {FixedDeck(), "starter player"};
+    if (c.command) script.push_back(c.command);
+    script.insert(script.end(), {"new 3", "state"});
+    const std::vector<std::string> out = RunCli(script);
+    ASSERT_FALSE(out.empty());
+    const std::string label = c.command ? c.command : "(none)";
+    EXPECT_EQ(Value(out.back(), "DiscardFrozen"), c.frozen) << label;
+    EXPECT_EQ(Value(out.back(), "Requests").find("notice It's your turn to draw first.") !=
+                  std::string::npos,
+              c.notice)
+        << label;
+  }
+}
+
 TEST(Cli, DoubleRightClickSizeKeysAndRandomTurns) {
   const std::vector<std::string> out = RunCli({
       FixedDeck(),

@@ -378,7 +378,7 @@ TEST(ShowHint, HintAndBackToThePhaseText) {
   g.ShowHint(4);
   EXPECT_EQ(g.HintIndex, 4);
   EXPECT_TRUE(f.Host.StatusIsHint);
-  EXPECT_EQ(f.Host.Status, "Discarding is not possible now: " + g.MeldErrorText);
+  EXPECT_EQ(f.Host.Status, "Discarding is not possible now: " + g.MeldErrorText.Str());
   // Cleared during the opponent's turn: the table's own phase 8 text.
   g.ShowHint(0);
   EXPECT_EQ(g.HintIndex, 0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "harness/random_player.h"
+#include "harness/simple_opponent.h"
 #include "support/fixture.h"
 
 namespace canasta::test {
@@ -122,6 +124,56 @@ TEST(Snapshot, RestoreBringsBackHandMeldsStatusAndPile) {
   EXPECT_EQ(g.PlayerMelds.Count, 3);
   EXPECT_EQ(g.PlayerMeldStatus, before.PlayerMeldStatus);
   EXPECT_EQ(g.DiscardPile.Count, 2);
+}
+
+// The piles, scores and turn of a game, as text to compare two games by.
+std::string Position(const TGame& g) {
+  std::string out;
+  for (const TCardPile* pile : {&g.Stock, &g.DiscardPile, &g.OpponentHand, &g.PlayerHand,
+                                &g.OpponentMelds, &g.PlayerMelds}) {
+    for (int i = 0; i < pile->Count; ++i)
+      out += std::to_string(pile->Cards[i].Code) + "." + std::to_string(pile->Cards[i].X) + " ";
+    out += "| ";
+  }
+  return out + std::to_string(g.PlayerScore) + ":" + std::to_string(g.OpponentScore) + " " +
+         std::to_string(g.TurnPhase) + " " + std::to_string(g.DiscardFrozen) + " " +
+         g.MeldErrorText.Str();
+}
+
+// A look ahead plays on from a copied position: it must go exactly as the
+// original would, by the same rules, layout and random numbers, and leave
+// the original alone.
+TEST(Copy, ACopiedPositionPlaysOnAsTheOriginal) {
+  TableFixture f(5);
+  TGame& g = f.Game;
+  g.Rules = HoyleRules();
+  g.Options.OwnRules = HoyleRules();
+  g.Options.OwnRules.InitialBlock = false;  // the next deal's freeze
+  g.Layout = ComputeLayout(2);
+  g.NewGame();
+  TRandomPlayer warmUp(3);
+  for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(warmUp.PlayTurn(g));
+
+  RecordingHost otherHost;
+  TGame copy(otherHost, otherHost, 99);
+  copy.Computer = &SimpleOpponent();
+  copy.MoveDelay = 0;
+  copy.CopyPositionFrom(g);
+  const std::string before = Position(g);
+  ASSERT_EQ(Position(copy), before);
+
+  TRandomPlayer onCopy(17), onOriginal(17);
+  f.Host.Requests.clear();
+  for (int turn = 0; turn < 12; ++turn) ASSERT_TRUE(onCopy.PlayTurn(copy));
+  EXPECT_EQ(Position(g), before) << "the original moved";
+  EXPECT_TRUE(f.Host.Requests.empty()) << "the copy shows on its own host";
+  for (int turn = 0; turn < 12; ++turn) ASSERT_TRUE(onOriginal.PlayTurn(g));
+  EXPECT_EQ(Position(copy), Position(g));
+  // A new deal shuffles by the copied random numbers and freezes by the options.
+  copy.DealHand();
+  g.DealHand();
+  EXPECT_EQ(Position(copy), Position(g));
+  EXPECT_EQ(copy.InvariantFailure, "");
 }
 
 TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {

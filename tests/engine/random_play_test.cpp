@@ -14,7 +14,6 @@
 #include "harness/random_player.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
-#include "storage/settings_store.h"
 
 namespace canasta {
 namespace {
@@ -127,10 +126,9 @@ struct TRun {
 void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = nullptr) {
   TRandom rng(seed * 7919 + 1);
   RecordingHost host;
-  SettingsStore settings("");
-  TGame game(host, host, settings, seed);
+  TGame game(host, host, seed);
   game.Rules = SampleRules(rng);
-  SaveRules(settings, game.Rules);
+  game.Options.OwnRules = game.Rules;
   game.MouseOption = static_cast<uint8_t>(rng.Below(2));
   game.Layout = ComputeLayout(static_cast<int>(seed % 4));
   game.PlayerStarts = static_cast<uint8_t>(rng.Below(2));

@@ -2,7 +2,6 @@
 
 #include "engine/game.h"
 #include "harness/recording_host.h"
-#include "storage/settings_store.h"
 
 namespace canasta {
 namespace {
@@ -11,8 +10,7 @@ namespace {
 // way the engine places them: X from the column, stacked 12 pixels apart.
 struct RelayoutFixture {
   RecordingHost Host;
-  SettingsStore Settings{""};
-  TGame Game{Host, Host, Settings};
+  TGame Game{Host, Host};
 
   explicit RelayoutFixture(int sizeIndex) {
     Game.Layout = ComputeLayout(sizeIndex);

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/settings_store.h"
-
 namespace canasta {
 namespace {
 
-TEST(Rules, DefaultsOfAnEmptyStore) {
-  SettingsStore store;
-  const TRules r = LoadRules(store);
+TEST(Rules, Defaults) {
+  const TRules r;
   EXPECT_FALSE(r.CanastaRequired);
   EXPECT_EQ(r.NumberOfCanastas, 1);
   EXPECT_EQ(r.NumberOfCards, 1);
@@ -23,7 +20,6 @@ TEST(Rules, DefaultsOfAnEmptyStore) {
   EXPECT_FALSE(r.BonusCounts);
   EXPECT_TRUE(r.InitialBlockForBoth);
   EXPECT_TRUE(r.WildcardCanasta);
-  EXPECT_EQ(r, TRules{});
   EXPECT_EQ(RulesString(r),
             "F\xFE"
             "1\xFE"
@@ -57,43 +53,7 @@ TEST(Rules, HoylePreset) {
             "F");
 }
 
-TEST(Rules, KeysAreReadWithoutRegardToCase) {
-  // Older writers used these spellings; the reader must find them all.
-  SettingsStore store;
-  store.WriteSetting("Settings\\Canasta required", true);
-  store.WriteSetting("Settings\\Top card counts", false);
-  store.WriteSetting("Settings\\Initial block", false);
-  store.WriteSetting("Settings\\Natural pair", false);
-  store.WriteSetting("settings\\number of canastas", int32_t{2});
-  const TRules r = LoadRules(store);
-  EXPECT_TRUE(r.CanastaRequired);
-  EXPECT_FALSE(r.TopCardCounts);
-  EXPECT_FALSE(r.InitialBlock);
-  EXPECT_FALSE(r.NaturalPair);
-  EXPECT_EQ(r.NumberOfCanastas, 2);
-}
-
-TEST(Rules, SaveAndLoadEveryRuleAlone) {
-  for (int i = 0; i < RuleCount; ++i) {
-    TRules r;
-    SetRule(r, i, RuleTable[i].IsCount ? 2 : !GetRule(r, i));
-    SettingsStore store;
-    SaveRules(store, r);
-    EXPECT_EQ(LoadRules(store), r) << RuleTable[i].Field;
-    EXPECT_TRUE(store.HasValue(RuleTable[i].SettingsKey));
-    // Booleans are stored as 0/1, counts as numbers.
-    const int32_t stored = store.ReadSetting(RuleTable[i].SettingsKey, int32_t{-1});
-    EXPECT_EQ(stored, GetRule(r, i)) << RuleTable[i].Field;
-  }
-}
-
-TEST(Rules, CountsOutsideOneOrTwoKeepTheDefault) {
-  SettingsStore store;
-  store.WriteSetting("Settings\\Number of Canastas", int32_t{0});
-  store.WriteSetting("Settings\\Number of Cards", "two");
-  const TRules r = LoadRules(store);
-  EXPECT_EQ(r.NumberOfCanastas, 1);
-  EXPECT_EQ(r.NumberOfCards, 1);
+TEST(Rules, CountsOutsideOneOrTwoAreRefused) {
   TRules s;
   SetRule(s, 1, 7);
   EXPECT_EQ(s.NumberOfCanastas, 1);

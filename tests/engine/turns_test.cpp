@@ -92,7 +92,7 @@ TEST(Deal, RedThreesAreLaidOutAndReplaced) {
 TEST(Deal, UpcardJokerThenRedThreeFreezeAndStayInThePile) {
   TableFixture f;
   TGame& g = f.Game;
-  f.Settings.WriteSetting("Settings\\Initial Block", false);
+  f.Game.Options.OwnRules.InitialBlock = false;
   g.PlayerStarts = 1;
   std::vector<int> order = kOpponent15;
   order.insert(order.end(), kPlayer15.begin(), kPlayer15.end());
@@ -108,10 +108,12 @@ TEST(Deal, UpcardJokerThenRedThreeFreezeAndStayInThePile) {
   EXPECT_EQ(CheckCardInvariant(g), "");
 }
 
-TEST(Deal, InitialFreezeFollowsTheStoredSetting) {
+TEST(Deal, InitialFreezeFollowsThePlayersOwnRules) {
   for (bool initialBlock : {true, false}) {
     TableFixture f;
-    f.Settings.WriteSetting("Settings\\Initial Block", initialBlock);
+    f.Game.Options.OwnRules.InitialBlock = initialBlock;
+    // The rules played by (a partner's, say) do not decide it.
+    f.Game.Rules.InitialBlock = !initialBlock;
     f.Game.DiscardFrozen = !initialBlock;
     f.Game.PlayerStarts = 1;
     std::vector<int> order = kOpponent15;
@@ -138,7 +140,7 @@ TEST(Deal, AnnouncesWhoDrawsFirst) {
   };
   for (const Case& c : cases) {
     TableFixture f;
-    f.Settings.WriteSetting("Settings\\Show Turns", c.showTurns);
+    f.Game.Options.ShowTurns = c.showTurns;
     f.Game.PlayerStarts = c.playerStarts;
     f.Game.ComputerLevel = c.level;
     f.Game.OpponentName = "Anna";

@@ -1,7 +1,7 @@
 // Chat and rule differences between two sessions joined in one process
 // through the codec: a line typed on one side shows on the other, a rules
 // change shows as a difference, adopting it clears both, and disconnecting
-// brings back the stored rules.
+// brings back the player's own rules.
 #include "network/chat_and_rules.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +15,15 @@ using test::Pump;
 
 struct TTalkingPeer {
   RecordingHost Host;
-  SettingsStore Settings{""};
   TGame Game;
   test::TPipeLink Link;
   TChatAndRules Ui;
   TSession Session;
 
-  TTalkingPeer(uint64_t seed, const std::string& name, const TRules& stored)
-      : Game(Host, Host, Settings, seed), Session(Game, Link, Ui) {
-    SaveRules(Settings, stored);
-    Game.Rules = stored;
+  TTalkingPeer(uint64_t seed, const std::string& name, const TRules& own)
+      : Game(Host, Host, seed), Session(Game, Link, Ui) {
+    Game.Options.OwnRules = own;
+    Game.Rules = own;
     Game.Events = &Session;
     Game.MoveDelay = 0;
     Session.NetPlayerName = name;
@@ -79,7 +78,7 @@ TEST_F(ChatAndRulesTest, AChatLineOnTheWireLosesTheStructuringBytes) {
 
 TEST_F(ChatAndRulesTest, EqualRulesShowNothingAfterTheHandshake) {
   Bob.Game.Rules = AnnRules;
-  SaveRules(Bob.Settings, AnnRules);
+  Bob.Game.Options.OwnRules = AnnRules;
   Connect();
   EXPECT_FALSE(Ann.Ui.DifferencesShown());
   EXPECT_FALSE(Bob.Ui.DifferencesShown());
@@ -106,10 +105,10 @@ TEST_F(ChatAndRulesTest, ARulesChangeShowsOnTheOtherSideAndAdoptingClearsBoth) {
   EXPECT_FALSE(Ann.Ui.DifferencesShown());
   EXPECT_TRUE(Ann.Ui.Comparison().Rows().empty());
 
-  // Adopted rules were never stored: disconnecting brings the stored ones back.
+  // Adopted rules were never the player's own: disconnecting brings those back.
+  EXPECT_EQ(Bob.Game.Options.OwnRules, TRules{});
   Bob.Session.Disconnect();
   EXPECT_EQ(Bob.Game.Rules, TRules{});
-  EXPECT_EQ(Bob.Game.Rules, LoadRules(Bob.Settings));
   EXPECT_FALSE(Bob.Ui.ChatOpen());
   EXPECT_TRUE(Bob.Ui.Log().Lines().empty());
 }

@@ -91,7 +91,7 @@ inline std::string SameTable(const TGame& partner, const TTableAfterMove& after,
 class TComputerSide {
  public:
   TComputerSide(uint8_t level, uint64_t seed)
-      : Level(level), Shadow(Host, Events, Settings, seed), Player(MakeComputerPlayer(level)) {
+      : Level(level), Shadow(Host, Events, seed), Player(MakeComputerPlayer(level)) {
     TComputerOptions options;
     options.Level = level;
     options.MoveDelay = 0;
@@ -105,7 +105,6 @@ class TComputerSide {
   uint8_t Level;
   RecordingHost Host;
   TShadowEvents Events;
-  SettingsStore Settings{""};
   TGame Shadow;
   std::unique_ptr<IComputerPlayer> Player;
   // The moves of the last turn, in the order they were sent, and the

@@ -31,14 +31,13 @@ struct TOneBoxUi : ISessionUi {
 
 struct TGuardedPeer {
   RecordingHost Host;
-  SettingsStore Settings{""};
   TGame Game;
   TPipeLink Link;
   TOneBoxUi Ui;
   TSession Session;
 
   TGuardedPeer(uint64_t seed, const std::string& name)
-      : Game(Host, Host, Settings, seed), Session(Game, Link, Ui) {
+      : Game(Host, Host, seed), Session(Game, Link, Ui) {
     Game.Events = &Session;
     Game.MoveDelay = 0;
     Session.NetPlayerName = name;

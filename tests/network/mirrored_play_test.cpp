@@ -11,6 +11,7 @@
 
 #include "computer_side.h"
 #include "network_peer.h"
+#include "storage/game_settings.h"
 
 namespace canasta::net::test {
 namespace {

@@ -10,7 +10,6 @@
 #include "harness/random_player.h"
 #include "harness/recording_host.h"
 #include "network/session.h"
-#include "storage/settings_store.h"
 
 namespace canasta::net::test {
 
@@ -25,14 +24,12 @@ struct TPipeLink : ILink {
 
 struct TPeer {
   RecordingHost Host;
-  SettingsStore Settings{""};
   TGame Game;
   TPipeLink Link;
   ISessionUi Ui;
   TSession Session;
 
-  TPeer(uint64_t seed, const std::string& name)
-      : Game(Host, Host, Settings, seed), Session(Game, Link, Ui) {
+  TPeer(uint64_t seed, const std::string& name) : Game(Host, Host, seed), Session(Game, Link, Ui) {
     Game.Events = &Session;
     Game.MoveDelay = 0;
     Game.CheckAfterEveryAction = true;

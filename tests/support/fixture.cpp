@@ -59,7 +59,7 @@ std::vector<int> Cards(std::string_view names) {
   return out;
 }
 
-TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, Settings, seed) {
+TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, seed) {
   Game.Computer = &SimpleOpponent();
   Game.MoveDelay = 0;
   ResetAnchors();

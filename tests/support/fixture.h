@@ -1,5 +1,5 @@
-// A small table fixture: a game with a recording host and an in-memory
-// settings store, and helpers that lay out a position in a few lines.
+// A small table fixture: a game with a recording host, and helpers that lay
+// out a position in a few lines.
 //
 // Every setter rebuilds all six live piles from what has been given so far,
 // so the 108-card invariant always holds: the cards not named anywhere go to
@@ -20,7 +20,6 @@
 
 #include "engine/game.h"
 #include "harness/recording_host.h"
-#include "storage/settings_store.h"
 
 namespace canasta::test {
 
@@ -34,7 +33,6 @@ int HandIndex(const TGame& g, std::string_view name);
 
 struct TableFixture {
   RecordingHost Host;
-  SettingsStore Settings{""};
   TGame Game;
 
   explicit TableFixture(uint64_t seed = 1);

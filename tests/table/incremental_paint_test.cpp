@@ -90,8 +90,7 @@ TEST_P(IncrementalPaint, EveryActionRepaintsWhatItChanged) {
   const int size = GetParam();
   for (uint64_t seed : {3u, 8u}) {
     TScreenHost host;
-    SettingsStore settings("");
-    TGame game(host, host, settings, seed + size);
+    TGame game(host, host, seed + size);
     game.Layout = ComputeLayout(size);
     game.MoveDelay = 0;
     game.MouseOption = static_cast<uint8_t>(seed % 2);

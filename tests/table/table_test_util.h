@@ -18,7 +18,6 @@
 #include "engine/game.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
-#include "storage/settings_store.h"
 #include "table/table_painter.h"
 
 namespace canasta::test {
@@ -45,10 +44,9 @@ struct TFakePictures {
 // A game whose piles the test fills directly.
 struct TTableGame {
   RecordingHost Host;
-  SettingsStore Settings{""};
   std::unique_ptr<TGame> Game;
   explicit TTableGame(int sizeIndex = 3) {
-    Game = std::make_unique<TGame>(Host, Host, Settings, 1);
+    Game = std::make_unique<TGame>(Host, Host, 1);
     Game->Computer = &SimpleOpponent();
     Game->Layout = ComputeLayout(sizeIndex);
   }

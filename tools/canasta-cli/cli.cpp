@@ -53,8 +53,7 @@ const TCli::TCommand Commands[] = {
 
 }  // namespace
 
-TCli::TCli(uint64_t seed)
-    : game_(host_, events_, settings_, seed), session_(game_, link_, sessionUi_) {
+TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, link_, sessionUi_) {
   game_.Computer = &SimpleOpponent();
   // The host first: it notes each result before the records act on it.
   events_.Subscribe(&host_);

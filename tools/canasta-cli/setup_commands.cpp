@@ -2,6 +2,7 @@
 // options, window size and computer level.
 #include "args.h"
 #include "computer/computer_player.h"
+#include "storage/game_settings.h"
 
 namespace canasta::cli {
 
@@ -60,8 +61,9 @@ std::string TCli::Rule(const Args& a) {
     return Bad(std::string(RuleTable[*index].Field) +
                (isCount ? " takes 1 or 2" : " takes 0 or 1"));
   SetRule(game_.Rules, *index, static_cast<int32_t>(v));
-  // The deal reads some rules back from the settings, as the program does.
+  // As the rules dialog: stored, and the player's own rules from now on.
   SaveRules(settings_, game_.Rules);
+  game_.Options.OwnRules = game_.Rules;
   // As the rules dialog's OK: the partner hears of it, and the rules are compared.
   events_.RulesChanged(game_.Rules);
   sessionUi_.ShowRuleDifferences(game_.Rules);
@@ -83,6 +85,8 @@ std::string TCli::Option(const Args& a) {
       settings_.WriteSetting(name, static_cast<int32_t>(v));
     else
       settings_.WriteSetting(name, value);
+    // What the game takes from the settings follows them, as after Customize.
+    game_.Options = ReadGameOptions(settings_);
     return "ok";
   }
   if (n == "mouseoption") {

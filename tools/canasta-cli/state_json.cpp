@@ -155,7 +155,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("RankCountBeforeTake", g.RankCountBeforeTake);
     o.Int("NaturalPairNeeded", g.NaturalPairNeeded);
     CardArray(o.Key("PlayerKnownCards"), g.PlayerKnownCards.Cards, g.PlayerKnownCards.Count);
-    o.Str("MeldErrorText", g.MeldErrorText);
+    o.Str("MeldErrorText", g.MeldErrorText.Str());
     o.Int("DiscardPileSpread", g.DiscardPileSpread);
     o.Int("OpponentCardsHidden", g.OpponentCardsHidden);
     // The player's controls and options.
@@ -216,7 +216,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     }
     o.Str("StatusText", g.StatusText);
     o.Bool("StatusIsHint", g.StatusIsHint);
-    o.Str("HintText", g.HintIndex ? HintText(g.HintIndex, g.MeldErrorText) : std::string());
+    o.Str("HintText", g.HintIndex ? HintText(g.HintIndex, g.MeldErrorText.View()) : std::string());
     std::string& r = o.Key("Requests");
     r += '[';
     for (size_t i = 0; i < requests.size(); ++i) {
