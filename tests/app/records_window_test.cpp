@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QInputDialog>
-#include <QTest>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/app_test_util.h"
 #include "app/customize_dialog.h"
