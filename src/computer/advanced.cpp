@@ -75,12 +75,12 @@ bool TAdvancedPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
   const TCard t = G->DiscardPile.Top();
   const int r = t.Rank;
-  InitialMinimum = MinimumMeld(G->OpponentScore) + (G->Rules.TopCardCounts ? 0 : t.Points);
+  InitialMinimum = MinimumMeld(G->Opponent().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   TargetRank = 0;
   if (!CanTakeDiscardPile(t, frozen())) return false;
 
   // The top card is looked at as if it were in the hand already.
-  AddCard(G->OpponentHand, t);
+  AddCard(G->Opponent().Hand, t);
   HandGained(r);
   Count();
   const bool ok = G->OpponentMeldValue > 0 || FirstMeldPossible().Possible;
@@ -113,7 +113,7 @@ bool TAdvancedPlayer::WantDiscardPile() {
     else
       answer = ok && (hand(r) >= 3 || meld(r) >= 3);
   }
-  --G->OpponentHand.Count;
+  --G->Opponent().Hand.Count;
   HandLost(r);
   Count();
   return answer;
@@ -153,13 +153,13 @@ void TAdvancedPlayer::Melding() {
   Count();
   if (canastas() < needed() && G->Rules.CanastaRequired) return;
   if (canastas() < needed()) {
-    if (theircanastas() >= needed() && G->OpponentMeldValue > 0 && G->PlayerHand.Count < 7)
+    if (theircanastas() >= needed() && G->OpponentMeldValue > 0 && G->Player().Hand.Count < 7)
       MeldForGoingOut(handsize() - 6);
     return;
   }
   const double rand = G->Rng.Real();
-  const int h = G->PlayerHand.Count;
-  if (G->PlayerMelds.Count + h > 30 || G->OpponentMelds.Count + handsize() < 7 ||
+  const int h = G->Player().Hand.Count;
+  if (G->Player().Melds.Count + h > 30 || G->Opponent().Melds.Count + handsize() < 7 ||
       rand < 16.0 / (h * h + 1) || handsize() == 2) {
     MeldForGoingOut(handsize());
     GoOutWithPairs();
@@ -198,7 +198,7 @@ TDiscardChoice TAdvancedPlayer::ChooseDiscard() {
         if (hand(q) > 0 && unusable(q, level) && (chosen == 0 || hand(q) < hand(chosen)))
           chosen = q;
     if (chosen != 0) {
-      if (wild() > 0 && G->PlayerHand.Count < 10 && theirs(chosen) >= 2 && !frozen())
+      if (wild() > 0 && G->Player().Hand.Count < 10 && theirs(chosen) >= 2 && !frozen())
         pickWildcard();
       else
         pick(chosen);

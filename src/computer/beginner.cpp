@@ -14,7 +14,7 @@ bool TBeginnerPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
   const TCard t = G->DiscardPile.Top();
   const int r = t.Rank;
-  InitialMinimum = MinimumMeld(G->OpponentScore) + (G->Rules.TopCardCounts ? 0 : t.Points);
+  InitialMinimum = MinimumMeld(G->Opponent().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   if (!CanTakeDiscardPile(t, frozen())) return false;
   Count();
   if (canastas() >= needed()) return hand(r) >= 3 || (meld(r) >= 3 && pilesize() >= 3);
@@ -106,12 +106,12 @@ void TBeginnerPlayer::MakeFirstMeld() {
   while (i < handsize() && G->OpponentMeldValue < InitialMinimum) {
     Count();
     while (i < handsize()) {
-      const int rank = G->OpponentHand.Cards[i].Rank;
+      const int rank = G->Opponent().Hand.Cards[i].Rank;
       if (hand(rank) + meld(rank) >= 3) break;
       ++i;
     }
-    if (i < handsize() && G->OpponentHand.Cards[i].Rank >= 3) {
-      MeldRank(G->OpponentHand.Cards[i].Rank);
+    if (i < handsize() && G->Opponent().Hand.Cards[i].Rank >= 3) {
+      MeldRank(G->Opponent().Hand.Cards[i].Rank);
       i = 0;
     } else {
       ++i;
@@ -231,7 +231,7 @@ TDiscardChoice TBeginnerPlayer::ChooseDiscard() {
     if (threes() > 0 && (foundPass != 1 || handsize() - threes() == 1))
       rank = 2;
     else
-      rank = found >= 0 ? found : G->OpponentHand.Cards[0].Rank;
+      rank = found >= 0 ? found : G->Opponent().Hand.Cards[0].Rank;
   }
   choice.HandIndex = std::max(0, FirstOfRank(rank));
   return choice;

@@ -14,8 +14,9 @@ int32_t RankPoints(int rank) {
 namespace {
 // The counts CountAllCards fills, side by side for comparing.
 std::array<TCounts, 7> CardCounts(const TGame& g) {
-  return {g.OpponentHandCount,     g.OpponentMeldCount,   g.PlayerMeldCount, g.DiscardRankCount,
-          g.OpponentMeldRankCount, g.PlayerMeldRankCount, g.KnownRankCount};
+  return {g.Opponent().HandCount, g.Opponent().MeldCount,     g.Player().MeldCount,
+          g.DiscardRankCount,     g.Opponent().MeldRankCount, g.Player().MeldRankCount,
+          g.KnownRankCount};
 }
 }  // namespace
 
@@ -41,21 +42,21 @@ TCard TComputerBase::TakeTopOfPile() {
 }
 
 int TComputerBase::FirstOfRank(int rank) const {
-  const TCardPile& h = G->OpponentHand;
+  const TCardPile& h = G->Opponent().Hand;
   for (int i = 0; i < h.Count; ++i)
     if (h.Cards[i].Rank == rank) return i;
   return -1;
 }
 
 int TComputerBase::LastOfRank(int rank) const {
-  const TCardPile& h = G->OpponentHand;
+  const TCardPile& h = G->Opponent().Hand;
   for (int i = h.Count - 1; i >= 0; --i)
     if (h.Cards[i].Rank == rank) return i;
   return -1;
 }
 
 int TComputerBase::WildcardsInColumn(int column) const {
-  const TCardPile& m = G->OpponentMelds;
+  const TCardPile& m = G->Opponent().Melds;
   const int32_t x = G->Layout.ColumnX(column);
   int n = 0;
   for (int i = 0; i < m.Count; ++i)
@@ -92,7 +93,7 @@ bool TComputerBase::CanTakeDiscardPile(const TCard& card, bool isFrozen) {
                     (hand(r) >= 2 || (hand(r) == 1 && wild() > 0 && !rules.NaturalPair) ||
                      (meld(r) >= 3 && (!rules.NaturalPair || !rules.AddExistingMeld)));
   const bool pair = isFrozen && hand(r) >= 2 && roomOnMeld;
-  const bool forced = G->StockExhausted && G->MustTakeTopCard(handsize(), G->OpponentMeldCount);
+  const bool forced = G->StockExhausted && G->MustTakeTopCard(handsize(), G->Opponent().MeldCount);
   if (!open && !pair && !forced) return false;
   if (meld(r) == 0 && handsize() + pilesize() < 4) return false;
   return true;
@@ -105,7 +106,7 @@ void TComputerBase::MeldWildcardOnto(int column) {
     G->Host.MessageBox(TMessageKind::Error, "Meld error: Wildcard not found.");
     return;
   }
-  const int rank = G->OpponentHand.Cards[i].Rank;
+  const int rank = G->Opponent().Hand.Cards[i].Rank;
   G->OpponentMeldWildcard(i, column);
   HandLost(rank);
   MeldGained(column, rank);
@@ -153,8 +154,8 @@ void TComputerBase::ComputerTurn(TGame& game) {
   G->OpponentsTurn = 1;
   G->OpponentTurnPhase = OpponentPhaseStart;
   G->Host.SetBusyCursor(true);
-  G->PlayerMeldValueBeforeTurn = G->PlayerMeldValue(false);
-  InitialMinimum = MinimumMeld(G->OpponentScore);
+  G->Player().MeldValueBeforeTurn = G->PlayerMeldValue(false);
+  InitialMinimum = MinimumMeld(G->Opponent().Score);
   Count();
   TurnStart();
 
@@ -169,7 +170,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
     drew = true;
   } else {
     Count();
-    if (!G->MustTakeTopCard(handsize(), G->OpponentMeldCount)) {
+    if (!G->MustTakeTopCard(handsize(), G->Opponent().MeldCount)) {
       G->OpponentEndHand();
       if (!FinishAfterEmptyStockEnd()) return;
       meldAndDiscard = false;
@@ -196,7 +197,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   G->CheckEndOfHand();
   // Only now: the end of the hand above scores a going out by the value
   // from before this turn.
-  G->OpponentMeldValueBeforeTurn = G->OpponentMeldValue;
+  G->Opponent().MeldValueBeforeTurn = G->OpponentMeldValue;
 }
 
 }  // namespace canasta

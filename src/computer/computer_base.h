@@ -65,29 +65,29 @@ class TComputerBase : public IComputerPlayer {
   // time and report counts that went wrong.
   void Count();
   void CardsMoved() { countValid_ = false; }
-  void HandGained(int rank) { Step(G->OpponentHandCount, rank, +1); }
-  void HandLost(int rank) { Step(G->OpponentHandCount, rank, -1); }
+  void HandGained(int rank) { Step(G->Opponent().HandCount, rank, +1); }
+  void HandLost(int rank) { Step(G->Opponent().HandCount, rank, -1); }
   void MeldGained(int column, int rank) {
-    Step(G->OpponentMeldCount, column, +1);
-    Step(G->OpponentMeldRankCount, rank, +1);
+    Step(G->Opponent().MeldCount, column, +1);
+    Step(G->Opponent().MeldRankCount, rank, +1);
   }
   // The top card of the pile, taken into the hand.
   TCard TakeTopOfPile();
-  int hand(int r) const { return G->OpponentHandCount[r]; }
-  int meld(int r) const { return G->OpponentMeldCount[r]; }
-  int theirs(int r) const { return G->PlayerMeldCount[r]; }
+  int hand(int r) const { return G->Opponent().HandCount[r]; }
+  int meld(int r) const { return G->Opponent().MeldCount[r]; }
+  int theirs(int r) const { return G->Player().MeldCount[r]; }
   int pile(int r) const { return G->DiscardRankCount[r]; }
-  int nat(int r) const { return G->OpponentMeldRankCount[r]; }
+  int nat(int r) const { return G->Opponent().MeldRankCount[r]; }
   int known(int r) const { return G->KnownRankCount[r]; }
   int jokers() const { return hand(0); }
   int twos() const { return hand(1); }
   int wild() const { return hand(0) + hand(1); }
   int threes() const { return hand(2); }
-  int handsize() const { return G->OpponentHand.Count; }
+  int handsize() const { return G->Opponent().Hand.Count; }
   int pilesize() const { return G->DiscardPile.Count; }
   int stock() const { return G->Stock.Count; }
-  int canastas() const { return G->OpponentMeldStatus.Canastas; }
-  int theircanastas() const { return G->PlayerMeldStatus.Canastas; }
+  int canastas() const { return G->Opponent().MeldStatus.Canastas; }
+  int theircanastas() const { return G->Player().MeldStatus.Canastas; }
   int needed() const { return G->Rules.NumberOfCanastas; }
   bool frozen() { return G->IsPileFrozenFor(); }
 

@@ -133,18 +133,19 @@ TExpertPlayer::TPotential TExpertPlayer::CanastaPotential() {
 }
 
 bool TExpertPlayer::ScoreRace() {
-  int32_t theirsTotal = G->PlayerScore + 300 * theircanastas();
-  for (int i = 0; i < G->PlayerMelds.Count; ++i) theirsTotal += G->PlayerMelds.Cards[i].Points;
-  int32_t mine = G->OpponentScore + 300 * canastas();
-  for (int i = 0; i < G->OpponentMelds.Count; ++i) mine += G->OpponentMelds.Cards[i].Points;
+  int32_t theirsTotal = G->Player().Score + 300 * theircanastas();
+  for (int i = 0; i < G->Player().Melds.Count; ++i)
+    theirsTotal += G->Player().Melds.Cards[i].Points;
+  int32_t mine = G->Opponent().Score + 300 * canastas();
+  for (int i = 0; i < G->Opponent().Melds.Count; ++i) mine += G->Opponent().Melds.Cards[i].Points;
   return theirsTotal < mine || theirsTotal < 5000;
 }
 
 void TExpertPlayer::FinalCheck() {
   Count();
   int rt = 0;
-  for (int i = 0; i < G->PlayerMelds.Count; ++i)
-    if (IsRedThree(G->PlayerMelds.Cards[i].Code)) ++rt;
+  for (int i = 0; i < G->Player().Melds.Count; ++i)
+    if (IsRedThree(G->Player().Melds.Cards[i].Code)) ++rt;
   const int ph = PlayerCount(), pm = PlayerMeldCards();
   if (ph < 6 || stock() < 5 || (stock() < 60 && pm == rt && Aggressive())) {
     CompleteCanastas();
@@ -181,7 +182,7 @@ void TExpertPlayer::Melding() {
     }
   }
   Count();
-  const int om = G->OpponentMelds.Count;
+  const int om = G->Opponent().Melds.Count;
   if (canastas() < needed() && G->Rules.CanastaRequired) {
     // nothing more this turn
   } else if (canastas() < needed()) {

@@ -135,9 +135,9 @@ bool TExpertPlayer::FirstMeldWithout(int q) {
   const int32_t savedPlan = FirstMeldPlan;
   // Counts only: the card leaves the hand for the question and comes back
   // (the plan without the pile never looks at the hand size).
-  --G->OpponentHandCount[q];
+  --G->Opponent().HandCount[q];
   const bool yes = PlanFirstMeld(0, false, false).Yes;
-  ++G->OpponentHandCount[q];
+  ++G->Opponent().HandCount[q];
   FirstMeldPlan = savedPlan;
   return yes;
 }
@@ -155,7 +155,7 @@ bool TExpertPlayer::PileImportant() {
   if (FirstMeldUrgent) return false;
   if (G->OpponentMeldValue == 0 && DumpRank == 0 && !PlanFirstMeld(0, false, false).Yes)
     return false;
-  const TCounts& ph = G->PlayerHandCount;
+  const TCounts& ph = G->Player().HandCount;
   if (PlayerCount() + PlayerMeldCards() + ph[0] + ph[1] + ph[2] > 25) return false;
   const int seen = known(r) + theirs(r);
   const bool quiet = (needed() != 2 || pairs < 5) && (potential || canastas() > 0) &&
@@ -169,8 +169,8 @@ void TExpertPlayer::AddPileBelowTop(int sign) {
   // Every card below the top, red threes too: a red three thrown under the
   // freeze rule is taken with the pile and counts as a card to place.
   for (int i = 0; i + 1 < p.Count; ++i) {
-    G->OpponentHandCount[p.Cards[i].Rank] += sign;
-    G->OpponentHand.Count += sign;
+    G->Opponent().HandCount[p.Cards[i].Rank] += sign;
+    G->Opponent().Hand.Count += sign;
   }
 }
 
@@ -193,14 +193,14 @@ bool TExpertPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
   const TCard t = G->DiscardPile.Top();
   const int r = t.Rank;
-  InitialMinimum = MinimumMeld(G->OpponentScore) + (G->Rules.TopCardCounts ? 0 : t.Points);
+  InitialMinimum = MinimumMeld(G->Opponent().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   const bool isFrozen = frozen();
   if (!CanTakeDiscardPile(t, isFrozen)) return false;
   PileProspect = PileProspectTest();
   const int before = DeadCards().Count;
 
   // The rest of the decision sees the top card in the hand.
-  AddCard(G->OpponentHand, t);
+  AddCard(G->Opponent().Hand, t);
   HandGained(r);
   Count();
   bool ok = true;
@@ -211,7 +211,7 @@ bool TExpertPlayer::WantDiscardPile() {
     PlannedWildcards = plan.Wildcards;
   }
   const bool answer = DecideWithPile(t, ok, before, isFrozen);
-  --G->OpponentHand.Count;
+  --G->Opponent().Hand.Count;
   HandLost(r);
   Count();
   return answer;

@@ -36,16 +36,17 @@ bool TComputerBase::TakingReachesMinimum() const {
   level->AfterMelding = nullptr;
   level->Attach(scratch);
   level->TakePile();
-  return scratch.OpponentMeldValue >= MinimumMeld(G->OpponentScore);
+  return scratch.OpponentMeldValue >= MinimumMeld(G->Opponent().Score);
 }
 
 void TComputerBase::WithdrawShortFirstMeld() {
   const int32_t value = G->OpponentMeldValue;
   // Everything but the red threes was melded in this turn.
-  if (value == 0 || value >= MinimumMeld(G->OpponentScore) || G->OpponentMeldValueBeforeTurn != 0)
+  if (value == 0 || value >= MinimumMeld(G->Opponent().Score) ||
+      G->Opponent().MeldValueBeforeTurn != 0)
     return;
-  for (int i = G->OpponentMelds.Count - 1; i >= 0; --i)
-    if (!IsRedThree(G->OpponentMelds.Cards[i].Code)) G->OpponentUndoMeldCard(i);
+  for (int i = G->Opponent().Melds.Count - 1; i >= 0; --i)
+    if (!IsRedThree(G->Opponent().Melds.Cards[i].Code)) G->OpponentUndoMeldCard(i);
   CardsMoved();
 }
 

@@ -14,9 +14,9 @@ TGame::TGame(IHost& host, IMatchEvents& events, SettingsStore& settings, uint64_
     : Host(host), Events(&events), Settings(settings), Rng(seed) {
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
-    PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};
-    PlayerMelds.Columns[k] = {x, Layout.PlayerMeldTop};
-    OpponentMelds.Columns[k] = {x, Layout.OpponentMeldTop};
+    Player().Hand.Columns[k] = {x, Layout.PlayerHandTop};
+    Player().Melds.Columns[k] = {x, Layout.PlayerMeldTop};
+    Opponent().Melds.Columns[k] = {x, Layout.OpponentMeldTop};
   }
 }
 
@@ -68,28 +68,29 @@ int Total(const TCounts& counts) {
 }  // namespace
 
 void TGame::CountPlayerColumns() {
-  PlayerMeldCount.fill(0);
-  PlayerHandCount.fill(0);
-  CountByColumn(PlayerMelds, Layout, PlayerMeldCount);
-  CountByRank(PlayerHand, PlayerHandCount);
+  Player().MeldCount.fill(0);
+  Player().HandCount.fill(0);
+  CountByColumn(Player().Melds, Layout, Player().MeldCount);
+  CountByRank(Player().Hand, Player().HandCount);
 }
 
 void TGame::CountColumns() {
   CountPlayerColumns();
-  OpponentHandCount.fill(0);
-  OpponentMeldCount.fill(0);
-  CountByRank(OpponentHand, OpponentHandCount);
-  CountByColumn(OpponentMelds, Layout, OpponentMeldCount);
+  Opponent().HandCount.fill(0);
+  Opponent().MeldCount.fill(0);
+  CountByRank(Opponent().Hand, Opponent().HandCount);
+  CountByColumn(Opponent().Melds, Layout, Opponent().MeldCount);
 }
 
 void TGame::CountAllCards() {
   // The player's hand is what the computer may not see: it stays untouched.
-  for (TCounts* c : {&OpponentHandCount, &OpponentMeldCount, &PlayerMeldCount, &DiscardRankCount,
-                     &OpponentMeldRankCount, &PlayerMeldRankCount, &KnownRankCount})
+  for (TCounts* c :
+       {&Opponent().HandCount, &Opponent().MeldCount, &Player().MeldCount, &DiscardRankCount,
+        &Opponent().MeldRankCount, &Player().MeldRankCount, &KnownRankCount})
     c->fill(0);
-  CountByRank(OpponentHand, OpponentHandCount);
-  CountMelds(OpponentMelds, Layout, OpponentMeldCount, OpponentMeldRankCount);
-  CountMelds(PlayerMelds, Layout, PlayerMeldCount, PlayerMeldRankCount);
+  CountByRank(Opponent().Hand, Opponent().HandCount);
+  CountMelds(Opponent().Melds, Layout, Opponent().MeldCount, Opponent().MeldRankCount);
+  CountMelds(Player().Melds, Layout, Player().MeldCount, Player().MeldRankCount);
   CountByRank(DiscardPile, DiscardRankCount);
   CountByRank(PlayerKnownCards, KnownRankCount);
 }
@@ -101,11 +102,11 @@ int32_t TGame::PlayerMeldValue(bool allColumns) {
 
 int32_t TGame::PlayerMeldValueOfTable(bool allColumns) const {
   TCounts counts{};
-  CountByColumn(PlayerMelds, Layout, counts);
+  CountByColumn(Player().Melds, Layout, counts);
   const TColumnOf columnOf(Layout);
   int32_t value = 0;
-  for (int i = 0; i < PlayerMelds.Count; ++i) {
-    const TCard& c = PlayerMelds.Cards[i];
+  for (int i = 0; i < Player().Melds.Count; ++i) {
+    const TCard& c = Player().Melds.Cards[i];
     if (IsRedThree(c.Code)) continue;
     if (!allColumns) {
       const int column = columnOf(c.X);
@@ -118,22 +119,22 @@ int32_t TGame::PlayerMeldValueOfTable(bool allColumns) const {
 
 int32_t TGame::OpponentMeldValueOfTable() const {
   int32_t value = 0;
-  for (int i = 0; i < OpponentMelds.Count; ++i)
-    if (!IsRedThree(OpponentMelds.Cards[i].Code)) value += OpponentMelds.Cards[i].Points;
+  for (int i = 0; i < Opponent().Melds.Count; ++i)
+    if (!IsRedThree(Opponent().Melds.Cards[i].Code)) value += Opponent().Melds.Cards[i].Points;
   return value;
 }
 
 void TGame::TakeTurnSnapshot() {
-  CopyPile(SavedPlayerHand, PlayerHand);
-  CopyPile(SavedPlayerMelds, PlayerMelds);
-  SavedPlayerMeldStatus = PlayerMeldStatus;
+  CopyPile(SavedPlayerHand, Player().Hand);
+  CopyPile(SavedPlayerMelds, Player().Melds);
+  SavedPlayerMeldStatus = Player().MeldStatus;
   CopyPile(SavedDiscardPile, DiscardPile);
 }
 
 void TGame::RestoreTurnSnapshot() {
-  CopyPile(PlayerHand, SavedPlayerHand);
-  CopyPile(PlayerMelds, SavedPlayerMelds);
-  PlayerMeldStatus = SavedPlayerMeldStatus;
+  CopyPile(Player().Hand, SavedPlayerHand);
+  CopyPile(Player().Melds, SavedPlayerMelds);
+  Player().MeldStatus = SavedPlayerMeldStatus;
   CopyPile(DiscardPile, SavedDiscardPile);
 }
 
@@ -215,21 +216,21 @@ std::string TGame::CheckInvariants() {
   std::string failure = CheckCardInvariant(*this);
   if (!failure.empty()) return failure;
   // Recount, compare with the piles, and put the counters back as they were.
-  const TCounts pm = PlayerMeldCount, ph = PlayerHandCount, oh = OpponentHandCount,
-                om = OpponentMeldCount;
+  const TCounts pm = Player().MeldCount, ph = Player().HandCount, oh = Opponent().HandCount,
+                om = Opponent().MeldCount;
   CountColumns();
-  if (Total(PlayerMeldCount) != PlayerMelds.Count)
+  if (Total(Player().MeldCount) != Player().Melds.Count)
     failure = "a player meld lies outside the columns";
-  else if (Total(OpponentMeldCount) != OpponentMelds.Count)
+  else if (Total(Opponent().MeldCount) != Opponent().Melds.Count)
     failure = "an opponent meld lies outside the columns";
-  else if (Total(PlayerHandCount) != PlayerHand.Count)
+  else if (Total(Player().HandCount) != Player().Hand.Count)
     failure = "player hand counts disagree";
-  else if (Total(OpponentHandCount) != OpponentHand.Count)
+  else if (Total(Opponent().HandCount) != Opponent().Hand.Count)
     failure = "opponent hand counts disagree";
-  PlayerMeldCount = pm;
-  PlayerHandCount = ph;
-  OpponentHandCount = oh;
-  OpponentMeldCount = om;
+  Player().MeldCount = pm;
+  Player().HandCount = ph;
+  Opponent().HandCount = oh;
+  Opponent().MeldCount = om;
   return failure;
 }
 

@@ -51,7 +51,6 @@ constexpr int HugePile = 12;
 // Computer levels; 3 marks a network game.
 enum : uint8_t { LevelBeginner = 0, LevelAdvanced = 1, LevelExpert = 2, LevelNetwork = 3 };
 
-enum class TSide { Player, Opponent };
 enum class TMeldMode { All, UpToThree };
 
 enum class TMouseButton { Left, Right, Middle };
@@ -84,7 +83,7 @@ enum : int {
 };
 struct THit {
   int Kind = HitNone;
-  int Index = -1;  // index into PlayerHand or PlayerMelds
+  int Index = -1;  // index into Player().Hand or Player().Melds
 };
 
 // Hints shown in the status bar (index = HintIndex).
@@ -150,7 +149,7 @@ class TGame : public TGameState {
   // the status bar show. Red threes never count; unless allColumns, only
   // columns of at least three cards do.
   int32_t PlayerMeldValueOfTable(bool allColumns = false) const;
-  int32_t OpponentMeldValueOfTable() const;  // sum over OpponentMelds, red threes excluded
+  int32_t OpponentMeldValueOfTable() const;  // sum over Opponent().Melds, red threes excluded
   void TakeTurnSnapshot();
   void RestoreTurnSnapshot();
   void BuildDeck();

@@ -29,20 +29,20 @@ bool SameCard(const TCard& a, const TCard& b) {
 
 // The meld values before the opponent's turn: going out concealed earns more.
 void OpponentTurnStarts(TGame& g) {
-  g.PlayerMeldValueBeforeTurn = g.PlayerMeldValue(false);
-  g.OpponentMeldValueBeforeTurn = g.OpponentMeldValue;
+  g.Player().MeldValueBeforeTurn = g.PlayerMeldValue(false);
+  g.Opponent().MeldValueBeforeTurn = g.OpponentMeldValue;
 }
 
 // Puts a card that left the hand or the pile into the meld column of its
 // rank, moving it there from (fromX, fromY).
 TCard MeldOpponentCard(TGame& g, TCard card, int32_t fromX, int32_t fromY) {
   const int column = card.Rank;
-  const int32_t before = TallyMeldColumn(g.OpponentMelds, g.Layout, column).Count;
+  const int32_t before = TallyMeldColumn(g.Opponent().Melds, g.Layout, column).Count;
   card.FaceUp = 1;
-  PlaceInColumn(g.OpponentMelds, false, before >= 7, card);
+  PlaceInColumn(g.Opponent().Melds, false, before >= 7, card);
   if (before >= 7) card.Y = g.Layout.OpponentMeldTop - CardStep;
   if (!IsRedThree(card.Code)) g.OpponentMeldValue += card.Points;
-  AddCard(g.OpponentMelds, card);
+  AddCard(g.Opponent().Melds, card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   g.Host.Pause(g.MoveDelay);
   if (before >= 6 && column != ThreesColumn) g.CheckCanasta(TSide::Opponent, card.X);
@@ -52,8 +52,8 @@ TCard MeldOpponentCard(TGame& g, TCard card, int32_t fromX, int32_t fromY) {
 // A red three that reached the hand is laid out at once; the partner's
 // program does the same on its own, so this is no move of its own.
 void LayOutRedThree(TGame& g) {
-  const TCard card = g.OpponentHand.Top();
-  g.OpponentRemoveFromHand(g.OpponentHand.Count - 1);
+  const TCard card = g.Opponent().Hand.Top();
+  g.OpponentRemoveFromHand(g.Opponent().Hand.Count - 1);
   MeldOpponentCard(g, card, card.X, card.Y);
 }
 
@@ -74,16 +74,16 @@ void PutOnPile(TGame& g, TCard card) {
 void TGame::OpponentAddToHand(TCard card, bool animate) {
   const int32_t fromX = card.X, fromY = card.Y;
   int32_t x = Layout.LeftMargin;
-  if (OpponentHand.Count > 0) {
-    int32_t rightmost = OpponentHand.Cards[0].X;
-    for (int i = 1; i < OpponentHand.Count; ++i)
-      rightmost = std::max(rightmost, OpponentHand.Cards[i].X);
+  if (Opponent().Hand.Count > 0) {
+    int32_t rightmost = Opponent().Hand.Cards[0].X;
+    for (int i = 1; i < Opponent().Hand.Count; ++i)
+      rightmost = std::max(rightmost, Opponent().Hand.Cards[i].X);
     x = rightmost + OpponentCardStep();
   }
   card.FaceUp = OpponentCardsShown;
   card.X = x;
   card.Y = OpponentHandTop;
-  AddCard(OpponentHand, card);
+  AddCard(Opponent().Hand, card);
   if (animate) {
     // A card travelling face down shows the back of its deck.
     TCard shown = card;
@@ -94,25 +94,25 @@ void TGame::OpponentAddToHand(TCard card, bool animate) {
 }
 
 void TGame::OpponentRemoveFromHand(int index) {
-  if (index < 0 || index >= OpponentHand.Count) {
+  if (index < 0 || index >= Opponent().Hand.Count) {
     Host.MessageBox(TMessageKind::Error, "Internal Failure removing card from computer's hand");
     Host.Quit();
     return;
   }
-  const int32_t removedX = OpponentHand.Cards[index].X;
-  for (int j = index; j + 1 < OpponentHand.Count; ++j)
-    OpponentHand.Cards[j] = OpponentHand.Cards[j + 1];
-  --OpponentHand.Count;
-  for (int j = 0; j < OpponentHand.Count; ++j)
-    if (OpponentHand.Cards[j].X > removedX) OpponentHand.Cards[j].X -= OpponentCardStep();
+  const int32_t removedX = Opponent().Hand.Cards[index].X;
+  for (int j = index; j + 1 < Opponent().Hand.Count; ++j)
+    Opponent().Hand.Cards[j] = Opponent().Hand.Cards[j + 1];
+  --Opponent().Hand.Count;
+  for (int j = 0; j < Opponent().Hand.Count; ++j)
+    if (Opponent().Hand.Cards[j].X > removedX) Opponent().Hand.Cards[j].X -= OpponentCardStep();
 }
 
 TCard TGame::OpponentMeldFromHand(int index) {
-  if (index < 0 || index >= OpponentHand.Count) {
+  if (index < 0 || index >= Opponent().Hand.Count) {
     OpponentRemoveFromHand(index);  // reports the fault
     return {};
   }
-  const TCard card = OpponentHand.Cards[index];
+  const TCard card = Opponent().Hand.Cards[index];
   OpponentRemoveFromHand(index);
   if (PileTopInHand.Code != 0 && SameCard(card, PileTopInHand))
     PileTopInHand = {};  // the partner has it melded already
@@ -152,9 +152,9 @@ void TGame::OpponentTakePileTop() {
   Report(*this, moves::DrawPileTop{});
   // The player's snapshot slots are free while the opponent moves: they keep
   // the opponent's side for an undo of the taking.
-  CopyPile(SavedPlayerHand, OpponentHand);
-  CopyPile(SavedPlayerMelds, OpponentMelds);
-  SavedPlayerMeldStatus = OpponentMeldStatus;
+  CopyPile(SavedPlayerHand, Opponent().Hand);
+  CopyPile(SavedPlayerMelds, Opponent().Melds);
+  SavedPlayerMeldStatus = Opponent().MeldStatus;
   CopyPile(SavedDiscardPile, DiscardPile);
   const TCard top = TakeTopCard(DiscardPile);
   MeldOpponentCard(*this, top, Layout.LeftMargin, Layout.DiscardTop);
@@ -166,7 +166,7 @@ void TGame::OpponentTakePileRest() {
   Report(*this, moves::DrawPileRest{});
   while (DiscardPile.Count > 0) {
     OpponentAddToHand(TakeTopCard(DiscardPile), true);
-    if (IsRedThree(OpponentHand.Top().Code)) LayOutRedThree(*this);
+    if (IsRedThree(Opponent().Hand.Top().Code)) LayOutRedThree(*this);
   }
   DiscardFrozen = 0;
   OpponentTopCardPending = false;
@@ -177,36 +177,36 @@ void TGame::OpponentUndoTakingPile() {
   Report(*this, moves::UndoPile{});
   if (!OpponentTopCardPending) return;  // nothing was taken: the snapshot is not the opponent's
   OpponentTopCardPending = false;
-  const TCardPile hand = OpponentHand, melds = OpponentMelds, pile = DiscardPile;
-  CopyPile(OpponentHand, SavedPlayerHand);
-  CopyPile(OpponentMelds, SavedPlayerMelds);
+  const TCardPile hand = Opponent().Hand, melds = Opponent().Melds, pile = DiscardPile;
+  CopyPile(Opponent().Hand, SavedPlayerHand);
+  CopyPile(Opponent().Melds, SavedPlayerMelds);
   CopyPile(DiscardPile, SavedDiscardPile);
   if (!CheckCardInvariant(*this).empty()) {
     // The snapshot no longer fits the table: nothing is restored.
-    CopyPile(OpponentHand, hand);
-    CopyPile(OpponentMelds, melds);
+    CopyPile(Opponent().Hand, hand);
+    CopyPile(Opponent().Melds, melds);
     CopyPile(DiscardPile, pile);
     return;
   }
-  OpponentMeldStatus = SavedPlayerMeldStatus;
+  Opponent().MeldStatus = SavedPlayerMeldStatus;
   // The partner's program takes the same penalty off its own score.
-  OpponentScore -= UndoPilePenalty;
+  Opponent().Score -= UndoPilePenalty;
   if (DiscardPile.Count > 0) OpponentMeldValue -= DiscardPile.Top().Points;
   Host.RepaintAll();
 }
 
 void TGame::OpponentMeldWildcard(int handIndex, int column) {
-  if (handIndex < 0 || handIndex >= OpponentHand.Count || column < 0 || column >= ColumnCount)
+  if (handIndex < 0 || handIndex >= Opponent().Hand.Count || column < 0 || column >= ColumnCount)
     return;
-  TCard card = OpponentHand.Cards[handIndex];
+  TCard card = Opponent().Hand.Cards[handIndex];
   Report(*this, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   const int32_t fromX = card.X, fromY = card.Y;
-  const int before = TallyMeldColumn(OpponentMelds, Layout, column).Count;
-  PlaceInColumnAt(OpponentMelds, false, IsCanasta(OpponentMeldStatus, column), card, column);
+  const int before = TallyMeldColumn(Opponent().Melds, Layout, column).Count;
+  PlaceInColumnAt(Opponent().Melds, false, IsCanasta(Opponent().MeldStatus, column), card, column);
   if (before >= 7) card.Y = Layout.OpponentMeldTop - CardStep;
   card.FaceUp = 1;
   OpponentRemoveFromHand(handIndex);
-  AddCard(OpponentMelds, card);
+  AddCard(Opponent().Melds, card);
   OpponentMeldValue += card.Points;
   Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   Host.Pause(MoveDelay);
@@ -214,27 +214,28 @@ void TGame::OpponentMeldWildcard(int handIndex, int column) {
 }
 
 void TGame::OpponentUndoMeldCard(int meldIndex) {
-  if (meldIndex < 0 || meldIndex >= OpponentMelds.Count) return;
-  const int column = Layout.ColumnOfX(OpponentMelds.Cards[meldIndex].X);
+  if (meldIndex < 0 || meldIndex >= Opponent().Melds.Count) return;
+  const int column = Layout.ColumnOfX(Opponent().Melds.Cards[meldIndex].X);
   if (column < 0 || column >= ColumnCount) return;
-  Report(*this, moves::Undo{static_cast<uint8_t>(column), OpponentMelds.Cards[meldIndex].Code});
-  const int count = TallyMeldColumn(OpponentMelds, Layout, column).Count;
-  const bool canastaUndone = count == 7 && IsCanasta(OpponentMeldStatus, column);
+  Report(*this, moves::Undo{static_cast<uint8_t>(column), Opponent().Melds.Cards[meldIndex].Code});
+  const int count = TallyMeldColumn(Opponent().Melds, Layout, column).Count;
+  const bool canastaUndone = count == 7 && IsCanasta(Opponent().MeldStatus, column);
   if (canastaUndone) {
-    --OpponentMeldStatus.Canastas;
-    OpponentMeldStatus.CanastaKind[column] = NoCanasta;
+    --Opponent().MeldStatus.Canastas;
+    Opponent().MeldStatus.CanastaKind[column] = NoCanasta;
   }
-  const TCard card = RemoveCardAt(OpponentMelds, -1, meldIndex, canastaUndone || count > 7, column);
+  const TCard card =
+      RemoveCardAt(Opponent().Melds, -1, meldIndex, canastaUndone || count > 7, column);
   if (canastaUndone)
-    FanOutColumn(OpponentMelds, Layout, column, Layout.OpponentMeldTop - CardStep, -1);
+    FanOutColumn(Opponent().Melds, Layout, column, Layout.OpponentMeldTop - CardStep, -1);
   CheckCanasta(TSide::Opponent, Layout.ColumnX(column));
   if (!IsRedThree(card.Code)) OpponentMeldValue -= card.Points;
   OpponentAddToHand(card, true);
 }
 
 void TGame::OpponentDiscardFromHand(int handIndex) {
-  if (handIndex >= 0 && handIndex < OpponentHand.Count) {
-    const TCard card = OpponentHand.Cards[handIndex];
+  if (handIndex >= 0 && handIndex < Opponent().Hand.Count) {
+    const TCard card = Opponent().Hand.Cards[handIndex];
     Report(*this, moves::Discard{card.Code});
     OpponentRemoveFromHand(handIndex);
     PutOnPile(*this, card);
@@ -243,12 +244,12 @@ void TGame::OpponentDiscardFromHand(int handIndex) {
 }
 
 void TGame::OpponentDiscardRedThree(int meldIndex) {
-  if (meldIndex >= 0 && meldIndex < OpponentMelds.Count &&
-      IsRedThree(OpponentMelds.Cards[meldIndex].Code)) {
-    const int column = Layout.ColumnOfX(OpponentMelds.Cards[meldIndex].X);
-    Report(*this, moves::DiscardRedThree{OpponentMelds.Cards[meldIndex].Code});
-    const TCard card = RemoveCardAt(OpponentMelds, -1, meldIndex,
-                                    IsCanasta(OpponentMeldStatus, column), ThreesColumn);
+  if (meldIndex >= 0 && meldIndex < Opponent().Melds.Count &&
+      IsRedThree(Opponent().Melds.Cards[meldIndex].Code)) {
+    const int column = Layout.ColumnOfX(Opponent().Melds.Cards[meldIndex].X);
+    Report(*this, moves::DiscardRedThree{Opponent().Melds.Cards[meldIndex].Code});
+    const TCard card = RemoveCardAt(Opponent().Melds, -1, meldIndex,
+                                    IsCanasta(Opponent().MeldStatus, column), ThreesColumn);
     PutOnPile(*this, card);
     DiscardFrozen = 1;
   }
@@ -269,7 +270,7 @@ void TGame::OpponentEndTurn() {
   // A taking left pending cannot outlast the turn.
   OpponentTopCardPending = false;
   PileTopInHand = {};
-  PlayerMeldValueBeforeTurn = PlayerMeldValue(false);
+  Player().MeldValueBeforeTurn = PlayerMeldValue(false);
   // The whole table: the pile counts, the frozen mark and a fanned pile lie
   // outside the card rectangles, and a full repaint costs under 2 ms.
   Host.RepaintAll();
@@ -285,18 +286,18 @@ bool TGame::OpponentEndHand() {
 
 bool TGame::OpponentWentOut() {
   CountColumns();
-  if (OpponentHand.Count != 0) return false;
-  if (OpponentMeldStatus.Canastas < Rules.NumberOfCanastas) return false;
+  if (Opponent().Hand.Count != 0) return false;
+  if (Opponent().MeldStatus.Canastas < Rules.NumberOfCanastas) return false;
   if (OpponentTopCardPending) return false;
-  const auto tallies = TallyMeldColumns(OpponentMelds, Layout);
+  const auto tallies = TallyMeldColumns(Opponent().Melds, Layout);
   for (int column = FirstRankColumn; column < ColumnCount; ++column) {
     const TColumnTally& t = tallies[column];
     if (t.Count != 0 && t.Count < 3) return false;
     if (t.Naturals < t.Wildcards) return false;
   }
   int blackThrees = 0;
-  for (int i = 0; i < OpponentMelds.Count; ++i)
-    if (IsBlackThree(OpponentMelds.Cards[i].Code)) ++blackThrees;
+  for (int i = 0; i < Opponent().Melds.Count; ++i)
+    if (IsBlackThree(Opponent().Melds.Cards[i].Code)) ++blackThrees;
   if (blackThrees != 0 && blackThrees < 3) return false;
   const int wild = tallies[WildcardColumn].Count;
   return wild == 0 || wild >= 7;

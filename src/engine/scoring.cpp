@@ -21,24 +21,24 @@ struct TDeferDispatch {
 bool TGame::CheckEndOfHand() {
   TDeferDispatch defer(DispatchDeferred);
   const int32_t needed = Rules.NumberOfCanastas;
-  const bool over = (PlayerHand.Count == 0 && PlayerMeldStatus.Canastas >= needed) ||
-                    (OpponentHand.Count == 0 && OpponentMeldStatus.Canastas >= needed) ||
+  const bool over = (Player().Hand.Count == 0 && Player().MeldStatus.Canastas >= needed) ||
+                    (Opponent().Hand.Count == 0 && Opponent().MeldStatus.Canastas >= needed) ||
                     (StockExhausted && EndedOnEmptyStock);
   if (!over || TurnPhase == PhaseHandOver) return false;
 
   SetTurnPhase(PhaseHandOver);
-  WentOut = PlayerHand.Count == 0     ? WentOutPlayer
-            : OpponentHand.Count == 0 ? WentOutOpponent
-                                      : WentOutNobody;
+  WentOut = Player().Hand.Count == 0     ? WentOutPlayer
+            : Opponent().Hand.Count == 0 ? WentOutOpponent
+                                         : WentOutNobody;
   const auto [playerTotal, opponentTotal] = ScoreHand();
 
-  if (PlayerScore >= MatchTarget || OpponentScore >= MatchTarget) {
-    const int32_t difference = PlayerScore - OpponentScore;
+  if (Player().Score >= MatchTarget || Opponent().Score >= MatchTarget) {
+    const int32_t difference = Player().Score - Opponent().Score;
     if (difference > 0) Events->Sound(TSoundEvent::WinMatch, 0);
     if (difference < 0) Events->Sound(TSoundEvent::LoseMatch, 0);
     TMatchResult match;
-    match.PlayerScore = PlayerScore;
-    match.OpponentScore = OpponentScore;
+    match.PlayerScore = Player().Score;
+    match.OpponentScore = Opponent().Score;
     match.PlayerName = PlayerDisplayName();
     match.OpponentShortName = OpponentDisplayName();
     match.Verdict = Verdict(difference, match.PlayerName,
@@ -47,8 +47,8 @@ bool TGame::CheckEndOfHand() {
     match.Level = ComputerLevel;
     Events->MatchEnded(match);
     const bool playOn = Host.ShowGameOver(match);
-    PlayerScore = 0;
-    OpponentScore = 0;
+    Player().Score = 0;
+    Opponent().Score = 0;
     GameInProgress = 0;
     if (!playOn) {
       // The program ends; with no game in progress the exit leaves no
@@ -78,8 +78,8 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
   const int32_t playerTotal = result.Player[RowTotal].Value;
   const int32_t opponentTotal = result.Opponent[RowTotal].Value;
   Events->Sound(opponentTotal <= playerTotal ? TSoundEvent::WinHand : TSoundEvent::LoseHand, 0);
-  PlayerScore += playerTotal;
-  OpponentScore += opponentTotal;
+  Player().Score += playerTotal;
+  Opponent().Score += opponentTotal;
   Host.RepaintAll();
   Host.ShowScoring(result);
   Events->HandEnded(result);
@@ -88,11 +88,12 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
 
 TScoreTable TGame::ScoreSide(TSide side) const {
   const bool player = side == TSide::Player;
-  const TCardPile& melds = player ? PlayerMelds : OpponentMelds;
-  const TCardPile& hand = player ? PlayerHand : OpponentHand;
-  const TMeldStatus& status = player ? PlayerMeldStatus : OpponentMeldStatus;
+  const TCardPile& melds = player ? Player().Melds : Opponent().Melds;
+  const TCardPile& hand = player ? Player().Hand : Opponent().Hand;
+  const TMeldStatus& status = player ? Player().MeldStatus : Opponent().MeldStatus;
   const bool wentOut = WentOut == (player ? WentOutPlayer : WentOutOpponent);
-  const int32_t valueBeforeTurn = player ? PlayerMeldValueBeforeTurn : OpponentMeldValueBeforeTurn;
+  const int32_t valueBeforeTurn =
+      player ? Player().MeldValueBeforeTurn : Opponent().MeldValueBeforeTurn;
 
   TScoreTable t{};
   if (wentOut) t[RowFinish].Value = valueBeforeTurn == 0 ? 200 : 100;

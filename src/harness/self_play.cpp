@@ -85,7 +85,7 @@ class TCheckedComputer : public IComputerPlayer {
   void ComputerTurn(TGame& game) override {
     // Nested turns (the next hand's first one) keep their own start.
     const TTurnStart outer = start_;
-    start_ = {game.OpponentMeldValueOfTable() == 0, MinimumMeld(game.OpponentScore)};
+    start_ = {game.OpponentMeldValueOfTable() == 0, MinimumMeld(game.Opponent().Score)};
     Turn(game);
     start_ = outer;
   }
@@ -123,8 +123,8 @@ class TCheckedComputer : public IComputerPlayer {
   }
 
   void AfterTurn(TGame& game) {
-    if (game.OpponentHand.Count == 0 &&
-        game.OpponentMeldStatus.Canastas < game.Rules.NumberOfCanastas)
+    if (game.Opponent().Hand.Count == 0 &&
+        game.Opponent().MeldStatus.Canastas < game.Rules.NumberOfCanastas)
       ++result_.EmptyHandTurns;
     ++result_.ComputerTurns;
     result_.ShortColumns += CountShortColumns(game);
@@ -146,14 +146,14 @@ std::string Describe(const TGame& g) {
                 "phase=%d opponents_turn=%d stock=%d exhausted=%d pile=%d player_hand=%d "
                 "opponent_hand=%d has_drawn=%d frozen=%d status=",
                 g.TurnPhase, g.OpponentsTurn, g.Stock.Count, g.StockExhausted, g.DiscardPile.Count,
-                g.PlayerHand.Count, g.OpponentHand.Count, g.HasDrawn, g.DiscardFrozen);
+                g.Player().Hand.Count, g.Opponent().Hand.Count, g.HasDrawn, g.DiscardFrozen);
   std::string out = buf + g.StatusText + " player_melds=";
-  for (int i = 0; i < g.PlayerMelds.Count; ++i)
-    out += std::to_string(g.Layout.ColumnOfX(g.PlayerMelds.Cards[i].X)) + ":" +
-           std::to_string(g.PlayerMelds.Cards[i].Code) + " ";
+  for (int i = 0; i < g.Player().Melds.Count; ++i)
+    out += std::to_string(g.Layout.ColumnOfX(g.Player().Melds.Cards[i].X)) + ":" +
+           std::to_string(g.Player().Melds.Cards[i].Code) + " ";
   out += "player_hand=";
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    out += std::to_string(g.PlayerHand.Cards[i].Code) + " ";
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    out += std::to_string(g.Player().Hand.Cards[i].Code) + " ";
   out += "pending=" + std::to_string(g.PileTakingPending) + "/" + std::to_string(g.TopCardPending) +
          " undo=" + std::to_string(g.UndoStack.size());
   return out;

@@ -27,8 +27,8 @@ void TSimpleOpponent::ComputerTurn(TGame& g) {
   }
 
   // Discard the first card, unless that would leave it out without canastas.
-  const bool mayGoOut = g.OpponentMeldStatus.Canastas >= g.Rules.NumberOfCanastas;
-  if (g.OpponentHand.Count >= 2 || (g.OpponentHand.Count == 1 && mayGoOut))
+  const bool mayGoOut = g.Opponent().MeldStatus.Canastas >= g.Rules.NumberOfCanastas;
+  if (g.Opponent().Hand.Count >= 2 || (g.Opponent().Hand.Count == 1 && mayGoOut))
     g.OpponentDiscardFromHand(0);
   else
     g.OpponentPassDiscard();

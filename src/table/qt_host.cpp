@@ -242,7 +242,7 @@ std::optional<std::string> TQtHost::InputBox(const std::string& caption, const s
 
 void TQtHost::TurnOpponentHand(bool faceUp) {
   if (!game_) return;
-  TCardPile& hand = game_->OpponentHand;
+  TCardPile& hand = game_->Opponent().Hand;
   if (faceUp) {
     savedFaceUp_.clear();
     for (int i = 0; i < hand.Count; ++i) {

@@ -226,7 +226,7 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
   EXPECT_TRUE(ann->NetworkWindows().IsOpen());
   EXPECT_TRUE(bob->NetworkWindows().IsOpen());
   EXPECT_EQ(ann->Game().ComputerLevel, LevelNetwork);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bob->Game().PlayerHand.Count == 15; }, WaitMs))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bob->Game().Player().Hand.Count == 15; }, WaitMs))
       << "the server's deal arrives";
 
   TMessageAnswers answers;

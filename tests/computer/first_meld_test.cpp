@@ -22,8 +22,8 @@ class FirstMeldMinimumTest
 TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   const auto& [c, level] = GetParam();
   ComputerTable t;
-  t.Game.OpponentScore = 3000;  // a first meld of 120
-  const int32_t minimum = MinimumMeld(t.Game.OpponentScore);
+  t.Game.Opponent().Score = 3000;  // a first meld of 120
+  const int32_t minimum = MinimumMeld(t.Game.Opponent().Score);
   t.SetOpponentHand(Cards(c.Hand));
   t.SetDiscardPile(Cards(c.Pile));
   t.SetStock(Cards("5h 9s 6c 8d"));

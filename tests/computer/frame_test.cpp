@@ -77,7 +77,7 @@ TEST_P(FrameTest, OneCardAndNotEnoughCanastasPasses) {
   auto p = MakeLevel(GetParam());
   p->ComputerTurn(t.Game);
   EXPECT_TRUE(t.Said("message information: The computer passes the discard."));
-  EXPECT_EQ(t.Game.OpponentHand.Count, 1);
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 1);
   EXPECT_EQ(t.TopCode(), Code("3c"));
   EXPECT_EQ(t.Game.OpponentsTurn, 0);
   EXPECT_EQ(t.Game.OpponentTurnPhase, 8);
@@ -110,7 +110,7 @@ TEST_P(FrameTest, RedThreesAreReplacedAndMelded) {
   p->ComputerTurn(t.Game);
   EXPECT_EQ(t.Meld(2), 2);                         // both red threes on the table
   EXPECT_EQ(t.Game.Stock.Count, 108 - 5 - 2 - 3);  // two replaced, 5h kept
-  EXPECT_EQ(t.Game.OpponentHand.Count, 5);         // drew 5h, discarded one
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 5);      // drew 5h, discarded one
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -126,7 +126,7 @@ TEST_P(FrameTest, RedThreeEmptyingTheStockGetsNoExtraCard) {
   p->ComputerTurn(t.Game);
   EXPECT_EQ(t.Game.Stock.Count, 0);
   EXPECT_EQ(t.Meld(2), 1);
-  EXPECT_EQ(t.Game.OpponentHand.Count, 4);  // nothing came in, one card went out
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 4);  // nothing came in, one card went out
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -143,14 +143,14 @@ TEST_P(FrameTest, TheMeldValueBeforeTheNextTurnIsRecordedAtTheEnd) {
   if (GetParam() == LevelBeginner) {
     EXPECT_GT(t.Game.OpponentMeldValue, 0);
   }
-  EXPECT_EQ(t.Game.OpponentMeldValueBeforeTurn, t.Game.OpponentMeldValue);
+  EXPECT_EQ(t.Game.Opponent().MeldValueBeforeTurn, t.Game.OpponentMeldValue);
 }
 
 // The Expert plays on after ending the hand; the hand must still be scored
 // only once, even when it ends the match and the player stops there.
 TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
   ComputerTable t;
-  t.Game.OpponentScore = 6000;     // past the target whatever the hand scores
+  t.Game.Opponent().Score = 6000;  // past the target whatever the hand scores
   t.Host.Answers.push_back("no");  // no new match
   t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
   t.SetStock({});
@@ -211,7 +211,7 @@ TEST_P(FrameTest, NoTurnIsTakenOverWhileTheComputerPlaysOne) {
   p->AfterMelding = [&](TGame& g) { tookOver = g.ContinueOpponentTurn(); };
   t.Game.StartOpponentTurn();
   EXPECT_FALSE(tookOver);
-  EXPECT_EQ(t.Game.OpponentHand.Count, 5);  // one turn: drew one, threw one
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 5);  // one turn: drew one, threw one
   EXPECT_FALSE(t.Game.ComputerMoving);
 }
 
@@ -228,7 +228,7 @@ TEST(MeldWildcardOnto, WithoutWildcardShowsErrorAndLeavesMeld) {
   p.MeldWildcardOnto(9);
   EXPECT_TRUE(t.Said("message error: Meld error: Wildcard not found."));
   EXPECT_EQ(t.Meld(9), 2);
-  EXPECT_EQ(t.Game.OpponentHand.Count, 2);
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 2);
 }
 
 TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
@@ -245,7 +245,7 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   EXPECT_EQ(p.WildcardsInColumn(9), 1);
   EXPECT_EQ(t.HandOf(0), 0);  // the joker went
   EXPECT_EQ(t.Game.OpponentMeldValue, before + 50);
-  EXPECT_EQ(t.Game.OpponentMeldStatus.Canastas, 1);
+  EXPECT_EQ(t.Game.Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -261,7 +261,7 @@ TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
   EXPECT_FALSE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "one king only";
   EXPECT_TRUE(t.Game.InvariantFailure.empty());
 
-  AddCard(t.Game.OpponentHand, MakeCard(Code("Kd")));
+  AddCard(t.Game.Opponent().Hand, MakeCard(Code("Kd")));
   EXPECT_TRUE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "recounted: a pair";
   EXPECT_NE(t.Game.InvariantFailure.find("stale"), std::string::npos);
 }

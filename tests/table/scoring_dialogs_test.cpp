@@ -123,11 +123,11 @@ TEST(ScoringDialogs, EnterMeansOkAfterTheDetailsAndTitlesFit) {
 
 TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
   for (int i = 0; i < 3; ++i)
-    AddCard(t.G().OpponentHand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
+    AddCard(t.G().Opponent().Hand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
   std::vector<int> faceUpDuring;
   WhenModal<TfmScoring>([&](TfmScoring* scoring) {
     WhenModal<TfmDetails>([&](TfmDetails* details) {
-      for (int i = 0; i < 3; ++i) faceUpDuring.push_back(t.G().OpponentHand.Cards[i].FaceUp);
+      for (int i = 0; i < 3; ++i) faceUpDuring.push_back(t.G().Opponent().Hand.Cards[i].FaceUp);
       details->accept();
     });
     scoring->bnDetails->click();
@@ -135,7 +135,7 @@ TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
   });
   host.ShowScoring(SampleHand(false));
   EXPECT_EQ(faceUpDuring, (std::vector<int>{1, 1, 1}));
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(t.G().OpponentHand.Cards[i].FaceUp, i == 1 ? 1 : 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(t.G().Opponent().Hand.Cards[i].FaceUp, i == 1 ? 1 : 0);
 }
 
 TEST_F(HostDialogs, GameOverAnswers) {
