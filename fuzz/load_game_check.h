@@ -50,13 +50,14 @@ inline bool SamePosition(const TGameState& a, const TGameState& b) {
          a.GameInProgress == b.GameInProgress && a.OpponentCardsShown == b.OpponentCardsShown &&
          a.MeldCountBeforeTake == b.MeldCountBeforeTake &&
          a.RankCountBeforeTake == b.RankCountBeforeTake &&
-         a.NaturalPairNeeded == b.NaturalPairNeeded && a.OpponentMeldValue == b.OpponentMeldValue &&
+         a.NaturalPairNeeded == b.NaturalPairNeeded &&
+         a.Opponent().MeldValue == b.Opponent().MeldValue &&
          a.Opponent().Score == b.Opponent().Score && a.Player().Score == b.Player().Score &&
          a.PlayerMinimumMeld == b.PlayerMinimumMeld && a.TurnPhase == b.TurnPhase &&
          a.OpponentTurnPhase == b.OpponentTurnPhase && a.MayTakePile == b.MayTakePile &&
          a.StockExhausted == b.StockExhausted && a.OpponentsTurn == b.OpponentsTurn &&
          a.OpponentCardsHidden == b.OpponentCardsHidden &&
-         a.PlayerKnownCards.Count == b.PlayerKnownCards.Count;
+         a.Player().KnownCards.Count == b.Player().KnownCards.Count;
 }
 
 inline void CheckLoadGameInput(std::string_view text) {

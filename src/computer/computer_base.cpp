@@ -13,50 +13,50 @@ int32_t RankPoints(int rank) {
 
 namespace {
 // The counts CountAllCards fills, side by side for comparing.
-std::array<TCounts, 7> CardCounts(const TGame& g) {
-  return {g.Opponent().HandCount, g.Opponent().MeldCount,     g.Player().MeldCount,
-          g.DiscardRankCount,     g.Opponent().MeldRankCount, g.Player().MeldRankCount,
-          g.KnownRankCount};
+std::array<TCounts, 7> CardCounts(const TGame& g, TSide me) {
+  const TSideState &mine = g.Side(me), &theirs = g.Side(Other(me));
+  return {mine.HandCount,     mine.MeldCount,       theirs.MeldCount, g.DiscardRankCount,
+          mine.MeldRankCount, theirs.MeldRankCount, g.KnownRankCount};
 }
 }  // namespace
 
 void TComputerBase::Count() {
   if (!countValid_) {
-    G->CountAllCards();
+    G->CountAllCards(Me);
     countValid_ = true;
     return;
   }
   if (!G->CheckAfterEveryAction) return;
   // Checked games: the counts kept along the way must equal a fresh recount.
-  const std::array<TCounts, 7> kept = CardCounts(*G);
-  G->CountAllCards();
-  if (kept != CardCounts(*G) && G->InvariantFailure.empty())
+  const std::array<TCounts, 7> kept = CardCounts(*G, Me);
+  G->CountAllCards(Me);
+  if (kept != CardCounts(*G, Me) && G->InvariantFailure.empty())
     G->InvariantFailure = "the computer's card counts went stale after a move";
 }
 
 TCard TComputerBase::TakeTopOfPile() {
-  const TCard top = G->OpponentTakeTopCard();
+  const TCard top = G->TakePileTopIntoHand(Me);
   Step(G->DiscardRankCount, top.Rank, -1);
   HandGained(top.Rank);
   return top;
 }
 
 int TComputerBase::FirstOfRank(int rank) const {
-  const TCardPile& h = G->Opponent().Hand;
+  const TCardPile& h = Mine().Hand;
   for (int i = 0; i < h.Count; ++i)
     if (h.Cards[i].Rank == rank) return i;
   return -1;
 }
 
 int TComputerBase::LastOfRank(int rank) const {
-  const TCardPile& h = G->Opponent().Hand;
+  const TCardPile& h = Mine().Hand;
   for (int i = h.Count - 1; i >= 0; --i)
     if (h.Cards[i].Rank == rank) return i;
   return -1;
 }
 
 int TComputerBase::WildcardsInColumn(int column) const {
-  const TCardPile& m = G->Opponent().Melds;
+  const TCardPile& m = Mine().Melds;
   const int32_t x = G->Layout.ColumnX(column);
   int n = 0;
   for (int i = 0; i < m.Count; ++i)
@@ -65,7 +65,7 @@ int TComputerBase::WildcardsInColumn(int column) const {
 }
 
 void TComputerBase::TakeRestOfPile() {
-  G->OpponentTakePileRest();
+  G->TakePileRest(Me);
   CardsMoved();
 }
 
@@ -74,7 +74,7 @@ int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
   while (limit == 0 || melded < limit) {
     const int i = fromEnd ? LastOfRank(rank) : FirstOfRank(rank);
     if (i < 0) break;
-    G->OpponentMeldFromHand(i);
+    G->MeldFromHand(Me, i);
     HandLost(rank);
     MeldGained(rank, rank);
     ++melded;
@@ -93,7 +93,7 @@ bool TComputerBase::CanTakeDiscardPile(const TCard& card, bool isFrozen) {
                     (hand(r) >= 2 || (hand(r) == 1 && wild() > 0 && !rules.NaturalPair) ||
                      (meld(r) >= 3 && (!rules.NaturalPair || !rules.AddExistingMeld)));
   const bool pair = isFrozen && hand(r) >= 2 && roomOnMeld;
-  const bool forced = G->StockExhausted && G->MustTakeTopCard(handsize(), G->Opponent().MeldCount);
+  const bool forced = G->StockExhausted && G->MustTakeTopCard(handsize(), Mine().MeldCount);
   if (!open && !pair && !forced) return false;
   if (meld(r) == 0 && handsize() + pilesize() < 4) return false;
   return true;
@@ -106,15 +106,15 @@ void TComputerBase::MeldWildcardOnto(int column) {
     G->Host.MessageBox(TMessageKind::Error, "Meld error: Wildcard not found.");
     return;
   }
-  const int rank = G->Opponent().Hand.Cards[i].Rank;
-  G->OpponentMeldWildcard(i, column);
+  const int rank = Mine().Hand.Cards[i].Rank;
+  G->MeldWildcard(Me, i, column);
   HandLost(rank);
   MeldGained(column, rank);
 }
 
 void TComputerBase::DrawFromStock() {
   auto draw = [this] {
-    const TCard card = G->OpponentDrawFromStock();
+    const TCard card = G->DrawStockCard(Me);
     if (IsRedThree(card.Code))
       MeldGained(2, 2);  // laid out at once
     else
@@ -131,31 +131,38 @@ void TComputerBase::DrawFromStock() {
 void TComputerBase::Discard() {
   Count();
   if (handsize() < 2 && canastas() < needed()) {
-    G->OpponentPassDiscard();
+    G->PassDiscard(Me);
     return;
   }
   if (handsize() == 0) return;  // went out by melding
   const TDiscardChoice choice = ChooseDiscard();
   if (choice.FromMelds) {
-    G->OpponentDiscardRedThree(choice.MeldIndex);
+    G->DiscardRedThree(Me, choice.MeldIndex);
   } else {
     const int i = choice.HandIndex >= 0 && choice.HandIndex < handsize() ? choice.HandIndex : 0;
-    G->OpponentDiscardFromHand(i);
+    G->DiscardFromHand(Me, i);
   }
   CardsMoved();
 }
 
 void TComputerBase::ComputerTurn(TGame& game) {
   Attach(game);
+  const bool opponent = Me == TSide::Opponent;
   // A turn taken over from the network partner may have begun already: it
   // drew, or took the pile's top card and left the rest pending.
-  const uint8_t begun = G->OpponentTurnPhase;
+  const uint8_t begun = opponent ? G->OpponentTurnPhase : uint8_t{OpponentPhaseStart};
   const bool hasDrawn = begun == OpponentPhaseDrawn || begun == PhaseTopCardTaken;
-  G->OpponentsTurn = 1;
-  G->OpponentTurnPhase = OpponentPhaseStart;
+  G->OpponentsTurn = opponent ? 1 : 0;
+  if (opponent) G->OpponentTurnPhase = OpponentPhaseStart;
   G->Host.SetBusyCursor(true);
-  G->Player().MeldValueBeforeTurn = G->PlayerMeldValue(false);
-  InitialMinimum = MinimumMeld(G->Opponent().Score);
+  if (opponent) {
+    Theirs().MeldValueBeforeTurn = G->PlayerMeldValue(false);
+  } else {
+    // The player's own clicks do not keep its meld value along.
+    Mine().MeldValue = G->MeldValueOfTable(Me);
+    Theirs().MeldValueBeforeTurn = Theirs().MeldValue;
+  }
+  InitialMinimum = MinimumMeld(Mine().Score);
   Count();
   TurnStart();
 
@@ -170,8 +177,8 @@ void TComputerBase::ComputerTurn(TGame& game) {
     drew = true;
   } else {
     Count();
-    if (!G->MustTakeTopCard(handsize(), G->Opponent().MeldCount)) {
-      G->OpponentEndHand();
+    if (!G->MustTakeTopCard(handsize(), Mine().MeldCount)) {
+      G->EndHandOnEmptyStock(Me);
       if (!FinishAfterEmptyStockEnd()) return;
       meldAndDiscard = false;
     } else {
@@ -182,7 +189,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   }
 
   if (meldAndDiscard) {
-    G->OpponentTurnPhase = OpponentPhaseDrawn;
+    if (opponent) G->OpponentTurnPhase = OpponentPhaseDrawn;
     Count();
     Melding();
     if (drew) WithdrawShortFirstMeld();
@@ -192,12 +199,16 @@ void TComputerBase::ComputerTurn(TGame& game) {
 
   // The discard ended the turn; going out by melding leaves it to end here,
   // unless the hand is over already (ended on the exhausted stock).
-  if (G->OpponentsTurn && G->TurnPhase != PhaseHandOver) G->OpponentEndTurn();
+  const bool stillMine = (G->OpponentsTurn != 0) == opponent;
+  if (stillMine && G->TurnPhase != PhaseHandOver) G->EndTurn(Me);
   G->Host.SetBusyCursor(false);
   G->CheckEndOfHand();
   // Only now: the end of the hand above scores a going out by the value
   // from before this turn.
-  G->Opponent().MeldValueBeforeTurn = G->OpponentMeldValue;
+  Mine().MeldValueBeforeTurn = Mine().MeldValue;
+  // The player's turn ended with the opponent's marked: it starts once this
+  // one is over (the player's own discard starts it the same way).
+  if (!opponent && G->OpponentsTurn && G->TurnPhase != PhaseHandOver) G->StartOpponentTurn();
 }
 
 }  // namespace canasta

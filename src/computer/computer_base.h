@@ -2,7 +2,9 @@
 // pile, melding, the discard, the end of the turn), the card counts the
 // levels decide on, and the small meld actions every level uses. Each level
 // fills the frame with its own decision routines; every card it moves goes
-// through the engine's opponent moves, as the network partner's do.
+// through the engine's side operations, as the network partner's do. A level
+// plays the side it is attached to: "mine" and "theirs" below are that side
+// and the other.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +32,18 @@ class TComputerBase : public IComputerPlayer {
   std::function<void(TGame&)> AfterMelding;
 
   // Shared routines, public so that tests can drive them on a position.
+  // The level keeps the side it was last attached to (the opponent's at
+  // first).
   void Attach(TGame& game) {
     G = &game;
     countValid_ = false;
   }
+  void Attach(TGame& game, TSide side) {
+    PlaySide(side);
+    Attach(game);
+  }
+  void PlaySide(TSide side) { Me = side; }
+  TSide PlaysSide() const { return Me; }
   bool CanTakeDiscardPile(const TCard& card, bool frozen);
   void MeldWildcardOnto(int column);
   int WildcardsInColumn(int column) const;
@@ -42,6 +52,9 @@ class TComputerBase : public IComputerPlayer {
 
  protected:
   TGame* G = nullptr;
+  TSide Me = TSide::Opponent;
+  TSideState& Mine() const { return G->Side(Me); }
+  TSideState& Theirs() const { return G->Side(Other(Me)); }
 
   // --- level hooks of the frame ---
   virtual void TurnStart() {}
@@ -65,29 +78,31 @@ class TComputerBase : public IComputerPlayer {
   // time and report counts that went wrong.
   void Count();
   void CardsMoved() { countValid_ = false; }
-  void HandGained(int rank) { Step(G->Opponent().HandCount, rank, +1); }
-  void HandLost(int rank) { Step(G->Opponent().HandCount, rank, -1); }
+  void HandGained(int rank) { Step(Mine().HandCount, rank, +1); }
+  void HandLost(int rank) { Step(Mine().HandCount, rank, -1); }
   void MeldGained(int column, int rank) {
-    Step(G->Opponent().MeldCount, column, +1);
-    Step(G->Opponent().MeldRankCount, rank, +1);
+    Step(Mine().MeldCount, column, +1);
+    Step(Mine().MeldRankCount, rank, +1);
   }
   // The top card of the pile, taken into the hand.
   TCard TakeTopOfPile();
-  int hand(int r) const { return G->Opponent().HandCount[r]; }
-  int meld(int r) const { return G->Opponent().MeldCount[r]; }
-  int theirs(int r) const { return G->Player().MeldCount[r]; }
+  int hand(int r) const { return Mine().HandCount[r]; }
+  int meld(int r) const { return Mine().MeldCount[r]; }
+  int theirs(int r) const { return Theirs().MeldCount[r]; }
   int pile(int r) const { return G->DiscardRankCount[r]; }
-  int nat(int r) const { return G->Opponent().MeldRankCount[r]; }
+  int nat(int r) const { return Mine().MeldRankCount[r]; }
   int known(int r) const { return G->KnownRankCount[r]; }
   int jokers() const { return hand(0); }
   int twos() const { return hand(1); }
   int wild() const { return hand(0) + hand(1); }
   int threes() const { return hand(2); }
-  int handsize() const { return G->Opponent().Hand.Count; }
+  int handsize() const { return Mine().Hand.Count; }
   int pilesize() const { return G->DiscardPile.Count; }
   int stock() const { return G->Stock.Count; }
-  int canastas() const { return G->Opponent().MeldStatus.Canastas; }
-  int theircanastas() const { return G->Player().MeldStatus.Canastas; }
+  int canastas() const { return Mine().MeldStatus.Canastas; }
+  int theircanastas() const { return Theirs().MeldStatus.Canastas; }
+  // The points of the level's melds (red threes left out).
+  int32_t meldvalue() const { return Mine().MeldValue; }
   int needed() const { return G->Rules.NumberOfCanastas; }
   bool frozen() { return G->IsPileFrozenFor(); }
 

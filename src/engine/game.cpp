@@ -67,32 +67,30 @@ int Total(const TCounts& counts) {
 
 }  // namespace
 
-void TGame::CountPlayerColumns() {
-  Player().MeldCount.fill(0);
-  Player().HandCount.fill(0);
-  CountByColumn(Player().Melds, Layout, Player().MeldCount);
-  CountByRank(Player().Hand, Player().HandCount);
+void TGame::CountColumns(TSide side) {
+  TSideState& s = Side(side);
+  s.MeldCount.fill(0);
+  s.HandCount.fill(0);
+  CountByColumn(s.Melds, Layout, s.MeldCount);
+  CountByRank(s.Hand, s.HandCount);
 }
 
 void TGame::CountColumns() {
-  CountPlayerColumns();
-  Opponent().HandCount.fill(0);
-  Opponent().MeldCount.fill(0);
-  CountByRank(Opponent().Hand, Opponent().HandCount);
-  CountByColumn(Opponent().Melds, Layout, Opponent().MeldCount);
+  CountColumns(TSide::Player);
+  CountColumns(TSide::Opponent);
 }
 
-void TGame::CountAllCards() {
-  // The player's hand is what the computer may not see: it stays untouched.
-  for (TCounts* c :
-       {&Opponent().HandCount, &Opponent().MeldCount, &Player().MeldCount, &DiscardRankCount,
-        &Opponent().MeldRankCount, &Player().MeldRankCount, &KnownRankCount})
+void TGame::CountAllCards(TSide viewer) {
+  TSideState& mine = Side(viewer);
+  TSideState& theirs = Side(Other(viewer));
+  for (TCounts* c : {&mine.HandCount, &mine.MeldCount, &theirs.MeldCount, &DiscardRankCount,
+                     &mine.MeldRankCount, &theirs.MeldRankCount, &KnownRankCount})
     c->fill(0);
-  CountByRank(Opponent().Hand, Opponent().HandCount);
-  CountMelds(Opponent().Melds, Layout, Opponent().MeldCount, Opponent().MeldRankCount);
-  CountMelds(Player().Melds, Layout, Player().MeldCount, Player().MeldRankCount);
+  CountByRank(mine.Hand, mine.HandCount);
+  CountMelds(mine.Melds, Layout, mine.MeldCount, mine.MeldRankCount);
+  CountMelds(theirs.Melds, Layout, theirs.MeldCount, theirs.MeldRankCount);
   CountByRank(DiscardPile, DiscardRankCount);
-  CountByRank(PlayerKnownCards, KnownRankCount);
+  CountByRank(theirs.KnownCards, KnownRankCount);
 }
 
 int32_t TGame::PlayerMeldValue(bool allColumns) {
@@ -117,10 +115,11 @@ int32_t TGame::PlayerMeldValueOfTable(bool allColumns) const {
   return value;
 }
 
-int32_t TGame::OpponentMeldValueOfTable() const {
+int32_t TGame::MeldValueOfTable(TSide side) const {
+  const TCardPile& melds = Side(side).Melds;
   int32_t value = 0;
-  for (int i = 0; i < Opponent().Melds.Count; ++i)
-    if (!IsRedThree(Opponent().Melds.Cards[i].Code)) value += Opponent().Melds.Cards[i].Points;
+  for (int i = 0; i < melds.Count; ++i)
+    if (!IsRedThree(melds.Cards[i].Code)) value += melds.Cards[i].Points;
   return value;
 }
 
@@ -187,13 +186,14 @@ void TGame::BuildDeck() {
   Stock.Count = DeckSize;
 }
 
-void TGame::AddKnownCard(const TCard& card) {
-  if (PlayerKnownCards.Count >= DeckSize) return;
-  PlayerKnownCards.Cards[PlayerKnownCards.Count++] = card;
+void TGame::AddKnownCard(TSide side, const TCard& card) {
+  TKnownCards& k = Side(side).KnownCards;
+  if (k.Count >= DeckSize) return;
+  k.Cards[k.Count++] = card;
 }
 
-void TGame::RemoveKnownCard(const TCard& card) {
-  TKnownCards& k = PlayerKnownCards;
+void TGame::RemoveKnownCard(TSide side, const TCard& card) {
+  TKnownCards& k = Side(side).KnownCards;
   for (int i = 0; i < k.Count; ++i) {
     if (k.Cards[i].Code != card.Code) continue;
     for (int j = i; j + 1 < k.Count; ++j) k.Cards[j] = k.Cards[j + 1];
@@ -216,21 +216,24 @@ std::string TGame::CheckInvariants() {
   std::string failure = CheckCardInvariant(*this);
   if (!failure.empty()) return failure;
   // Recount, compare with the piles, and put the counters back as they were.
-  const TCounts pm = Player().MeldCount, ph = Player().HandCount, oh = Opponent().HandCount,
-                om = Opponent().MeldCount;
+  std::array<TCounts, SideCount> melds, hands;
+  for (int i = 0; i < SideCount; ++i) {
+    melds[i] = Sides[i].MeldCount;
+    hands[i] = Sides[i].HandCount;
+  }
   CountColumns();
-  if (Total(Player().MeldCount) != Player().Melds.Count)
-    failure = "a player meld lies outside the columns";
-  else if (Total(Opponent().MeldCount) != Opponent().Melds.Count)
-    failure = "an opponent meld lies outside the columns";
-  else if (Total(Player().HandCount) != Player().Hand.Count)
-    failure = "player hand counts disagree";
-  else if (Total(Opponent().HandCount) != Opponent().Hand.Count)
-    failure = "opponent hand counts disagree";
-  Player().MeldCount = pm;
-  Player().HandCount = ph;
-  Opponent().HandCount = oh;
-  Opponent().MeldCount = om;
+  constexpr const char* MeldsOutside[SideCount] = {"a player meld lies outside the columns",
+                                                   "an opponent meld lies outside the columns"};
+  constexpr const char* HandsDisagree[SideCount] = {"player hand counts disagree",
+                                                    "opponent hand counts disagree"};
+  for (int i = 0; i < SideCount && failure.empty(); ++i)
+    if (Total(Sides[i].MeldCount) != Sides[i].Melds.Count) failure = MeldsOutside[i];
+  for (int i = 0; i < SideCount && failure.empty(); ++i)
+    if (Total(Sides[i].HandCount) != Sides[i].Hand.Count) failure = HandsDisagree[i];
+  for (int i = 0; i < SideCount; ++i) {
+    Sides[i].MeldCount = melds[i];
+    Sides[i].HandCount = hands[i];
+  }
   return failure;
 }
 

@@ -72,7 +72,7 @@ bool TakesWildcards(const TGame& g, int column) {
 
 // Moves hand card i into meld column `column` with everything a meld brings
 // along: the message to the partner, the undo entry and the animation.
-void MeldFromHand(TGame& g, int handIndex, int column) {
+void MeldPlayerCard(TGame& g, int handIndex, int column) {
   TCard card = g.Player().Hand.Cards[handIndex];
   card = RemoveCardAt(g.Player().Hand, +1, handIndex, false, card.Rank);
   const int32_t fromX = card.X, fromY = card.Y;
@@ -85,7 +85,7 @@ void MeldFromHand(TGame& g, int handIndex, int column) {
     g.ReportMove(moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   else
     g.ReportMove(moves::Meld{card.Code});
-  g.RemoveKnownCard(card);
+  g.RemoveKnownCard(TSide::Player, card);
   g.PushUndo(card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   g.RepaintClosedColumn(g.Player().Hand, fromX, fromY);
@@ -96,7 +96,7 @@ bool PlaceWildcard(TGame& g, int column) {
   int index = FirstHandCardOfRank(g, 0);
   if (index < 0) index = FirstHandCardOfRank(g, 1);
   if (index < 0) return false;
-  MeldFromHand(g, index, column);
+  MeldPlayerCard(g, index, column);
   return true;
 }
 
@@ -147,7 +147,7 @@ void TGame::MeldCard(int handIndex) {
     ShowHint(HintBlackThreesGoingOut);
     return;
   }
-  MeldFromHand(*this, handIndex, card.Rank);
+  MeldPlayerCard(*this, handIndex, card.Rank);
   AddAutomaticWildcard(*this, card.Rank);
   FinishMelds(*this, card.Rank);
 }
@@ -165,7 +165,7 @@ void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
   if (n == Player().Hand.Count && !HasCanastasToGoOut(*this)) --n;
   if (n < 1) return;
   for (int k = 0; k < n; ++k) {
-    MeldFromHand(*this, FirstHandCardOfRank(*this, rank), rank);
+    MeldPlayerCard(*this, FirstHandCardOfRank(*this, rank), rank);
     if (rank != 2) CheckCanasta(TSide::Player, Layout.ColumnX(rank));
   }
   Host.RepaintAll();
@@ -226,8 +226,8 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
   const int column = Layout.ColumnOfX(columnX);
   if (!IsMeldColumn(column)) return false;
   const bool player = side == TSide::Player;
-  TCardPile& melds = player ? Player().Melds : Opponent().Melds;
-  TMeldStatus& status = player ? Player().MeldStatus : Opponent().MeldStatus;
+  TCardPile& melds = Side(side).Melds;
+  TMeldStatus& status = Side(side).MeldStatus;
   const int32_t x = Layout.ColumnX(column);
   const int32_t squaredY =
       player ? Layout.PlayerMeldTop + CardStep : Layout.OpponentMeldTop - CardStep;

@@ -87,13 +87,12 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
 }
 
 TScoreTable TGame::ScoreSide(TSide side) const {
-  const bool player = side == TSide::Player;
-  const TCardPile& melds = player ? Player().Melds : Opponent().Melds;
-  const TCardPile& hand = player ? Player().Hand : Opponent().Hand;
-  const TMeldStatus& status = player ? Player().MeldStatus : Opponent().MeldStatus;
-  const bool wentOut = WentOut == (player ? WentOutPlayer : WentOutOpponent);
-  const int32_t valueBeforeTurn =
-      player ? Player().MeldValueBeforeTurn : Opponent().MeldValueBeforeTurn;
+  const TSideState& s = Side(side);
+  const TCardPile& melds = s.Melds;
+  const TCardPile& hand = s.Hand;
+  const TMeldStatus& status = s.MeldStatus;
+  const bool wentOut = WentOut == (side == TSide::Player ? WentOutPlayer : WentOutOpponent);
+  const int32_t valueBeforeTurn = s.MeldValueBeforeTurn;
 
   TScoreTable t{};
   if (wentOut) t[RowFinish].Value = valueBeforeTurn == 0 ? 200 : 100;

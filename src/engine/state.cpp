@@ -59,7 +59,8 @@ std::string CheckCardInvariant(const TGameState& s) {
         return "card " + std::to_string(code) + " of deck " + std::to_string(deck) + " appears " +
                std::to_string(seen[code][deck]) + " times";
     }
-  if (s.PlayerKnownCards.Count > DeckSize) return "PlayerKnownCards overflows";
+  if (s.Player().KnownCards.Count > DeckSize) return "PlayerKnownCards overflows";
+  if (s.Opponent().KnownCards.Count > DeckSize) return "OpponentKnownCards overflows";
   if (s.TurnPhase > PhaseHandOver) return "TurnPhase out of range";
   return {};
 }

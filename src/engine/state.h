@@ -55,8 +55,14 @@ struct TSideState {
   // Filled by the computer's larger recount (card counting).
   TCounts MeldRankCount{};
   int32_t Score = 0;
+  // The points of the side's melds, red threes left out: kept along by the
+  // side operations (game.h); the player's own clicks leave it to a recount.
+  int32_t MeldValue = 0;
   // The meld value when the side's turn began: going out concealed earns more.
   int32_t MeldValueBeforeTurn = 0;
+  // The cards of the side's hand that the other side has seen: taken with
+  // the pile, or melded and taken back.
+  TKnownCards KnownCards{};
 };
 
 struct TGameState {
@@ -75,7 +81,6 @@ struct TGameState {
   TMeldStatus SavedPlayerMeldStatus;
   TCounts DiscardRankCount{}, KnownRankCount{};
 
-  int32_t OpponentMeldValue = 0;
   int32_t PlayerMinimumMeld = 50;
   int32_t WentOut = WentOutNobody;
   uint8_t PlayerStarts = 1;
@@ -98,7 +103,6 @@ struct TGameState {
   uint8_t TakenTopRank = 0;
   int32_t MeldCountBeforeTake = 0, RankCountBeforeTake = 0;
   uint8_t NaturalPairNeeded = 0;
-  TKnownCards PlayerKnownCards{};
   std::string MeldErrorText;  // at most 255 characters
   // The discard pile is drawn fanned out after a deal until the next click.
   uint8_t DiscardPileSpread = 0;

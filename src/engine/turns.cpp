@@ -44,16 +44,16 @@ void TGame::ResetHandState() {
   DiscardFrozen = ReadSetting(Settings, setting::InitialBlock) ? 1 : 0;
   BlackThreesAllowed = 0;
   MayTakePile = 1;
-  OpponentMeldValue = 0;
-  Player().MeldValueBeforeTurn = 0;
-  Opponent().MeldValueBeforeTurn = 0;
   StockDrawsThisTurn = 0;
   HasDrawn = 0;
   PileTakingPending = 0;
   OpponentCardsHidden = 0;
-  ClearMeldStatus(Player().MeldStatus);
-  ClearMeldStatus(Opponent().MeldStatus);
-  PlayerKnownCards.Count = 0;
+  for (TSideState& side : Sides) {
+    side.MeldValue = 0;
+    side.MeldValueBeforeTurn = 0;
+    ClearMeldStatus(side.MeldStatus);
+    side.KnownCards.Count = 0;
+  }
   SetStockExhausted(false);
   EndedOnEmptyStock = 0;
   OpponentTurnPhase = OpponentPhaseStart;
@@ -222,7 +222,7 @@ bool TGame::IsPileFrozenFor() {
   if (DiscardFrozen) return true;
   if (!(Rules.InitialBlock && Rules.InitialBlockForBoth)) return false;
   if (!OpponentsTurn) return PlayerMeldValue(false) == 0;
-  return OpponentMeldValue == 0;
+  return Opponent().MeldValue == 0;
 }
 
 bool TGame::MustTakeTopCard(int handCount, const TCounts& meldCounts) {
@@ -331,7 +331,7 @@ void TGame::TakeRestOfPile() {
   while (DiscardPile.Count > 0) {
     const TCard c = GiveToPlayer(TakeTopCard(DiscardPile), true);
     // Red threes lie on the table; only hand cards are worth remembering.
-    if (!IsRedThree(c.Code)) AddKnownCard(c);
+    if (!IsRedThree(c.Code)) AddKnownCard(TSide::Player, c);
   }
   RepaintPiles(*this);
 }
@@ -390,7 +390,7 @@ void TGame::DiscardCard(int handIndex) {
   card.Y = Layout.DiscardTop;
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
-  RemoveKnownCard(card);
+  RemoveKnownCard(TSide::Player, card);
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
   RepaintPiles(*this);
 

@@ -63,7 +63,7 @@ void TGame::UndoMeld() {
   };
   coverColumn();
   TCard card = RemoveCardAt(Player().Melds, +1, index, canastaUndone, column);
-  AddKnownCard(card);
+  AddKnownCard(TSide::Player, card);
   if (canastaUndone)
     FanOutColumn(Player().Melds, Layout, column, Layout.PlayerMeldTop + CardStep, +1);
   // A column of eight or more may still be a canasta; it is squared again.

@@ -85,13 +85,13 @@ class TCheckedComputer : public IComputerPlayer {
   void ComputerTurn(TGame& game) override {
     // Nested turns (the next hand's first one) keep their own start.
     const TTurnStart outer = start_;
-    start_ = {game.OpponentMeldValueOfTable() == 0, MinimumMeld(game.Opponent().Score)};
+    start_ = {game.MeldValueOfTable(TSide::Opponent) == 0, MinimumMeld(game.Opponent().Score)};
     Turn(game);
     start_ = outer;
   }
   // After the level's melding: a first meld must reach the minimum.
   void Melded(const TGame& game) {
-    const int32_t value = game.OpponentMeldValueOfTable();
+    const int32_t value = game.MeldValueOfTable(TSide::Opponent);
     if (start_.Unmelded && value > 0 && value < start_.Minimum) ++result_.ShortFirstMelds;
   }
   void NewHand(TGame& game) override { inner_->NewHand(game); }
@@ -200,8 +200,19 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
       const std::string broken = g.CheckInvariants();
       if (!broken.empty()) Violation(r, "after a player action: " + broken);
     };
+  // Every move of a level, on either side, is an action of its own.
+  if (o.CheckEveryAction)
+    game.SideMoveDone = [&r, &game](TSide side) {
+      const std::string broken = game.CheckInvariants();
+      if (!broken.empty())
+        Violation(r, std::string("after a move of the ") +
+                         (side == TSide::Player ? "player's" : "opponent's") + " side: " + broken);
+    };
+  std::unique_ptr<IComputerPlayer> playerLevel;
+  if (o.PlayerLevel) playerLevel = MakeComputerPlayer(*o.PlayerLevel, TSide::Player);
 
   game.NewGame();
+  if (playerLevel) playerLevel->NewHand(game);
   int64_t handAtStart = events.Hands;
   int turnsThisHand = 0;
   bool playerStuck = false;
@@ -210,6 +221,8 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
       handAtStart = events.Hands;
       turnsThisHand = 0;
       playerStuck = false;
+      // The engine tells only the opponent's level of a new deal.
+      if (playerLevel) playerLevel->NewHand(game);
     }
     if (++turnsThisHand > o.MaxTurnsPerHand || game.OpponentsTurn) {
       // A hand that does not end, or a turn that never came back: deal anew.
@@ -223,9 +236,13 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
       game.OpponentsTurn = 0;
       game.DealHand(false);
       turnsThisHand = 0;
+      if (playerLevel) playerLevel->NewHand(game);
       continue;
     }
-    if (!player.PlayTurn(game)) {
+    if (playerLevel) {
+      // The level's turn starts the opponent's when it ends.
+      playerLevel->ComputerTurn(game);
+    } else if (!player.PlayTurn(game)) {
       // The player's side got stuck: not the computer's doing, so it is
       // counted apart; the hand is dealt anew when the turn cap is reached.
       ++r.PlayerFaults;

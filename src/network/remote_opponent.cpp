@@ -47,34 +47,34 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
 
 void TRemoteOpponent::Apply(const moves::DrawNew&) {
   // Nothing to draw when the partner's stock differs.
-  game_.OpponentDrawFromStock();
+  game_.DrawStockCard(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::DrawPileTop&) {
-  game_.OpponentTakePileTop();
+  game_.TakePileTop(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::DrawPileRest&) {
-  game_.OpponentTakePileRest();
+  game_.TakePileRest(TSide::Opponent);
   // The meld that completed the taking may have emptied the partner's hand:
   // it went out, and the rest of the pile is sent after that meld.
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::UndoPile&) {
-  game_.OpponentUndoTakingPile();
+  game_.UndoPileTop(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::Meld& m) {
   game_.OpponentTurnPhase = PhaseMeldSingle;
   const int i = FindInHand(m.Code);
-  if (i >= 0) game_.OpponentMeldFromHand(i);
+  if (i >= 0) game_.MeldFromHand(TSide::Opponent, i);
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::MeldWildcard& m) {
   const int i = FindInHand(m.Code);
-  if (i >= 0) game_.OpponentMeldWildcard(i, m.Column);
+  if (i >= 0) game_.MeldWildcard(TSide::Opponent, i, m.Column);
   GoingOutTest();
 }
 
@@ -87,11 +87,11 @@ void TRemoteOpponent::Apply(const moves::Undo& m) {
     const TCard& c = g.Opponent().Melds.Cards[i];
     if (c.Code == m.Code && g.Layout.ColumnOfX(c.X) == m.Column) index = i;
   }
-  if (index >= 0) g.OpponentUndoMeldCard(index);
+  if (index >= 0) g.UndoMeldCard(TSide::Opponent, index);
 }
 
 void TRemoteOpponent::Apply(const moves::Discard& m) {
-  game_.OpponentDiscardFromHand(FindInHand(m.Code));
+  game_.DiscardFromHand(TSide::Opponent, FindInHand(m.Code));
   game_.Events->Sound(TSoundEvent::EndTurn, 0);
   GoingOutTest();
 }
@@ -101,17 +101,17 @@ void TRemoteOpponent::Apply(const moves::DiscardRedThree& m) {
   int index = -1;
   for (int i = g.Opponent().Melds.Count - 1; i >= 0 && index < 0; --i)
     if (g.Opponent().Melds.Cards[i].Code == m.Code) index = i;
-  g.OpponentDiscardRedThree(index);
+  g.DiscardRedThree(TSide::Opponent, index);
   g.Events->Sound(TSoundEvent::EndTurn, 0);
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::PassDiscard&) {
-  game_.OpponentPassDiscard();
+  game_.PassDiscard(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::HandOver&) {
-  game_.OpponentEndHand();
+  game_.EndHandOnEmptyStock(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::NewGame&) {
@@ -121,7 +121,7 @@ void TRemoteOpponent::Apply(const moves::NewGame&) {
 }
 
 void TRemoteOpponent::GoingOutTest() {
-  if (game_.OpponentWentOut()) game_.CheckEndOfHand();
+  if (game_.HasGoneOut(TSide::Opponent)) game_.CheckEndOfHand();
 }
 
 // ---- LOADGAME ----
@@ -192,7 +192,7 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   g.DiscardFrozen = m.DiscardFrozen;
   g.OpponentTurnPhase = m.TurnPhase;
   g.SetTurnPhase(m.OpponentTurnPhase);
-  g.OpponentMeldValue = m.PlayerMeldValue;
+  g.Opponent().MeldValue = m.PlayerMeldValue;
   g.Opponent().Score = m.PlayerScore;
   g.Player().Score = m.OpponentScore;
   g.SetStockExhausted(g.Stock.Count == 0);

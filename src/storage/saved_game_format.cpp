@@ -176,7 +176,7 @@ std::string FormatSavedGame(const TGameState& s, uint8_t sizeIndex,
   w.Line({s.RankCountBeforeTake});
   w.Line({s.NaturalPairNeeded ? 1 : 0});
   w.Line({s.OpponentCardsShown ? 12 : 10});
-  w.Line({s.OpponentMeldValue, s.Opponent().Score, s.Player().Score, s.PlayerMinimumMeld});
+  w.Line({s.Opponent().MeldValue, s.Opponent().Score, s.Player().Score, s.PlayerMinimumMeld});
   w.Line({s.TurnPhase, s.OpponentTurnPhase});
   return w.Take();
 }
@@ -220,7 +220,7 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
        r.Get(0, DeckSize, s.RankCountBeforeTake, "a card count") &&
        r.Get(0, 1, s.NaturalPairNeeded, "a flag") &&
        r.Get(0, 1000, cardStep, "the opponent's card step") &&
-       r.Get(-ScoreLimit, ScoreLimit, s.OpponentMeldValue, "a meld value") &&
+       r.Get(-ScoreLimit, ScoreLimit, s.Opponent().MeldValue, "a meld value") &&
        r.Get(-ScoreLimit, ScoreLimit, s.Opponent().Score, "a score") &&
        r.Get(-ScoreLimit, ScoreLimit, s.Player().Score, "a score") &&
        r.Get(0, ScoreLimit, s.PlayerMinimumMeld, "a minimum meld") &&

@@ -206,7 +206,7 @@ TStatusFigures StatusFigures(const TGame& game) {
   TStatusFigures f;
   const int32_t all = game.PlayerMeldValueOfTable(true);
   f.PlayerMeld = PlayerMeldFigure(all, game.PlayerMeldValueOfTable(false), game.PlayerMinimumMeld);
-  f.OpponentMeld = std::to_string(game.OpponentMeldValue);
+  f.OpponentMeld = std::to_string(game.Opponent().MeldValue);
   f.PlayerScore = std::to_string(game.Player().Score);
   f.OpponentScore = std::to_string(game.Opponent().Score);
   return f;

@@ -193,7 +193,7 @@ TEST_P(DiscardTest, Picks) {
     t.SetOpponentHand(Cards(c.Hand));
     t.SetDiscardPile(Cards(c.Pile));
     if (c.TheirColumn) t.SetPlayerMeld(c.TheirColumn, Cards(c.TheirMeld));
-    t.Game.OpponentMeldValue = 50;  // melded: the pile is not frozen
+    t.Game.Opponent().MeldValue = 50;  // melded: the pile is not frozen
     Beginner b;
     Advanced a;
     TComputerBase& p = c.Level == 0 ? static_cast<TComputerBase&>(b) : a;
@@ -280,7 +280,7 @@ TEST(Advanced, CanastaFirstMeldWhileTakingThePile) {
   Advanced p;
   p.ComputerTurn(t.Game);
   EXPECT_GE(t.Meld(12), 7);  // four kings and three wildcards in one go
-  EXPECT_GT(t.Game.OpponentMeldValue, 0);
+  EXPECT_GT(t.Game.Opponent().MeldValue, 0);
   EXPECT_EQ(t.Game.Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }

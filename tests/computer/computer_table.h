@@ -26,7 +26,7 @@ struct ComputerTable : TableFixture {
     for (int i = 0; i < Game.Opponent().Melds.Count; ++i)
       if (!IsRedThree(Game.Opponent().Melds.Cards[i].Code))
         v += Game.Opponent().Melds.Cards[i].Points;
-    Game.OpponentMeldValue = v;
+    Game.Opponent().MeldValue = v;
   }
   int Meld(int column) {
     Game.CountAllCards();

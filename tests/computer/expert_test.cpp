@@ -79,7 +79,7 @@ TEST(Expert, FirstMeldAfterTakeMayPutFourWildcardsOnOneMeld) {
   p.FirstMeldPlan = 0;
   p.FirstMeldAfterTake();
   EXPECT_EQ(t.WildcardsIn(4), 4);
-  EXPECT_EQ(t.Game.OpponentMeldValue, 15 + 50 + 60);
+  EXPECT_EQ(t.Game.Opponent().MeldValue, 15 + 50 + 60);
 }
 
 TEST(Expert, BlockWithThreesSetLateAndThrown) {

@@ -32,7 +32,7 @@ TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   t.Game.OpponentMoveMade = [&](const TMove& m) {
     if (!std::holds_alternative<moves::DrawPileRest>(m)) return;
     tookRest = true;
-    valueAtRest = t.Game.OpponentMeldValue;
+    valueAtRest = t.Game.Opponent().MeldValue;
   };
   auto p = MakeLevel(level);
   p->ComputerTurn(t.Game);
@@ -40,7 +40,7 @@ TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   if (tookRest) {
     EXPECT_GE(valueAtRest, minimum);
   }
-  const int32_t value = t.Game.OpponentMeldValueOfTable();
+  const int32_t value = t.Game.MeldValueOfTable(TSide::Opponent);
   EXPECT_TRUE(value == 0 || value >= minimum) << "first meld of " << value;
   if (level == LevelBeginner) {
     EXPECT_EQ(tookRest, c.BeginnerTakes);

@@ -141,9 +141,9 @@ TEST_P(FrameTest, TheMeldValueBeforeTheNextTurnIsRecordedAtTheEnd) {
   p->ComputerTurn(t.Game);
   ASSERT_EQ(t.Game.OpponentsTurn, 0);
   if (GetParam() == LevelBeginner) {
-    EXPECT_GT(t.Game.OpponentMeldValue, 0);
+    EXPECT_GT(t.Game.Opponent().MeldValue, 0);
   }
-  EXPECT_EQ(t.Game.Opponent().MeldValueBeforeTurn, t.Game.OpponentMeldValue);
+  EXPECT_EQ(t.Game.Opponent().MeldValueBeforeTurn, t.Game.Opponent().MeldValue);
 }
 
 // The Expert plays on after ending the hand; the hand must still be scored
@@ -179,11 +179,11 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
     t.Game.Computer = p.get();
     t.Game.OpponentTurnPhase = OpponentPhaseStart;
     if (tookPile) {
-      t.Game.OpponentTakePileTop();
-      t.Game.OpponentMeldFromHand(0);
-      t.Game.OpponentMeldFromHand(0);
+      t.Game.TakePileTop(TSide::Opponent);
+      t.Game.MeldFromHand(TSide::Opponent, 0);
+      t.Game.MeldFromHand(TSide::Opponent, 0);
     } else {
-      t.Game.OpponentDrawFromStock();
+      t.Game.DrawStockCard(TSide::Opponent);
     }
     const int stock = t.Game.Stock.Count;
     ASSERT_TRUE(t.Game.ContinueOpponentTurn());
@@ -236,7 +236,7 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   t.SetOpponentHand(Cards("2h 5s Jo"));
   t.SetOpponentMeld(9, Cards("10s 10c 10d 10h 10s 10c"));
   t.Melded();
-  const int32_t before = t.Game.OpponentMeldValue;
+  const int32_t before = t.Game.Opponent().MeldValue;
   TBeginnerPlayer p;
   p.Attach(t.Game);
   p.MeldWildcardOnto(9);
@@ -244,7 +244,7 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   EXPECT_EQ(t.WildcardsIn(9), 1);
   EXPECT_EQ(p.WildcardsInColumn(9), 1);
   EXPECT_EQ(t.HandOf(0), 0);  // the joker went
-  EXPECT_EQ(t.Game.OpponentMeldValue, before + 50);
+  EXPECT_EQ(t.Game.Opponent().MeldValue, before + 50);
   EXPECT_EQ(t.Game.Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }

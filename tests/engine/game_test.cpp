@@ -79,7 +79,7 @@ TEST(Counters, MeldColumnsComeFromPositionHandsFromRank) {
 
   // The larger recount adds per-rank counts and leaves the player's hand alone.
   f.SetDiscardPile(Cards("9h 9d Qs"));
-  g.AddKnownCard(g.Player().Hand.Cards[2]);
+  g.AddKnownCard(TSide::Player, g.Player().Hand.Cards[2]);
   g.Player().HandCount.fill(-1);
   g.CountAllCards();
   EXPECT_EQ(g.Player().MeldRankCount[6], 2) << "naturals of the sevens";
@@ -101,7 +101,7 @@ TEST(Counters, MeldValueCountedOnlyOrAllColumns) {
   EXPECT_EQ(f.Game.PlayerMeldValue(true), 90);
   f.SetOpponentMeld(12, Cards("Ks Kc Jo"));
   f.SetOpponentMeld(2, Cards("3h"));
-  EXPECT_EQ(f.Game.OpponentMeldValueOfTable(), 70);
+  EXPECT_EQ(f.Game.MeldValueOfTable(TSide::Opponent), 70);
 }
 
 TEST(Snapshot, RestoreBringsBackHandMeldsStatusAndPile) {
@@ -128,12 +128,12 @@ TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {
   TableFixture f;
   TGame& g = f.Game;
   TCard c = MakeCard(Code("Kh"));
-  g.OpponentAddToHand(c, false);
+  g.AddToHand(TSide::Opponent, c, false);
   EXPECT_EQ(g.Opponent().Hand.Cards[0].X, g.Layout.LeftMargin);
   EXPECT_EQ(g.Opponent().Hand.Cards[0].Y, 5);
   EXPECT_EQ(g.Opponent().Hand.Cards[0].FaceUp, 0);
   g.OpponentCardsShown = 1;
-  g.OpponentAddToHand(MakeCard(Code("Qh")), true);
+  g.AddToHand(TSide::Opponent, MakeCard(Code("Qh")), true);
   EXPECT_EQ(g.Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 12);
   EXPECT_EQ(g.Opponent().Hand.Cards[1].FaceUp, 1);
   EXPECT_EQ(f.Host.Animations, 1);
@@ -143,7 +143,7 @@ TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
   TableFixture f;
   TGame& g = f.Game;
   f.SetOpponentHand(Cards("4s 5s 6s 7s"));
-  g.OpponentRemoveFromHand(1);
+  g.RemoveFromHand(TSide::Opponent, 1);
   ASSERT_EQ(g.Opponent().Hand.Count, 3);
   EXPECT_EQ(g.Opponent().Hand.Cards[1].Code, Code("6s"));
   EXPECT_EQ(g.Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 10);
@@ -151,13 +151,13 @@ TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
   for (int bad : {-1, 3, 200}) {
     f.Host.Requests.clear();
     f.Host.QuitRequested = false;
-    g.OpponentRemoveFromHand(bad);
+    g.RemoveFromHand(TSide::Opponent, bad);
     EXPECT_TRUE(
         HasRequest(f.Host, "message error: Internal Failure removing card from computer's hand"));
     EXPECT_TRUE(f.Host.QuitRequested);
     EXPECT_EQ(g.Opponent().Hand.Count, 3) << "the piles stay untouched";
   }
-  EXPECT_EQ(g.OpponentMeldFromHand(7).Code, 0);
+  EXPECT_EQ(g.MeldFromHand(TSide::Opponent, 7).Code, 0);
   EXPECT_EQ(g.Opponent().Melds.Count, 0);
 }
 
@@ -166,25 +166,25 @@ TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
   TGame& g = f.Game;
   f.SetOpponentHand(Cards("Kh 3d Kd Ks"));
   f.SetOpponentMeld(12, Cards("Kh Kd Kc Kc Jo"));
-  const TCard king = g.OpponentMeldFromHand(0);
+  const TCard king = g.MeldFromHand(TSide::Opponent, 0);
   EXPECT_EQ(king.X, g.Layout.ColumnX(12));
   EXPECT_EQ(king.Y, g.Layout.OpponentMeldTop - 6 * 12);
   EXPECT_EQ(king.FaceUp, 1);
-  EXPECT_EQ(g.OpponentMeldValue, 10);
+  EXPECT_EQ(g.Opponent().MeldValue, 10);
   // The seventh card completes the canasta, which squares the column.
-  g.OpponentMeldFromHand(1);
+  g.MeldFromHand(TSide::Opponent, 1);
   EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.Opponent().MeldStatus.CanastaKind[12], MixedCanasta);
   for (int i = 0; i < g.Opponent().Melds.Count; ++i)
     EXPECT_EQ(g.Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
   // An eighth card lies squared too; a red three goes to the threes for nothing.
-  const TCard eighth = g.OpponentMeldFromHand(1);
+  const TCard eighth = g.MeldFromHand(TSide::Opponent, 1);
   EXPECT_EQ(eighth.Y, g.Layout.OpponentMeldTop - 12);
   EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
-  const int32_t value = g.OpponentMeldValue;
-  const TCard three = g.OpponentMeldFromHand(0);
+  const int32_t value = g.Opponent().MeldValue;
+  const TCard three = g.MeldFromHand(TSide::Opponent, 0);
   EXPECT_EQ(three.X, g.Layout.ColumnX(2));
-  EXPECT_EQ(g.OpponentMeldValue, value);
+  EXPECT_EQ(g.Opponent().MeldValue, value);
   EXPECT_EQ(g.Opponent().Hand.Count, 0);
   EXPECT_EQ(g.CheckInvariants(), "");
 }
@@ -206,14 +206,14 @@ TEST(Invariants, CatchAMisplacedCardAndKeepTheCounters) {
 TEST(KnownCards, LeaveByCode) {
   TableFixture f;
   TGame& g = f.Game;
-  g.AddKnownCard(MakeCard(Code("Kh")));
-  g.AddKnownCard(MakeCard(Code("Qh")));
-  g.AddKnownCard(MakeCard(Code("Kh"), 1));
-  g.RemoveKnownCard(MakeCard(Code("Kh"), 1));
-  ASSERT_EQ(g.PlayerKnownCards.Count, 2);
-  EXPECT_EQ(g.PlayerKnownCards.Cards[0].Code, Code("Qh"));
-  g.RemoveKnownCard(MakeCard(Code("As")));
-  EXPECT_EQ(g.PlayerKnownCards.Count, 2);
+  g.AddKnownCard(TSide::Player, MakeCard(Code("Kh")));
+  g.AddKnownCard(TSide::Player, MakeCard(Code("Qh")));
+  g.AddKnownCard(TSide::Player, MakeCard(Code("Kh"), 1));
+  g.RemoveKnownCard(TSide::Player, MakeCard(Code("Kh"), 1));
+  ASSERT_EQ(g.Player().KnownCards.Count, 2);
+  EXPECT_EQ(g.Player().KnownCards.Cards[0].Code, Code("Qh"));
+  g.RemoveKnownCard(TSide::Player, MakeCard(Code("As")));
+  EXPECT_EQ(g.Player().KnownCards.Count, 2);
 }
 
 TEST(Network, TokensOnlyInANetworkGame) {

@@ -145,8 +145,7 @@ TEST(Scoring, SideTables) {
         f.SetOpponentHand(Cards(c.hand));
       // The case's "went out" names this side; mirror it for the opponent.
       g.WentOut = c.wentOut == WentOutNobody ? WentOutNobody : player ? c.wentOut : 1 - c.wentOut;
-      (player ? g.Player().MeldValueBeforeTurn : g.Opponent().MeldValueBeforeTurn) =
-          c.valueBeforeTurn;
+      g.Side(side).MeldValueBeforeTurn = c.valueBeforeTurn;
       const TScoreTable t = g.ScoreSide(side);
       for (int row = 0; row < 5; ++row) {
         if (row != RowFinish) {

@@ -321,7 +321,7 @@ TEST(Pile, FrozenForTheSideToMove) {
     // Two cards in a column do not count as a meld yet.
     f.SetPlayerMeld(8, c.playerMelded ? Cards("9s 9c 9d") : Cards("9s 9c"));
     g.DiscardFrozen = c.discardFrozen;
-    g.OpponentMeldValue = c.opponentMeldValue;
+    g.Opponent().MeldValue = c.opponentMeldValue;
     g.OpponentsTurn = c.opponentsTurn;
     EXPECT_EQ(g.IsPileFrozenFor(), c.frozen)
         << c.discardFrozen << c.initialBlock << c.forBoth << c.playerMelded << " "
@@ -437,7 +437,7 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   EXPECT_EQ(CodesIn(g.Player().Melds, Code("Ks")), 1);
   EXPECT_EQ(g.Player().Melds.Count, 5) << "three kings, the top king and the red three";
   EXPECT_EQ(g.Player().Hand.Count, 4);
-  EXPECT_EQ(g.PlayerKnownCards.Count, 2) << "4c and 9h; the red three lies on the table";
+  EXPECT_EQ(g.Player().KnownCards.Count, 2) << "4c and 9h; the red three lies on the table";
   EXPECT_EQ(g.TopCardPending, 0);
   EXPECT_EQ(g.PileTakingPending, 0);
   EXPECT_EQ(g.HasDrawn, 1);
@@ -663,8 +663,8 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     f.SetDiscardPile(Cards("4h"));
     f.SetStock(Cards("8d"));
     f.PlayerHasDrawn();
-    g.PlayerKnownCards.Count = 0;
-    g.AddKnownCard(g.Player().Hand.Cards[2]);
+    g.Player().KnownCards.Count = 0;
+    g.AddKnownCard(TSide::Player, g.Player().Hand.Cards[2]);
     const int index = g.Player().Hand.Cards[0].Code == Code(c.card) ? 0 : 2;
     g.DiscardCard(index);
     EXPECT_EQ(g.Player().Hand.Count, 2) << c.card;
@@ -672,7 +672,7 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     EXPECT_EQ(g.DiscardPile.Cards[1].X, g.Layout.LeftMargin);
     EXPECT_EQ(g.DiscardPile.Cards[1].Y, g.Layout.DiscardTop);
     EXPECT_EQ(g.DiscardFrozen, c.freezes ? 1 : 0) << c.card;
-    EXPECT_EQ(g.PlayerKnownCards.Count, 0) << "a discarded card is no longer known";
+    EXPECT_EQ(g.Player().KnownCards.Count, 0) << "a discarded card is no longer known";
     // The built-in opponent drew the 8d and discarded.
     EXPECT_EQ(g.DiscardPile.Count, 3);
     EXPECT_EQ(g.OpponentsTurn, 0);
@@ -819,7 +819,7 @@ TEST(SimpleOpponent, RedThreeIsLaidOutAndReplaced) {
   EXPECT_EQ(g.Opponent().Melds.Cards[0].Code, Code("3d"));
   EXPECT_EQ(g.Opponent().Hand.Count, 3);
   EXPECT_EQ(g.DiscardPile.Top().Code, Code("Kh"));
-  EXPECT_EQ(g.OpponentMeldValue, 0) << "red threes are not meld points";
+  EXPECT_EQ(g.Opponent().MeldValue, 0) << "red threes are not meld points";
 }
 
 TEST(NewGame, NetworkGameAsksFirst) {

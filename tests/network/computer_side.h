@@ -167,14 +167,14 @@ class TComputerSide {
     const TGame& partner = partnerPeer.Game;
     TGame& g = peer.Game;
     TGame& s = Shadow;
-    const TKnownCards knownBefore = g.PlayerKnownCards;
+    const TKnownCards knownBefore = g.Player().KnownCards;
     const TCardPile pileBefore = g.DiscardPile;
     s.Rules = g.Rules;
     s.Layout = g.Layout;
     TRemoteOpponent(s).Apply(LoadedGameOf(g, g.Layout));
     // What LOADGAME does not carry.
     s.SetStockExhausted(g.StockExhausted != 0);
-    s.PlayerKnownCards = partner.PlayerKnownCards;
+    s.Player().KnownCards = partner.Player().KnownCards;
     s.WentOut = WentOutNobody;
     s.OpponentsTurn = 1;
     s.OpponentTurnPhase = OpponentPhaseStart;
@@ -206,7 +206,7 @@ class TComputerSide {
       ended->Player().Score -= hand.Player[RowTotal].Value;
       ended->Opponent().Score -= hand.Opponent[RowTotal].Value;
       // The partner ends the hand only on a table its going-out test accepts.
-      WentOutRefused = s.WentOut == WentOutOpponent && !s.OpponentWentOut();
+      WentOutRefused = s.WentOut == WentOutOpponent && !s.HasGoneOut(TSide::Opponent);
     };
     if (newHand) Player->NewHand(s);
     Player->ComputerTurn(s);
@@ -226,7 +226,7 @@ class TComputerSide {
     g.Player().MeldValueBeforeTurn = after.Opponent().MeldValueBeforeTurn;
     g.Opponent().MeldValueBeforeTurn = after.Player().MeldValueBeforeTurn;
     g.OpponentsTurn = g.TurnPhase == PhaseOpponent ? 1 : 0;
-    g.PlayerKnownCards = KnownAfterTurn(knownBefore, pileBefore, g.Player().Hand);
+    g.Player().KnownCards = KnownAfterTurn(knownBefore, pileBefore, g.Player().Hand);
     if (std::string bad = g.CheckInvariants(); !bad.empty()) return "peer after the turn: " + bad;
 
     // Each move goes to the partner alone (its answers wait for the next

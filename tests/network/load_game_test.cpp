@@ -33,7 +33,7 @@ void SavedPosition(TableFixture& f) {
   f.Game.TakeTurnSnapshot();
   f.Game.Player().Score = 1250;
   f.Game.Opponent().Score = -40;
-  f.Game.OpponentMeldValue = 30;
+  f.Game.Opponent().MeldValue = 30;
   f.Game.GameInProgress = 1;
 }
 // The sender's meld value over its columns of three cards or more:
@@ -108,7 +108,7 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     EXPECT_EQ(b.HasDrawn, b.TurnPhase == PhaseMeldSingle ? 1 : 0);
     EXPECT_EQ(b.MayTakePile, b.HasDrawn ? 0 : 1);
     EXPECT_EQ(b.DiscardFrozen, 1);
-    EXPECT_EQ(b.OpponentMeldValue, SenderMeldValue);
+    EXPECT_EQ(b.Opponent().MeldValue, SenderMeldValue);
     EXPECT_EQ(b.Player().Score, -40);
     EXPECT_EQ(b.Opponent().Score, 1250);
     for (int k = 1; k < ColumnCount; ++k) {

@@ -39,7 +39,7 @@ TEST(RemoteOpponent, TakingAHugePilePlaysItsSoundAndAnUndoPutsEverythingBack) {
     discard.push_back(Code("Ks"));
     f.SetDiscardPile(discard);
     const TCardPile handBefore = f.Game.Opponent().Hand, pileBefore = f.Game.DiscardPile;
-    const int32_t valueBefore = f.Game.OpponentMeldValue, scoreBefore = f.Game.Opponent().Score;
+    const int32_t valueBefore = f.Game.Opponent().MeldValue, scoreBefore = f.Game.Opponent().Score;
     f.Remote.Apply(moves::DrawPileTop{});
     EXPECT_EQ(f.Sounds("Take Huge Pile"), pile > 12 ? 1 : 0) << pile;
     EXPECT_TRUE(f.Game.OpponentTopCardPending);
@@ -49,7 +49,7 @@ TEST(RemoteOpponent, TakingAHugePilePlaysItsSoundAndAnUndoPutsEverythingBack) {
     EXPECT_EQ(f.Game.DiscardPile.Top().Code, Code("Ks"));
     EXPECT_EQ(f.Game.Opponent().Hand.Count, handBefore.Count);
     EXPECT_EQ(f.Game.Opponent().Melds.Count, 0);
-    EXPECT_EQ(f.Game.OpponentMeldValue, valueBefore);
+    EXPECT_EQ(f.Game.Opponent().MeldValue, valueBefore);
     EXPECT_EQ(f.Game.Opponent().Score, scoreBefore - 50);
     EXPECT_EQ(f.Game.CheckInvariants(), "");
   }

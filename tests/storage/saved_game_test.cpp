@@ -54,7 +54,7 @@ void ExpectSameSavedPosition(const TGameState& a, const TGameState& b) {
   EXPECT_EQ(a.MeldCountBeforeTake, b.MeldCountBeforeTake);
   EXPECT_EQ(a.RankCountBeforeTake, b.RankCountBeforeTake);
   EXPECT_EQ(a.NaturalPairNeeded, b.NaturalPairNeeded);
-  EXPECT_EQ(a.OpponentMeldValue, b.OpponentMeldValue);
+  EXPECT_EQ(a.Opponent().MeldValue, b.Opponent().MeldValue);
   EXPECT_EQ(a.Opponent().Score, b.Opponent().Score);
   EXPECT_EQ(a.Player().Score, b.Player().Score);
   EXPECT_EQ(a.PlayerMinimumMeld, b.PlayerMinimumMeld);
@@ -77,7 +77,7 @@ void MidHand(TableFixture& f) {
   f.Game.TakeTurnSnapshot();
   f.Game.Player().Score = 1250;
   f.Game.Opponent().Score = -40;
-  f.Game.OpponentMeldValue = 30;
+  f.Game.Opponent().MeldValue = 30;
   f.Game.PlayerMinimumMeld = 50;
   f.Game.GameInProgress = 1;
 }
@@ -383,7 +383,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
 
   TableFixture g;
   g.Game.UndoStack.push_back({});
-  g.Game.PlayerKnownCards.Count = 1;
+  g.Game.Player().KnownCards.Count = 1;
   const TLoadResult r = LoadGame(g.Game, file);
   ASSERT_TRUE(r.Ok) << r.Message;
   ExpectSameSavedPosition(f.Game, g.Game);
@@ -392,7 +392,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
   EXPECT_EQ(g.Game.OpponentsTurn, 0);
   EXPECT_EQ(g.Game.OpponentCardsHidden, 1);
   EXPECT_TRUE(g.Game.UndoStack.empty());
-  EXPECT_EQ(g.Game.PlayerKnownCards.Count, 0);
+  EXPECT_EQ(g.Game.Player().KnownCards.Count, 0);
   EXPECT_EQ(r.Payload.size(), 13u);
   EXPECT_EQ(CheckCardInvariant(g.Game), "");
   // Against the computer nothing goes out on the network.

@@ -274,7 +274,7 @@ TEST(StatusFigures, CurrentMeldShowsTheMinimumUntilReached) {
 
 TEST(StatusFigures, OpponentMeldAndBothScores) {
   TTableGame t(1);
-  t.G().OpponentMeldValue = 85;
+  t.G().Opponent().MeldValue = 85;
   t.G().Player().Score = 1230;
   t.G().Opponent().Score = -40;
   TStatusBar bar;

@@ -128,7 +128,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     IntArray(o.Key("PlayerMeldRankCount"), g.Player().MeldRankCount);
     o.Int("PlayerScore", g.Player().Score);
     o.Int("OpponentScore", g.Opponent().Score);
-    o.Int("OpponentMeldValue", g.OpponentMeldValue);
+    o.Int("OpponentMeldValue", g.Opponent().MeldValue);
     o.Int("PlayerMinimumMeld", g.PlayerMinimumMeld);
     o.Int("PlayerMeldValueBeforeTurn", g.Player().MeldValueBeforeTurn);
     o.Int("OpponentMeldValueBeforeTurn", g.Opponent().MeldValueBeforeTurn);
@@ -154,7 +154,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("MeldCountBeforeTake", g.MeldCountBeforeTake);
     o.Int("RankCountBeforeTake", g.RankCountBeforeTake);
     o.Int("NaturalPairNeeded", g.NaturalPairNeeded);
-    CardArray(o.Key("PlayerKnownCards"), g.PlayerKnownCards.Cards, g.PlayerKnownCards.Count);
+    CardArray(o.Key("PlayerKnownCards"), g.Player().KnownCards.Cards, g.Player().KnownCards.Count);
     o.Str("MeldErrorText", g.MeldErrorText);
     o.Int("DiscardPileSpread", g.DiscardPileSpread);
     o.Int("OpponentCardsHidden", g.OpponentCardsHidden);
