@@ -203,6 +203,7 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
   // Every move of a level, on either side, is an action of its own.
   if (o.CheckEveryAction)
     game.SideMoveDone = [&r, &game](TSide side) {
+      if (side == TSide::Player) ++r.PlayerSideMoves;
       const std::string broken = game.CheckInvariants();
       if (!broken.empty())
         Violation(r, std::string("after a move of the ") +

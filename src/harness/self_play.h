@@ -67,6 +67,9 @@ struct TSelfPlayResult {
   int64_t ShortFirstMelds = 0;
   // Meld columns of one or two cards left at the end of a computer turn.
   int64_t ShortColumns = 0;
+  // Moves of a level on the player's side, each checked as it was made
+  // (checked runs).
+  int64_t PlayerSideMoves = 0;
   std::string FirstViolation;
 };
 
