@@ -80,8 +80,7 @@ bool TAdvancedPlayer::WantDiscardPile() {
   if (!CanTakeDiscardPile(t, frozen())) return false;
 
   // The top card is looked at as if it were in the hand already.
-  AddCard(Mine().Hand, t);
-  HandGained(r);
+  Suppose(r, +1);
   Count();
   const bool ok = Mine().MeldValue > 0 || FirstMeldPossible().Possible;
   const int pairs = Mine().MeldValue > 0 ? 0 : FirstMeldPossible().Pairs;
@@ -113,8 +112,7 @@ bool TAdvancedPlayer::WantDiscardPile() {
     else
       answer = ok && (hand(r) >= 3 || meld(r) >= 3);
   }
-  --Mine().Hand.Count;
-  HandLost(r);
+  Suppose(r, -1);
   Count();
   return answer;
 }

@@ -80,13 +80,21 @@ class TComputerBase : public IComputerPlayer {
   void CardsMoved() { countValid_ = false; }
   void HandGained(int rank) { Step(Mine().HandCount, rank, +1); }
   void HandLost(int rank) { Step(Mine().HandCount, rank, -1); }
+  // A what-if on the level's own hand ("were the pile's top card in it"):
+  // cards of a rank laid over the table's counts (and over the hand's size,
+  // unless only the rank's count is asked about), so that the question
+  // never touches the live game. Every what-if takes itself back.
+  void Suppose(int rank, int by, bool handSizeToo = true) {
+    supposed_[rank % ColumnCount] += by;
+    if (handSizeToo) supposedSize_ += by;
+  }
   void MeldGained(int column, int rank) {
     Step(Mine().MeldCount, column, +1);
     Step(Mine().MeldRankCount, rank, +1);
   }
   // The top card of the pile, taken into the hand.
   TCard TakeTopOfPile();
-  int hand(int r) const { return Mine().HandCount[r]; }
+  int hand(int r) const { return Mine().HandCount[r] + supposed_[r]; }
   int meld(int r) const { return Mine().MeldCount[r]; }
   int theirs(int r) const { return Theirs().MeldCount[r]; }
   int pile(int r) const { return G->DiscardRankCount[r]; }
@@ -96,7 +104,7 @@ class TComputerBase : public IComputerPlayer {
   int twos() const { return hand(1); }
   int wild() const { return hand(0) + hand(1); }
   int threes() const { return hand(2); }
-  int handsize() const { return Mine().Hand.Count; }
+  int handsize() const { return Mine().Hand.Count + supposedSize_; }
   int pilesize() const { return G->DiscardPile.Count; }
   int stock() const { return G->Stock.Count; }
   int canastas() const { return Mine().MeldStatus.Canastas; }
@@ -120,6 +128,8 @@ class TComputerBase : public IComputerPlayer {
     if (countValid_) counts[index % ColumnCount] += by;
   }
   bool countValid_ = false;
+  TCounts supposed_{};
+  int supposedSize_ = 0;
 
   void DrawFromStock();
   // A first meld is held to the minimum as the player's is (first_meld_check.cpp).

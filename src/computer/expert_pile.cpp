@@ -135,9 +135,9 @@ bool TExpertPlayer::FirstMeldWithout(int q) {
   const int32_t savedPlan = FirstMeldPlan;
   // Counts only: the card leaves the hand for the question and comes back
   // (the plan without the pile never looks at the hand size).
-  --Mine().HandCount[q];
+  Suppose(q, -1, false);
   const bool yes = PlanFirstMeld(0, false, false).Yes;
-  ++Mine().HandCount[q];
+  Suppose(q, +1, false);
   FirstMeldPlan = savedPlan;
   return yes;
 }
@@ -168,8 +168,7 @@ void TExpertPlayer::AddPileBelowTop(int sign) {
   // Every card below the top, red threes too: a red three thrown under the
   // freeze rule is taken with the pile and counts as a card to place.
   for (int i = 0; i + 1 < p.Count; ++i) {
-    Mine().HandCount[p.Cards[i].Rank] += sign;
-    Mine().Hand.Count += sign;
+    Suppose(p.Cards[i].Rank, sign);
   }
 }
 
@@ -199,8 +198,7 @@ bool TExpertPlayer::WantDiscardPile() {
   const int before = DeadCards().Count;
 
   // The rest of the decision sees the top card in the hand.
-  AddCard(Mine().Hand, t);
-  HandGained(r);
+  Suppose(r, +1);
   Count();
   bool ok = true;
   PlannedWildcards = 0;
@@ -210,8 +208,7 @@ bool TExpertPlayer::WantDiscardPile() {
     PlannedWildcards = plan.Wildcards;
   }
   const bool answer = DecideWithPile(t, ok, before, isFrozen);
-  --Mine().Hand.Count;
-  HandLost(r);
+  Suppose(r, -1);
   Count();
   return answer;
 }
