@@ -20,16 +20,21 @@ std::array<TCounts, 7> CardCounts(const TGame& g, TSide me) {
 }
 }  // namespace
 
+void TComputerBase::Recount() {
+  G->CountAllCards(Me);
+  for (int r = 0; r < ColumnCount; ++r) Mine().HandCount[r] += supposed_[r];
+}
+
 void TComputerBase::Count() {
   if (!countValid_) {
-    G->CountAllCards(Me);
+    Recount();
     countValid_ = true;
     return;
   }
   if (!G->CheckAfterEveryAction) return;
   // Checked games: the counts kept along the way must equal a fresh recount.
   const std::array<TCounts, 7> kept = CardCounts(*G, Me);
-  G->CountAllCards(Me);
+  Recount();
   if (kept != CardCounts(*G, Me) && G->InvariantFailure.empty())
     G->InvariantFailure = "the computer's card counts went stale after a move";
 }

@@ -36,13 +36,18 @@ class TComputerBase : public IComputerPlayer {
   // first).
   void Attach(TGame& game) {
     G = &game;
+    mine_ = &game.Side(Me);
+    theirs_ = &game.Side(Other(Me));
     countValid_ = false;
   }
   void Attach(TGame& game, TSide side) {
     PlaySide(side);
     Attach(game);
   }
-  void PlaySide(TSide side) { Me = side; }
+  void PlaySide(TSide side) {
+    Me = side;
+    if (G) Attach(*G);
+  }
   TSide PlaysSide() const { return Me; }
   bool CanTakeDiscardPile(const TCard& card, bool frozen);
   void MeldWildcardOnto(int column);
@@ -53,8 +58,9 @@ class TComputerBase : public IComputerPlayer {
  protected:
   TGame* G = nullptr;
   TSide Me = TSide::Opponent;
-  TSideState& Mine() const { return G->Side(Me); }
-  TSideState& Theirs() const { return G->Side(Other(Me)); }
+  // The two sides as of the last Attach.
+  TSideState& Mine() const { return *mine_; }
+  TSideState& Theirs() const { return *theirs_; }
 
   // --- level hooks of the frame ---
   virtual void TurnStart() {}
@@ -77,15 +83,19 @@ class TComputerBase : public IComputerPlayer {
   // cover calls CardsMoved for a full recount. Checked games recount every
   // time and report counts that went wrong.
   void Count();
+  // CountAllCards for the level's side, with its what-ifs kept.
+  void Recount();
   void CardsMoved() { countValid_ = false; }
   void HandGained(int rank) { Step(Mine().HandCount, rank, +1); }
   void HandLost(int rank) { Step(Mine().HandCount, rank, -1); }
   // A what-if on the level's own hand ("were the pile's top card in it"):
-  // cards of a rank laid over the table's counts (and over the hand's size,
-  // unless only the rank's count is asked about), so that the question
-  // never touches the live game. Every what-if takes itself back.
+  // cards of a rank added to the counts the level decides on (and to the
+  // hand's size, unless only the rank's count is asked about), kept across
+  // recounts; the cards on the table stay as they are. Every what-if takes
+  // itself back.
   void Suppose(int rank, int by, bool handSizeToo = true) {
     supposed_[rank % ColumnCount] += by;
+    Mine().HandCount[rank % ColumnCount] += by;
     if (handSizeToo) supposedSize_ += by;
   }
   void MeldGained(int column, int rank) {
@@ -94,7 +104,7 @@ class TComputerBase : public IComputerPlayer {
   }
   // The top card of the pile, taken into the hand.
   TCard TakeTopOfPile();
-  int hand(int r) const { return Mine().HandCount[r] + supposed_[r]; }
+  int hand(int r) const { return Mine().HandCount[r]; }
   int meld(int r) const { return Mine().MeldCount[r]; }
   int theirs(int r) const { return Theirs().MeldCount[r]; }
   int pile(int r) const { return G->DiscardRankCount[r]; }
@@ -128,6 +138,8 @@ class TComputerBase : public IComputerPlayer {
     if (countValid_) counts[index % ColumnCount] += by;
   }
   bool countValid_ = false;
+  TSideState* mine_ = nullptr;
+  TSideState* theirs_ = nullptr;
   TCounts supposed_{};
   int supposedSize_ = 0;
 

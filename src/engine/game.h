@@ -162,6 +162,9 @@ class TGame : public TGameState {
   // left the hand.
   void AddKnownCard(TSide side, const TCard& card);
   void RemoveKnownCard(TSide side, const TCard& card);
+  // The opponent's known cards are kept only when set: nobody but a level
+  // playing the player's side reads them.
+  bool KeepOpponentKnownCards = false;
   // After a card left a column of the player's hand or melds, the cards
   // below it moved up one step: repaints the column down to where its last
   // card ended before (nothing when no card moved).

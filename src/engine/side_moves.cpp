@@ -113,6 +113,13 @@ void PutOnPile(TGame& g, TCard card) {
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
 }
 
+// Whether the side's cards seen by the other side are kept: the player's
+// always (the computer counts them), the opponent's only for a level on the
+// player's side.
+bool KeepsKnownCards(const TGame& g, TSide side) {
+  return side == TSide::Player || g.KeepOpponentKnownCards;
+}
+
 // One move of a side: heard once it is done. A move made inside another (a
 // discard's end of the turn, a turn of the next hand dealt at the end of
 // this one) is part of the outer one.
@@ -168,7 +175,7 @@ void TGame::RemoveFromHand(TSide side, int index) {
     Host.Quit();
     return;
   }
-  RemoveKnownCard(side, hand.Cards[index]);
+  if (KeepsKnownCards(*this, side)) RemoveKnownCard(side, hand.Cards[index]);
   if (side == TSide::Player) {
     const TCard card = RemoveCardAt(hand, +1, index, false, hand.Cards[index].Rank);
     RepaintClosedColumn(hand, card.X, card.Y);
@@ -250,7 +257,7 @@ void TGame::TakePileRest(TSide side) {
     AddToHand(side, TakeTopCard(DiscardPile), true);
     if (IsRedThree(hand.Top().Code))
       LayOutRedThree(*this, side);
-    else
+    else if (KeepsKnownCards(*this, side))
       AddKnownCard(side, hand.Top());  // seen by the other side as it was taken
   }
   DiscardFrozen = 0;
@@ -321,7 +328,7 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
   if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
   AddToHand(side, card, true);
   // Back in the hand, the card is one the other side has seen.
-  AddKnownCard(side, card);
+  if (KeepsKnownCards(*this, side)) AddKnownCard(side, card);
 }
 
 void TGame::DiscardFromHand(TSide side, int handIndex) {

@@ -210,7 +210,10 @@ void PlayMatch(const TSelfPlayOptions& o, const SettingsStore& startSettings, ui
                          (side == TSide::Player ? "player's" : "opponent's") + " side: " + broken);
     };
   std::unique_ptr<IComputerPlayer> playerLevel;
-  if (o.PlayerLevel) playerLevel = MakeComputerPlayer(*o.PlayerLevel, TSide::Player);
+  if (o.PlayerLevel) {
+    playerLevel = MakeComputerPlayer(*o.PlayerLevel, TSide::Player);
+    game.KeepOpponentKnownCards = true;
+  }
 
   game.NewGame();
   if (playerLevel) playerLevel->NewHand(game);

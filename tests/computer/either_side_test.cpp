@@ -104,6 +104,7 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
   t.Game.Side(side).MeldValue = t.Game.MeldValueOfTable(side);
   // Nobody plays the other side: its turn waits.
   t.Game.Computer = nullptr;
+  t.Game.KeepOpponentKnownCards = true;
   t.Game.OpponentsTurn = player ? 0 : 1;
   t.Game.TurnPhase = player ? PhaseDraw : PhaseOpponent;
   TOutcome last;
