@@ -1,6 +1,8 @@
-// The whole game state of one match: the nine piles, both meld statuses, the
-// counters and every per-hand and per-turn field. Field names and widths are
-// the ones saved games and network messages carry.
+// The whole game state of one match: the two sides (each one TSideState),
+// the shared table beside them, the counters and every per-hand and
+// per-turn field. Widths are the ones saved games and network messages
+// carry; their names there (PlayerHand, OpponentScore, ...) are mapped where
+// the file, the payloads and canasta-cli's state are written.
 #pragma once
 
 #include <array>
