@@ -36,27 +36,27 @@ inline const TGameState& BaseState() {
 
 // Everything a load may change, compared without writing it out.
 inline bool SamePosition(const TGameState& a, const TGameState& b) {
-  for (auto pile :
-       {&TGameState::Stock, &TGameState::DiscardPile, &TGameState::OpponentHand,
-        &TGameState::PlayerHand, &TGameState::OpponentMelds, &TGameState::PlayerMelds,
-        &TGameState::SavedDiscardPile, &TGameState::SavedPlayerHand, &TGameState::SavedPlayerMelds})
-    if ((a.*pile).Count != (b.*pile).Count || (a.*pile).Cards != (b.*pile).Cards ||
-        (a.*pile).Columns != (b.*pile).Columns)
+  const auto as = SavedPiles(a), bs = SavedPiles(b);
+  for (int p = 0; p < SavedPileCount; ++p)
+    if (as[p]->Count != bs[p]->Count || as[p]->Cards != bs[p]->Cards ||
+        as[p]->Columns != bs[p]->Columns)
       return false;
-  return a.PlayerMeldStatus == b.PlayerMeldStatus && a.OpponentMeldStatus == b.OpponentMeldStatus &&
+  return a.Player().MeldStatus == b.Player().MeldStatus &&
+         a.Opponent().MeldStatus == b.Opponent().MeldStatus &&
          a.SavedPlayerMeldStatus == b.SavedPlayerMeldStatus && a.DiscardFrozen == b.DiscardFrozen &&
          a.HasDrawn == b.HasDrawn && a.PileTakingPending == b.PileTakingPending &&
          a.TopCardPending == b.TopCardPending && a.BlackThreesAllowed == b.BlackThreesAllowed &&
          a.GameInProgress == b.GameInProgress && a.OpponentCardsShown == b.OpponentCardsShown &&
          a.MeldCountBeforeTake == b.MeldCountBeforeTake &&
          a.RankCountBeforeTake == b.RankCountBeforeTake &&
-         a.NaturalPairNeeded == b.NaturalPairNeeded && a.OpponentMeldValue == b.OpponentMeldValue &&
-         a.OpponentScore == b.OpponentScore && a.PlayerScore == b.PlayerScore &&
+         a.NaturalPairNeeded == b.NaturalPairNeeded &&
+         a.Opponent().MeldValue == b.Opponent().MeldValue &&
+         a.Opponent().Score == b.Opponent().Score && a.Player().Score == b.Player().Score &&
          a.PlayerMinimumMeld == b.PlayerMinimumMeld && a.TurnPhase == b.TurnPhase &&
          a.OpponentTurnPhase == b.OpponentTurnPhase && a.MayTakePile == b.MayTakePile &&
          a.StockExhausted == b.StockExhausted && a.OpponentsTurn == b.OpponentsTurn &&
          a.OpponentCardsHidden == b.OpponentCardsHidden &&
-         a.PlayerKnownCards.Count == b.PlayerKnownCards.Count;
+         a.Player().KnownCards.Count == b.Player().KnownCards.Count;
 }
 
 inline void CheckLoadGameInput(std::string_view text) {

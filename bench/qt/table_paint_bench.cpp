@@ -45,30 +45,30 @@ void FillBusyTable(TGame& g) {
   g.DiscardPileSpread = 1;
   g.DiscardFrozen = 1;
   for (int i = 0; i < 22; ++i)
-    AddCard(g.OpponentHand, Placed(1 + (i * 7) % 53, l.LeftMargin + 10 * i, 5, true, i % 2));
+    AddCard(g.Opponent().Hand, Placed(1 + (i * 7) % 53, l.LeftMargin + 10 * i, 5, true, i % 2));
   for (int column = 1; column < ColumnCount; ++column) {
     const int cards = 3 + column % 6;
     const bool squared = cards >= 7;
     for (int i = 0; i < cards; ++i) {
       const int code = column == 1 ? 53 : column;
       const int step = squared ? 1 : i + 1;
-      AddCard(g.PlayerMelds, Placed(code, l.ColumnX(column), l.PlayerMeldTop + 12 * step, true));
-      AddCard(g.OpponentMelds,
+      AddCard(g.Player().Melds, Placed(code, l.ColumnX(column), l.PlayerMeldTop + 12 * step, true));
+      AddCard(g.Opponent().Melds,
               Placed(code + 13, l.ColumnX(column), l.OpponentMeldTop - 12 * step, true));
     }
     if (squared) {
-      g.PlayerMeldStatus.CanastaKind[column] = column == 1 ? WildCanasta : MixedCanasta;
-      g.PlayerMeldStatus.NaturalCount[column] = 5;
-      g.OpponentMeldStatus.CanastaKind[column] = NaturalCanasta;
-      g.OpponentMeldStatus.NaturalCount[column] = static_cast<uint8_t>(cards);
+      g.Player().MeldStatus.CanastaKind[column] = column == 1 ? WildCanasta : MixedCanasta;
+      g.Player().MeldStatus.NaturalCount[column] = 5;
+      g.Opponent().MeldStatus.CanastaKind[column] = NaturalCanasta;
+      g.Opponent().MeldStatus.NaturalCount[column] = static_cast<uint8_t>(cards);
     }
   }
   for (int i = 0; i < 26; ++i) {
     const int code = 1 + (i * 5) % 52;
     const int column = RankOf(static_cast<uint8_t>(code));
-    g.PlayerHand.Columns[column].Y += 12;
-    AddCard(g.PlayerHand, Placed(code, l.ColumnX(column),
-                                 l.PlayerHandTop + g.PlayerHand.Columns[column].Y, true));
+    g.Player().Hand.Columns[column].Y += 12;
+    AddCard(g.Player().Hand, Placed(code, l.ColumnX(column),
+                                    l.PlayerHandTop + g.Player().Hand.Columns[column].Y, true));
   }
 }
 

@@ -12,7 +12,7 @@ void TAdvancedPlayer::MeldRank(int rank) {
 
 TBeginnerPlayer::TFirstMeld TAdvancedPlayer::FirstMeldPossible() {
   TFirstMeld result;
-  int32_t points = G->OpponentMeldValue;
+  int32_t points = Mine().MeldValue;
   int cards = 0;
   for (int q = 3; q <= 13 && points < InitialMinimum; ++q) {
     if (hand(q) >= 3) {
@@ -58,7 +58,7 @@ int TAdvancedPlayer::CanastaFirstMeld() {
 }
 
 void TAdvancedPlayer::MeldTopCardOfPile(int rank) {
-  const int target = G->OpponentMeldValue == 0 ? CanastaFirstMeld() : 0;
+  const int target = Mine().MeldValue == 0 ? CanastaFirstMeld() : 0;
   if (target != 0 && target == rank) {
     MeldRank(rank);
     Count();
@@ -75,16 +75,15 @@ bool TAdvancedPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
   const TCard t = G->DiscardPile.Top();
   const int r = t.Rank;
-  InitialMinimum = MinimumMeld(G->OpponentScore) + (G->Rules.TopCardCounts ? 0 : t.Points);
+  InitialMinimum = MinimumMeld(Mine().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   TargetRank = 0;
   if (!CanTakeDiscardPile(t, frozen())) return false;
 
   // The top card is looked at as if it were in the hand already.
-  AddCard(G->OpponentHand, t);
-  HandGained(r);
+  Suppose(r, +1);
   Count();
-  const bool ok = G->OpponentMeldValue > 0 || FirstMeldPossible().Possible;
-  const int pairs = G->OpponentMeldValue > 0 ? 0 : FirstMeldPossible().Pairs;
+  const bool ok = Mine().MeldValue > 0 || FirstMeldPossible().Possible;
+  const int pairs = Mine().MeldValue > 0 ? 0 : FirstMeldPossible().Pairs;
   bool answer;
   const double p2 = static_cast<double>(pilesize()) * pilesize();
   if (canastas() < needed() && G->Rules.CanastaRequired) {
@@ -113,8 +112,7 @@ bool TAdvancedPlayer::WantDiscardPile() {
     else
       answer = ok && (hand(r) >= 3 || meld(r) >= 3);
   }
-  --G->OpponentHand.Count;
-  HandLost(r);
+  Suppose(r, -1);
   Count();
   return answer;
 }
@@ -147,19 +145,19 @@ void TAdvancedPlayer::GoOutWithPairs() {
 }
 
 void TAdvancedPlayer::Melding() {
-  if (G->OpponentMeldValue == 0 && FirstMeldPossible().Possible) MakeFirstMeld();
+  if (Mine().MeldValue == 0 && FirstMeldPossible().Possible) MakeFirstMeld();
   Count();
-  if (G->OpponentMeldValue > 0) CompleteCanastas();
+  if (Mine().MeldValue > 0) CompleteCanastas();
   Count();
   if (canastas() < needed() && G->Rules.CanastaRequired) return;
   if (canastas() < needed()) {
-    if (theircanastas() >= needed() && G->OpponentMeldValue > 0 && G->PlayerHand.Count < 7)
+    if (theircanastas() >= needed() && Mine().MeldValue > 0 && Theirs().Hand.Count < 7)
       MeldForGoingOut(handsize() - 6);
     return;
   }
   const double rand = G->Rng.Real();
-  const int h = G->PlayerHand.Count;
-  if (G->PlayerMelds.Count + h > 30 || G->OpponentMelds.Count + handsize() < 7 ||
+  const int h = Theirs().Hand.Count;
+  if (Theirs().Melds.Count + h > 30 || Mine().Melds.Count + handsize() < 7 ||
       rand < 16.0 / (h * h + 1) || handsize() == 2) {
     MeldForGoingOut(handsize());
     GoOutWithPairs();
@@ -198,7 +196,7 @@ TDiscardChoice TAdvancedPlayer::ChooseDiscard() {
         if (hand(q) > 0 && unusable(q, level) && (chosen == 0 || hand(q) < hand(chosen)))
           chosen = q;
     if (chosen != 0) {
-      if (wild() > 0 && G->PlayerHand.Count < 10 && theirs(chosen) >= 2 && !frozen())
+      if (wild() > 0 && Theirs().Hand.Count < 10 && theirs(chosen) >= 2 && !frozen())
         pickWildcard();
       else
         pick(chosen);

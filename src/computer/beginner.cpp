@@ -14,14 +14,14 @@ bool TBeginnerPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
   const TCard t = G->DiscardPile.Top();
   const int r = t.Rank;
-  InitialMinimum = MinimumMeld(G->OpponentScore) + (G->Rules.TopCardCounts ? 0 : t.Points);
+  InitialMinimum = MinimumMeld(Mine().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   if (!CanTakeDiscardPile(t, frozen())) return false;
   Count();
   if (canastas() >= needed()) return hand(r) >= 3 || (meld(r) >= 3 && pilesize() >= 3);
 
   bool reachable = true;
   WildcardsNeeded = 0;
-  if (G->OpponentMeldValue == 0) {
+  if (Mine().MeldValue == 0) {
     int32_t base = 0;
     for (int q = 3; q <= 13; ++q)
       if (hand(q) >= 3) base += RankPoints(q) * hand(q);
@@ -63,7 +63,7 @@ void TBeginnerPlayer::TakePile() {
 
 TBeginnerPlayer::TFirstMeld TBeginnerPlayer::FirstMeldPossible() {
   TFirstMeld result;
-  int32_t points = G->OpponentMeldValue;
+  int32_t points = Mine().MeldValue;
   int cards = 0;
   for (int q = 3; q <= 13 && points < InitialMinimum; ++q) {
     if (hand(q) >= 3) {
@@ -103,15 +103,15 @@ void TBeginnerPlayer::MakeFirstMeld() {
     --q;
   }
   int i = 0;
-  while (i < handsize() && G->OpponentMeldValue < InitialMinimum) {
+  while (i < handsize() && Mine().MeldValue < InitialMinimum) {
     Count();
     while (i < handsize()) {
-      const int rank = G->OpponentHand.Cards[i].Rank;
+      const int rank = Mine().Hand.Cards[i].Rank;
       if (hand(rank) + meld(rank) >= 3) break;
       ++i;
     }
-    if (i < handsize() && G->OpponentHand.Cards[i].Rank >= 3) {
-      MeldRank(G->OpponentHand.Cards[i].Rank);
+    if (i < handsize() && Mine().Hand.Cards[i].Rank >= 3) {
+      MeldRank(Mine().Hand.Cards[i].Rank);
       i = 0;
     } else {
       ++i;
@@ -123,10 +123,10 @@ void TBeginnerPlayer::AddWildcardsToFirstMeld() {
   // The naturals may fall short of the minimum that the take decision
   // reached with the hand's wildcards: they go onto the melded columns,
   // highest first, while the naturals still outnumber them.
-  for (int q = 13; q >= 3 && G->OpponentMeldValue < InitialMinimum; --q) {
+  for (int q = 13; q >= 3 && Mine().MeldValue < InitialMinimum; --q) {
     Count();
     while (meld(q) > 0 && meld(q) < 7 && meld(q) > 2 * WildcardsInColumn(q) && wild() > 0 &&
-           G->OpponentMeldValue < InitialMinimum) {
+           Mine().MeldValue < InitialMinimum) {
       MeldWildcardOnto(q);
       Count();
     }
@@ -195,9 +195,9 @@ void TBeginnerPlayer::GoOutWithPairs() {
 }
 
 void TBeginnerPlayer::Melding() {
-  if (G->OpponentMeldValue == 0 && FirstMeldPossible().Possible) MakeFirstMeld();
+  if (Mine().MeldValue == 0 && FirstMeldPossible().Possible) MakeFirstMeld();
   Count();
-  if (G->OpponentMeldValue > 0) CompleteCanastas();
+  if (Mine().MeldValue > 0) CompleteCanastas();
   Count();
   if (canastas() >= needed()) {
     MeldForGoingOut(handsize());
@@ -231,7 +231,7 @@ TDiscardChoice TBeginnerPlayer::ChooseDiscard() {
     if (threes() > 0 && (foundPass != 1 || handsize() - threes() == 1))
       rank = 2;
     else
-      rank = found >= 0 ? found : G->OpponentHand.Cards[0].Rank;
+      rank = found >= 0 ? found : Mine().Hand.Cards[0].Rank;
   }
   choice.HandIndex = std::max(0, FirstOfRank(rank));
   return choice;

@@ -13,49 +13,55 @@ int32_t RankPoints(int rank) {
 
 namespace {
 // The counts CountAllCards fills, side by side for comparing.
-std::array<TCounts, 7> CardCounts(const TGame& g) {
-  return {g.OpponentHandCount,     g.OpponentMeldCount,   g.PlayerMeldCount, g.DiscardRankCount,
-          g.OpponentMeldRankCount, g.PlayerMeldRankCount, g.KnownRankCount};
+std::array<TCounts, 7> CardCounts(const TGame& g, TSide me) {
+  const TSideState &mine = g.Side(me), &theirs = g.Side(Other(me));
+  return {mine.HandCount,     mine.MeldCount,       theirs.MeldCount, g.DiscardRankCount,
+          mine.MeldRankCount, theirs.MeldRankCount, g.KnownRankCount};
 }
 }  // namespace
 
+void TComputerBase::Recount() {
+  G->CountAllCards(Me);
+  for (int r = 0; r < ColumnCount; ++r) Mine().HandCount[r] += supposed_[r];
+}
+
 void TComputerBase::Count() {
   if (!countValid_) {
-    G->CountAllCards();
+    Recount();
     countValid_ = true;
     return;
   }
   if (!G->CheckAfterEveryAction) return;
   // Checked games: the counts kept along the way must equal a fresh recount.
-  const std::array<TCounts, 7> kept = CardCounts(*G);
-  G->CountAllCards();
-  if (kept != CardCounts(*G) && G->InvariantFailure.empty())
+  const std::array<TCounts, 7> kept = CardCounts(*G, Me);
+  Recount();
+  if (kept != CardCounts(*G, Me) && G->InvariantFailure.empty())
     G->InvariantFailure = "the computer's card counts went stale after a move";
 }
 
 TCard TComputerBase::TakeTopOfPile() {
-  const TCard top = G->OpponentTakeTopCard();
+  const TCard top = G->TakePileTopIntoHand(Me);
   Step(G->DiscardRankCount, top.Rank, -1);
   HandGained(top.Rank);
   return top;
 }
 
 int TComputerBase::FirstOfRank(int rank) const {
-  const TCardPile& h = G->OpponentHand;
+  const TCardPile& h = Mine().Hand;
   for (int i = 0; i < h.Count; ++i)
     if (h.Cards[i].Rank == rank) return i;
   return -1;
 }
 
 int TComputerBase::LastOfRank(int rank) const {
-  const TCardPile& h = G->OpponentHand;
+  const TCardPile& h = Mine().Hand;
   for (int i = h.Count - 1; i >= 0; --i)
     if (h.Cards[i].Rank == rank) return i;
   return -1;
 }
 
 int TComputerBase::WildcardsInColumn(int column) const {
-  const TCardPile& m = G->OpponentMelds;
+  const TCardPile& m = Mine().Melds;
   const int32_t x = G->Layout.ColumnX(column);
   int n = 0;
   for (int i = 0; i < m.Count; ++i)
@@ -64,7 +70,7 @@ int TComputerBase::WildcardsInColumn(int column) const {
 }
 
 void TComputerBase::TakeRestOfPile() {
-  G->OpponentTakePileRest();
+  G->TakePileRest(Me);
   CardsMoved();
 }
 
@@ -73,7 +79,7 @@ int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
   while (limit == 0 || melded < limit) {
     const int i = fromEnd ? LastOfRank(rank) : FirstOfRank(rank);
     if (i < 0) break;
-    G->OpponentMeldFromHand(i);
+    G->MeldFromHand(Me, i);
     HandLost(rank);
     MeldGained(rank, rank);
     ++melded;
@@ -92,7 +98,7 @@ bool TComputerBase::CanTakeDiscardPile(const TCard& card, bool isFrozen) {
                     (hand(r) >= 2 || (hand(r) == 1 && wild() > 0 && !rules.NaturalPair) ||
                      (meld(r) >= 3 && (!rules.NaturalPair || !rules.AddExistingMeld)));
   const bool pair = isFrozen && hand(r) >= 2 && roomOnMeld;
-  const bool forced = G->StockExhausted && G->MustTakeTopCard(handsize(), G->OpponentMeldCount);
+  const bool forced = G->StockExhausted && G->MustTakeTopCard(handsize(), Mine().MeldCount);
   if (!open && !pair && !forced) return false;
   if (meld(r) == 0 && handsize() + pilesize() < 4) return false;
   return true;
@@ -105,15 +111,15 @@ void TComputerBase::MeldWildcardOnto(int column) {
     G->Host.MessageBox(TMessageKind::Error, "Meld error: Wildcard not found.");
     return;
   }
-  const int rank = G->OpponentHand.Cards[i].Rank;
-  G->OpponentMeldWildcard(i, column);
+  const int rank = Mine().Hand.Cards[i].Rank;
+  G->MeldWildcard(Me, i, column);
   HandLost(rank);
   MeldGained(column, rank);
 }
 
 void TComputerBase::DrawFromStock() {
   auto draw = [this] {
-    const TCard card = G->OpponentDrawFromStock();
+    const TCard card = G->DrawStockCard(Me);
     if (IsRedThree(card.Code))
       MeldGained(2, 2);  // laid out at once
     else
@@ -130,31 +136,38 @@ void TComputerBase::DrawFromStock() {
 void TComputerBase::Discard() {
   Count();
   if (handsize() < 2 && canastas() < needed()) {
-    G->OpponentPassDiscard();
+    G->PassDiscard(Me);
     return;
   }
   if (handsize() == 0) return;  // went out by melding
   const TDiscardChoice choice = ChooseDiscard();
   if (choice.FromMelds) {
-    G->OpponentDiscardRedThree(choice.MeldIndex);
+    G->DiscardRedThree(Me, choice.MeldIndex);
   } else {
     const int i = choice.HandIndex >= 0 && choice.HandIndex < handsize() ? choice.HandIndex : 0;
-    G->OpponentDiscardFromHand(i);
+    G->DiscardFromHand(Me, i);
   }
   CardsMoved();
 }
 
 void TComputerBase::ComputerTurn(TGame& game) {
   Attach(game);
+  const bool opponent = Me == TSide::Opponent;
   // A turn taken over from the network partner may have begun already: it
   // drew, or took the pile's top card and left the rest pending.
-  const uint8_t begun = G->OpponentTurnPhase;
+  const uint8_t begun = opponent ? G->OpponentTurnPhase : uint8_t{OpponentPhaseStart};
   const bool hasDrawn = begun == OpponentPhaseDrawn || begun == PhaseTopCardTaken;
-  G->OpponentsTurn = 1;
-  G->OpponentTurnPhase = OpponentPhaseStart;
+  G->OpponentsTurn = opponent ? 1 : 0;
+  if (opponent) G->OpponentTurnPhase = OpponentPhaseStart;
   G->Host.SetBusyCursor(true);
-  G->PlayerMeldValueBeforeTurn = G->PlayerMeldValue(false);
-  InitialMinimum = MinimumMeld(G->OpponentScore);
+  if (opponent) {
+    Theirs().MeldValueBeforeTurn = G->PlayerMeldValue(false);
+  } else {
+    // The player's own clicks do not keep its meld value along.
+    Mine().MeldValue = G->MeldValueOfTable(Me);
+    Theirs().MeldValueBeforeTurn = Theirs().MeldValue;
+  }
+  InitialMinimum = MinimumMeld(Mine().Score);
   Count();
   TurnStart();
 
@@ -169,8 +182,8 @@ void TComputerBase::ComputerTurn(TGame& game) {
     drew = true;
   } else {
     Count();
-    if (!G->MustTakeTopCard(handsize(), G->OpponentMeldCount)) {
-      G->OpponentEndHand();
+    if (!G->MustTakeTopCard(handsize(), Mine().MeldCount)) {
+      G->EndHandOnEmptyStock(Me);
       if (!FinishAfterEmptyStockEnd()) return;
       meldAndDiscard = false;
     } else {
@@ -181,7 +194,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   }
 
   if (meldAndDiscard) {
-    G->OpponentTurnPhase = OpponentPhaseDrawn;
+    if (opponent) G->OpponentTurnPhase = OpponentPhaseDrawn;
     Count();
     Melding();
     if (drew) WithdrawShortFirstMeld();
@@ -191,12 +204,16 @@ void TComputerBase::ComputerTurn(TGame& game) {
 
   // The discard ended the turn; going out by melding leaves it to end here,
   // unless the hand is over already (ended on the exhausted stock).
-  if (G->OpponentsTurn && G->TurnPhase != PhaseHandOver) G->OpponentEndTurn();
+  const bool stillMine = (G->OpponentsTurn != 0) == opponent;
+  if (stillMine && G->TurnPhase != PhaseHandOver) G->EndTurn(Me);
   G->Host.SetBusyCursor(false);
   G->CheckEndOfHand();
   // Only now: the end of the hand above scores a going out by the value
   // from before this turn.
-  G->OpponentMeldValueBeforeTurn = G->OpponentMeldValue;
+  Mine().MeldValueBeforeTurn = Mine().MeldValue;
+  // The player's turn ended with the opponent's marked: it starts once this
+  // one is over (the player's own discard starts it the same way).
+  if (!opponent && G->OpponentsTurn && G->TurnPhase != PhaseHandOver) G->StartOpponentTurn();
 }
 
 }  // namespace canasta

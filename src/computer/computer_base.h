@@ -2,7 +2,9 @@
 // pile, melding, the discard, the end of the turn), the card counts the
 // levels decide on, and the small meld actions every level uses. Each level
 // fills the frame with its own decision routines; every card it moves goes
-// through the engine's opponent moves, as the network partner's do.
+// through the engine's side operations, as the network partner's do. A level
+// plays the side it is attached to: "mine" and "theirs" below are that side
+// and the other.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +32,23 @@ class TComputerBase : public IComputerPlayer {
   std::function<void(TGame&)> AfterMelding;
 
   // Shared routines, public so that tests can drive them on a position.
+  // The level keeps the side it was last attached to (the opponent's at
+  // first).
   void Attach(TGame& game) {
     G = &game;
+    mine_ = &game.Side(Me);
+    theirs_ = &game.Side(Other(Me));
     countValid_ = false;
   }
+  void Attach(TGame& game, TSide side) {
+    PlaySide(side);
+    Attach(game);
+  }
+  void PlaySide(TSide side) {
+    Me = side;
+    if (G) Attach(*G);
+  }
+  TSide PlaysSide() const { return Me; }
   bool CanTakeDiscardPile(const TCard& card, bool frozen);
   void MeldWildcardOnto(int column);
   int WildcardsInColumn(int column) const;
@@ -42,6 +57,10 @@ class TComputerBase : public IComputerPlayer {
 
  protected:
   TGame* G = nullptr;
+  TSide Me = TSide::Opponent;
+  // The two sides as of the last Attach.
+  TSideState& Mine() const { return *mine_; }
+  TSideState& Theirs() const { return *theirs_; }
 
   // --- level hooks of the frame ---
   virtual void TurnStart() {}
@@ -64,30 +83,44 @@ class TComputerBase : public IComputerPlayer {
   // cover calls CardsMoved for a full recount. Checked games recount every
   // time and report counts that went wrong.
   void Count();
+  // CountAllCards for the level's side, with its what-ifs kept.
+  void Recount();
   void CardsMoved() { countValid_ = false; }
-  void HandGained(int rank) { Step(G->OpponentHandCount, rank, +1); }
-  void HandLost(int rank) { Step(G->OpponentHandCount, rank, -1); }
+  void HandGained(int rank) { Step(Mine().HandCount, rank, +1); }
+  void HandLost(int rank) { Step(Mine().HandCount, rank, -1); }
+  // A what-if on the level's own hand ("were the pile's top card in it"):
+  // cards of a rank added to the counts the level decides on (and to the
+  // hand's size, unless only the rank's count is asked about), kept across
+  // recounts; the cards on the table stay as they are. Every what-if takes
+  // itself back.
+  void Suppose(int rank, int by, bool handSizeToo = true) {
+    supposed_[rank % ColumnCount] += by;
+    Mine().HandCount[rank % ColumnCount] += by;
+    if (handSizeToo) supposedSize_ += by;
+  }
   void MeldGained(int column, int rank) {
-    Step(G->OpponentMeldCount, column, +1);
-    Step(G->OpponentMeldRankCount, rank, +1);
+    Step(Mine().MeldCount, column, +1);
+    Step(Mine().MeldRankCount, rank, +1);
   }
   // The top card of the pile, taken into the hand.
   TCard TakeTopOfPile();
-  int hand(int r) const { return G->OpponentHandCount[r]; }
-  int meld(int r) const { return G->OpponentMeldCount[r]; }
-  int theirs(int r) const { return G->PlayerMeldCount[r]; }
+  int hand(int r) const { return Mine().HandCount[r]; }
+  int meld(int r) const { return Mine().MeldCount[r]; }
+  int theirs(int r) const { return Theirs().MeldCount[r]; }
   int pile(int r) const { return G->DiscardRankCount[r]; }
-  int nat(int r) const { return G->OpponentMeldRankCount[r]; }
+  int nat(int r) const { return Mine().MeldRankCount[r]; }
   int known(int r) const { return G->KnownRankCount[r]; }
   int jokers() const { return hand(0); }
   int twos() const { return hand(1); }
   int wild() const { return hand(0) + hand(1); }
   int threes() const { return hand(2); }
-  int handsize() const { return G->OpponentHand.Count; }
+  int handsize() const { return Mine().Hand.Count + supposedSize_; }
   int pilesize() const { return G->DiscardPile.Count; }
   int stock() const { return G->Stock.Count; }
-  int canastas() const { return G->OpponentMeldStatus.Canastas; }
-  int theircanastas() const { return G->PlayerMeldStatus.Canastas; }
+  int canastas() const { return Mine().MeldStatus.Canastas; }
+  int theircanastas() const { return Theirs().MeldStatus.Canastas; }
+  // The points of the level's melds (red threes left out).
+  int32_t meldvalue() const { return Mine().MeldValue; }
   int needed() const { return G->Rules.NumberOfCanastas; }
   bool frozen() { return G->IsPileFrozenFor(); }
 
@@ -105,6 +138,10 @@ class TComputerBase : public IComputerPlayer {
     if (countValid_) counts[index % ColumnCount] += by;
   }
   bool countValid_ = false;
+  TSideState* mine_ = nullptr;
+  TSideState* theirs_ = nullptr;
+  TCounts supposed_{};
+  int supposedSize_ = 0;
 
   void DrawFromStock();
   // A first meld is held to the minimum as the player's is (first_meld_check.cpp).

@@ -8,15 +8,21 @@
 
 namespace canasta {
 
-std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level) {
+std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level, TSide side) {
+  std::unique_ptr<TComputerBase> player;
   switch (level) {
     case LevelBeginner:
-      return std::make_unique<TBeginnerPlayer>();
+      player = std::make_unique<TBeginnerPlayer>();
+      break;
     case LevelAdvanced:
-      return std::make_unique<TAdvancedPlayer>();
+      player = std::make_unique<TAdvancedPlayer>();
+      break;
     default:
-      return std::make_unique<TExpertPlayer>();
+      player = std::make_unique<TExpertPlayer>();
+      break;
   }
+  player->PlaySide(side);
+  return player;
 }
 
 void ApplyComputerOptions(TGame& game, const TComputerOptions& options) {

@@ -10,8 +10,10 @@
 namespace canasta {
 
 // A complete player for level 0 Beginner, 1 Advanced or 2 Expert (anything
-// else gives the Expert, as a stored level word other than the first two does).
-std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level);
+// else gives the Expert, as a stored level word other than the first two does),
+// playing the given side (the opponent's, unless a harness lets a level play
+// the player's).
+std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level, TSide side = TSide::Opponent);
 
 // Copies the options into the game (level, aggressiveness, move delay).
 void ApplyComputerOptions(TGame& game, const TComputerOptions& options);

@@ -65,8 +65,8 @@ class TExpertPlayer : public TComputerBase {
 
  private:
   bool Aggressive() const { return AggressiveTurn != 0; }
-  int PlayerCount() const { return G->PlayerHand.Count; }
-  int PlayerMeldCards() const { return G->PlayerMelds.Count; }
+  int PlayerCount() const { return Theirs().Hand.Count; }
+  int PlayerMeldCards() const { return Theirs().Melds.Count; }
   bool DecideWithPile(const TCard& t, bool ok, int before, bool isFrozen);
   // The Advanced level's rule for a pile while canastas are still required.
   bool CanastaPlanRule(int r, int pairs, bool ok);

@@ -21,12 +21,12 @@ TDiscardChoice TExpertPlayer::ChooseDiscard() {
   const int ph = PlayerCount(), pm = PlayerMeldCards();
 
   if (BlockWithThrees && threes() >= 1) pick(2);
-  if (chosen < 0 && handsize() == 1) chosen = G->OpponentHand.Cards[0].Rank;
+  if (chosen < 0 && handsize() == 1) chosen = Mine().Hand.Cards[0].Rank;
   if (chosen < 0 && wild() > 2 * needed() + 2 && (isFrozen || canastas() < needed()))
     pick(wildcardRank());
-  if (chosen < 0 && meld(2) >= 1 && needed() == 2 && G->OpponentMeldValue == 0 &&
-      handsize() <= 13 && G->Rules.ThreeBlock) {
-    const TCardPile& melds = G->OpponentMelds;
+  if (chosen < 0 && meld(2) >= 1 && needed() == 2 && Mine().MeldValue == 0 && handsize() <= 13 &&
+      G->Rules.ThreeBlock) {
+    const TCardPile& melds = Mine().Melds;
     for (int i = 0; i < melds.Count; ++i) {
       if (!IsRedThree(melds.Cards[i].Code)) continue;
       choice.FromMelds = true;
@@ -110,7 +110,7 @@ TDiscardChoice TExpertPlayer::ChooseDiscard() {
     }
     if (chosen < 0 && m > 8) {
       for (int q = 3; q <= 13 && chosen < 0; ++q)
-        if (hand(q) > 0 && G->PlayerMeldRankCount[q] != theirs(q)) pick(q);
+        if (hand(q) > 0 && Theirs().MeldRankCount[q] != theirs(q)) pick(q);
     }
     if (chosen >= 0) DumpRank = static_cast<uint8_t>(chosen);
   }

@@ -15,7 +15,7 @@ void TExpertPlayer::MeldNaturalCanastas() {
   for (int q = 3; q <= 13; ++q) {
     Count();
     if (hand(q) + meld(q) < 7 || nat(q) != meld(q)) continue;
-    if (G->OpponentMeldValue == 0 && 7 * RankPoints(q) < InitialMinimum) continue;
+    if (Mine().MeldValue == 0 && 7 * RankPoints(q) < InitialMinimum) continue;
     MeldRank(q, 0);
   }
 }
@@ -133,18 +133,18 @@ TExpertPlayer::TPotential TExpertPlayer::CanastaPotential() {
 }
 
 bool TExpertPlayer::ScoreRace() {
-  int32_t theirsTotal = G->PlayerScore + 300 * theircanastas();
-  for (int i = 0; i < G->PlayerMelds.Count; ++i) theirsTotal += G->PlayerMelds.Cards[i].Points;
-  int32_t mine = G->OpponentScore + 300 * canastas();
-  for (int i = 0; i < G->OpponentMelds.Count; ++i) mine += G->OpponentMelds.Cards[i].Points;
+  int32_t theirsTotal = Theirs().Score + 300 * theircanastas();
+  for (int i = 0; i < Theirs().Melds.Count; ++i) theirsTotal += Theirs().Melds.Cards[i].Points;
+  int32_t mine = Mine().Score + 300 * canastas();
+  for (int i = 0; i < Mine().Melds.Count; ++i) mine += Mine().Melds.Cards[i].Points;
   return theirsTotal < mine || theirsTotal < 5000;
 }
 
 void TExpertPlayer::FinalCheck() {
   Count();
   int rt = 0;
-  for (int i = 0; i < G->PlayerMelds.Count; ++i)
-    if (IsRedThree(G->PlayerMelds.Cards[i].Code)) ++rt;
+  for (int i = 0; i < Theirs().Melds.Count; ++i)
+    if (IsRedThree(Theirs().Melds.Cards[i].Code)) ++rt;
   const int ph = PlayerCount(), pm = PlayerMeldCards();
   if (ph < 6 || stock() < 5 || (stock() < 60 && pm == rt && Aggressive())) {
     CompleteCanastas();
@@ -181,12 +181,12 @@ void TExpertPlayer::Melding() {
     }
   }
   Count();
-  const int om = G->OpponentMelds.Count;
+  const int om = Mine().Melds.Count;
   if (canastas() < needed() && G->Rules.CanastaRequired) {
     // nothing more this turn
   } else if (canastas() < needed()) {
     if (theircanastas() >= needed() && ph < 5 && !FirstMeldUrgent &&
-        handsize() + om >= 7 * needed() + 10 - 7 * canastas() && G->OpponentMeldValue > 0)
+        handsize() + om >= 7 * needed() + 10 - 7 * canastas() && Mine().MeldValue > 0)
       MeldForGoingOut(1);
   } else {
     const int notfrozen = frozen() ? 0 : 1;

@@ -25,7 +25,7 @@ void TExpertPlayer::TurnStart() {
     DumpRank = 0;
   }
   const int left = stock() + pilesize();
-  FirstMeldUrgent = left < 62 && G->OpponentMeldValue == 0 &&
+  FirstMeldUrgent = left < 62 && Mine().MeldValue == 0 &&
                     PlayerCount() + PlayerMeldCards() >= (77 - left) / 2 + 21;
 }
 
@@ -54,7 +54,7 @@ bool TExpertPlayer::PileProspectTest() {
 
 TExpertPlayer::TPlan TExpertPlayer::PlanFirstMeld(int d, bool prospect, bool withPile) {
   int j = jokers(), s = twos();
-  int32_t points = G->OpponentMeldValue;
+  int32_t points = Mine().MeldValue;
   int used = 0, w = 0;
   const int32_t target = InitialMinimum;
   auto useWildcard = [&]() {
@@ -130,14 +130,14 @@ TExpertPlayer::TPlan TExpertPlayer::PlanFirstMeld(int d, bool prospect, bool wit
 }
 
 bool TExpertPlayer::FirstMeldWithout(int q) {
-  if (G->OpponentMeldValue > 0) return true;
+  if (Mine().MeldValue > 0) return true;
   if (hand(q) == 0) return false;
   const int32_t savedPlan = FirstMeldPlan;
   // Counts only: the card leaves the hand for the question and comes back
   // (the plan without the pile never looks at the hand size).
-  --G->OpponentHandCount[q];
+  Suppose(q, -1, false);
   const bool yes = PlanFirstMeld(0, false, false).Yes;
-  ++G->OpponentHandCount[q];
+  Suppose(q, +1, false);
   FirstMeldPlan = savedPlan;
   return yes;
 }
@@ -153,9 +153,8 @@ bool TExpertPlayer::PileImportant() {
   }
   const bool potential = (near >= 1 && near + wild() >= 3) || (big >= 1 && big + wild() >= 2);
   if (FirstMeldUrgent) return false;
-  if (G->OpponentMeldValue == 0 && DumpRank == 0 && !PlanFirstMeld(0, false, false).Yes)
-    return false;
-  const TCounts& ph = G->PlayerHandCount;
+  if (Mine().MeldValue == 0 && DumpRank == 0 && !PlanFirstMeld(0, false, false).Yes) return false;
+  const TCounts& ph = Theirs().HandCount;
   if (PlayerCount() + PlayerMeldCards() + ph[0] + ph[1] + ph[2] > 25) return false;
   const int seen = known(r) + theirs(r);
   const bool quiet = (needed() != 2 || pairs < 5) && (potential || canastas() > 0) &&
@@ -169,8 +168,7 @@ void TExpertPlayer::AddPileBelowTop(int sign) {
   // Every card below the top, red threes too: a red three thrown under the
   // freeze rule is taken with the pile and counts as a card to place.
   for (int i = 0; i + 1 < p.Count; ++i) {
-    G->OpponentHandCount[p.Cards[i].Rank] += sign;
-    G->OpponentHand.Count += sign;
+    Suppose(p.Cards[i].Rank, sign);
   }
 }
 
@@ -193,26 +191,24 @@ bool TExpertPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
   const TCard t = G->DiscardPile.Top();
   const int r = t.Rank;
-  InitialMinimum = MinimumMeld(G->OpponentScore) + (G->Rules.TopCardCounts ? 0 : t.Points);
+  InitialMinimum = MinimumMeld(Mine().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   const bool isFrozen = frozen();
   if (!CanTakeDiscardPile(t, isFrozen)) return false;
   PileProspect = PileProspectTest();
   const int before = DeadCards().Count;
 
   // The rest of the decision sees the top card in the hand.
-  AddCard(G->OpponentHand, t);
-  HandGained(r);
+  Suppose(r, +1);
   Count();
   bool ok = true;
   PlannedWildcards = 0;
-  if (G->OpponentMeldValue == 0) {
+  if (Mine().MeldValue == 0) {
     const TPlan plan = PlanFirstMeld(r, PileProspect, true);
     ok = plan.Yes;
     PlannedWildcards = plan.Wildcards;
   }
   const bool answer = DecideWithPile(t, ok, before, isFrozen);
-  --G->OpponentHand.Count;
-  HandLost(r);
+  Suppose(r, -1);
   Count();
   return answer;
 }
@@ -268,7 +264,7 @@ void TExpertPlayer::TakePile() {
   const TCard top = TakeTopOfPile();
   Count();
   const int r = top.Rank;
-  if (meld(r) < 3 && G->OpponentMeldValue == 0) {
+  if (meld(r) < 3 && Mine().MeldValue == 0) {
     if (hand(r) == 2) --PlannedWildcards;
     MeldRank(r, 0);
     FirstMeldAfterTake();
@@ -285,7 +281,7 @@ void TExpertPlayer::TakePile() {
 }
 
 void TExpertPlayer::FirstMeldAfterTake() {
-  auto short_ = [&]() { return G->OpponentMeldValue < InitialMinimum; };
+  auto short_ = [&]() { return Mine().MeldValue < InitialMinimum; };
   bool marked[ColumnCount] = {};
   for (int q = 13; q >= 3 && short_(); --q) {
     Count();

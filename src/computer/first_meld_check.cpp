@@ -18,7 +18,7 @@ TGame& ScratchTable() {
 }  // namespace
 
 bool TComputerBase::TakingReachesMinimum() const {
-  if (G->OpponentMeldValue != 0) return true;
+  if (Mine().MeldValue != 0) return true;
   TGame& scratch = ScratchTable();
   scratch.CopyPositionFrom(*G);
   scratch.MoveDelay = 0;
@@ -27,16 +27,15 @@ bool TComputerBase::TakingReachesMinimum() const {
   level->AfterMelding = nullptr;
   level->Attach(scratch);
   level->TakePile();
-  return scratch.OpponentMeldValue >= MinimumMeld(G->OpponentScore);
+  return scratch.Side(Me).MeldValue >= MinimumMeld(Mine().Score);
 }
 
 void TComputerBase::WithdrawShortFirstMeld() {
-  const int32_t value = G->OpponentMeldValue;
+  const int32_t value = Mine().MeldValue;
   // Everything but the red threes was melded in this turn.
-  if (value == 0 || value >= MinimumMeld(G->OpponentScore) || G->OpponentMeldValueBeforeTurn != 0)
-    return;
-  for (int i = G->OpponentMelds.Count - 1; i >= 0; --i)
-    if (!IsRedThree(G->OpponentMelds.Cards[i].Code)) G->OpponentUndoMeldCard(i);
+  if (value == 0 || value >= MinimumMeld(Mine().Score) || Mine().MeldValueBeforeTurn != 0) return;
+  for (int i = Mine().Melds.Count - 1; i >= 0; --i)
+    if (!IsRedThree(Mine().Melds.Cards[i].Code)) G->UndoMeldCard(Me, i);
   CardsMoved();
 }
 

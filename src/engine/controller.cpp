@@ -76,11 +76,11 @@ THit TGame::HitTest(int32_t x, int32_t y) const {
   if (Inside(x, y, l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight))
     return {HitDiscardPile, -1};
   // Naturals before wildcards, meld columns before the threes.
-  const TColumnHits hand = HitInColumns(PlayerHand, l, true, x, y,
+  const TColumnHits hand = HitInColumns(Player().Hand, l, true, x, y,
                                         [](const TCard& c, int) { return IsNatural(c.Code); });
   if (hand.Preferred >= 0) return {HitHandNatural, hand.Preferred};
   if (hand.Other >= 0) return {HitHandWildcard, hand.Other};
-  const TColumnHits melds = HitInColumns(PlayerMelds, l, false, x, y,
+  const TColumnHits melds = HitInColumns(Player().Melds, l, false, x, y,
                                          [](const TCard&, int column) { return column != 2; });
   if (melds.Preferred >= 0) return {HitPlayerMeld, melds.Preferred};
   if (melds.Other >= 0) return {HitThrees, melds.Other};
@@ -141,7 +141,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
       case HitPlayerMeld: {
         // The melding rules (draw first, keep a card to discard) live in
         // the meld operations.
-        const int column = Layout.ColumnOfX(PlayerMelds.Cards[hit.Index].X);
+        const int column = Layout.ColumnOfX(Player().Melds.Cards[hit.Index].X);
         if (shift.Shift)
           FillToCanasta(column);
         else
@@ -152,7 +152,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
         // Towards a wildcard canasta in column 1: Shift fills it to seven,
         // Ctrl to three, else one card.
         CountPlayerColumns();
-        const int inColumn = PlayerMeldCount[1];
+        const int inColumn = Player().MeldCount[1];
         MeldWildcards(shift.Shift ? 7 - inColumn : shift.Ctrl ? 3 - inColumn : 1);
         break;
       }
@@ -309,8 +309,8 @@ void TGame::ShowHint(int index) {
 
 void TGame::ToggleOpponentCards() {
   OpponentCardsShown = OpponentCardsShown ? 0 : 1;
-  for (int i = 0; i < OpponentHand.Count; ++i) {
-    TCard& c = OpponentHand.Cards[i];
+  for (int i = 0; i < Opponent().Hand.Count; ++i) {
+    TCard& c = Opponent().Hand.Cards[i];
     c.FaceUp = OpponentCardsShown;
     c.X = Layout.LeftMargin + i * OpponentCardStep();
   }

@@ -13,9 +13,9 @@ TGame::TGame(IHost& host, IMatchEvents& events, uint64_t seed)
     : Host(host), Events(&events), Rng(seed) {
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
-    PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};
-    PlayerMelds.Columns[k] = {x, Layout.PlayerMeldTop};
-    OpponentMelds.Columns[k] = {x, Layout.OpponentMeldTop};
+    Player().Hand.Columns[k] = {x, Layout.PlayerHandTop};
+    Player().Melds.Columns[k] = {x, Layout.PlayerMeldTop};
+    Opponent().Melds.Columns[k] = {x, Layout.OpponentMeldTop};
   }
 }
 
@@ -66,31 +66,30 @@ int Total(const TCounts& counts) {
 
 }  // namespace
 
-void TGame::CountPlayerColumns() {
-  PlayerMeldCount.fill(0);
-  PlayerHandCount.fill(0);
-  CountByColumn(PlayerMelds, Layout, PlayerMeldCount);
-  CountByRank(PlayerHand, PlayerHandCount);
+void TGame::CountColumns(TSide side) {
+  TSideState& s = Side(side);
+  s.MeldCount.fill(0);
+  s.HandCount.fill(0);
+  CountByColumn(s.Melds, Layout, s.MeldCount);
+  CountByRank(s.Hand, s.HandCount);
 }
 
 void TGame::CountColumns() {
-  CountPlayerColumns();
-  OpponentHandCount.fill(0);
-  OpponentMeldCount.fill(0);
-  CountByRank(OpponentHand, OpponentHandCount);
-  CountByColumn(OpponentMelds, Layout, OpponentMeldCount);
+  CountColumns(TSide::Player);
+  CountColumns(TSide::Opponent);
 }
 
-void TGame::CountAllCards() {
-  // The player's hand is what the computer may not see: it stays untouched.
-  for (TCounts* c : {&OpponentHandCount, &OpponentMeldCount, &PlayerMeldCount, &DiscardRankCount,
-                     &OpponentMeldRankCount, &PlayerMeldRankCount, &KnownRankCount})
+void TGame::CountAllCards(TSide viewer) {
+  TSideState& mine = Side(viewer);
+  TSideState& theirs = Side(Other(viewer));
+  for (TCounts* c : {&mine.HandCount, &mine.MeldCount, &theirs.MeldCount, &DiscardRankCount,
+                     &mine.MeldRankCount, &theirs.MeldRankCount, &KnownRankCount})
     c->fill(0);
-  CountByRank(OpponentHand, OpponentHandCount);
-  CountMelds(OpponentMelds, Layout, OpponentMeldCount, OpponentMeldRankCount);
-  CountMelds(PlayerMelds, Layout, PlayerMeldCount, PlayerMeldRankCount);
+  CountByRank(mine.Hand, mine.HandCount);
+  CountMelds(mine.Melds, Layout, mine.MeldCount, mine.MeldRankCount);
+  CountMelds(theirs.Melds, Layout, theirs.MeldCount, theirs.MeldRankCount);
   CountByRank(DiscardPile, DiscardRankCount);
-  CountByRank(PlayerKnownCards, KnownRankCount);
+  CountByRank(theirs.KnownCards, KnownRankCount);
 }
 
 int32_t TGame::PlayerMeldValue(bool allColumns) {
@@ -100,11 +99,12 @@ int32_t TGame::PlayerMeldValue(bool allColumns) {
 
 int32_t PlayerMeldValueOfTable(const TGameState& s, const TLayout& layout, bool allColumns) {
   TCounts counts{};
-  CountByColumn(s.PlayerMelds, layout, counts);
+  const TCardPile& melds = s.Player().Melds;
+  CountByColumn(melds, layout, counts);
   const TColumnOf columnOf(layout);
   int32_t value = 0;
-  for (int i = 0; i < s.PlayerMelds.Count; ++i) {
-    const TCard& c = s.PlayerMelds.Cards[i];
+  for (int i = 0; i < melds.Count; ++i) {
+    const TCard& c = melds.Cards[i];
     if (IsRedThree(c.Code)) continue;
     if (!allColumns) {
       const int column = columnOf(c.X);
@@ -115,24 +115,25 @@ int32_t PlayerMeldValueOfTable(const TGameState& s, const TLayout& layout, bool 
   return value;
 }
 
-int32_t TGame::OpponentMeldValueOfTable() const {
+int32_t TGame::MeldValueOfTable(TSide side) const {
+  const TCardPile& melds = Side(side).Melds;
   int32_t value = 0;
-  for (int i = 0; i < OpponentMelds.Count; ++i)
-    if (!IsRedThree(OpponentMelds.Cards[i].Code)) value += OpponentMelds.Cards[i].Points;
+  for (int i = 0; i < melds.Count; ++i)
+    if (!IsRedThree(melds.Cards[i].Code)) value += melds.Cards[i].Points;
   return value;
 }
 
 void TGame::TakeTurnSnapshot() {
-  CopyPile(SavedPlayerHand, PlayerHand);
-  CopyPile(SavedPlayerMelds, PlayerMelds);
-  SavedPlayerMeldStatus = PlayerMeldStatus;
+  CopyPile(SavedPlayerHand, Player().Hand);
+  CopyPile(SavedPlayerMelds, Player().Melds);
+  SavedPlayerMeldStatus = Player().MeldStatus;
   CopyPile(SavedDiscardPile, DiscardPile);
 }
 
 void TGame::RestoreTurnSnapshot() {
-  CopyPile(PlayerHand, SavedPlayerHand);
-  CopyPile(PlayerMelds, SavedPlayerMelds);
-  PlayerMeldStatus = SavedPlayerMeldStatus;
+  CopyPile(Player().Hand, SavedPlayerHand);
+  CopyPile(Player().Melds, SavedPlayerMelds);
+  Player().MeldStatus = SavedPlayerMeldStatus;
   CopyPile(DiscardPile, SavedDiscardPile);
 }
 
@@ -197,13 +198,14 @@ void TGame::BuildDeck() {
   Stock.Count = DeckSize;
 }
 
-void TGame::AddKnownCard(const TCard& card) {
-  if (PlayerKnownCards.Count >= DeckSize) return;
-  PlayerKnownCards.Cards[PlayerKnownCards.Count++] = card;
+void TGame::AddKnownCard(TSide side, const TCard& card) {
+  TKnownCards& k = Side(side).KnownCards;
+  if (k.Count >= DeckSize) return;
+  k.Cards[k.Count++] = card;
 }
 
-void TGame::RemoveKnownCard(const TCard& card) {
-  TKnownCards& k = PlayerKnownCards;
+void TGame::RemoveKnownCard(TSide side, const TCard& card) {
+  TKnownCards& k = Side(side).KnownCards;
   for (int i = 0; i < k.Count; ++i) {
     if (k.Cards[i].Code != card.Code) continue;
     for (int j = i; j + 1 < k.Count; ++j) k.Cards[j] = k.Cards[j + 1];
@@ -226,21 +228,24 @@ std::string TGame::CheckInvariants() {
   std::string failure = CheckCardInvariant(*this);
   if (!failure.empty()) return failure;
   // Recount, compare with the piles, and put the counters back as they were.
-  const TCounts pm = PlayerMeldCount, ph = PlayerHandCount, oh = OpponentHandCount,
-                om = OpponentMeldCount;
+  std::array<TCounts, SideCount> melds, hands;
+  for (int i = 0; i < SideCount; ++i) {
+    melds[i] = Sides[i].MeldCount;
+    hands[i] = Sides[i].HandCount;
+  }
   CountColumns();
-  if (Total(PlayerMeldCount) != PlayerMelds.Count)
-    failure = "a player meld lies outside the columns";
-  else if (Total(OpponentMeldCount) != OpponentMelds.Count)
-    failure = "an opponent meld lies outside the columns";
-  else if (Total(PlayerHandCount) != PlayerHand.Count)
-    failure = "player hand counts disagree";
-  else if (Total(OpponentHandCount) != OpponentHand.Count)
-    failure = "opponent hand counts disagree";
-  PlayerMeldCount = pm;
-  PlayerHandCount = ph;
-  OpponentHandCount = oh;
-  OpponentMeldCount = om;
+  constexpr const char* MeldsOutside[SideCount] = {"a player meld lies outside the columns",
+                                                   "an opponent meld lies outside the columns"};
+  constexpr const char* HandsDisagree[SideCount] = {"player hand counts disagree",
+                                                    "opponent hand counts disagree"};
+  for (int i = 0; i < SideCount && failure.empty(); ++i)
+    if (Total(Sides[i].MeldCount) != Sides[i].Melds.Count) failure = MeldsOutside[i];
+  for (int i = 0; i < SideCount && failure.empty(); ++i)
+    if (Total(Sides[i].HandCount) != Sides[i].Hand.Count) failure = HandsDisagree[i];
+  for (int i = 0; i < SideCount; ++i) {
+    Sides[i].MeldCount = melds[i];
+    Sides[i].HandCount = hands[i];
+  }
   return failure;
 }
 

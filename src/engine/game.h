@@ -4,7 +4,7 @@
 //
 // The operations are grouped by file:
 //   game.cpp       construction, counters, snapshots, the deck
-//   opponent_moves.cpp  the opponent's moves, for the computer and the partner
+//   side_moves.cpp the moves of either side, for the computer and the partner
 //   turns.cpp      deal and turn sequence: drawing, taking the pile, discarding
 //   melds.cpp      meld operations, the meld check, canastas, going out
 //   scoring.cpp    end of hand, scoring, end of match
@@ -40,7 +40,7 @@ class TGame;
 class IComputerPlayer {
  public:
   virtual ~IComputerPlayer() = default;
-  // Plays the opponent's whole turn through the engine's opponent operations.
+  // Plays its side's whole turn through the engine's side operations.
   virtual void ComputerTurn(TGame& game) = 0;
   // A new hand was dealt (the Expert forgets what it remembered).
   virtual void NewHand(TGame&) {}
@@ -61,7 +61,6 @@ int32_t PlayerMeldValueOfTable(const TGameState& s, const TLayout& layout, bool 
 // A pile of more cards than this is a "Take Huge Pile".
 constexpr int HugePile = 12;
 
-enum class TSide { Player, Opponent };
 enum class TMeldMode { All, UpToThree };
 
 enum class TMouseButton { Left, Right, Middle };
@@ -94,7 +93,7 @@ enum : int {
 };
 struct THit {
   int Kind = HitNone;
-  int Index = -1;  // index into PlayerHand or PlayerMelds
+  int Index = -1;  // index into Player().Hand or Player().Melds
 };
 
 // Hints shown in the status bar (index = HintIndex).
@@ -145,11 +144,14 @@ class TGame : public TGameState {
 
   // --- cards, counters, snapshots (game.cpp) ---
   void CountColumns();
+  // One side's two piles: the hand by rank, the melds by column.
+  void CountColumns(TSide side);
   // Only the player's two piles: what the player's own moves and checks read.
-  void CountPlayerColumns();
-  // Card counting for the computer: CountColumns plus the per-rank counts of
-  // both sides' melds, the discard pile and PlayerKnownCards.
-  void CountAllCards();
+  void CountPlayerColumns() { CountColumns(TSide::Player); }
+  // Card counting for a computer level on the viewer's side: the viewer's
+  // hand and both sides' melds by column, the melds, the discard pile and
+  // the other's known cards by rank. The other side's hand stays untouched.
+  void CountAllCards(TSide viewer = TSide::Opponent);
   // Recounts the player's columns (a recount point the computer's card
   // counting relies on), then returns PlayerMeldValueOfTable.
   int32_t PlayerMeldValue(bool allColumns = false);
@@ -159,7 +161,9 @@ class TGame : public TGameState {
   int32_t PlayerMeldValueOfTable(bool allColumns = false) const {
     return canasta::PlayerMeldValueOfTable(*this, Layout, allColumns);
   }
-  int32_t OpponentMeldValueOfTable() const;  // sum over OpponentMelds, red threes excluded
+  // The side's meld points over all its columns, red threes excluded: what
+  // the side's MeldValue keeps along.
+  int32_t MeldValueOfTable(TSide side) const;
   void TakeTurnSnapshot();
   void RestoreTurnSnapshot();
   // What a look ahead needs of another game, copied over this one without
@@ -168,8 +172,13 @@ class TGame : public TGameState {
   // way. The host, listeners, undo stack and player controls stay this game's.
   void CopyPositionFrom(const TGame& other);
   void BuildDeck();
-  void AddKnownCard(const TCard& card);
-  void RemoveKnownCard(const TCard& card);
+  // A card of the side's hand that the other side has seen, and one that
+  // left the hand.
+  void AddKnownCard(TSide side, const TCard& card);
+  void RemoveKnownCard(TSide side, const TCard& card);
+  // The opponent's known cards are kept only when set: nobody but a level
+  // playing the player's side reads them.
+  bool KeepOpponentKnownCards = false;
   // After a card left a column of the player's hand or melds, the cards
   // below it moved up one step: repaints the column down to where its last
   // card ended before (nothing when no card moved).
@@ -177,49 +186,57 @@ class TGame : public TGameState {
   // CheckCardInvariant plus counters that match the piles; empty when sound.
   std::string CheckInvariants();
 
-  // --- the opponent's moves (opponent_moves.cpp) ---
-  // Every opponent moves through these: the computer levels, the harness's
-  // simple opponent and the network partner. A move that takes a card off
-  // the table animates it; the move that ends the turn hands it back.
-  void OpponentAddToHand(TCard card, bool animate);
-  void OpponentRemoveFromHand(int index);
+  // --- the moves of either side (side_moves.cpp) ---
+  // Every move that is not the player's own click goes through these: the
+  // computer levels on either side, the harness's simple opponent and the
+  // network partner. A move that takes a card off the table animates it;
+  // the move that ends the turn hands it to the other side.
+  void AddToHand(TSide side, TCard card, bool animate);
+  void RemoveFromHand(TSide side, int index);
   // The hand card into the meld column of its rank (a red three into the
   // threes); completes a canasta when it is the seventh card.
-  TCard OpponentMeldFromHand(int index);
+  TCard MeldFromHand(TSide side, int index);
   // The top card of the stock into the hand; a red three is laid out at once.
-  TCard OpponentDrawFromStock();
+  TCard DrawStockCard(TSide side);
   // The top card of the discard pile into the hand: the computer melds it
   // with its own choice of hand cards.
-  TCard OpponentTakeTopCard();
+  TCard TakePileTopIntoHand(TSide side);
   // The partner takes the pile in two steps: the top card straight into its
   // meld column (its side kept for an undo), then, after the melds that
   // justify it, the rest into the hand.
-  void OpponentTakePileTop();
-  void OpponentTakePileRest();
-  // Puts back what OpponentTakePileTop and the melds since took, less 50 points.
-  void OpponentUndoTakingPile();
+  void TakePileTop(TSide side);
+  void TakePileRest(TSide side);
+  // Puts back what TakePileTop and the melds since took, less 50 points.
+  void UndoPileTop(TSide side);
   // A joker or two of the hand onto a meld column.
-  void OpponentMeldWildcard(int handIndex, int column);
+  void MeldWildcard(TSide side, int handIndex, int column);
   // A melded card back into the hand; a canasta it leaves short is spread out.
-  void OpponentUndoMeldCard(int meldIndex);
+  void UndoMeldCard(TSide side, int meldIndex);
   // The three moves that end the turn.
-  void OpponentDiscardFromHand(int handIndex);
-  void OpponentDiscardRedThree(int meldIndex);
-  void OpponentPassDiscard();
-  // The turn passes to the player without a discard (the opponent went out
-  // by melding); the discards call it themselves.
-  void OpponentEndTurn();
-  // The opponent ends the hand on an exhausted stock.
-  bool OpponentEndHand();
-  // Whether the opponent has gone out with a table that may stand: tested
-  // after every move of the partner, whose hand can be empty between the
-  // steps of taking the pile.
-  bool OpponentWentOut();
-  // Set between the partner's taking of the top card and of the rest (or
-  // its undo): meanwhile it cannot have gone out.
+  void DiscardFromHand(TSide side, int handIndex);
+  void DiscardRedThree(TSide side, int meldIndex);
+  void PassDiscard(TSide side);
+  // The turn passes to the other side without a discard (the side went out
+  // by melding); the discards call it themselves. The opponent's turn ends
+  // with the player to move; the player's with the opponent's turn marked,
+  // for whoever plays the player's side to start it.
+  void EndTurn(TSide side);
+  // The side ends the hand on an exhausted stock.
+  bool EndHandOnEmptyStock(TSide side);
+  // Whether the side has gone out with a table that may stand: tested after
+  // every move of the partner, whose hand can be empty between the steps of
+  // taking the pile.
+  bool HasGoneOut(TSide side);
+  // When set, hears each of the moves above once it is done (tests and the
+  // simulator check the cards there).
+  std::function<void(TSide)> SideMoveDone;
+  int32_t SideMoveDepth = 0;
+  // Set between the taking of the top card and of the rest (or its undo) by
+  // the side that moves: meanwhile it cannot have gone out.
   bool OpponentTopCardPending = false;
-  // When set, hears every opponent move as the partner's program would send
-  // it, so that a computer level's play can be replayed on a network peer.
+  // When set, hears every move of the opponent's side as the partner's
+  // program would send it, so that a computer level's play can be replayed
+  // on a network peer. (The player's side reports to the partner.)
   std::function<void(const TMove&)> OpponentMoveMade;
   // The pile's top card while it lies in the computer's hand: the partner
   // sends it to the melds at once, so its meld from the hand is not reported.

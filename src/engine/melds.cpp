@@ -37,26 +37,26 @@ std::string HintText(int index, std::string_view meldErrorText) {
 namespace {
 
 bool HasCanastasToGoOut(const TGame& g) {
-  return g.PlayerMeldStatus.Canastas >= g.Rules.NumberOfCanastas;
+  return g.Player().MeldStatus.Canastas >= g.Rules.NumberOfCanastas;
 }
 
 int HandCardsOfRank(const TGame& g, int rank) {
   int n = 0;
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    if (g.PlayerHand.Cards[i].Rank == rank) ++n;
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    if (g.Player().Hand.Cards[i].Rank == rank) ++n;
   return n;
 }
 
 int FirstHandCardOfRank(const TGame& g, int rank) {
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    if (g.PlayerHand.Cards[i].Rank == rank) return i;
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    if (g.Player().Hand.Cards[i].Rank == rank) return i;
   return -1;
 }
 
 int HandWildcards(const TGame& g) {
   int n = 0;
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    if (IsWildcard(g.PlayerHand.Cards[i].Code)) ++n;
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    if (IsWildcard(g.Player().Hand.Cards[i].Code)) ++n;
   return n;
 }
 
@@ -72,23 +72,23 @@ bool TakesWildcards(const TGame& g, int column) {
 
 // Moves hand card i into meld column `column` with everything a meld brings
 // along: the message to the partner, the undo entry and the animation.
-void MeldFromHand(TGame& g, int handIndex, int column) {
-  TCard card = g.PlayerHand.Cards[handIndex];
-  card = RemoveCardAt(g.PlayerHand, +1, handIndex, false, card.Rank);
+void MeldPlayerCard(TGame& g, int handIndex, int column) {
+  TCard card = g.Player().Hand.Cards[handIndex];
+  card = RemoveCardAt(g.Player().Hand, +1, handIndex, false, card.Rank);
   const int32_t fromX = card.X, fromY = card.Y;
   // A canasta stays squared: the new card joins it at the squared position.
-  const bool squared = g.PlayerMeldStatus.CanastaKind[column] != NoCanasta;
-  PlaceInColumnAt(g.PlayerMelds, true, squared, card, column);
+  const bool squared = g.Player().MeldStatus.CanastaKind[column] != NoCanasta;
+  PlaceInColumnAt(g.Player().Melds, true, squared, card, column);
   card.FaceUp = 1;
-  AddCard(g.PlayerMelds, card);
+  AddCard(g.Player().Melds, card);
   if (IsWildcard(card.Code))
     g.ReportMove(moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   else
     g.ReportMove(moves::Meld{card.Code});
-  g.RemoveKnownCard(card);
+  g.RemoveKnownCard(TSide::Player, card);
   g.PushUndo(card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  g.RepaintClosedColumn(g.PlayerHand, fromX, fromY);
+  g.RepaintClosedColumn(g.Player().Hand, fromX, fromY);
 }
 
 // One wildcard of the hand (a joker first, else a two) onto a column.
@@ -96,7 +96,7 @@ bool PlaceWildcard(TGame& g, int column) {
   int index = FirstHandCardOfRank(g, 0);
   if (index < 0) index = FirstHandCardOfRank(g, 1);
   if (index < 0) return false;
-  MeldFromHand(g, index, column);
+  MeldPlayerCard(g, index, column);
   return true;
 }
 
@@ -104,10 +104,10 @@ bool PlaceWildcard(TGame& g, int column) {
 // makes it a legal meld, as long as the player still keeps a card to discard.
 void AddAutomaticWildcard(TGame& g, int rank) {
   if (HandCardsOfRank(g, rank) > 0) return;
-  const TColumnTally t = TallyMeldColumn(g.PlayerMelds, g.Layout, rank);
+  const TColumnTally t = TallyMeldColumn(g.Player().Melds, g.Layout, rank);
   const bool twoInColumn = rank == 2 ? t.BlackThrees == 2 : t.Count == 2;
   if (!twoInColumn) return;
-  const bool keepsDiscard = g.PlayerHand.Count >= 2 || HasCanastasToGoOut(g) ||
+  const bool keepsDiscard = g.Player().Hand.Count >= 2 || HasCanastasToGoOut(g) ||
                             (g.TopCardPending && g.DiscardPile.Count > 0);
   if (keepsDiscard) PlaceWildcard(g, rank);
 }
@@ -117,7 +117,7 @@ void AddAutomaticWildcard(TGame& g, int rank) {
 void FinishMelds(TGame& g, int column) {
   g.CheckCanasta(TSide::Player, g.Layout.ColumnX(column));
   if (g.PileTakingPending) g.CompletePileTaking();
-  if (g.PlayerHand.Count == 0 && !g.TopCardPending && g.MeldCheckWithTopCard()) {
+  if (g.Player().Hand.Count == 0 && !g.TopCardPending && g.MeldCheckWithTopCard()) {
     g.CheckEndOfHand();
     return;
   }
@@ -138,34 +138,34 @@ bool StartMeld(TGame& g, bool setPhase) {
 
 void TGame::MeldCard(int handIndex) {
   if (!StartMeld(*this, true)) return;
-  if (PlayerHand.Count == 0 && !PileTakingPending) return;
-  if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
-  const TCard card = PlayerHand.Cards[handIndex];
+  if (Player().Hand.Count == 0 && !PileTakingPending) return;
+  if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
+  const TCard card = Player().Hand.Cards[handIndex];
   if (!IsNatural(card.Code)) return;  // wildcards go to MeldWildcards
   UpdateBlackThreesAllowed();
   if (IsBlackThree(card.Code) && !BlackThreesAllowed) {
     ShowHint(HintBlackThreesGoingOut);
     return;
   }
-  MeldFromHand(*this, handIndex, card.Rank);
+  MeldPlayerCard(*this, handIndex, card.Rank);
   AddAutomaticWildcard(*this, card.Rank);
   FinishMelds(*this, card.Rank);
 }
 
 void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
   if (!StartMeld(*this, true)) return;
-  if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
-  const int rank = PlayerHand.Cards[handIndex].Rank;
+  if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
+  const int rank = Player().Hand.Cards[handIndex].Rank;
   if (rank < 2) return;
   const int inHand = HandCardsOfRank(*this, rank);
-  int n = mode == TMeldMode::All ? inHand : 3 - TallyMeldColumn(PlayerMelds, Layout, rank).Count;
+  int n = mode == TMeldMode::All ? inHand : 3 - TallyMeldColumn(Player().Melds, Layout, rank).Count;
   n = std::min(n, inHand);
   if (n < 1) return;
   // One card stays in the hand for the discard unless the player can go out.
-  if (n == PlayerHand.Count && !HasCanastasToGoOut(*this)) --n;
+  if (n == Player().Hand.Count && !HasCanastasToGoOut(*this)) --n;
   if (n < 1) return;
   for (int k = 0; k < n; ++k) {
-    MeldFromHand(*this, FirstHandCardOfRank(*this, rank), rank);
+    MeldPlayerCard(*this, FirstHandCardOfRank(*this, rank), rank);
     if (rank != 2) CheckCanasta(TSide::Player, Layout.ColumnX(rank));
   }
   Host.RepaintAll();
@@ -178,8 +178,8 @@ void TGame::AddWildcard(int column) {
   if (!TakesWildcards(*this, column)) return;
   // With one card left and no way to go out, only a card that completes a
   // canasta may leave the hand.
-  const TColumnTally t = TallyMeldColumn(PlayerMelds, Layout, column);
-  if (PlayerHand.Count < 2 && !HasCanastasToGoOut(*this) && t.Count != 6) return;
+  const TColumnTally t = TallyMeldColumn(Player().Melds, Layout, column);
+  if (Player().Hand.Count < 2 && !HasCanastasToGoOut(*this) && t.Count != 6) return;
   if (!PlaceWildcard(*this, column)) return;
   FinishMelds(*this, column);
 }
@@ -187,7 +187,7 @@ void TGame::AddWildcard(int column) {
 void TGame::FillToCanasta(int column) {
   if (!StartMeld(*this, false)) return;
   if (!TakesWildcards(*this, column)) return;
-  const int count = TallyMeldColumn(PlayerMelds, Layout, column).Count;
+  const int count = TallyMeldColumn(Player().Melds, Layout, column).Count;
   if (count < 4 || count > 6 || count + HandWildcards(*this) < 7) return;
   for (int k = count; k < 7; ++k) PlaceWildcard(*this, column);
   FinishMelds(*this, column);
@@ -200,7 +200,7 @@ void TGame::MeldWildcards(int count) {
     return;
   }
   const int inHand = HandWildcards(*this);
-  const int inColumn = TallyMeldColumn(PlayerMelds, Layout, 1).Count;
+  const int inColumn = TallyMeldColumn(Player().Melds, Layout, 1).Count;
   if (inHand + inColumn < 7) {
     ShowHint(HintWildcardCanastaSize);
     return;
@@ -218,7 +218,7 @@ void TGame::UpdateBlackThreesAllowed() {
   if (BlackThreesAllowed) return;  // stays until the next deal
   const int threes = HandCardsOfRank(*this, 2);
   if (HasCanastasToGoOut(*this) && threes >= 3 &&
-      (PlayerHand.Count == threes || PlayerHand.Count == threes + 1))
+      (Player().Hand.Count == threes || Player().Hand.Count == threes + 1))
     BlackThreesAllowed = 1;
 }
 
@@ -226,8 +226,8 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
   const int column = Layout.ColumnOfX(columnX);
   if (!IsMeldColumn(column)) return false;
   const bool player = side == TSide::Player;
-  TCardPile& melds = player ? PlayerMelds : OpponentMelds;
-  TMeldStatus& status = player ? PlayerMeldStatus : OpponentMeldStatus;
+  TCardPile& melds = Side(side).Melds;
+  TMeldStatus& status = Side(side).MeldStatus;
   const int32_t x = Layout.ColumnX(column);
   const int32_t squaredY =
       player ? Layout.PlayerMeldTop + CardStep : Layout.OpponentMeldTop - CardStep;
@@ -297,15 +297,15 @@ bool TGame::MeldCheck(int handCountAdjust) {
   if (PileTakingPending)
     for (int i = 0; i < DiscardPile.Count; ++i)
       if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
-  const int handCount = PlayerHand.Count + handCountAdjust + comingIn;
+  const int handCount = Player().Hand.Count + handCountAdjust + comingIn;
   // An empty hand ends the turn for good: without the canastas to go out the
   // player would be left with nothing to discard.
-  if (handCount <= 0 && HasDrawn && PlayerMeldStatus.Canastas < Rules.NumberOfCanastas) {
+  if (handCount <= 0 && HasDrawn && Player().MeldStatus.Canastas < Rules.NumberOfCanastas) {
     MeldErrorText = "you need " + std::to_string(Rules.NumberOfCanastas) +
                     (Rules.NumberOfCanastas == 1 ? " Canasta" : " Canastas") + " to go out";
     return false;
   }
-  const std::array<TColumnTally, ColumnCount> tally = TallyMeldColumns(PlayerMelds, Layout);
+  const std::array<TColumnTally, ColumnCount> tally = TallyMeldColumns(Player().Melds, Layout);
 
   for (int k = 3; k < ColumnCount; ++k) {
     if (tally[k].Count == 1 || tally[k].Count == 2) {
@@ -321,7 +321,7 @@ bool TGame::MeldCheck(int handCountAdjust) {
     value += t.Points;
     blackThrees += t.BlackThrees;
   }
-  const bool bonus = Rules.BonusCounts && PlayerMeldStatus.Canastas > 0;
+  const bool bonus = Rules.BonusCounts && Player().MeldStatus.Canastas > 0;
   if (!(value >= PlayerMinimumMeld || bonus || value == 0 || handCount == 0)) {
     MeldErrorText = "your first meld must be at least " + std::to_string(PlayerMinimumMeld) +
                     " points (currently " + std::to_string(value) + " points)";

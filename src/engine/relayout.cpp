@@ -25,9 +25,9 @@ void MoveColumnPile(TCardPile& pile, const TLayout& old, const TLayout& now, int
 
 void TGame::MoveCardsToLayout(const TLayout& old) {
   const TLayout& now = Layout;
-  MoveColumnPile(PlayerHand, old, now, old.PlayerHandTop, now.PlayerHandTop);
-  MoveColumnPile(PlayerMelds, old, now, old.PlayerMeldTop, now.PlayerMeldTop);
-  MoveColumnPile(OpponentMelds, old, now, old.OpponentMeldTop, now.OpponentMeldTop);
+  MoveColumnPile(Player().Hand, old, now, old.PlayerHandTop, now.PlayerHandTop);
+  MoveColumnPile(Player().Melds, old, now, old.PlayerMeldTop, now.PlayerMeldTop);
+  MoveColumnPile(Opponent().Melds, old, now, old.OpponentMeldTop, now.OpponentMeldTop);
   for (int i = 0; i < Stock.Count; ++i) Stock.Cards[i].Y = now.StockTop;
   for (int i = 0; i < DiscardPile.Count; ++i) DiscardPile.Cards[i].Y = now.DiscardTop;
   // The piles saved for undoing a pile taking move with their live piles, so

@@ -12,25 +12,25 @@ constexpr int32_t MatchTarget = 5000;
 
 bool TGame::CheckEndOfHand() {
   const int32_t needed = Rules.NumberOfCanastas;
-  const bool over = (PlayerHand.Count == 0 && PlayerMeldStatus.Canastas >= needed) ||
-                    (OpponentHand.Count == 0 && OpponentMeldStatus.Canastas >= needed) ||
+  const bool over = (Player().Hand.Count == 0 && Player().MeldStatus.Canastas >= needed) ||
+                    (Opponent().Hand.Count == 0 && Opponent().MeldStatus.Canastas >= needed) ||
                     (StockExhausted && EndedOnEmptyStock);
   if (!over || TurnPhase == PhaseHandOver) return false;
 
   SetTurnPhase(PhaseHandOver);
-  WentOut = PlayerHand.Count == 0     ? WentOutPlayer
-            : OpponentHand.Count == 0 ? WentOutOpponent
-                                      : WentOutNobody;
+  WentOut = Player().Hand.Count == 0     ? WentOutPlayer
+            : Opponent().Hand.Count == 0 ? WentOutOpponent
+                                         : WentOutNobody;
   const auto [playerTotal, opponentTotal] = ScoreHand();
   PlayOnPending_ = {playerTotal, opponentTotal, 0};
 
-  if (PlayerScore >= MatchTarget || OpponentScore >= MatchTarget) {
-    const int32_t difference = PlayerScore - OpponentScore;
+  if (Player().Score >= MatchTarget || Opponent().Score >= MatchTarget) {
+    const int32_t difference = Player().Score - Opponent().Score;
     if (difference > 0) Events->Sound(TSoundEvent::WinMatch, 0);
     if (difference < 0) Events->Sound(TSoundEvent::LoseMatch, 0);
     TMatchResult match;
-    match.PlayerScore = PlayerScore;
-    match.OpponentScore = OpponentScore;
+    match.PlayerScore = Player().Score;
+    match.OpponentScore = Opponent().Score;
     match.PlayerName = PlayerDisplayName();
     match.OpponentShortName = OpponentDisplayName();
     match.Verdict = Verdict(difference, match.PlayerName,
@@ -40,8 +40,8 @@ bool TGame::CheckEndOfHand() {
     Events->MatchEnded(match);
     PlayOnPending_.Difference = difference;
     const std::optional<bool> playOn = Host.ShowGameOver(match);
-    PlayerScore = 0;
-    OpponentScore = 0;
+    Player().Score = 0;
+    Opponent().Score = 0;
     GameInProgress = 0;
     if (!playOn) {
       // The window asks the player and answers through AnswerPlayOn.
@@ -87,8 +87,8 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
   const int32_t playerTotal = result.Player[RowTotal].Value;
   const int32_t opponentTotal = result.Opponent[RowTotal].Value;
   Events->Sound(opponentTotal <= playerTotal ? TSoundEvent::WinHand : TSoundEvent::LoseHand, 0);
-  PlayerScore += playerTotal;
-  OpponentScore += opponentTotal;
+  Player().Score += playerTotal;
+  Opponent().Score += opponentTotal;
   Host.RepaintAll();
   Host.ShowScoring(result);
   Events->HandEnded(result);
@@ -96,12 +96,12 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
 }
 
 TScoreTable TGame::ScoreSide(TSide side) const {
-  const bool player = side == TSide::Player;
-  const TCardPile& melds = player ? PlayerMelds : OpponentMelds;
-  const TCardPile& hand = player ? PlayerHand : OpponentHand;
-  const TMeldStatus& status = player ? PlayerMeldStatus : OpponentMeldStatus;
-  const bool wentOut = WentOut == (player ? WentOutPlayer : WentOutOpponent);
-  const int32_t valueBeforeTurn = player ? PlayerMeldValueBeforeTurn : OpponentMeldValueBeforeTurn;
+  const TSideState& s = Side(side);
+  const TCardPile& melds = s.Melds;
+  const TCardPile& hand = s.Hand;
+  const TMeldStatus& status = s.MeldStatus;
+  const bool wentOut = WentOut == (side == TSide::Player ? WentOutPlayer : WentOutOpponent);
+  const int32_t valueBeforeTurn = s.MeldValueBeforeTurn;
 
   TScoreTable t{};
   if (wentOut) t[RowFinish].Value = valueBeforeTurn == 0 ? 200 : 100;

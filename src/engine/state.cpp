@@ -18,6 +18,10 @@ const std::array<std::string_view, 10> TurnPhaseTexts = {
     "Please wait for the next hand to be dealt",
 };
 
+const std::array<const char*, SavedPileCount> SavedPileNames = {
+    "Stock",      "OpponentHand", "DiscardPile",     "SavedDiscardPile", "OpponentMelds",
+    "PlayerHand", "PlayerMelds",  "SavedPlayerHand", "SavedPlayerMelds"};
+
 int32_t MinimumMeld(int32_t score) {
   if (score < 0) return 15;
   if (score < 1500) return 50;
@@ -28,8 +32,8 @@ int32_t MinimumMeld(int32_t score) {
 std::string CheckCardInvariant(const TGameState& s) {
   // seen[code][deck]: jokers are two per deck, every other code one per deck.
   int seen[54][2] = {};
-  const TCardPile* piles[] = {&s.Stock,      &s.DiscardPile,   &s.OpponentHand,
-                              &s.PlayerHand, &s.OpponentMelds, &s.PlayerMelds};
+  const TCardPile* piles[] = {&s.Stock,         &s.DiscardPile,      &s.Opponent().Hand,
+                              &s.Player().Hand, &s.Opponent().Melds, &s.Player().Melds};
   const char* names[] = {"Stock",      "DiscardPile",   "OpponentHand",
                          "PlayerHand", "OpponentMelds", "PlayerMelds"};
   int total = 0;
@@ -55,7 +59,8 @@ std::string CheckCardInvariant(const TGameState& s) {
         return "card " + std::to_string(code) + " of deck " + std::to_string(deck) + " appears " +
                std::to_string(seen[code][deck]) + " times";
     }
-  if (s.PlayerKnownCards.Count > DeckSize) return "PlayerKnownCards overflows";
+  if (s.Player().KnownCards.Count > DeckSize) return "PlayerKnownCards overflows";
+  if (s.Opponent().KnownCards.Count > DeckSize) return "OpponentKnownCards overflows";
   if (s.TurnPhase > PhaseHandOver) return "TurnPhase out of range";
   return {};
 }

@@ -1,6 +1,8 @@
-// The whole game state of one match: the nine piles, both meld statuses, the
-// counters and every per-hand and per-turn field. Field names and widths are
-// the ones saved games and network messages carry.
+// The whole game state of one match: the two sides (each one TSideState),
+// the shared table beside them, the counters and every per-hand and
+// per-turn field. Widths are the ones saved games and network messages
+// carry; their names there (PlayerHand, OpponentScore, ...) are mapped where
+// the file, the payloads and canasta-cli's state are written.
 #pragma once
 
 #include <array>
@@ -35,21 +37,54 @@ using TCounts = std::array<int32_t, ColumnCount>;
 // Who went out.
 enum : int32_t { WentOutPlayer = 0, WentOutOpponent = 1, WentOutNobody = 2 };
 
-struct TGameState {
-  TCardPile Stock, DiscardPile, OpponentHand, PlayerHand, OpponentMelds, PlayerMelds;
-  TCardPile SavedDiscardPile, SavedPlayerHand, SavedPlayerMelds;
-  TMeldStatus PlayerMeldStatus, OpponentMeldStatus, SavedPlayerMeldStatus;
+// The two sides of the table.
+enum class TSide : uint8_t { Player = 0, Opponent = 1 };
+constexpr int SideCount = 2;
+constexpr int SideIndex(TSide side) {
+  return static_cast<int>(side);
+}
+constexpr TSide Other(TSide side) {
+  return side == TSide::Player ? TSide::Opponent : TSide::Player;
+}
 
-  // Recomputed by CountColumns (the player's two also by CountPlayerColumns);
-  // within its turn the computer steps its own counts along with each move.
-  TCounts PlayerMeldCount{}, PlayerHandCount{}, OpponentHandCount{}, OpponentMeldCount{};
+// What each side holds on its own: its hand, its melds and their canastas,
+// the counts taken of them, and its score.
+struct TSideState {
+  TCardPile Hand, Melds;
+  TMeldStatus MeldStatus;
+  // Recomputed by CountColumns; within its turn the computer steps its own
+  // counts along with each move.
+  TCounts HandCount{}, MeldCount{};
   // Filled by the computer's larger recount (card counting).
-  TCounts PlayerMeldRankCount{}, OpponentMeldRankCount{}, DiscardRankCount{}, KnownRankCount{};
+  TCounts MeldRankCount{};
+  int32_t Score = 0;
+  // The points of the side's melds, red threes left out: kept along by the
+  // side operations (game.h); the player's own clicks leave it to a recount.
+  int32_t MeldValue = 0;
+  // The meld value when the side's turn began: going out concealed earns more.
+  int32_t MeldValueBeforeTurn = 0;
+  // The cards of the side's hand that the other side has seen: taken with
+  // the pile, or melded and taken back.
+  TKnownCards KnownCards{};
+};
 
-  int32_t PlayerScore = 0, OpponentScore = 0;
-  int32_t OpponentMeldValue = 0;
+struct TGameState {
+  std::array<TSideState, SideCount> Sides;
+  TSideState& Side(TSide side) { return Sides[SideIndex(side)]; }
+  const TSideState& Side(TSide side) const { return Sides[SideIndex(side)]; }
+  TSideState& Player() { return Sides[SideIndex(TSide::Player)]; }
+  const TSideState& Player() const { return Sides[SideIndex(TSide::Player)]; }
+  TSideState& Opponent() { return Sides[SideIndex(TSide::Opponent)]; }
+  const TSideState& Opponent() const { return Sides[SideIndex(TSide::Opponent)]; }
+
+  // The shared table.
+  TCardPile Stock, DiscardPile;
+  // The player's turn snapshot (the opponent's too, while it takes the pile).
+  TCardPile SavedDiscardPile, SavedPlayerHand, SavedPlayerMelds;
+  TMeldStatus SavedPlayerMeldStatus;
+  TCounts DiscardRankCount{}, KnownRankCount{};
+
   int32_t PlayerMinimumMeld = 50;
-  int32_t PlayerMeldValueBeforeTurn = 0, OpponentMeldValueBeforeTurn = 0;
   int32_t WentOut = WentOutNobody;
   uint8_t PlayerStarts = 1;
   uint8_t GameInProgress = 0;
@@ -71,7 +106,6 @@ struct TGameState {
   uint8_t TakenTopRank = 0;
   int32_t MeldCountBeforeTake = 0, RankCountBeforeTake = 0;
   uint8_t NaturalPairNeeded = 0;
-  TKnownCards PlayerKnownCards{};
   TShortText MeldErrorText;
   // The discard pile is drawn fanned out after a deal until the next click.
   uint8_t DiscardPileSpread = 0;
@@ -79,6 +113,29 @@ struct TGameState {
   // hand is then drawn face down whatever its cards say.
   uint8_t OpponentCardsHidden = 0;
 };
+
+// The nine piles in the order saved games and the LOADGAME message carry
+// them, under the names they have there; the last five are laid out in
+// columns. (TState: TGameState, const or not.)
+constexpr int SavedPileCount = 9, FirstColumnPile = 4;
+extern const std::array<const char*, SavedPileCount> SavedPileNames;
+template <class TState>
+auto SavedPiles(TState& s) {
+  return std::array{&s.Stock,
+                    &s.Opponent().Hand,
+                    &s.DiscardPile,
+                    &s.SavedDiscardPile,
+                    &s.Opponent().Melds,
+                    &s.Player().Hand,
+                    &s.Player().Melds,
+                    &s.SavedPlayerHand,
+                    &s.SavedPlayerMelds};
+}
+// The three meld statuses in the same order (player, opponent, snapshot).
+template <class TState>
+auto SavedMeldStatuses(TState& s) {
+  return std::array{&s.Player().MeldStatus, &s.Opponent().MeldStatus, &s.SavedPlayerMeldStatus};
+}
 
 // Turn phases and their status texts.
 enum : uint8_t {

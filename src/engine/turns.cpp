@@ -23,8 +23,8 @@ void RepaintPiles(TGame& g) {
 
 void TGame::NewGame() {
   AwaitingPlayOn = false;
-  PlayerScore = 0;
-  OpponentScore = 0;
+  Player().Score = 0;
+  Opponent().Score = 0;
   ReportMove(moves::NewGame{});
   GameInProgress = 0;
   DealHand(false);
@@ -38,51 +38,51 @@ void TGame::ResetHandState() {
   DiscardFrozen = Options.OwnRules.InitialBlock ? 1 : 0;
   BlackThreesAllowed = 0;
   MayTakePile = 1;
-  OpponentMeldValue = 0;
-  PlayerMeldValueBeforeTurn = 0;
-  OpponentMeldValueBeforeTurn = 0;
   StockDrawsThisTurn = 0;
   HasDrawn = 0;
   PileTakingPending = 0;
   OpponentCardsHidden = 0;
-  ClearMeldStatus(PlayerMeldStatus);
-  ClearMeldStatus(OpponentMeldStatus);
-  PlayerKnownCards.Count = 0;
+  for (TSideState& side : Sides) {
+    side.MeldValue = 0;
+    side.MeldValueBeforeTurn = 0;
+    ClearMeldStatus(side.MeldStatus);
+    side.KnownCards.Count = 0;
+  }
   SetStockExhausted(false);
   EndedOnEmptyStock = 0;
   OpponentTurnPhase = OpponentPhaseStart;
   OpponentTopCardPending = false;
   PileTopInHand = {};
   for (TCardPile* p :
-       {&Stock, &DiscardPile, &OpponentHand, &PlayerHand, &OpponentMelds, &PlayerMelds})
+       {&Stock, &DiscardPile, &Opponent().Hand, &Player().Hand, &Opponent().Melds, &Player().Melds})
     p->Count = 0;
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = Layout.ColumnX(k);
-    PlayerHand.Columns[k] = {x, Layout.PlayerHandTop};
-    PlayerMelds.Columns[k] = {x, Layout.PlayerMeldTop};
-    OpponentMelds.Columns[k] = {x, Layout.OpponentMeldTop};
+    Player().Hand.Columns[k] = {x, Layout.PlayerHandTop};
+    Player().Melds.Columns[k] = {x, Layout.PlayerMeldTop};
+    Opponent().Melds.Columns[k] = {x, Layout.OpponentMeldTop};
   }
 }
 
 void TGame::DealFromStock(bool playerFirst) {
   // Red threes are laid out at once and replaced.
   auto dealOpponent = [this] {
-    while (OpponentHand.Count < HandSize) {
+    while (Opponent().Hand.Count < HandSize) {
       TCard c = TakeTopCard(Stock);
       if (IsRedThree(c.Code)) {
         c.FaceUp = 1;
-        PlaceInColumnAt(OpponentMelds, false, false, c, 2);
-        AddCard(OpponentMelds, c);
+        PlaceInColumnAt(Opponent().Melds, false, false, c, 2);
+        AddCard(Opponent().Melds, c);
       } else {
         c.FaceUp = OpponentCardsShown;
-        c.X = Layout.LeftMargin + OpponentHand.Count * OpponentCardStep();
+        c.X = Layout.LeftMargin + Opponent().Hand.Count * OpponentCardStep();
         c.Y = OpponentHandTop;
-        AddCard(OpponentHand, c);
+        AddCard(Opponent().Hand, c);
       }
     }
   };
   auto dealPlayer = [this] {
-    while (PlayerHand.Count < HandSize) GiveToPlayer(TakeTopCard(Stock), false);
+    while (Player().Hand.Count < HandSize) GiveToPlayer(TakeTopCard(Stock), false);
   };
   if (playerFirst) {
     dealPlayer();
@@ -129,7 +129,7 @@ void TGame::DealHand(bool atStart) {
   DealFromStock(false);
 
   TakeTurnSnapshot();
-  PlayerMinimumMeld = MinimumMeld(PlayerScore);
+  PlayerMinimumMeld = MinimumMeld(Player().Score);
   DiscardPileSpread = 1;
   Host.RepaintAll();
   if (Computer) Computer->NewHand(*this);
@@ -151,11 +151,11 @@ TCard TGame::GiveToPlayer(TCard card, bool animate) {
   const int32_t fromX = card.X, fromY = card.Y;
   card.FaceUp = 1;
   if (IsRedThree(card.Code)) {
-    PlaceInColumnAt(PlayerMelds, true, false, card, 2);
-    AddCard(PlayerMelds, card);
+    PlaceInColumnAt(Player().Melds, true, false, card, 2);
+    AddCard(Player().Melds, card);
   } else {
-    PlaceInColumn(PlayerHand, true, false, card);
-    AddCard(PlayerHand, card);
+    PlaceInColumn(Player().Hand, true, false, card);
+    AddCard(Player().Hand, card);
   }
   if (animate) Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   return card;
@@ -216,7 +216,7 @@ bool TGame::IsPileFrozenFor() {
   if (DiscardFrozen) return true;
   if (!(Rules.InitialBlock && Rules.InitialBlockForBoth)) return false;
   if (!OpponentsTurn) return PlayerMeldValue(false) == 0;
-  return OpponentMeldValue == 0;
+  return Opponent().MeldValue == 0;
 }
 
 bool TGame::MustTakeTopCard(int handCount, const TCounts& meldCounts) {
@@ -230,24 +230,24 @@ bool TGame::MustTakeTopCard(int handCount, const TCounts& meldCounts) {
 
 bool TGame::CanTakePile(bool allowForced) {
   if (DiscardPile.Count == 0) return false;
-  if (DiscardPile.Count == 1 && PlayerHand.Count == 1) return false;
+  if (DiscardPile.Count == 1 && Player().Hand.Count == 1) return false;
   const bool frozen = IsPileFrozenFor();
   CountPlayerColumns();
   const int r = DiscardPile.Top().Rank;
-  const int32_t h = PlayerHandCount[r], m = PlayerMeldCount[r];
-  const int32_t w = PlayerHandCount[0] + PlayerHandCount[1];
+  const int32_t h = Player().HandCount[r], m = Player().MeldCount[r];
+  const int32_t w = Player().HandCount[0] + Player().HandCount[1];
   const bool roomOnMeld = m < 7 || Rules.AddToCanasta;
   const bool pair = h >= 2 && roomOnMeld;
   const bool join =
       !frozen && (!Rules.NaturalPair || !Rules.AddExistingMeld) && m >= 3 && roomOnMeld;
   const bool wild = h == 1 && w > 0 && !frozen && !Rules.NaturalPair && m < 3;
   const bool forced =
-      allowForced && StockExhausted && MustTakeTopCard(PlayerHand.Count, PlayerMeldCount);
+      allowForced && StockExhausted && MustTakeTopCard(Player().Hand.Count, Player().MeldCount);
   if (!(pair || join || wild || forced) || r < 3) return false;
   if (m == 0) {
     // A new meld needs three cards and, without enough canastas, one to discard.
-    const int need = PlayerMeldStatus.Canastas < Rules.NumberOfCanastas ? 3 : 0;
-    if (PlayerHand.Count + DiscardPile.Count <= need) return false;
+    const int need = Player().MeldStatus.Canastas < Rules.NumberOfCanastas ? 3 : 0;
+    if (Player().Hand.Count + DiscardPile.Count <= need) return false;
   }
   return true;
 }
@@ -266,8 +266,8 @@ void TGame::TakeDiscardPile() {
     return;
   }
   if (!CanTakePile(true)) {
-    ShowHint(DiscardPile.Count == 1 && PlayerHand.Count == 1 ? HintOneCardPile
-                                                             : HintCannotMeldTopCard);
+    ShowHint(DiscardPile.Count == 1 && Player().Hand.Count == 1 ? HintOneCardPile
+                                                                : HintCannotMeldTopCard);
     return;
   }
   // Decided on the table as it lies before the top card moves.
@@ -282,11 +282,11 @@ void TGame::TakeDiscardPile() {
   TopCardPending = 1;
   TCard top = TakeTopCard(DiscardPile);
   const int r = top.Rank;
-  MeldCountBeforeTake = PlayerMeldCount[r];
-  const bool onCanasta = PlayerMeldStatus.CanastaKind[r] != NoCanasta;
+  MeldCountBeforeTake = Player().MeldCount[r];
+  const bool onCanasta = Player().MeldStatus.CanastaKind[r] != NoCanasta;
   top.FaceUp = 1;
-  PlaceInColumn(PlayerMelds, true, onCanasta, top);
-  AddCard(PlayerMelds, top);
+  PlaceInColumn(Player().Melds, true, onCanasta, top);
+  AddCard(Player().Melds, top);
   TakenTopCard = top;
   Host.MoveCardAnimated(top, Layout.LeftMargin, Layout.DiscardTop, top.X, top.Y);
   ReportMove(moves::DrawPileTop{});
@@ -313,7 +313,7 @@ void TGame::TakeDiscardPile() {
     TakenTopRank = static_cast<uint8_t>(r);
     if (!Rules.TopCardCounts) PlayerMinimumMeld += top.Points;
     CountAllCards();
-    RankCountBeforeTake = PlayerMeldRankCount[r] - 1;
+    RankCountBeforeTake = Player().MeldRankCount[r] - 1;
     NaturalPairNeeded = frozen || Rules.NaturalPair;
   }
   CheckForcedPass();
@@ -325,7 +325,7 @@ void TGame::TakeRestOfPile() {
   while (DiscardPile.Count > 0) {
     const TCard c = GiveToPlayer(TakeTopCard(DiscardPile), true);
     // Red threes lie on the table; only hand cards are worth remembering.
-    if (!IsRedThree(c.Code)) AddKnownCard(c);
+    if (!IsRedThree(c.Code)) AddKnownCard(TSide::Player, c);
   }
   RepaintPiles(*this);
 }
@@ -335,13 +335,13 @@ void TGame::CompletePileTaking() {
   if (!MeldCheck()) return;
   CountPlayerColumns();
   const int r = TakenTopRank;
-  if (PlayerMeldCount[r] < MeldCountBeforeTake + 3) return;
+  if (Player().MeldCount[r] < MeldCountBeforeTake + 3) return;
   if (NaturalPairNeeded) {
     CountAllCards();
-    if (PlayerMeldRankCount[r] < RankCountBeforeTake + 3) return;
+    if (Player().MeldRankCount[r] < RankCountBeforeTake + 3) return;
   }
   if (PlayerMeldValue(false) < PlayerMinimumMeld &&
-      !(Rules.BonusCounts && PlayerMeldStatus.Canastas > 0))
+      !(Rules.BonusCounts && Player().MeldStatus.Canastas > 0))
     return;
   SetTurnPhase(PhaseMeldSingle);
   DiscardFrozen = 0;
@@ -360,12 +360,12 @@ bool TGame::CanDiscard(const TCard& card) {
 }
 
 void TGame::DiscardCard(int handIndex) {
-  if (handIndex < 0 || handIndex >= PlayerHand.Count) return;
+  if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
   if (!HasDrawn) {
     ShowHint(HintDrawBeforeDiscarding);
     return;
   }
-  TCard card = PlayerHand.Cards[handIndex];
+  TCard card = Player().Hand.Cards[handIndex];
   if (!MeldCheckWithTopCard(-1) || !CanDiscard(card)) {
     ShowHint(HintCannotDiscard);
     return;
@@ -377,14 +377,14 @@ void TGame::DiscardCard(int handIndex) {
   MayTakePile = 1;
 
   ReportMove(moves::Discard{card.Code});
-  card = RemoveCardAt(PlayerHand, +1, handIndex, false, card.Rank);
+  card = RemoveCardAt(Player().Hand, +1, handIndex, false, card.Rank);
   Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
-  RepaintClosedColumn(PlayerHand, card.X, card.Y);
+  RepaintClosedColumn(Player().Hand, card.X, card.Y);
   card.X = Layout.LeftMargin;
   card.Y = Layout.DiscardTop;
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
-  RemoveKnownCard(card);
+  RemoveKnownCard(TSide::Player, card);
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
   RepaintPiles(*this);
 
@@ -394,8 +394,8 @@ void TGame::DiscardCard(int handIndex) {
 
 void TGame::DiscardRedThreeFromTable(int meldIndex) {
   if (!Rules.ThreeBlock || !HasDrawn) return;
-  if (meldIndex < 0 || meldIndex >= PlayerMelds.Count) return;
-  TCard card = PlayerMelds.Cards[meldIndex];
+  if (meldIndex < 0 || meldIndex >= Player().Melds.Count) return;
+  TCard card = Player().Melds.Cards[meldIndex];
   if (!IsRedThree(card.Code) || Layout.ColumnOfX(card.X) != 2) return;
   // Ending the turn this way must leave the same legal table as a discard.
   if (!MeldCheckWithTopCard(0)) {
@@ -408,10 +408,11 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   SetTurnPhase(PhaseDraw);
   MayTakePile = 1;
   DiscardFrozen = 1;
-  card = RemoveCardAt(PlayerMelds, +1, meldIndex, PlayerMeldStatus.CanastaKind[2] != NoCanasta, 2);
+  card = RemoveCardAt(Player().Melds, +1, meldIndex,
+                      Player().MeldStatus.CanastaKind[2] != NoCanasta, 2);
   ReportMove(moves::DiscardRedThree{card.Code});
   Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
-  RepaintClosedColumn(PlayerMelds, card.X, card.Y);
+  RepaintClosedColumn(Player().Melds, card.X, card.Y);
   card.X = Layout.LeftMargin;
   card.Y = Layout.DiscardTop;
   card.FaceUp = 1;
@@ -426,7 +427,7 @@ void TGame::EndHand() {
   // The button is there only before the player draws or takes the pile.
   if (!StockExhausted || OpponentsTurn || HasDrawn || TurnPhase == PhaseHandOver) return;
   CountPlayerColumns();
-  if (MustTakeTopCard(PlayerHand.Count, PlayerMeldCount)) {
+  if (MustTakeTopCard(Player().Hand.Count, Player().MeldCount)) {
     Host.MessageBox(TMessageKind::Warning,
                     "You cannot end this hand now, because you must \n\rmeld the top card of the "
                     "pile. (You are 'forced').");
@@ -442,16 +443,16 @@ namespace {
 // Whether the player's last card can still complete a canasta (and with it
 // reach the canastas needed to go out).
 bool LastCardCompletesCanasta(TGame& g) {
-  if (!(g.PlayerMeldStatus.Canastas > 0 || g.Rules.NumberOfCanastas == 1)) return false;
+  if (!(g.Player().MeldStatus.Canastas > 0 || g.Rules.NumberOfCanastas == 1)) return false;
   g.CountPlayerColumns();
-  const TCard& last = g.PlayerHand.Cards[0];
-  if (IsNatural(last.Code)) return g.PlayerMeldCount[last.Rank] == 6;
+  const TCard& last = g.Player().Hand.Cards[0];
+  if (IsNatural(last.Code)) return g.Player().MeldCount[last.Rank] == 6;
   int fewestWild = 99;
   for (int column = 3; column < ColumnCount; ++column) {
-    if (g.PlayerMeldCount[column] != 6) continue;
+    if (g.Player().MeldCount[column] != 6) continue;
     int wild = 0;
-    for (int i = 0; i < g.PlayerMelds.Count; ++i) {
-      const TCard& c = g.PlayerMelds.Cards[i];
+    for (int i = 0; i < g.Player().Melds.Count; ++i) {
+      const TCard& c = g.Player().Melds.Cards[i];
       if (g.Layout.ColumnOfX(c.X) == column && IsWildcard(c.Code)) ++wild;
     }
     fewestWild = std::min(fewestWild, wild);
@@ -462,8 +463,8 @@ bool LastCardCompletesCanasta(TGame& g) {
 }  // namespace
 
 void TGame::CheckForcedPass() {
-  if (OpponentsTurn || PlayerHand.Count != 1) return;
-  if (PlayerMeldStatus.Canastas >= Rules.NumberOfCanastas) return;
+  if (OpponentsTurn || Player().Hand.Count != 1) return;
+  if (Player().MeldStatus.Canastas >= Rules.NumberOfCanastas) return;
   if (TopCardPending && DiscardPile.Count > 0) return;
   if (!MeldCheck()) return;
   if (LastCardCompletesCanasta(*this)) return;

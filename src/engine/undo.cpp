@@ -35,8 +35,8 @@ void TGame::UndoMeld() {
   // The last card of that code in that column: a canasta may have moved the
   // card within the pile, past an equal card of another column.
   int index = -1;
-  for (int i = 0; i < PlayerMelds.Count; ++i) {
-    const TCard& c = PlayerMelds.Cards[i];
+  for (int i = 0; i < Player().Melds.Count; ++i) {
+    const TCard& c = Player().Melds.Cards[i];
     if (c.Code == undone.Code && Layout.ColumnOfX(c.X) == column) index = i;
   }
   if (index < 0) {  // cannot happen while the stack and the table agree
@@ -44,24 +44,26 @@ void TGame::UndoMeld() {
     return;
   }
 
-  const TColumnTally before = TallyMeldColumn(PlayerMelds, Layout, column);
-  const bool canastaUndone = before.Count == 7 && PlayerMeldStatus.CanastaKind[column] != NoCanasta;
+  const TColumnTally before = TallyMeldColumn(Player().Melds, Layout, column);
+  const bool canastaUndone =
+      before.Count == 7 && Player().MeldStatus.CanastaKind[column] != NoCanasta;
   if (canastaUndone) {
-    --PlayerMeldStatus.Canastas;
-    PlayerMeldStatus.CanastaKind[column] = NoCanasta;
+    --Player().MeldStatus.Canastas;
+    Player().MeldStatus.CanastaKind[column] = NoCanasta;
   }
   // A long column reaches into the hand's area, before the undo or when it
   // is fanned out again: all of it is repainted.
   int32_t bottom = Layout.PlayerHandTop;
   auto coverColumn = [&] {
-    for (int i = 0; i < PlayerMelds.Count; ++i)
-      if (PlayerMelds.Cards[i].X == Layout.ColumnX(column))
-        bottom = std::max(bottom, PlayerMelds.Cards[i].Y + Layout.CardHeight);
+    for (int i = 0; i < Player().Melds.Count; ++i)
+      if (Player().Melds.Cards[i].X == Layout.ColumnX(column))
+        bottom = std::max(bottom, Player().Melds.Cards[i].Y + Layout.CardHeight);
   };
   coverColumn();
-  TCard card = RemoveCardAt(PlayerMelds, +1, index, canastaUndone, column);
-  AddKnownCard(card);
-  if (canastaUndone) FanOutColumn(PlayerMelds, Layout, column, Layout.PlayerMeldTop + CardStep, +1);
+  TCard card = RemoveCardAt(Player().Melds, +1, index, canastaUndone, column);
+  AddKnownCard(TSide::Player, card);
+  if (canastaUndone)
+    FanOutColumn(Player().Melds, Layout, column, Layout.PlayerMeldTop + CardStep, +1);
   // A column of eight or more may still be a canasta; it is squared again.
   CheckCanasta(TSide::Player, Layout.ColumnX(column));
   coverColumn();
@@ -69,8 +71,8 @@ void TGame::UndoMeld() {
                    bottom - Layout.PlayerMeldTop);
 
   const int32_t fromX = card.X, fromY = card.Y;
-  PlaceInColumn(PlayerHand, true, false, card);
-  AddCard(PlayerHand, card);
+  PlaceInColumn(Player().Hand, true, false, card);
+  AddCard(Player().Hand, card);
   Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
 
   if (UndoStack.empty()) Host.SetUndoEnabled(false);
@@ -97,14 +99,14 @@ void TGame::UndoTakingPile() {
   // new window size moves it too: then the last card of its code in its rank
   // column is the one.
   int index = -1;
-  for (int i = 0; i < PlayerMelds.Count; ++i) {
-    const TCard& c = PlayerMelds.Cards[i];
+  for (int i = 0; i < Player().Melds.Count; ++i) {
+    const TCard& c = Player().Melds.Cards[i];
     if (c.X != TakenTopCard.X || c.Y != TakenTopCard.Y) continue;
     if (index < 0 || c.Code == TakenTopCard.Code) index = i;
   }
-  if (index < 0 || PlayerMelds.Cards[index].Code != TakenTopCard.Code) {
-    for (int i = 0; i < PlayerMelds.Count; ++i) {
-      const TCard& c = PlayerMelds.Cards[i];
+  if (index < 0 || Player().Melds.Cards[index].Code != TakenTopCard.Code) {
+    for (int i = 0; i < Player().Melds.Count; ++i) {
+      const TCard& c = Player().Melds.Cards[i];
       if (c.Code == TakenTopCard.Code && Layout.ColumnOfX(c.X) == TakenTopCard.Rank) index = i;
     }
   }
@@ -116,10 +118,10 @@ void TGame::UndoTakingPile() {
     return;
   }
 
-  const int column = Layout.ColumnOfX(PlayerMelds.Cards[index].X);
+  const int column = Layout.ColumnOfX(Player().Melds.Cards[index].X);
   const bool canasta =
-      column >= 0 && column < ColumnCount && PlayerMeldStatus.CanastaKind[column] != NoCanasta;
-  TCard card = RemoveCardAt(PlayerMelds, +1, index, canasta, column);
+      column >= 0 && column < ColumnCount && Player().MeldStatus.CanastaKind[column] != NoCanasta;
+  TCard card = RemoveCardAt(Player().Melds, +1, index, canasta, column);
   // A canasta that the top card completed no longer counts without it.
   if (canasta) CheckCanasta(TSide::Player, Layout.ColumnX(column));
   card.X = Layout.LeftMargin;
@@ -127,7 +129,7 @@ void TGame::UndoTakingPile() {
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
 
-  PlayerScore -= 50;
+  Player().Score -= 50;
   Host.RepaintArea(Layout.LeftMargin, Layout.DiscardTop, Layout.CardWidth, Layout.CardHeight);
   Host.RepaintAll();
   ReportMove(moves::UndoPile{});

@@ -90,8 +90,8 @@ int32_t TPlayerRandom::Below(int32_t n) {
 TRandomPlayer::TRandomPlayer(uint64_t seed) : rng_(seed) {}
 
 TRandomPlayer::TMark TRandomPlayer::MarkOf(const TGame& g) {
-  return {g.Stock.Count,      g.DiscardPile.Count, g.OpponentHand.Count,
-          g.PlayerHand.Count, g.PlayerScore,       g.OpponentScore};
+  return {g.Stock.Count,         g.DiscardPile.Count, g.Opponent().Hand.Count,
+          g.Player().Hand.Count, g.Player().Score,    g.Opponent().Score};
 }
 
 bool TRandomPlayer::MyTurn(const TGame& g) {
@@ -181,9 +181,9 @@ void TRandomPlayer::ClickPile(TGame& g) {
 }
 
 void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift) {
-  const TCard& c = g.PlayerHand.Cards[index];
+  const TCard& c = g.Player().Hand.Cards[index];
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
-  const int32_t y = c.Y + rng_.Below(VisibleHeight(g.PlayerHand, c, g.Layout.CardHeight));
+  const int32_t y = c.Y + rng_.Below(VisibleHeight(g.Player().Hand, c, g.Layout.CardHeight));
   if (CheckAim) {
     const THit hit = g.HitTest(x, y);
     const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
@@ -207,20 +207,20 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
   const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
   TIndexList cards;
   const TColumnOf columnOf(g.Layout);
-  for (int i = 0; i < g.PlayerMelds.Count; ++i) {
-    const TCard& c = g.PlayerMelds.Cards[i];
+  for (int i = 0; i < g.Player().Melds.Count; ++i) {
+    const TCard& c = g.Player().Melds.Cards[i];
     if (columnOf(c.X) == column && c.Y < handTop) cards.Add(i);
   }
   if (cards.Empty()) return;
-  const TCard& c = g.PlayerMelds.Cards[cards.Pick(rng_)];
+  const TCard& c = g.Player().Melds.Cards[cards.Pick(rng_)];
   const int32_t height =
-      std::min(VisibleHeight(g.PlayerMelds, c, g.Layout.CardHeight), handTop - c.Y);
+      std::min(VisibleHeight(g.Player().Melds, c, g.Layout.CardHeight), handTop - c.Y);
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
   const int32_t y = c.Y + rng_.Below(height);
   if (CheckAim) {
     const THit hit = g.HitTest(x, y);
     const int want = column == 2 ? HitThrees : HitPlayerMeld;
-    if (hit.Kind != want || g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X) != column) {
+    if (hit.Kind != want || g.Layout.ColumnOfX(g.Player().Melds.Cards[hit.Index].X) != column) {
       ++stats_.Misclicks;
       if (stats_.FirstMisclick.empty())
         stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " +
@@ -240,8 +240,8 @@ void TRandomPlayer::Key(TGame& g, int key, TShiftState shift) {
 }
 
 int TRandomPlayer::FindHandCard(const TGame& g, int rank) const {
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    if (g.PlayerHand.Cards[i].Rank == rank) return i;
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    if (g.Player().Hand.Cards[i].Rank == rank) return i;
   return -1;
 }
 
@@ -280,15 +280,15 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
     // Meld naturals, mostly from ranks held three times or more.
     g.CountPlayerColumns();
     TIndexList candidates;
-    for (int i = 0; i < g.PlayerHand.Count; ++i) {
-      const TCard& c = g.PlayerHand.Cards[i];
+    for (int i = 0; i < g.Player().Hand.Count; ++i) {
+      const TCard& c = g.Player().Hand.Cards[i];
       if (IsNatural(c.Code) &&
-          (g.PlayerHandCount[c.Rank] >= 3 || g.PlayerMeldCount[c.Rank] > 0 || Chance(0.15)))
+          (g.Player().HandCount[c.Rank] >= 3 || g.Player().MeldCount[c.Rank] > 0 || Chance(0.15)))
         candidates.Add(i);
     }
     if (candidates.Empty()) return false;
     const int index = candidates.Pick(rng_);
-    const int rank = g.PlayerHand.Cards[index].Rank;
+    const int rank = g.Player().Hand.Cards[index].Rank;
     const TShiftState shift = RandomShift();
     if (Chance(0.15)) {
       Key(g, keys::F8);
@@ -303,8 +303,8 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
     TIndexList columns;
     g.CountPlayerColumns();
     for (int col = 1; col < ColumnCount; ++col)
-      if (col != 2 && g.PlayerMeldCount[col] > 0) columns.Add(col);
-    if (columns.Empty() || g.PlayerHandCount[0] + g.PlayerHandCount[1] == 0) return false;
+      if (col != 2 && g.Player().MeldCount[col] > 0) columns.Add(col);
+    if (columns.Empty() || g.Player().HandCount[0] + g.Player().HandCount[1] == 0) return false;
     const int col = columns.Pick(rng_);
     TShiftState shift;
     shift.Shift = Chance(0.3);
@@ -363,15 +363,15 @@ bool TRandomPlayer::CompleteTaking(TGame& g) {
     const int natural = FindHandCard(g, rank);
     if (natural >= 0 && rank >= 3) {
       ClickHandCard(g, natural, TMouseButton::Left, TShiftState{true, false, false});
-    } else if (!g.NaturalPairNeeded && g.PlayerHandCount[0] + g.PlayerHandCount[1] > 0 &&
-               g.PlayerMeldCount[rank] < g.MeldCountBeforeTake + 3) {
+    } else if (!g.NaturalPairNeeded && g.Player().HandCount[0] + g.Player().HandCount[1] > 0 &&
+               g.Player().MeldCount[rank] < g.MeldCountBeforeTake + 3) {
       ClickMeldColumn(g, rank, {});
     } else {
       // Towards the first-meld minimum: another rank held three times.
       int other = -1;
-      for (int i = 0; i < g.PlayerHand.Count && other < 0; ++i) {
-        const TCard& c = g.PlayerHand.Cards[i];
-        if (c.Rank >= 3 && c.Rank != rank && g.PlayerHandCount[c.Rank] >= 3) other = i;
+      for (int i = 0; i < g.Player().Hand.Count && other < 0; ++i) {
+        const TCard& c = g.Player().Hand.Cards[i];
+        if (c.Rank >= 3 && c.Rank != rank && g.Player().HandCount[c.Rank] >= 3) other = i;
       }
       if (other < 0) break;
       ClickHandCard(g, other, TMouseButton::Left, TShiftState{true, false, false});
@@ -382,22 +382,23 @@ bool TRandomPlayer::CompleteTaking(TGame& g) {
 }
 
 bool TRandomPlayer::Discard(TGame& g, bool anyCard) {
-  if (g.PlayerHand.Count == 0) return false;
-  int index = rng_.Below(g.PlayerHand.Count);
+  if (g.Player().Hand.Count == 0) return false;
+  int index = rng_.Below(g.Player().Hand.Count);
   // Wildcards are kept most of the time, as a person would.
-  for (int tries = 0; !anyCard && tries < 4 && IsWildcard(g.PlayerHand.Cards[index].Code); ++tries)
-    index = rng_.Below(g.PlayerHand.Count);
-  const TCard card = g.PlayerHand.Cards[index];
-  const int handBefore = g.PlayerHand.Count;
+  for (int tries = 0; !anyCard && tries < 4 && IsWildcard(g.Player().Hand.Cards[index].Code);
+       ++tries)
+    index = rng_.Below(g.Player().Hand.Count);
+  const TCard card = g.Player().Hand.Cards[index];
+  const int handBefore = g.Player().Hand.Count;
   const int clicks = g.MouseOption + 1;
   if (card.Rank != 1 && Chance(0.15)) {
     // Keyboard: the key picks the top card of the column, any card of the rank.
     Key(g, keys::F10);
     for (int i = 0; i < clicks && !PassedAfterMeld(g); ++i) Key(g, ColumnKey(card.Rank));
   } else {
-    if (clicks == 2 && g.PlayerHand.Count > 1 && Chance(0.2)) {
+    if (clicks == 2 && g.Player().Hand.Count > 1 && Chance(0.2)) {
       // A stray right click on another card first: it must not count.
-      const int other = (index + 1 + rng_.Below(g.PlayerHand.Count - 1)) % g.PlayerHand.Count;
+      const int other = (index + 1 + rng_.Below(g.Player().Hand.Count - 1)) % g.Player().Hand.Count;
       ClickHandCard(g, other, TMouseButton::Right, {});
     }
     for (int i = 0; i < clicks && !PassedAfterMeld(g); ++i)
@@ -407,7 +408,7 @@ bool TRandomPlayer::Discard(TGame& g, bool anyCard) {
     ++stats_.Discards;
     return true;
   }
-  if (g.PlayerHand.Count == handBefore) ++stats_.RefusedDiscards;
+  if (g.Player().Hand.Count == handBefore) ++stats_.RefusedDiscards;
   if (g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard) Key(g, keys::Escape);
   return PassedAfterMeld(g);
 }
@@ -429,7 +430,7 @@ bool TRandomPlayer::Finish(TGame& g) {
       }
       continue;
     }
-    if (g.PlayerHand.Count == 0 || attempt == 3 || attempt == 10) {
+    if (g.Player().Hand.Count == 0 || attempt == 3 || attempt == 10) {
       TShiftState ctrl;
       ctrl.Ctrl = true;
       Key(g, keys::Delete, ctrl);
@@ -437,15 +438,15 @@ bool TRandomPlayer::Finish(TGame& g) {
       if (PassedAfterMeld(g)) return true;
       continue;
     }
-    if (g.PlayerHand.Count == 1 && g.PlayerMeldStatus.Canastas < g.Rules.NumberOfCanastas &&
+    if (g.Player().Hand.Count == 1 && g.Player().MeldStatus.Canastas < g.Rules.NumberOfCanastas &&
         attempt < 8) {
       // Discarding the last card without the canastas to go out would leave
       // an empty hand; it can only complete a canasta.
       // A wildcard does that on six cards with at most two wildcards among them.
-      const TCard last = g.PlayerHand.Cards[0];
+      const TCard last = g.Player().Hand.Cards[0];
       int column = -1;
       for (int col = 3; col < ColumnCount && IsWildcard(last.Code); ++col) {
-        const TColumnTally t = TallyMeldColumn(g.PlayerMelds, g.Layout, col);
+        const TColumnTally t = TallyMeldColumn(g.Player().Melds, g.Layout, col);
         if (t.Count == 6 && t.Wildcards < 3) column = col;
       }
       if (IsNatural(last.Code))
@@ -453,12 +454,12 @@ bool TRandomPlayer::Finish(TGame& g) {
       else if (column >= 0)
         ClickMeldColumn(g, column, {});
       if (PassedAfterMeld(g)) return true;
-      if (g.PlayerHand.Count == 1) {
+      if (g.Player().Hand.Count == 1) {
         TShiftState ctrl;
         ctrl.Ctrl = true;
         Key(g, keys::Delete, ctrl);
         if (PassedAfterMeld(g)) return true;
-        if (g.PlayerHand.Count == 1) attempt = 8;  // nothing else to do but discard it
+        if (g.Player().Hand.Count == 1) attempt = 8;  // nothing else to do but discard it
       }
       continue;
     }

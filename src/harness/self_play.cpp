@@ -82,13 +82,13 @@ class TCheckedComputer : public IComputerPlayer {
   void ComputerTurn(TGame& game) override {
     // Nested turns (the next hand's first one) keep their own start.
     const TTurnStart outer = start_;
-    start_ = {game.OpponentMeldValueOfTable() == 0, MinimumMeld(game.OpponentScore)};
+    start_ = {game.MeldValueOfTable(TSide::Opponent) == 0, MinimumMeld(game.Opponent().Score)};
     Turn(game);
     start_ = outer;
   }
   // After the level's melding: a first meld must reach the minimum.
   void Melded(const TGame& game) {
-    const int32_t value = game.OpponentMeldValueOfTable();
+    const int32_t value = game.MeldValueOfTable(TSide::Opponent);
     if (start_.Unmelded && value > 0 && value < start_.Minimum) ++result_.ShortFirstMelds;
   }
   void NewHand(TGame& game) override { inner_->NewHand(game); }
@@ -120,8 +120,8 @@ class TCheckedComputer : public IComputerPlayer {
   }
 
   void AfterTurn(TGame& game) {
-    if (game.OpponentHand.Count == 0 &&
-        game.OpponentMeldStatus.Canastas < game.Rules.NumberOfCanastas)
+    if (game.Opponent().Hand.Count == 0 &&
+        game.Opponent().MeldStatus.Canastas < game.Rules.NumberOfCanastas)
       ++result_.EmptyHandTurns;
     ++result_.ComputerTurns;
     result_.ShortColumns += CountShortColumns(game);
@@ -143,14 +143,14 @@ std::string Describe(const TGame& g) {
                 "phase=%d opponents_turn=%d stock=%d exhausted=%d pile=%d player_hand=%d "
                 "opponent_hand=%d has_drawn=%d frozen=%d status=",
                 g.TurnPhase, g.OpponentsTurn, g.Stock.Count, g.StockExhausted, g.DiscardPile.Count,
-                g.PlayerHand.Count, g.OpponentHand.Count, g.HasDrawn, g.DiscardFrozen);
+                g.Player().Hand.Count, g.Opponent().Hand.Count, g.HasDrawn, g.DiscardFrozen);
   std::string out = buf + g.StatusText + " player_melds=";
-  for (int i = 0; i < g.PlayerMelds.Count; ++i)
-    out += std::to_string(g.Layout.ColumnOfX(g.PlayerMelds.Cards[i].X)) + ":" +
-           std::to_string(g.PlayerMelds.Cards[i].Code) + " ";
+  for (int i = 0; i < g.Player().Melds.Count; ++i)
+    out += std::to_string(g.Layout.ColumnOfX(g.Player().Melds.Cards[i].X)) + ":" +
+           std::to_string(g.Player().Melds.Cards[i].Code) + " ";
   out += "player_hand=";
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    out += std::to_string(g.PlayerHand.Cards[i].Code) + " ";
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    out += std::to_string(g.Player().Hand.Cards[i].Code) + " ";
   out += "pending=" + std::to_string(g.PileTakingPending) + "/" + std::to_string(g.TopCardPending) +
          " undo=" + std::to_string(g.UndoStack.size());
   return out;
@@ -190,8 +190,23 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
       const std::string broken = g.CheckInvariants();
       if (!broken.empty()) Violation(r, "after a player action: " + broken);
     };
+  // Every move of a level, on either side, is an action of its own.
+  if (o.CheckEveryAction)
+    game.SideMoveDone = [&r, &game](TSide side) {
+      if (side == TSide::Player) ++r.PlayerSideMoves;
+      const std::string broken = game.CheckInvariants();
+      if (!broken.empty())
+        Violation(r, std::string("after a move of the ") +
+                         (side == TSide::Player ? "player's" : "opponent's") + " side: " + broken);
+    };
+  std::unique_ptr<IComputerPlayer> playerLevel;
+  if (o.PlayerLevel) {
+    playerLevel = MakeComputerPlayer(*o.PlayerLevel, TSide::Player);
+    game.KeepOpponentKnownCards = true;
+  }
 
   game.NewGame();
+  if (playerLevel) playerLevel->NewHand(game);
   int64_t handAtStart = events.Hands;
   int turnsThisHand = 0;
   bool playerStuck = false;
@@ -200,6 +215,8 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
       handAtStart = events.Hands;
       turnsThisHand = 0;
       playerStuck = false;
+      // The engine tells only the opponent's level of a new deal.
+      if (playerLevel) playerLevel->NewHand(game);
     }
     if (++turnsThisHand > o.MaxTurnsPerHand || game.OpponentsTurn) {
       // A hand that does not end, or a turn that never came back: deal anew.
@@ -213,9 +230,13 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
       game.OpponentsTurn = 0;
       game.DealHand(false);
       turnsThisHand = 0;
+      if (playerLevel) playerLevel->NewHand(game);
       continue;
     }
-    if (!player.PlayTurn(game)) {
+    if (playerLevel) {
+      // The level's turn starts the opponent's when it ends.
+      playerLevel->ComputerTurn(game);
+    } else if (!player.PlayTurn(game)) {
       // The player's side got stuck: not the computer's doing, so it is
       // counted apart; the hand is dealt anew when the turn cap is reached.
       ++r.PlayerFaults;

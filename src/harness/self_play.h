@@ -1,10 +1,12 @@
 // Headless self-play: whole matches of a computer level against the engine's
-// rule-abiding random player, with the card invariant checked after every
-// action. Used by the canasta-sim tool, the tests and the benchmark.
+// rule-abiding random player, or against a level playing the player's side,
+// with the card invariant checked after every action. Used by the canasta-sim
+// tool, the tests and the benchmark.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,10 @@ namespace canasta {
 class TGame;
 
 struct TSelfPlayOptions {
-  uint8_t Level = 2;
+  uint8_t Level = 2;  // the opponent's level
+  // When set, this level plays the player's side (through the same side
+  // operations as the opponent's) instead of the random player.
+  std::optional<uint8_t> PlayerLevel;
   int32_t Aggressiveness = 50;
   int64_t Matches = 1;
   uint64_t Seed = 1;
@@ -62,6 +67,9 @@ struct TSelfPlayResult {
   int64_t ShortFirstMelds = 0;
   // Meld columns of one or two cards left at the end of a computer turn.
   int64_t ShortColumns = 0;
+  // Moves of a level on the player's side, each checked as it was made
+  // (checked runs).
+  int64_t PlayerSideMoves = 0;
   std::string FirstViolation;
 };
 

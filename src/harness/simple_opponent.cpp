@@ -15,23 +15,23 @@ void TSimpleOpponent::ComputerTurn(TGame& g) {
 
   // Nothing to draw: end the hand as the End Hand button would.
   if (g.Stock.Count == 0) {
-    g.OpponentEndHand();
+    g.EndHandOnEmptyStock(TSide::Opponent);
     return;
   }
 
   // Draw; a red three is laid out at once and, under the rule, replaced.
   bool again = true;
   while (again && g.Stock.Count > 0) {
-    const TCard card = g.OpponentDrawFromStock();
+    const TCard card = g.DrawStockCard(TSide::Opponent);
     again = IsRedThree(card.Code) && g.Rules.DrawExtra;
   }
 
   // Discard the first card, unless that would leave it out without canastas.
-  const bool mayGoOut = g.OpponentMeldStatus.Canastas >= g.Rules.NumberOfCanastas;
-  if (g.OpponentHand.Count >= 2 || (g.OpponentHand.Count == 1 && mayGoOut))
-    g.OpponentDiscardFromHand(0);
+  const bool mayGoOut = g.Opponent().MeldStatus.Canastas >= g.Rules.NumberOfCanastas;
+  if (g.Opponent().Hand.Count >= 2 || (g.Opponent().Hand.Count == 1 && mayGoOut))
+    g.DiscardFromHand(TSide::Opponent, 0);
   else
-    g.OpponentPassDiscard();
+    g.PassDiscard(TSide::Opponent);
   g.CheckEndOfHand();
 }
 

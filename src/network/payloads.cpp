@@ -137,9 +137,7 @@ std::optional<TRules> ParseRulesFields(const std::vector<std::string>& fields) {
 }
 
 TLoadedGame LoadedGameOf(const TGameState& s, const TLayout& layout) {
-  const TCardPile* piles[PileSections] = {
-      &s.Stock,      &s.OpponentHand, &s.DiscardPile,     &s.SavedDiscardPile, &s.OpponentMelds,
-      &s.PlayerHand, &s.PlayerMelds,  &s.SavedPlayerHand, &s.SavedPlayerMelds};
+  const auto piles = SavedPiles(s);
   TLoadedGame g;
   for (int p = 0; p < PileSections; ++p) {
     for (int i = 0; i < piles[p]->Count; ++i) {
@@ -150,15 +148,15 @@ TLoadedGame LoadedGameOf(const TGameState& s, const TLayout& layout) {
       g.Piles[p].push_back(w);
     }
   }
-  g.Statuses = {s.PlayerMeldStatus, s.OpponentMeldStatus, s.SavedPlayerMeldStatus};
+  g.Statuses = {s.Player().MeldStatus, s.Opponent().MeldStatus, s.SavedPlayerMeldStatus};
   // Column 0 is not sent.
   for (TMeldStatus& m : g.Statuses) m.CanastaKind[0] = m.NaturalCount[0] = 0;
   g.DiscardFrozen = s.DiscardFrozen ? 1 : 0;
   g.TurnPhase = s.TurnPhase;
   g.OpponentTurnPhase = s.OpponentTurnPhase;
   std::array<int32_t, ColumnCount> value{}, cards{};
-  for (int i = 0; i < s.PlayerMelds.Count; ++i) {
-    const TCard& c = s.PlayerMelds.Cards[i];
+  for (int i = 0; i < s.Player().Melds.Count; ++i) {
+    const TCard& c = s.Player().Melds.Cards[i];
     const int column = layout.ColumnOfX(c.X);
     if (c.X < layout.LeftMargin || column >= ColumnCount) continue;
     ++cards[column];
@@ -166,8 +164,8 @@ TLoadedGame LoadedGameOf(const TGameState& s, const TLayout& layout) {
   }
   for (int k = 0; k < ColumnCount; ++k)
     if (cards[k] >= 3) g.PlayerMeldValue += value[k];
-  g.PlayerScore = s.PlayerScore;
-  g.OpponentScore = s.OpponentScore;
+  g.PlayerScore = s.Player().Score;
+  g.OpponentScore = s.Opponent().Score;
   return g;
 }
 

@@ -6,8 +6,8 @@
 namespace canasta::net {
 
 int TRemoteOpponent::FindInHand(uint8_t code) const {
-  for (int i = game_.OpponentHand.Count - 1; i >= 0; --i)
-    if (game_.OpponentHand.Cards[i].Code == code) return i;
+  for (int i = game_.Opponent().Hand.Count - 1; i >= 0; --i)
+    if (game_.Opponent().Hand.Cards[i].Code == code) return i;
   return -1;
 }
 
@@ -33,7 +33,7 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
   // The dealer gave its partner (the local player) the first 15 cards.
   g.DealFromStock(true);
   g.TakeTurnSnapshot();
-  g.PlayerMinimumMeld = MinimumMeld(g.PlayerScore);
+  g.PlayerMinimumMeld = MinimumMeld(g.Player().Score);
   g.Host.RepaintAll();
   const bool playerStarts = g.PlayerStarts != 0;
   g.OpponentsTurn = playerStarts ? 0 : 1;
@@ -46,34 +46,34 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
 
 void TRemoteOpponent::Apply(const moves::DrawNew&) {
   // Nothing to draw when the partner's stock differs.
-  game_.OpponentDrawFromStock();
+  game_.DrawStockCard(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::DrawPileTop&) {
-  game_.OpponentTakePileTop();
+  game_.TakePileTop(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::DrawPileRest&) {
-  game_.OpponentTakePileRest();
+  game_.TakePileRest(TSide::Opponent);
   // The meld that completed the taking may have emptied the partner's hand:
   // it went out, and the rest of the pile is sent after that meld.
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::UndoPile&) {
-  game_.OpponentUndoTakingPile();
+  game_.UndoPileTop(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::Meld& m) {
   game_.OpponentTurnPhase = PhaseMeldSingle;
   const int i = FindInHand(m.Code);
-  if (i >= 0) game_.OpponentMeldFromHand(i);
+  if (i >= 0) game_.MeldFromHand(TSide::Opponent, i);
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::MeldWildcard& m) {
   const int i = FindInHand(m.Code);
-  if (i >= 0) game_.OpponentMeldWildcard(i, m.Column);
+  if (i >= 0) game_.MeldWildcard(TSide::Opponent, i, m.Column);
   GoingOutTest();
 }
 
@@ -82,15 +82,15 @@ void TRemoteOpponent::Apply(const moves::Undo& m) {
   // The last card of that code in that column: the same code may lie in
   // another column too (two decks, wildcards).
   int index = -1;
-  for (int i = 0; i < g.OpponentMelds.Count; ++i) {
-    const TCard& c = g.OpponentMelds.Cards[i];
+  for (int i = 0; i < g.Opponent().Melds.Count; ++i) {
+    const TCard& c = g.Opponent().Melds.Cards[i];
     if (c.Code == m.Code && g.Layout.ColumnOfX(c.X) == m.Column) index = i;
   }
-  if (index >= 0) g.OpponentUndoMeldCard(index);
+  if (index >= 0) g.UndoMeldCard(TSide::Opponent, index);
 }
 
 void TRemoteOpponent::Apply(const moves::Discard& m) {
-  game_.OpponentDiscardFromHand(FindInHand(m.Code));
+  game_.DiscardFromHand(TSide::Opponent, FindInHand(m.Code));
   game_.Events->Sound(TSoundEvent::EndTurn, 0);
   GoingOutTest();
 }
@@ -98,29 +98,29 @@ void TRemoteOpponent::Apply(const moves::Discard& m) {
 void TRemoteOpponent::Apply(const moves::DiscardRedThree& m) {
   TGame& g = game_;
   int index = -1;
-  for (int i = g.OpponentMelds.Count - 1; i >= 0 && index < 0; --i)
-    if (g.OpponentMelds.Cards[i].Code == m.Code) index = i;
-  g.OpponentDiscardRedThree(index);
+  for (int i = g.Opponent().Melds.Count - 1; i >= 0 && index < 0; --i)
+    if (g.Opponent().Melds.Cards[i].Code == m.Code) index = i;
+  g.DiscardRedThree(TSide::Opponent, index);
   g.Events->Sound(TSoundEvent::EndTurn, 0);
   GoingOutTest();
 }
 
 void TRemoteOpponent::Apply(const moves::PassDiscard&) {
-  game_.OpponentPassDiscard();
+  game_.PassDiscard(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::HandOver&) {
-  game_.OpponentEndHand();
+  game_.EndHandOnEmptyStock(TSide::Opponent);
 }
 
 void TRemoteOpponent::Apply(const moves::NewGame&) {
-  game_.OpponentScore = 0;
-  game_.PlayerScore = 0;
+  game_.Opponent().Score = 0;
+  game_.Player().Score = 0;
   game_.GameInProgress = 0;
 }
 
 void TRemoteOpponent::GoingOutTest() {
-  if (game_.OpponentWentOut()) game_.CheckEndOfHand();
+  if (game_.HasGoneOut(TSide::Opponent)) game_.CheckEndOfHand();
 }
 
 // ---- LOADGAME ----
@@ -172,28 +172,28 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   for (const TWireCard& w : m.Piles[SecOpponentHand]) {
     TCard c = CardOf(w);
     c.FaceUp = 1;
-    PlaceInColumn(g.PlayerHand, true, false, c);
-    AddCard(g.PlayerHand, c);
+    PlaceInColumn(g.Player().Hand, true, false, c);
+    AddCard(g.Player().Hand, c);
   }
   StackAt(g.DiscardPile, m.Piles[SecDiscardPile], g.Layout.LeftMargin, g.Layout.DiscardTop, 1);
   for (const TWireCard& w : m.Piles[SecPlayerHand]) {
     TCard c = CardOf(w);
-    c.X = g.Layout.LeftMargin + g.OpponentHand.Count * g.OpponentCardStep();
+    c.X = g.Layout.LeftMargin + g.Opponent().Hand.Count * g.OpponentCardStep();
     c.Y = OpponentHandTop;
     c.FaceUp = 0;
-    AddCard(g.OpponentHand, c);
+    AddCard(g.Opponent().Hand, c);
   }
   // The two sides trade places: the sender's player is the local opponent.
-  g.OpponentMeldStatus = m.Statuses[0];
-  PlaceMelds(g.OpponentMelds, m.Piles[SecPlayerMelds], g.OpponentMeldStatus, false);
-  g.PlayerMeldStatus = m.Statuses[1];
-  PlaceMelds(g.PlayerMelds, m.Piles[SecOpponentMelds], g.PlayerMeldStatus, true);
+  g.Opponent().MeldStatus = m.Statuses[0];
+  PlaceMelds(g.Opponent().Melds, m.Piles[SecPlayerMelds], g.Opponent().MeldStatus, false);
+  g.Player().MeldStatus = m.Statuses[1];
+  PlaceMelds(g.Player().Melds, m.Piles[SecOpponentMelds], g.Player().MeldStatus, true);
   g.DiscardFrozen = m.DiscardFrozen;
   g.OpponentTurnPhase = m.TurnPhase;
   g.SetTurnPhase(m.OpponentTurnPhase);
-  g.OpponentMeldValue = m.PlayerMeldValue;
-  g.OpponentScore = m.PlayerScore;
-  g.PlayerScore = m.OpponentScore;
+  g.Opponent().MeldValue = m.PlayerMeldValue;
+  g.Opponent().Score = m.PlayerScore;
+  g.Player().Score = m.OpponentScore;
   g.SetStockExhausted(g.Stock.Count == 0);
   // The message does not say whether the player has drawn: a melding phase does.
   const uint8_t phase = g.TurnPhase;
@@ -204,7 +204,7 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   g.OpponentsTurn = g.TurnPhase == PhaseOpponent ? 1 : 0;
   g.OpponentCardsHidden = 1;
   g.TakeTurnSnapshot();
-  g.PlayerMinimumMeld = MinimumMeld(g.PlayerScore);
+  g.PlayerMinimumMeld = MinimumMeld(g.Player().Score);
   g.Host.RepaintAll();
 }
 

@@ -246,8 +246,8 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
     ui_.OpenChatWindow();
     // A reconnection continues the match it interrupted.
     if (firstContact) {
-      game_.PlayerScore = 0;
-      game_.OpponentScore = 0;
+      game_.Player().Score = 0;
+      game_.Opponent().Score = 0;
       game_.DealHand(false);
     }
   }

@@ -183,7 +183,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   game.DiscardPileSpread = 0;
   game.OpponentsTurn = game.TurnPhase == PhaseOpponent;
   // What the player took from the pile belongs to the game that was left.
-  game.PlayerKnownCards = {};
+  for (TSideState& side : game.Sides) side.KnownCards = {};
   game.OpponentCardsHidden = 1;
   if (game.IsNetworkGame())
     game.ReportMove(moves::LoadGame{

@@ -14,21 +14,6 @@ namespace {
 constexpr int64_t CoordinateLimit = 100000;
 constexpr int64_t ScoreLimit = 10000000;
 
-// The piles in file order; the last five are laid out in columns.
-TCardPile TGameState::*const FilePiles[9] = {
-    &TGameState::Stock,           &TGameState::OpponentHand,
-    &TGameState::DiscardPile,     &TGameState::SavedDiscardPile,
-    &TGameState::OpponentMelds,   &TGameState::PlayerHand,
-    &TGameState::PlayerMelds,     &TGameState::SavedPlayerHand,
-    &TGameState::SavedPlayerMelds};
-const char* const FilePileNames[9] = {
-    "Stock",      "OpponentHand", "DiscardPile",     "SavedDiscardPile", "OpponentMelds",
-    "PlayerHand", "PlayerMelds",  "SavedPlayerHand", "SavedPlayerMelds"};
-constexpr int FirstColumnPile = 4;
-TMeldStatus TGameState::*const FileStatuses[3] = {&TGameState::PlayerMeldStatus,
-                                                  &TGameState::OpponentMeldStatus,
-                                                  &TGameState::SavedPlayerMeldStatus};
-
 class TWriter {
  public:
   void Line(std::initializer_list<int64_t> numbers) {
@@ -180,8 +165,10 @@ std::string FormatSavedGame(const TGameState& s, uint8_t sizeIndex,
   TWriter w;
   w.Raw(std::string(SavedGameMagic) + ' ' + std::to_string(SavedGameVersion) + ' ');
   w.Line({sizeIndex});
-  for (int i = 0; i < 9; ++i) WritePile(w, s.*FilePiles[i], i >= FirstColumnPile, nextKey() % 1000);
-  for (auto status : FileStatuses) WriteStatus(w, s.*status);
+  const auto piles = SavedPiles(s);
+  for (int i = 0; i < SavedPileCount; ++i)
+    WritePile(w, *piles[i], i >= FirstColumnPile, nextKey() % 1000);
+  for (const TMeldStatus* status : SavedMeldStatuses(s)) WriteStatus(w, *status);
   for (uint8_t flag : {s.DiscardFrozen, s.HasDrawn, s.PileTakingPending, s.TopCardPending,
                        s.BlackThreesAllowed, s.GameInProgress, s.OpponentCardsShown})
     w.Line({flag ? 1 : 0});
@@ -189,7 +176,7 @@ std::string FormatSavedGame(const TGameState& s, uint8_t sizeIndex,
   w.Line({s.RankCountBeforeTake});
   w.Line({s.NaturalPairNeeded ? 1 : 0});
   w.Line({s.OpponentCardsShown ? 12 : 10});
-  w.Line({s.OpponentMeldValue, s.OpponentScore, s.PlayerScore, s.PlayerMinimumMeld});
+  w.Line({s.Opponent().MeldValue, s.Opponent().Score, s.Player().Score, s.PlayerMinimumMeld});
   w.Line({s.TurnPhase, s.OpponentTurnPhase});
   return w.Take();
 }
@@ -219,9 +206,11 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
   }
   const TLayout layout = ComputeLayout(out.SizeIndex);
   bool ok = true;
-  for (int i = 0; i < 9 && ok; ++i)
-    ok = ReadPile(r, s.*FilePiles[i], i >= FirstColumnPile, layout, FilePileNames[i]);
-  for (int i = 0; i < 3 && ok; ++i) ok = ReadStatus(r, s.*FileStatuses[i]);
+  const auto piles = SavedPiles(s);
+  for (int i = 0; i < SavedPileCount && ok; ++i)
+    ok = ReadPile(r, *piles[i], i >= FirstColumnPile, layout, SavedPileNames[i]);
+  const auto statuses = SavedMeldStatuses(s);
+  for (int i = 0; i < 3 && ok; ++i) ok = ReadStatus(r, *statuses[i]);
   int32_t cardStep = 0;
   ok = ok && r.Get(0, 1, s.DiscardFrozen, "a flag") && r.Get(0, 1, s.HasDrawn, "a flag") &&
        r.Get(0, 1, s.PileTakingPending, "a flag") && r.Get(0, 1, s.TopCardPending, "a flag") &&
@@ -231,9 +220,9 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
        r.Get(0, DeckSize, s.RankCountBeforeTake, "a card count") &&
        r.Get(0, 1, s.NaturalPairNeeded, "a flag") &&
        r.Get(0, 1000, cardStep, "the opponent's card step") &&
-       r.Get(-ScoreLimit, ScoreLimit, s.OpponentMeldValue, "a meld value") &&
-       r.Get(-ScoreLimit, ScoreLimit, s.OpponentScore, "a score") &&
-       r.Get(-ScoreLimit, ScoreLimit, s.PlayerScore, "a score") &&
+       r.Get(-ScoreLimit, ScoreLimit, s.Opponent().MeldValue, "a meld value") &&
+       r.Get(-ScoreLimit, ScoreLimit, s.Opponent().Score, "a score") &&
+       r.Get(-ScoreLimit, ScoreLimit, s.Player().Score, "a score") &&
        r.Get(0, ScoreLimit, s.PlayerMinimumMeld, "a minimum meld") &&
        r.Get(0, 9, s.TurnPhase, "the turn phase") &&
        r.Get(0, 9, s.OpponentTurnPhase, "the opponent's turn phase");
@@ -252,15 +241,16 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
 
 std::vector<std::string> LoadGamePayload(const TGameState& s, const TLayout& layout) {
   std::vector<std::string> sections;
+  const auto piles = SavedPiles(s);
   for (int i = 0; i < 9; ++i) {
-    const TCardPile& pile = s.*FilePiles[i];
+    const TCardPile& pile = *piles[i];
     std::string section;
     for (int c = 0; c < pile.Count; ++c)
       AppendCard(section, pile.Cards[c], i >= FirstColumnPile, layout);
     sections.push_back(std::move(section));
   }
-  for (auto status : FileStatuses) {
-    const TMeldStatus& m = s.*status;
+  for (const TMeldStatus* status : SavedMeldStatuses(s)) {
+    const TMeldStatus& m = *status;
     std::string section = std::to_string(m.Canastas) + ' ';
     for (int k = 1; k < ColumnCount; ++k) section += std::to_string(m.CanastaKind[k]) + ' ';
     for (int k = 1; k < ColumnCount; ++k) section += std::to_string(m.NaturalCount[k]) + ' ';
@@ -268,8 +258,8 @@ std::vector<std::string> LoadGamePayload(const TGameState& s, const TLayout& lay
   }
   // The player's meld value over the columns holding at least three cards.
   int32_t perColumn[ColumnCount] = {}, cards[ColumnCount] = {};
-  for (int i = 0; i < s.PlayerMelds.Count; ++i) {
-    const TCard& c = s.PlayerMelds.Cards[i];
+  for (int i = 0; i < s.Player().Melds.Count; ++i) {
+    const TCard& c = s.Player().Melds.Cards[i];
     const int col = layout.ColumnOfX(c.X);
     if (col < 0 || col >= ColumnCount) continue;
     ++cards[col];
@@ -280,7 +270,7 @@ std::vector<std::string> LoadGamePayload(const TGameState& s, const TLayout& lay
     if (cards[k] >= 3) meldValue += perColumn[k];
   std::string last;
   for (int64_t v : {int64_t{s.DiscardFrozen}, int64_t{s.TurnPhase}, int64_t{s.OpponentTurnPhase},
-                    int64_t{meldValue}, int64_t{s.PlayerScore}, int64_t{s.OpponentScore}})
+                    int64_t{meldValue}, int64_t{s.Player().Score}, int64_t{s.Opponent().Score}})
     last += std::to_string(v) + ' ';
   sections.push_back(std::move(last));
   return sections;

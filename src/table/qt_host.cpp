@@ -246,7 +246,7 @@ void TQtHost::OpenScoring(const THandResult& hand) {
   if (!hand.Network && shown && !shown->State.OpponentCardsShown) {
     auto asDealt = std::make_shared<const TShownTable>(*shown);
     auto faceUp = std::make_shared<TShownTable>(*shown);
-    TCardPile& cards = faceUp->State.OpponentHand;
+    TCardPile& cards = faceUp->State.Opponent().Hand;
     for (int i = 0; i < cards.Count; ++i) cards.Cards[i].FaceUp = 1;
     dialog->OnDetails = [this, asDealt, faceUp](bool open) {
       queue_.ReplaceShown(open ? std::shared_ptr<const TShownTable>(faceUp) : asDealt);

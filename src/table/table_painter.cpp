@@ -87,8 +87,8 @@ void DrawPiles(QPainter& p, const TShownTable& table, const TPictureSource& pict
   const bool mayShow = !game.OpponentCardsHidden && !table.Network;
   int32_t x = table.Layout.LeftMargin;
   for (uint8_t rank = 0; rank < ColumnCount; ++rank) {
-    for (int i = 0; i < game.OpponentHand.Count; ++i) {
-      const TCard& c = game.OpponentHand.Cards[i];
+    for (int i = 0; i < game.Opponent().Hand.Count; ++i) {
+      const TCard& c = game.Opponent().Hand.Cards[i];
       if (c.Rank != rank) continue;
       const bool up = c.FaceUp && mayShow;
       DrawPicture(p, pictures, up ? FacePicture(c) : BackPicture(c), x, c.Y);
@@ -96,7 +96,8 @@ void DrawPiles(QPainter& p, const TShownTable& table, const TPictureSource& pict
     }
   }
 
-  for (const TCardPile* pile : {&game.OpponentMelds, &game.PlayerMelds, &game.PlayerHand}) {
+  for (const TCardPile* pile :
+       {&game.Opponent().Melds, &game.Player().Melds, &game.Player().Hand}) {
     for (int i = 0; i < pile->Count; ++i)
       DrawCard(p, pictures, pile->Cards[i], pile->Cards[i].FaceUp);
   }
@@ -165,22 +166,22 @@ void DrawCanastaLabels(QPainter& p, const TShownTable& table) {
   p.setPen(QPen(Qt::black, 0));
   p.setBrush(Qt::yellow);
   // Counted here: painting must not touch the counters the computer decides by.
-  const auto player = TallyMeldColumns(game.PlayerMelds, l);
-  const auto opponent = TallyMeldColumns(game.OpponentMelds, l);
+  const auto player = TallyMeldColumns(game.Player().Melds, l);
+  const auto opponent = TallyMeldColumns(game.Opponent().Melds, l);
   for (int i = 1; i < ColumnCount; ++i) {
     const int C = l.LeftMargin + i * l.ColumnWidth;
-    if (uint8_t kind = game.PlayerMeldStatus.CanastaKind[i]) {
+    if (uint8_t kind = game.Player().MeldStatus.CanastaKind[i]) {
       const int top = l.PlayerMeldTop + l.CardHeight + 15;
       const TCanastaLabel label =
-          CanastaLabel(kind, game.PlayerMeldStatus.NaturalCount[i], player[i].Count);
+          CanastaLabel(kind, game.Player().MeldStatus.NaturalCount[i], player[i].Count);
       DrawLabel(p, fm, C, top, top + 5 + 2 * th, l.PlayerMeldTop + l.CardHeight + 17,
                 l.PlayerMeldTop + l.CardHeight + 19 + th, l.PlayerMeldTop + l.CardHeight + 19 + th,
                 label, l.CardWidth);
     }
-    if (uint8_t kind = game.OpponentMeldStatus.CanastaKind[i]) {
+    if (uint8_t kind = game.Opponent().MeldStatus.CanastaKind[i]) {
       const int top = l.OpponentMeldTop;
       const TCanastaLabel label =
-          CanastaLabel(kind, game.OpponentMeldStatus.NaturalCount[i], opponent[i].Count);
+          CanastaLabel(kind, game.Opponent().MeldStatus.NaturalCount[i], opponent[i].Count);
       DrawLabel(p, fm, C, top - 20 - 2 * th, top - 15, top - 18 - 2 * th, top - 16 - th,
                 top - 18 - th, label, l.CardWidth);
     }
@@ -210,9 +211,9 @@ TStatusFigures StatusFigures(const TShownTable& table) {
   const int32_t all = PlayerMeldValueOfTable(game, table.Layout, true);
   f.PlayerMeld = PlayerMeldFigure(all, PlayerMeldValueOfTable(game, table.Layout, false),
                                   game.PlayerMinimumMeld);
-  f.OpponentMeld = std::to_string(game.OpponentMeldValue);
-  f.PlayerScore = std::to_string(game.PlayerScore);
-  f.OpponentScore = std::to_string(game.OpponentScore);
+  f.OpponentMeld = std::to_string(game.Opponent().MeldValue);
+  f.PlayerScore = std::to_string(game.Player().Score);
+  f.OpponentScore = std::to_string(game.Opponent().Score);
   return f;
 }
 

@@ -32,7 +32,7 @@ constexpr int Fours = 3, Tens = 9;
 
 int InHand(const TGame& g, int rank) {
   int n = 0;
-  for (int i = 0; i < g.PlayerHand.Count; ++i) n += g.PlayerHand.Cards[i].Rank == rank;
+  for (int i = 0; i < g.Player().Hand.Count; ++i) n += g.Player().Hand.Cards[i].Rank == rank;
   return n;
 }
 
@@ -83,7 +83,7 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
 
     const int rank = MostHeldRank(g);
     ASSERT_GT(InHand(g, rank), 0);
-    ASSERT_LT(InHand(g, rank), g.PlayerHand.Count);
+    ASSERT_LT(InHand(g, rank), g.Player().Hand.Count);
     const int digit = (rank + 1) % 10;  // "0" for the tens
     const char symbol = ")!@#$%^&*("[digit];
     const quint32 scanCode = c.withScanCode ? (digit == 0 ? 19 : 9 + digit) : 0;
@@ -93,7 +93,7 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
     else
       Press(table, Qt::Key_0 + digit, Qt::ShiftModifier, scanCode, QString::number(digit));
     EXPECT_EQ(InHand(g, rank), 0) << "rank " << rank;
-    EXPECT_GT(g.PlayerMelds.Count, 0);
+    EXPECT_GT(g.Player().Melds.Count, 0);
     EXPECT_EQ(g.TurnPhase, PhaseKeyMeld) << "the mode stays";
     w->close();
   }

@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, EmptyStoreOpensGreen640x480AtTopLeft) {
   EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(42, 65));
   const TGame& g = w.Game();
   EXPECT_EQ(g.Layout.StockTop, 135);
-  EXPECT_EQ(g.PlayerHand.Count, 15) << "a new hand is dealt";
+  EXPECT_EQ(g.Player().Hand.Count, 15) << "a new hand is dealt";
   ASSERT_GT(g.Stock.Count, 0);
   EXPECT_EQ(g.Stock.Top().X, 3);
   EXPECT_EQ(g.Stock.Top().Y, 135);

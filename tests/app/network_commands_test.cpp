@@ -227,7 +227,7 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
   EXPECT_TRUE(ann->NetworkWindows().IsOpen());
   EXPECT_TRUE(bob->NetworkWindows().IsOpen());
   EXPECT_EQ(ann->Game().ComputerLevel, LevelNetwork);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bob->Game().PlayerHand.Count == 15; }, WaitMs))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bob->Game().Player().Hand.Count == 15; }, WaitMs))
       << "the server's deal arrives";
 
   TMessageAnswers answers;
@@ -243,10 +243,10 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
     // "&New" in a running network match asks first; No keeps the match.
     answers.Texts.clear();
     ann->Game().GameInProgress = 1;
-    const int32_t score = ann->Game().PlayerScore, stock = ann->Game().Stock.Count;
+    const int32_t score = ann->Game().Player().Score, stock = ann->Game().Stock.Count;
     ann->Menu().New1->trigger();
     EXPECT_EQ(answers.Texts, QStringList{NewInNetworkGameText});
-    EXPECT_EQ(ann->Game().PlayerScore, score);
+    EXPECT_EQ(ann->Game().Player().Score, score);
     EXPECT_EQ(ann->Game().Stock.Count, stock);
   }
   {

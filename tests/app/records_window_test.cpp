@@ -172,10 +172,10 @@ TEST_F(RecordsWindowTest, CustomPictureForDeckTwoShowsOnItsCards) {
   const QImage table = w.Table()->grab().toImage();
   const TGame& g = w.Game();
   int deckTwo = 0, blue = 0;
-  for (int i = 0; i < g.OpponentHand.Count; ++i) {
-    deckTwo += g.OpponentHand.Cards[i].Deck == 1;
+  for (int i = 0; i < g.Opponent().Hand.Count; ++i) {
+    deckTwo += g.Opponent().Hand.Cards[i].Deck == 1;
     const int x = g.Layout.LeftMargin + i * g.OpponentCardStep() + 4;
-    blue += table.pixelColor(x, g.OpponentHand.Cards[0].Y + g.Layout.CardHeight / 2) ==
+    blue += table.pixelColor(x, g.Opponent().Hand.Cards[0].Y + g.Layout.CardHeight / 2) ==
             QColor(0, 0, 255);
   }
   EXPECT_EQ(blue, deckTwo);

@@ -59,8 +59,8 @@ struct StartExitTest : testing::Test, TTempHome {
     g.FormMouseUp(TMouseButton::Left, {}, g.Layout.LeftMargin + 2, g.Layout.StockTop + 2);
     ASSERT_TRUE(g.HasDrawn);
     int natural = -1;
-    for (int i = 0; i < g.PlayerHand.Count && natural < 0; ++i)
-      if (IsNatural(g.PlayerHand.Cards[i].Code) && !IsRedThree(g.PlayerHand.Cards[i].Code))
+    for (int i = 0; i < g.Player().Hand.Count && natural < 0; ++i)
+      if (IsNatural(g.Player().Hand.Cards[i].Code) && !IsRedThree(g.Player().Hand.Cards[i].Code))
         natural = i;
     ASSERT_GE(natural, 0);
     g.DiscardCard(natural);
@@ -90,8 +90,8 @@ struct StartExitTest : testing::Test, TTempHome {
   };
 
   static int CardsOnTable(const TGame& g) {
-    return g.Stock.Count + g.DiscardPile.Count + g.OpponentHand.Count + g.PlayerHand.Count +
-           g.OpponentMelds.Count + g.PlayerMelds.Count;
+    return g.Stock.Count + g.DiscardPile.Count + g.Opponent().Hand.Count + g.Player().Hand.Count +
+           g.Opponent().Melds.Count + g.Player().Melds.Count;
   }
 };
 
@@ -102,7 +102,7 @@ TEST_F(StartExitTest, WithoutAutosaveANewHandIsDealt) {
     auto w = Start(playerStarts);
     const TGame& g = w->Game();
     EXPECT_EQ(CardsOnTable(g), 108);
-    EXPECT_EQ(g.PlayerHand.Count, 15);
+    EXPECT_EQ(g.Player().Hand.Count, 15);
     EXPECT_GE(g.DiscardPile.Count, 1);
     EXPECT_EQ(g.TurnPhase, PhaseDraw);
     EXPECT_FALSE(g.OpponentsTurn);
@@ -110,10 +110,10 @@ TEST_F(StartExitTest, WithoutAutosaveANewHandIsDealt) {
     EXPECT_EQ(g.PlayerStarts, playerStarts ? 0 : 1) << "toggled by the deal";
     if (playerStarts) {
       int redThrees = 0;
-      for (int i = 0; i < g.OpponentMelds.Count; ++i)
-        redThrees += IsRedThree(g.OpponentMelds.Cards[i].Code);
-      EXPECT_EQ(g.OpponentHand.Count, 15);
-      EXPECT_EQ(g.OpponentMelds.Count, redThrees);
+      for (int i = 0; i < g.Opponent().Melds.Count; ++i)
+        redThrees += IsRedThree(g.Opponent().Melds.Cards[i].Code);
+      EXPECT_EQ(g.Opponent().Hand.Count, 15);
+      EXPECT_EQ(g.Opponent().Melds.Count, redThrees);
     }
     EXPECT_TRUE(w->Menu().Load1->isEnabled());
     EXPECT_TRUE(w->Menu().Save1->isEnabled());
@@ -179,7 +179,7 @@ TEST_F(StartExitTest, AutosaveOffOrOtherParametersDealANewHand) {
     ASSERT_TRUE(fs::exists(AutosavePath()));
     Store([&](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", c.autoSave); });
     auto w = Start(true, c.args);
-    EXPECT_EQ(w->Game().PlayerHand.Count, 15) << "a new hand";
+    EXPECT_EQ(w->Game().Player().Hand.Count, 15) << "a new hand";
     EXPECT_NE(Position(w->Game()), saved);
     EXPECT_EQ(w->Game().OpponentCardsHidden, 0);
     EXPECT_FALSE(w->Game().GameInProgress);
@@ -250,7 +250,7 @@ TEST_F(StartExitTest, ExitDeletesTheAutosaveOnlyWithTheGameItHeld) {
       OnNextModal<QMessageBox>([&](QMessageBox& box) {
         for (QWidget* top : QApplication::topLevelWidgets())
           if (auto* main = qobject_cast<TfmCanMain*>(top))
-            cardsBehindMessage = main->Game().PlayerHand.Count;
+            cardsBehindMessage = main->Game().Player().Hand.Count;
         box.accept();
       });
     {
@@ -358,7 +358,7 @@ TEST_F(StartExitTest, UnreadableFileIsReportedAndANewHandDealt) {
       EXPECT_TRUE(shown.contains("damaged")) << shown.toStdString();
     else
       EXPECT_EQ(shown.toStdString(), c.message);
-    EXPECT_EQ(w->Game().PlayerHand.Count, 15);
+    EXPECT_EQ(w->Game().Player().Hand.Count, 15);
     EXPECT_EQ(CardsOnTable(w->Game()), 108);
     w->close();
   }
@@ -376,7 +376,7 @@ TEST_F(StartExitTest, IncompleteInvitationWarnsAndDealsANewHand) {
     });
     auto w = Start(true, args);
     EXPECT_EQ(shown, "IP number, /invite or /join parameter missing");
-    EXPECT_EQ(w->Game().PlayerHand.Count, 15);
+    EXPECT_EQ(w->Game().Player().Hand.Count, 15);
     EXPECT_EQ(CardsOnTable(w->Game()), 108);
     EXPECT_FALSE(w->Game().IsNetworkGame());
     w->close();
@@ -464,8 +464,8 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
     EXPECT_EQ(no.FileDialogs, 1);
   }
   PlayOneTurn(g);
-  g.PlayerScore = 680;
-  g.OpponentScore = -55;
+  g.Player().Score = 680;
+  g.Opponent().Score = -55;
   const std::string before = Position(g);
   for (QAction* command : {w->Menu().New1, w->Menu().Load1}) {
     SCOPED_TRACE(command->text().toStdString());
@@ -486,8 +486,8 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
     const TAnswerer yes(QMessageBox::Yes);
     w->Menu().New1->trigger();
     EXPECT_EQ(yes.Questions, QStringList{TfmCanMain::AbandonGameText});
-    EXPECT_EQ(g.PlayerScore, 0);
-    EXPECT_EQ(g.OpponentScore, 0);
+    EXPECT_EQ(g.Player().Score, 0);
+    EXPECT_EQ(g.Opponent().Score, 0);
     EXPECT_FALSE(g.GameInProgress);
   }
   PlayOneTurn(g);

@@ -40,8 +40,8 @@ struct TLoopDepths {
 
 // Where a right click discards a natural of the player's hand.
 QPoint DiscardPoint(const TGame& g) {
-  for (int i = g.PlayerHand.Count - 1; i >= 0; --i) {
-    const TCard& c = g.PlayerHand.Cards[i];
+  for (int i = g.Player().Hand.Count - 1; i >= 0; --i) {
+    const TCard& c = g.Player().Hand.Cards[i];
     const THit hit = g.HitTest(c.X + 5, c.Y + 5);
     if (hit.Kind == HitHandNatural && hit.Index == i && !IsRedThree(c.Code))
       return QPoint(c.X + 5, c.Y + 5);

@@ -23,22 +23,23 @@ struct ComputerTable : TableFixture {
   // The computer has melded (the value its melds are worth).
   void Melded() {
     int32_t v = 0;
-    for (int i = 0; i < Game.OpponentMelds.Count; ++i)
-      if (!IsRedThree(Game.OpponentMelds.Cards[i].Code)) v += Game.OpponentMelds.Cards[i].Points;
-    Game.OpponentMeldValue = v;
+    for (int i = 0; i < Game.Opponent().Melds.Count; ++i)
+      if (!IsRedThree(Game.Opponent().Melds.Cards[i].Code))
+        v += Game.Opponent().Melds.Cards[i].Points;
+    Game.Opponent().MeldValue = v;
   }
   int Meld(int column) {
     Game.CountAllCards();
-    return Game.OpponentMeldCount[column];
+    return Game.Opponent().MeldCount[column];
   }
   int HandOf(int rank) {
     Game.CountAllCards();
-    return Game.OpponentHandCount[rank];
+    return Game.Opponent().HandCount[rank];
   }
   int WildcardsIn(int column) const {
     int n = 0;
-    for (int i = 0; i < Game.OpponentMelds.Count; ++i) {
-      const TCard& c = Game.OpponentMelds.Cards[i];
+    for (int i = 0; i < Game.Opponent().Melds.Count; ++i) {
+      const TCard& c = Game.Opponent().Melds.Cards[i];
       if (Game.Layout.ColumnOfX(c.X) == column && c.Rank < 2) ++n;
     }
     return n;

@@ -69,7 +69,7 @@ TEST(Expert, OneCanastaNeededNoTakeWhileStockAtLeast68) {
 
 TEST(Expert, FirstMeldAfterTakeMayPutFourWildcardsOnOneMeld) {
   ComputerTable t;
-  t.Game.OpponentScore = 3000;  // minimum 120
+  t.Game.Opponent().Score = 3000;  // minimum 120
   t.SetOpponentHand(Cards("Jo 2c 2d 2h 9s"));
   t.SetOpponentMeld(4, Cards("5s 5d 5h"));
   t.Melded();
@@ -79,7 +79,7 @@ TEST(Expert, FirstMeldAfterTakeMayPutFourWildcardsOnOneMeld) {
   p.FirstMeldPlan = 0;
   p.FirstMeldAfterTake();
   EXPECT_EQ(t.WildcardsIn(4), 4);
-  EXPECT_EQ(t.Game.OpponentMeldValue, 15 + 50 + 60);
+  EXPECT_EQ(t.Game.Opponent().MeldValue, 15 + 50 + 60);
 }
 
 TEST(Expert, BlockWithThreesSetLateAndThrown) {
@@ -96,7 +96,7 @@ TEST(Expert, BlockWithThreesSetLateAndThrown) {
   p.Melding();
   EXPECT_EQ(p.BlockWithThrees, 1);
   const TDiscardChoice c = p.ChooseDiscard();
-  EXPECT_TRUE(IsBlackThree(t.Game.OpponentHand.Cards[c.HandIndex].Code));
+  EXPECT_TRUE(IsBlackThree(t.Game.Opponent().Hand.Cards[c.HandIndex].Code));
 }
 
 TEST(Expert, NoBlockWithThreesEarly) {
@@ -125,7 +125,7 @@ TEST(Expert, RedThreeFromTheTableUnderTheFreezeRule) {
   EXPECT_TRUE(IsRedThree(t.TopCode()));
   EXPECT_EQ(t.Game.DiscardFrozen, 1);
   EXPECT_EQ(t.Meld(2), 1);
-  EXPECT_EQ(t.Game.OpponentHand.Count, 6);  // drew, discarded nothing from the hand
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 6);  // drew, discarded nothing from the hand
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -167,8 +167,8 @@ TEST(Expert, ScoreRace) {
   } cases[] = {{4000, 0, true}, {4999, 6000, true}, {5200, 0, false}, {5200, 5300, true}};
   for (const Case& c : cases) {
     ComputerTable t;
-    t.Game.PlayerScore = c.PlayerScore;
-    t.Game.OpponentScore = c.OpponentScore;
+    t.Game.Player().Score = c.PlayerScore;
+    t.Game.Opponent().Score = c.OpponentScore;
     Expert p;
     p.Attach(t.Game);
     EXPECT_EQ(p.ScoreRace(), c.Expected) << c.PlayerScore << " " << c.OpponentScore;

@@ -22,8 +22,8 @@ class FirstMeldMinimumTest
 TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   const auto& [c, level] = GetParam();
   ComputerTable t;
-  t.Game.OpponentScore = 3000;  // a first meld of 120
-  const int32_t minimum = MinimumMeld(t.Game.OpponentScore);
+  t.Game.Opponent().Score = 3000;  // a first meld of 120
+  const int32_t minimum = MinimumMeld(t.Game.Opponent().Score);
   t.SetOpponentHand(Cards(c.Hand));
   t.SetDiscardPile(Cards(c.Pile));
   t.SetStock(Cards("5h 9s 6c 8d"));
@@ -32,7 +32,7 @@ TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   t.Game.OpponentMoveMade = [&](const TMove& m) {
     if (!std::holds_alternative<moves::DrawPileRest>(m)) return;
     tookRest = true;
-    valueAtRest = t.Game.OpponentMeldValue;
+    valueAtRest = t.Game.Opponent().MeldValue;
   };
   auto p = MakeLevel(level);
   p->ComputerTurn(t.Game);
@@ -40,7 +40,7 @@ TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   if (tookRest) {
     EXPECT_GE(valueAtRest, minimum);
   }
-  const int32_t value = t.Game.OpponentMeldValueOfTable();
+  const int32_t value = t.Game.MeldValueOfTable(TSide::Opponent);
   EXPECT_TRUE(value == 0 || value >= minimum) << "first meld of " << value;
   if (level == LevelBeginner) {
     EXPECT_EQ(tookRest, c.BeginnerTakes);

@@ -76,7 +76,7 @@ TEST_P(FrameTest, OneCardAndNotEnoughCanastasPasses) {
   auto p = MakeLevel(GetParam());
   p->ComputerTurn(t.Game);
   EXPECT_TRUE(t.Said("message information: The computer passes the discard."));
-  EXPECT_EQ(t.Game.OpponentHand.Count, 1);
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 1);
   EXPECT_EQ(t.TopCode(), Code("3c"));
   EXPECT_EQ(t.Game.OpponentsTurn, 0);
   EXPECT_EQ(t.Game.OpponentTurnPhase, 8);
@@ -109,7 +109,7 @@ TEST_P(FrameTest, RedThreesAreReplacedAndMelded) {
   p->ComputerTurn(t.Game);
   EXPECT_EQ(t.Meld(2), 2);                         // both red threes on the table
   EXPECT_EQ(t.Game.Stock.Count, 108 - 5 - 2 - 3);  // two replaced, 5h kept
-  EXPECT_EQ(t.Game.OpponentHand.Count, 5);         // drew 5h, discarded one
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 5);      // drew 5h, discarded one
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -125,7 +125,7 @@ TEST_P(FrameTest, RedThreeEmptyingTheStockGetsNoExtraCard) {
   p->ComputerTurn(t.Game);
   EXPECT_EQ(t.Game.Stock.Count, 0);
   EXPECT_EQ(t.Meld(2), 1);
-  EXPECT_EQ(t.Game.OpponentHand.Count, 4);  // nothing came in, one card went out
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 4);  // nothing came in, one card went out
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -140,16 +140,16 @@ TEST_P(FrameTest, TheMeldValueBeforeTheNextTurnIsRecordedAtTheEnd) {
   p->ComputerTurn(t.Game);
   ASSERT_EQ(t.Game.OpponentsTurn, 0);
   if (GetParam() == LevelBeginner) {
-    EXPECT_GT(t.Game.OpponentMeldValue, 0);
+    EXPECT_GT(t.Game.Opponent().MeldValue, 0);
   }
-  EXPECT_EQ(t.Game.OpponentMeldValueBeforeTurn, t.Game.OpponentMeldValue);
+  EXPECT_EQ(t.Game.Opponent().MeldValueBeforeTurn, t.Game.Opponent().MeldValue);
 }
 
 // The Expert plays on after ending the hand; the hand must still be scored
 // only once, even when it ends the match and the player stops there.
 TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
   ComputerTable t;
-  t.Game.OpponentScore = 6000;     // past the target whatever the hand scores
+  t.Game.Opponent().Score = 6000;  // past the target whatever the hand scores
   t.Host.Answers.push_back("no");  // no new match
   t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
   t.SetStock({});
@@ -178,11 +178,11 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
     t.Game.Computer = p.get();
     t.Game.OpponentTurnPhase = OpponentPhaseStart;
     if (tookPile) {
-      t.Game.OpponentTakePileTop();
-      t.Game.OpponentMeldFromHand(0);
-      t.Game.OpponentMeldFromHand(0);
+      t.Game.TakePileTop(TSide::Opponent);
+      t.Game.MeldFromHand(TSide::Opponent, 0);
+      t.Game.MeldFromHand(TSide::Opponent, 0);
     } else {
-      t.Game.OpponentDrawFromStock();
+      t.Game.DrawStockCard(TSide::Opponent);
     }
     const int stock = t.Game.Stock.Count;
     ASSERT_TRUE(t.Game.ContinueOpponentTurn());
@@ -210,7 +210,7 @@ TEST_P(FrameTest, NoTurnIsTakenOverWhileTheComputerPlaysOne) {
   p->AfterMelding = [&](TGame& g) { tookOver = g.ContinueOpponentTurn(); };
   t.Game.StartOpponentTurn();
   EXPECT_FALSE(tookOver);
-  EXPECT_EQ(t.Game.OpponentHand.Count, 5);  // one turn: drew one, threw one
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 5);  // one turn: drew one, threw one
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameTest, ::testing::Values(0, 1, 2), [](const auto& info) {
@@ -226,7 +226,7 @@ TEST(MeldWildcardOnto, WithoutWildcardShowsErrorAndLeavesMeld) {
   p.MeldWildcardOnto(9);
   EXPECT_TRUE(t.Said("message error: Meld error: Wildcard not found."));
   EXPECT_EQ(t.Meld(9), 2);
-  EXPECT_EQ(t.Game.OpponentHand.Count, 2);
+  EXPECT_EQ(t.Game.Opponent().Hand.Count, 2);
 }
 
 TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
@@ -234,7 +234,7 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   t.SetOpponentHand(Cards("2h 5s Jo"));
   t.SetOpponentMeld(9, Cards("10s 10c 10d 10h 10s 10c"));
   t.Melded();
-  const int32_t before = t.Game.OpponentMeldValue;
+  const int32_t before = t.Game.Opponent().MeldValue;
   TBeginnerPlayer p;
   p.Attach(t.Game);
   p.MeldWildcardOnto(9);
@@ -242,8 +242,8 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   EXPECT_EQ(t.WildcardsIn(9), 1);
   EXPECT_EQ(p.WildcardsInColumn(9), 1);
   EXPECT_EQ(t.HandOf(0), 0);  // the joker went
-  EXPECT_EQ(t.Game.OpponentMeldValue, before + 50);
-  EXPECT_EQ(t.Game.OpponentMeldStatus.Canastas, 1);
+  EXPECT_EQ(t.Game.Opponent().MeldValue, before + 50);
+  EXPECT_EQ(t.Game.Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -259,7 +259,7 @@ TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
   EXPECT_FALSE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "one king only";
   EXPECT_TRUE(t.Game.InvariantFailure.empty());
 
-  AddCard(t.Game.OpponentHand, MakeCard(Code("Kd")));
+  AddCard(t.Game.Opponent().Hand, MakeCard(Code("Kd")));
   EXPECT_TRUE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "recounted: a pair";
   EXPECT_NE(t.Game.InvariantFailure.find("stale"), std::string::npos);
 }

@@ -41,6 +41,47 @@ INSTANTIATE_TEST_SUITE_P(
                       SimCase{"AdvancedHoyle", 1, 50, true}, SimCase{"ExpertHoyle", 2, 50, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A level on the player's side against each level: whole matches through
+// the same side operations, every move of either level checked as it is made.
+struct LevelsCase {
+  const char* Name;
+  uint8_t Player, Opponent;
+  bool Hoyle;
+};
+
+class LevelAgainstLevelTest : public ::testing::TestWithParam<LevelsCase> {};
+
+TEST_P(LevelAgainstLevelTest, PlaysWholeMatchesOnThePlayersSide) {
+  const LevelsCase& c = GetParam();
+  TSelfPlayOptions o;
+  o.PlayerLevel = c.Player;
+  o.Level = c.Opponent;
+  o.Matches = 6;
+  o.Seed = 3;
+  if (c.Hoyle) o.Rules = HoyleRules();
+  const TSelfPlayResult r = RunSelfPlay(o);
+  EXPECT_EQ(r.Violations, 0) << r.FirstViolation;
+  EXPECT_EQ(r.StuckHands, 0);
+  EXPECT_EQ(r.PlayerFaults, 0) << r.FirstPlayerFault;
+  EXPECT_EQ(r.Matches, 6);
+  EXPECT_EQ(r.PlayerWins + r.OpponentWins + r.Draws, 6);
+  EXPECT_EQ(r.WildcardErrors, 0);
+  // The player's side was played by the level, move by move: at least a
+  // draw and a discard in every hand.
+  EXPECT_GT(r.PlayerSideMoves, 2 * r.Hands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelAgainstLevelTest,
+                         ::testing::Values(LevelsCase{"BeginnerBeginner", 0, 0, false},
+                                           LevelsCase{"BeginnerExpert", 0, 2, false},
+                                           LevelsCase{"AdvancedAdvanced", 1, 1, false},
+                                           LevelsCase{"AdvancedBeginner", 1, 0, false},
+                                           LevelsCase{"ExpertAdvanced", 2, 1, false},
+                                           LevelsCase{"ExpertExpert", 2, 2, false},
+                                           LevelsCase{"ExpertExpertHoyle", 2, 2, true},
+                                           LevelsCase{"AdvancedExpertHoyle", 1, 2, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(SelfPlay, UncheckedPlaysTheSameMatches) {
   // The checks only read the table: without them the same seed plays the
   // same matches, so raw speed can be compared under any rules.

@@ -34,18 +34,18 @@ struct ControllerTest : ::testing::Test {
     g.PlayerMinimumMeld = 15;  // the eights on the table are enough
   }
   void Right(int code, TShiftState s = {}) {
-    const TCard& c = g.PlayerHand.Cards[IndexOf(g.PlayerHand, code)];
+    const TCard& c = g.Player().Hand.Cards[IndexOf(g.Player().Hand, code)];
     g.FormMouseUp(TMouseButton::Right, s, c.X + 5, c.Y + 5);
   }
 };
 
 TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
   ASSERT_EQ(g.Layout.ColumnWidth, 45);
-  const int kh = IndexOf(g.PlayerHand, Code("Kh")), kd = IndexOf(g.PlayerHand, Code("Kd"));
+  const int kh = IndexOf(g.Player().Hand, Code("Kh")), kd = IndexOf(g.Player().Hand, Code("Kd"));
   // Kh lies at (543, 335) under Kd at (543, 347).
-  ASSERT_EQ(g.PlayerHand.Cards[kh].Y, 335);
-  ASSERT_EQ(g.PlayerHand.Cards[kd].Y, 347);
-  const int m8 = IndexOf(g.PlayerMelds, Code("8s")), m8d = IndexOf(g.PlayerMelds, Code("8d"));
+  ASSERT_EQ(g.Player().Hand.Cards[kh].Y, 335);
+  ASSERT_EQ(g.Player().Hand.Cards[kd].Y, 347);
+  const int m8 = IndexOf(g.Player().Melds, Code("8s")), m8d = IndexOf(g.Player().Melds, Code("8d"));
   struct Case {
     int32_t x, y;
     int kind, index;
@@ -64,14 +64,14 @@ TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
       {543, 411, HitHandNatural, kd},
       {543, 412, HitNone, -1},
       {585, 340, HitNone, -1},  // between two columns
-      {183, 399, HitHandNatural, IndexOf(g.PlayerHand, Code("5s"))},
-      {3, 340, HitHandWildcard, IndexOf(g.PlayerHand, Code("Jo"))},
-      {50, 340, HitHandWildcard, IndexOf(g.PlayerHand, Code("2c"))},
+      {183, 399, HitHandNatural, IndexOf(g.Player().Hand, Code("5s"))},
+      {3, 340, HitHandWildcard, IndexOf(g.Player().Hand, Code("Jo"))},
+      {50, 340, HitHandWildcard, IndexOf(g.Player().Hand, Code("2c"))},
       {318, 208, HitPlayerMeld, m8},
       {318, 219, HitPlayerMeld, m8},
       {318, 296, HitPlayerMeld, m8d},
       {318, 297, HitNone, -1},
-      {93, 210, HitThrees, IndexOf(g.PlayerMelds, Code("3d"))},
+      {93, 210, HitThrees, IndexOf(g.Player().Melds, Code("3d"))},
   };
   for (const Case& c : cases) {
     const THit hit = g.HitTest(c.x, c.y);
@@ -86,7 +86,7 @@ TEST_F(ControllerTest, HitTestOnSquaredCanastaHitsTheColumn) {
   f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c Jo"));
   const THit hit = g.HitTest(g.Layout.ColumnX(9) + 10, g.Layout.PlayerMeldTop + 12 + 60);
   ASSERT_EQ(hit.Kind, HitPlayerMeld);
-  EXPECT_EQ(g.Layout.ColumnOfX(g.PlayerMelds.Cards[hit.Index].X), 9);
+  EXPECT_EQ(g.Layout.ColumnOfX(g.Player().Melds.Cards[hit.Index].X), 9);
 }
 
 // Right clicks by card, in order; which card, if any, ends up discarded.
@@ -110,16 +110,16 @@ TEST_F(ControllerTest, RightClickRule) {
     g.RightClickCount = 0;
     const int before = g.DiscardPile.Count;
     for (int code : Cards(c.clicks))
-      if (IndexOf(g.PlayerHand, code) >= 0 && !g.OpponentsTurn && g.HasDrawn) Right(code);
+      if (IndexOf(g.Player().Hand, code) >= 0 && !g.OpponentsTurn && g.HasDrawn) Right(code);
     const std::vector<int> want = Cards(c.discarded);
     if (want.empty()) {
       EXPECT_EQ(g.DiscardPile.Count, before) << c.clicks;
-      EXPECT_EQ(g.PlayerHand.Count, 6) << c.clicks;
+      EXPECT_EQ(g.Player().Hand.Count, 6) << c.clicks;
     } else {
       // The simple opponent has drawn and discarded on top of it since.
       ASSERT_GT(g.DiscardPile.Count, before) << c.clicks;
       EXPECT_EQ(g.DiscardPile.Cards[before].Code, want[0]) << c.clicks;
-      EXPECT_EQ(IndexOf(g.PlayerHand, want[0]), -1) << c.clicks;
+      EXPECT_EQ(IndexOf(g.Player().Hand, want[0]), -1) << c.clicks;
     }
   }
 }
@@ -129,7 +129,7 @@ TEST_F(ControllerTest, RightClickBeforeDrawingShowsHintTwo) {
   Right(Code("9c"));
   EXPECT_EQ(g.HintIndex, 2);
   EXPECT_TRUE(f.Host.StatusIsHint);
-  EXPECT_EQ(g.PlayerHand.Count, 6);
+  EXPECT_EQ(g.Player().Hand.Count, 6);
 }
 
 // A hand index remembered from one right click must not carry over to a
@@ -138,11 +138,11 @@ TEST_F(ControllerTest, OtherClicksForgetTheFirstRightClick) {
   f.PlayerHasDrawn();
   g.MouseOption = 1;
   Right(Code("9c"));
-  EXPECT_EQ(g.LastRightClickIndex, IndexOf(g.PlayerHand, Code("9c")));
+  EXPECT_EQ(g.LastRightClickIndex, IndexOf(g.Player().Hand, Code("9c")));
   g.FormMouseUp(TMouseButton::Left, {}, 600, 100);  // on the empty table
   EXPECT_EQ(g.LastRightClickIndex, -1);
   Right(Code("9c"));
-  EXPECT_EQ(g.PlayerHand.Count, 6);
+  EXPECT_EQ(g.Player().Hand.Count, 6);
 }
 
 TEST_F(ControllerTest, ClicksIgnoredInPhaseNineAndDuringTheOpponentsTurn) {
@@ -191,7 +191,7 @@ TEST_F(ControllerTest, WildcardClicksInTheHand) {
   g.Rules.WildcardCanasta = true;
   g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.HintIndex, 7);  // two wildcards are not seven
-  EXPECT_EQ(g.PlayerHand.Count, 6);
+  EXPECT_EQ(g.Player().Hand.Count, 6);
   g.HasDrawn = 0;
   g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.HintIndex, 1);
@@ -204,8 +204,8 @@ TEST_F(ControllerTest, MeldColumnClickKeepsACardForTheDiscard) {
   f.SetPlayerHand(Cards("Jo"));
   f.PlayerHasDrawn();
   g.FormMouseUp(TMouseButton::Left, {}, 320, 210);
-  EXPECT_EQ(g.PlayerHand.Count, 1);
-  EXPECT_EQ(g.PlayerMelds.Count, 4);
+  EXPECT_EQ(g.Player().Hand.Count, 1);
+  EXPECT_EQ(g.Player().Melds.Count, 4);
   f.SetPlayerMeld(7, Cards("8s 8c 8d 8h 8s 8c"));
   f.PlayerHasDrawn();
   g.FormMouseUp(TMouseButton::Left, {}, 320, 210);
@@ -220,11 +220,11 @@ TEST_F(ControllerTest, KeyboardMeldModeWithoutSuchCardStaysActive) {
   EXPECT_EQ(g.StatusText, TurnPhaseTexts[PhaseKeyMeld]);
   g.FormKeyDown(keys::Digit0 + 7, {});  // no seven in the hand
   EXPECT_EQ(g.TurnPhase, PhaseKeyMeld);
-  EXPECT_EQ(g.PlayerHand.Count, 6);
-  EXPECT_EQ(g.PlayerMelds.Count, 4);
+  EXPECT_EQ(g.Player().Hand.Count, 6);
+  EXPECT_EQ(g.Player().Melds.Count, 4);
   g.FormKeyDown(keys::LetterA + ('K' - 'A'), {});  // melds a king, mode stays
-  EXPECT_EQ(g.PlayerHand.Count, 5);
-  EXPECT_GE(IndexOf(g.PlayerMelds, Code("Kh")) + IndexOf(g.PlayerMelds, Code("Kd")), -1);
+  EXPECT_EQ(g.Player().Hand.Count, 5);
+  EXPECT_GE(IndexOf(g.Player().Melds, Code("Kh")) + IndexOf(g.Player().Melds, Code("Kd")), -1);
   EXPECT_EQ(g.TurnPhase, PhaseKeyMeld);
   g.FormKeyDown(keys::Escape, {});
   EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
@@ -238,7 +238,7 @@ TEST_F(ControllerTest, KeyboardDiscardModeUsesTheMouseOption) {
   g.FormKeyDown(keys::F10, {});
   EXPECT_EQ(g.TurnPhase, PhaseKeyDiscard);
   g.FormKeyDown(keys::Digit0 + 9, {});
-  EXPECT_EQ(g.PlayerHand.Count, 6);
+  EXPECT_EQ(g.Player().Hand.Count, 6);
   EXPECT_EQ(g.TurnPhase, PhaseKeyDiscard);
   const int before = g.DiscardPile.Count;
   g.FormKeyDown(keys::Digit0 + 9, {});  // second press discards the nine
@@ -277,9 +277,9 @@ TEST(KeyboardModes, ShiftAndCtrlActAsWithTheMouse) {
     g.FormKeyDown(c.modeKey, {});
     g.FormKeyDown(c.key, c.shift);
     int fives = 0;
-    for (int i = 0; i < g.PlayerHand.Count; ++i) fives += g.PlayerHand.Cards[i].Rank == 4;
+    for (int i = 0; i < g.Player().Hand.Count; ++i) fives += g.Player().Hand.Cards[i].Rank == 4;
     EXPECT_EQ(fives, c.fivesLeft);
-    EXPECT_EQ(TallyMeldColumn(g.PlayerMelds, g.Layout, 7).Count, c.eightsMeld);
+    EXPECT_EQ(TallyMeldColumn(g.Player().Melds, g.Layout, 7).Count, c.eightsMeld);
   }
 }
 
@@ -300,36 +300,36 @@ TEST_F(ControllerTest, FunctionKeysClickStockAndPile) {
   g.FormKeyDown(keys::F6, {});
   EXPECT_EQ(g.Stock.Count, stock - 1);
   EXPECT_EQ(g.HasDrawn, 1);
-  EXPECT_GE(IndexOf(g.PlayerHand, Code("Qh")), 0);
+  EXPECT_GE(IndexOf(g.Player().Hand, Code("Qh")), 0);
   g.FormKeyDown(keys::F7, {});  // already drawn
   EXPECT_EQ(g.HintIndex, 3);
 }
 
 TEST_F(ControllerTest, CtrlF11TwiceRestoresTheHiddenHand) {
-  const TCardPile before = g.OpponentHand;
+  const TCardPile before = g.Opponent().Hand;
   g.FormKeyDown(keys::F11, {});  // without Ctrl: nothing
   EXPECT_EQ(g.OpponentCardsShown, 0);
   g.FormKeyDown(keys::F11, TShiftState{false, true, false});
   EXPECT_EQ(g.OpponentCardsShown, 1);
-  for (int i = 0; i < g.OpponentHand.Count; ++i) {
-    EXPECT_EQ(g.OpponentHand.Cards[i].FaceUp, 1);
-    EXPECT_EQ(g.OpponentHand.Cards[i].X, 3 + 12 * i);
+  for (int i = 0; i < g.Opponent().Hand.Count; ++i) {
+    EXPECT_EQ(g.Opponent().Hand.Cards[i].FaceUp, 1);
+    EXPECT_EQ(g.Opponent().Hand.Cards[i].X, 3 + 12 * i);
   }
   g.FormKeyDown(keys::F11, TShiftState{false, true, false});
   EXPECT_EQ(g.OpponentCardsShown, 0);
-  ASSERT_EQ(g.OpponentHand.Count, before.Count);
-  for (int i = 0; i < before.Count; ++i) EXPECT_EQ(g.OpponentHand.Cards[i], before.Cards[i]);
+  ASSERT_EQ(g.Opponent().Hand.Count, before.Count);
+  for (int i = 0; i < before.Count; ++i) EXPECT_EQ(g.Opponent().Hand.Cards[i], before.Cards[i]);
 }
 
 TEST_F(ControllerTest, DeleteUndoesMeldsCtrlDeleteAll) {
   f.PlayerHasDrawn();
   g.FormMouseUp(TMouseButton::Left, TShiftState{true, false, false}, 545, 340);  // both kings
-  const int after = g.PlayerHand.Count;
+  const int after = g.Player().Hand.Count;
   ASSERT_LE(after, 4);
   g.FormKeyDown(keys::Delete, {});
-  EXPECT_EQ(g.PlayerHand.Count, after + 1);
+  EXPECT_EQ(g.Player().Hand.Count, after + 1);
   g.FormKeyDown(keys::Delete, TShiftState{false, true, false});
-  EXPECT_EQ(g.PlayerHand.Count, 6);
+  EXPECT_EQ(g.Player().Hand.Count, 6);
   EXPECT_TRUE(g.UndoEmpty());
 }
 

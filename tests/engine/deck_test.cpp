@@ -107,12 +107,12 @@ TEST(Deal, FixedSeedIsPinned) {
   g.DealHand(true);
   EXPECT_EQ(CheckCardInvariant(g), "");
   std::string hand, top;
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    hand += std::to_string(g.PlayerHand.Cards[i].Code) + " ";
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    hand += std::to_string(g.Player().Hand.Cards[i].Code) + " ";
   top = std::to_string(g.DiscardPile.Top().Code) + " / " + std::to_string(g.Stock.Top().Code);
   EXPECT_EQ(hand, "43 6 31 52 18 21 9 30 30 26 24 32 3 53 48 ");
   EXPECT_EQ(top, "50 / 31");
-  EXPECT_EQ(g.Stock.Count + g.DiscardPile.Count + g.OpponentMelds.Count + g.PlayerMelds.Count,
+  EXPECT_EQ(g.Stock.Count + g.DiscardPile.Count + g.Opponent().Melds.Count + g.Player().Melds.Count,
             108 - 30);
 }
 

@@ -18,20 +18,20 @@ TEST(Fixture, LaysOutAPositionThatKeepsAllCards) {
   f.SetStock(Cards("9h 2c"));
   const TGame& g = f.Game;
   EXPECT_EQ(CheckCardInvariant(g), "");
-  EXPECT_EQ(g.PlayerHand.Count, 4);
+  EXPECT_EQ(g.Player().Hand.Count, 4);
   EXPECT_EQ(g.DiscardPile.Top().Code, Code("Ks"));
   EXPECT_EQ(g.Stock.Top().Code, Code("9h"));
   EXPECT_EQ(g.Stock.Cards[g.Stock.Count - 2].Code, Code("2c"));
   // Hand columns by rank; melds by column, the canasta squared and recorded.
-  EXPECT_EQ(g.PlayerHand.Cards[0].X, g.Layout.ColumnX(12));
-  EXPECT_EQ(g.PlayerHand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
-  EXPECT_EQ(g.PlayerHand.Cards[1].Y, g.Layout.PlayerHandTop + 24);
-  EXPECT_EQ(g.PlayerMelds.Cards[2].Y, g.Layout.PlayerMeldTop + 36);
-  EXPECT_EQ(g.OpponentMeldStatus.Canastas, 1);
-  EXPECT_EQ(g.OpponentMeldStatus.CanastaKind[9], MixedCanasta);
-  EXPECT_EQ(g.OpponentMelds.Cards[6].Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(g.Player().Hand.Cards[0].X, g.Layout.ColumnX(12));
+  EXPECT_EQ(g.Player().Hand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
+  EXPECT_EQ(g.Player().Hand.Cards[1].Y, g.Layout.PlayerHandTop + 24);
+  EXPECT_EQ(g.Player().Melds.Cards[2].Y, g.Layout.PlayerMeldTop + 36);
+  EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
+  EXPECT_EQ(g.Opponent().Melds.Cards[6].Y, g.Layout.OpponentMeldTop - 12);
   // The second ten of spades comes from the second deck.
-  EXPECT_EQ(g.OpponentMelds.Cards[4].Deck, 1);
+  EXPECT_EQ(g.Opponent().Melds.Cards[4].Deck, 1);
 }
 
 TEST(Fixture, RestUnderDiscardPileLeavesAShortStock) {
@@ -70,28 +70,28 @@ TEST(Counters, MeldColumnsComeFromPositionHandsFromRank) {
   f.SetOpponentMeld(12, Cards("Ks Kc Jo"));
   f.SetOpponentHand(Cards("4s 4c"));
   g.CountColumns();
-  EXPECT_EQ(g.PlayerMeldCount[6], 3);
-  EXPECT_EQ(g.PlayerMeldCount[1], 0);
-  EXPECT_EQ(g.PlayerMeldCount[2], 1);
-  EXPECT_EQ(g.PlayerHandCount[0], 1);
-  EXPECT_EQ(g.PlayerHandCount[1], 1);
-  EXPECT_EQ(g.PlayerHandCount[6], 1);
-  EXPECT_EQ(g.OpponentMeldCount[12], 3);
-  EXPECT_EQ(g.OpponentHandCount[3], 2);
+  EXPECT_EQ(g.Player().MeldCount[6], 3);
+  EXPECT_EQ(g.Player().MeldCount[1], 0);
+  EXPECT_EQ(g.Player().MeldCount[2], 1);
+  EXPECT_EQ(g.Player().HandCount[0], 1);
+  EXPECT_EQ(g.Player().HandCount[1], 1);
+  EXPECT_EQ(g.Player().HandCount[6], 1);
+  EXPECT_EQ(g.Opponent().MeldCount[12], 3);
+  EXPECT_EQ(g.Opponent().HandCount[3], 2);
 
   // The larger recount adds per-rank counts and leaves the player's hand alone.
   f.SetDiscardPile(Cards("9h 9d Qs"));
-  g.AddKnownCard(g.PlayerHand.Cards[2]);
-  g.PlayerHandCount.fill(-1);
+  g.AddKnownCard(TSide::Player, g.Player().Hand.Cards[2]);
+  g.Player().HandCount.fill(-1);
   g.CountAllCards();
-  EXPECT_EQ(g.PlayerMeldRankCount[6], 2) << "naturals of the sevens";
-  EXPECT_EQ(g.PlayerMeldRankCount[1], 1);
-  EXPECT_EQ(g.OpponentMeldRankCount[12], 2);
-  EXPECT_EQ(g.OpponentMeldRankCount[0], 1);
+  EXPECT_EQ(g.Player().MeldRankCount[6], 2) << "naturals of the sevens";
+  EXPECT_EQ(g.Player().MeldRankCount[1], 1);
+  EXPECT_EQ(g.Opponent().MeldRankCount[12], 2);
+  EXPECT_EQ(g.Opponent().MeldRankCount[0], 1);
   EXPECT_EQ(g.DiscardRankCount[8], 2);
   EXPECT_EQ(g.KnownRankCount[6], 1);
-  EXPECT_EQ(g.PlayerMeldCount[6], 3);
-  EXPECT_EQ(g.PlayerHandCount[0], -1);
+  EXPECT_EQ(g.Player().MeldCount[6], 3);
+  EXPECT_EQ(g.Player().HandCount[0], -1);
 }
 
 TEST(Counters, MeldValueCountedOnlyOrAllColumns) {
@@ -103,7 +103,7 @@ TEST(Counters, MeldValueCountedOnlyOrAllColumns) {
   EXPECT_EQ(f.Game.PlayerMeldValue(true), 90);
   f.SetOpponentMeld(12, Cards("Ks Kc Jo"));
   f.SetOpponentMeld(2, Cards("3h"));
-  EXPECT_EQ(f.Game.OpponentMeldValueOfTable(), 70);
+  EXPECT_EQ(f.Game.MeldValueOfTable(TSide::Opponent), 70);
 }
 
 TEST(Snapshot, RestoreBringsBackHandMeldsStatusAndPile) {
@@ -115,27 +115,27 @@ TEST(Snapshot, RestoreBringsBackHandMeldsStatusAndPile) {
   g.TakeTurnSnapshot();
   const TGameState before = g;
   TakeTopCard(g.DiscardPile);
-  RemoveCardAt(g.PlayerHand, +1, 0, false, 4);
-  g.PlayerMeldStatus.Canastas = 3;
-  g.PlayerMelds.Count = 0;
+  RemoveCardAt(g.Player().Hand, +1, 0, false, 4);
+  g.Player().MeldStatus.Canastas = 3;
+  g.Player().Melds.Count = 0;
   g.RestoreTurnSnapshot();
-  EXPECT_EQ(g.PlayerHand.Count, 2);
-  EXPECT_EQ(g.PlayerHand.Columns[4], before.PlayerHand.Columns[4]);
-  EXPECT_EQ(g.PlayerMelds.Count, 3);
-  EXPECT_EQ(g.PlayerMeldStatus, before.PlayerMeldStatus);
+  EXPECT_EQ(g.Player().Hand.Count, 2);
+  EXPECT_EQ(g.Player().Hand.Columns[4], before.Player().Hand.Columns[4]);
+  EXPECT_EQ(g.Player().Melds.Count, 3);
+  EXPECT_EQ(g.Player().MeldStatus, before.Player().MeldStatus);
   EXPECT_EQ(g.DiscardPile.Count, 2);
 }
 
 // The piles, scores and turn of a game, as text to compare two games by.
 std::string Position(const TGame& g) {
   std::string out;
-  for (const TCardPile* pile : {&g.Stock, &g.DiscardPile, &g.OpponentHand, &g.PlayerHand,
-                                &g.OpponentMelds, &g.PlayerMelds}) {
+  for (const TCardPile* pile : {&g.Stock, &g.DiscardPile, &g.Opponent().Hand, &g.Player().Hand,
+                                &g.Opponent().Melds, &g.Player().Melds}) {
     for (int i = 0; i < pile->Count; ++i)
       out += std::to_string(pile->Cards[i].Code) + "." + std::to_string(pile->Cards[i].X) + " ";
     out += "| ";
   }
-  return out + std::to_string(g.PlayerScore) + ":" + std::to_string(g.OpponentScore) + " " +
+  return out + std::to_string(g.Player().Score) + ":" + std::to_string(g.Opponent().Score) + " " +
          std::to_string(g.TurnPhase) + " " + std::to_string(g.DiscardFrozen) + " " +
          g.MeldErrorText.Str();
 }
@@ -180,14 +180,14 @@ TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {
   TableFixture f;
   TGame& g = f.Game;
   TCard c = MakeCard(Code("Kh"));
-  g.OpponentAddToHand(c, false);
-  EXPECT_EQ(g.OpponentHand.Cards[0].X, g.Layout.LeftMargin);
-  EXPECT_EQ(g.OpponentHand.Cards[0].Y, 5);
-  EXPECT_EQ(g.OpponentHand.Cards[0].FaceUp, 0);
+  g.AddToHand(TSide::Opponent, c, false);
+  EXPECT_EQ(g.Opponent().Hand.Cards[0].X, g.Layout.LeftMargin);
+  EXPECT_EQ(g.Opponent().Hand.Cards[0].Y, 5);
+  EXPECT_EQ(g.Opponent().Hand.Cards[0].FaceUp, 0);
   g.OpponentCardsShown = 1;
-  g.OpponentAddToHand(MakeCard(Code("Qh")), true);
-  EXPECT_EQ(g.OpponentHand.Cards[1].X, g.Layout.LeftMargin + 12);
-  EXPECT_EQ(g.OpponentHand.Cards[1].FaceUp, 1);
+  g.AddToHand(TSide::Opponent, MakeCard(Code("Qh")), true);
+  EXPECT_EQ(g.Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 12);
+  EXPECT_EQ(g.Opponent().Hand.Cards[1].FaceUp, 1);
   EXPECT_EQ(f.Host.Animations, 1);
 }
 
@@ -195,22 +195,22 @@ TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
   TableFixture f;
   TGame& g = f.Game;
   f.SetOpponentHand(Cards("4s 5s 6s 7s"));
-  g.OpponentRemoveFromHand(1);
-  ASSERT_EQ(g.OpponentHand.Count, 3);
-  EXPECT_EQ(g.OpponentHand.Cards[1].Code, Code("6s"));
-  EXPECT_EQ(g.OpponentHand.Cards[1].X, g.Layout.LeftMargin + 10);
-  EXPECT_EQ(g.OpponentHand.Cards[2].X, g.Layout.LeftMargin + 20);
+  g.RemoveFromHand(TSide::Opponent, 1);
+  ASSERT_EQ(g.Opponent().Hand.Count, 3);
+  EXPECT_EQ(g.Opponent().Hand.Cards[1].Code, Code("6s"));
+  EXPECT_EQ(g.Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 10);
+  EXPECT_EQ(g.Opponent().Hand.Cards[2].X, g.Layout.LeftMargin + 20);
   for (int bad : {-1, 3, 200}) {
     f.Host.Requests.clear();
     f.Host.QuitRequested = false;
-    g.OpponentRemoveFromHand(bad);
+    g.RemoveFromHand(TSide::Opponent, bad);
     EXPECT_TRUE(
         HasRequest(f.Host, "message error: Internal Failure removing card from computer's hand"));
     EXPECT_TRUE(f.Host.QuitRequested);
-    EXPECT_EQ(g.OpponentHand.Count, 3) << "the piles stay untouched";
+    EXPECT_EQ(g.Opponent().Hand.Count, 3) << "the piles stay untouched";
   }
-  EXPECT_EQ(g.OpponentMeldFromHand(7).Code, 0);
-  EXPECT_EQ(g.OpponentMelds.Count, 0);
+  EXPECT_EQ(g.MeldFromHand(TSide::Opponent, 7).Code, 0);
+  EXPECT_EQ(g.Opponent().Melds.Count, 0);
 }
 
 TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
@@ -218,26 +218,26 @@ TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
   TGame& g = f.Game;
   f.SetOpponentHand(Cards("Kh 3d Kd Ks"));
   f.SetOpponentMeld(12, Cards("Kh Kd Kc Kc Jo"));
-  const TCard king = g.OpponentMeldFromHand(0);
+  const TCard king = g.MeldFromHand(TSide::Opponent, 0);
   EXPECT_EQ(king.X, g.Layout.ColumnX(12));
   EXPECT_EQ(king.Y, g.Layout.OpponentMeldTop - 6 * 12);
   EXPECT_EQ(king.FaceUp, 1);
-  EXPECT_EQ(g.OpponentMeldValue, 10);
+  EXPECT_EQ(g.Opponent().MeldValue, 10);
   // The seventh card completes the canasta, which squares the column.
-  g.OpponentMeldFromHand(1);
-  EXPECT_EQ(g.OpponentMeldStatus.Canastas, 1);
-  EXPECT_EQ(g.OpponentMeldStatus.CanastaKind[12], MixedCanasta);
-  for (int i = 0; i < g.OpponentMelds.Count; ++i)
-    EXPECT_EQ(g.OpponentMelds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
+  g.MeldFromHand(TSide::Opponent, 1);
+  EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.Opponent().MeldStatus.CanastaKind[12], MixedCanasta);
+  for (int i = 0; i < g.Opponent().Melds.Count; ++i)
+    EXPECT_EQ(g.Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
   // An eighth card lies squared too; a red three goes to the threes for nothing.
-  const TCard eighth = g.OpponentMeldFromHand(1);
+  const TCard eighth = g.MeldFromHand(TSide::Opponent, 1);
   EXPECT_EQ(eighth.Y, g.Layout.OpponentMeldTop - 12);
-  EXPECT_EQ(g.OpponentMeldStatus.Canastas, 1);
-  const int32_t value = g.OpponentMeldValue;
-  const TCard three = g.OpponentMeldFromHand(0);
+  EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
+  const int32_t value = g.Opponent().MeldValue;
+  const TCard three = g.MeldFromHand(TSide::Opponent, 0);
   EXPECT_EQ(three.X, g.Layout.ColumnX(2));
-  EXPECT_EQ(g.OpponentMeldValue, value);
-  EXPECT_EQ(g.OpponentHand.Count, 0);
+  EXPECT_EQ(g.Opponent().MeldValue, value);
+  EXPECT_EQ(g.Opponent().Hand.Count, 0);
   EXPECT_EQ(g.CheckInvariants(), "");
 }
 
@@ -246,26 +246,26 @@ TEST(Invariants, CatchAMisplacedCardAndKeepTheCounters) {
   TGame& g = f.Game;
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   EXPECT_EQ(g.CheckInvariants(), "");
-  g.PlayerMeldCount.fill(42);
-  g.PlayerMelds.Cards[1].X = g.Layout.ColumnX(14) + 5;
+  g.Player().MeldCount.fill(42);
+  g.Player().Melds.Cards[1].X = g.Layout.ColumnX(14) + 5;
   EXPECT_NE(g.CheckInvariants(), "");
-  EXPECT_EQ(g.PlayerMeldCount[8], 42) << "counters are left as they were";
-  g.PlayerMelds.Cards[1].X = g.Layout.ColumnX(8);
-  g.PlayerMelds.Count = 2;  // a card lost
+  EXPECT_EQ(g.Player().MeldCount[8], 42) << "counters are left as they were";
+  g.Player().Melds.Cards[1].X = g.Layout.ColumnX(8);
+  g.Player().Melds.Count = 2;  // a card lost
   EXPECT_NE(g.CheckInvariants(), "");
 }
 
 TEST(KnownCards, LeaveByCode) {
   TableFixture f;
   TGame& g = f.Game;
-  g.AddKnownCard(MakeCard(Code("Kh")));
-  g.AddKnownCard(MakeCard(Code("Qh")));
-  g.AddKnownCard(MakeCard(Code("Kh"), 1));
-  g.RemoveKnownCard(MakeCard(Code("Kh"), 1));
-  ASSERT_EQ(g.PlayerKnownCards.Count, 2);
-  EXPECT_EQ(g.PlayerKnownCards.Cards[0].Code, Code("Qh"));
-  g.RemoveKnownCard(MakeCard(Code("As")));
-  EXPECT_EQ(g.PlayerKnownCards.Count, 2);
+  g.AddKnownCard(TSide::Player, MakeCard(Code("Kh")));
+  g.AddKnownCard(TSide::Player, MakeCard(Code("Qh")));
+  g.AddKnownCard(TSide::Player, MakeCard(Code("Kh"), 1));
+  g.RemoveKnownCard(TSide::Player, MakeCard(Code("Kh"), 1));
+  ASSERT_EQ(g.Player().KnownCards.Count, 2);
+  EXPECT_EQ(g.Player().KnownCards.Cards[0].Code, Code("Qh"));
+  g.RemoveKnownCard(TSide::Player, MakeCard(Code("As")));
+  EXPECT_EQ(g.Player().KnownCards.Count, 2);
 }
 
 TEST(Network, TokensOnlyInANetworkGame) {

@@ -15,21 +15,21 @@ using test::HandIndex;
 using test::TableFixture;
 
 int MeldColumnCount(const TGame& g, int column) {
-  return TallyMeldColumn(g.PlayerMelds, g.Layout, column).Count;
+  return TallyMeldColumn(g.Player().Melds, g.Layout, column).Count;
 }
 
 std::vector<int> MeldColumnYs(const TGame& g, int column) {
   std::vector<int> ys;
-  for (int i = 0; i < g.PlayerMelds.Count; ++i)
-    if (g.Layout.ColumnOfX(g.PlayerMelds.Cards[i].X) == column)
-      ys.push_back(g.PlayerMelds.Cards[i].Y);
+  for (int i = 0; i < g.Player().Melds.Count; ++i)
+    if (g.Layout.ColumnOfX(g.Player().Melds.Cards[i].X) == column)
+      ys.push_back(g.Player().Melds.Cards[i].Y);
   return ys;
 }
 
 // The card drawn on top of a column: the last one in pile order.
 TCard TopOfColumn(const TGame& g, int column) {
-  const TColumnTally t = TallyMeldColumn(g.PlayerMelds, g.Layout, column);
-  return g.PlayerMelds.Cards[t.LastIndex];
+  const TColumnTally t = TallyMeldColumn(g.Player().Melds, g.Layout, column);
+  return g.Player().Melds.Cards[t.LastIndex];
 }
 
 struct MeldFixture : TableFixture {
@@ -129,7 +129,8 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     g.Rules.BonusCounts = c.bonusCounts;
     g.TopCardPending = c.topCardPending;
     // Emptying the hand: the canastas to go out are there, the table is judged.
-    if (c.adjust < 0) g.PlayerMeldStatus.Canastas = static_cast<uint8_t>(g.Rules.NumberOfCanastas);
+    if (c.adjust < 0)
+      g.Player().MeldStatus.Canastas = static_cast<uint8_t>(g.Rules.NumberOfCanastas);
     g.MeldErrorText.clear();
     const bool ok = g.MeldCheckWithTopCard(c.adjust);
     EXPECT_EQ(ok, c.ok);
@@ -178,12 +179,12 @@ TEST(Melds, CanastaRecordedAtSeventhCard) {
     if (c.action == 1) g.AddWildcard(c.column);
     if (c.action == 2) g.MeldWildcards(1);
     ASSERT_EQ(MeldColumnCount(g, c.column), 7);
-    EXPECT_EQ(g.PlayerMeldStatus.Canastas, 1);
-    EXPECT_EQ(g.PlayerMeldStatus.CanastaKind[c.column], c.kind);
+    EXPECT_EQ(g.Player().MeldStatus.Canastas, 1);
+    EXPECT_EQ(g.Player().MeldStatus.CanastaKind[c.column], c.kind);
     EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), c.sound), 1);
     // Squared: every card at the Y of the column's first card, anchor too.
     for (int y : MeldColumnYs(g, c.column)) EXPECT_EQ(y, g.Layout.PlayerMeldTop + 12);
-    EXPECT_EQ(g.PlayerMelds.Columns[c.column].Y, g.Layout.PlayerMeldTop + 12);
+    EXPECT_EQ(g.Player().Melds.Columns[c.column].Y, g.Layout.PlayerMeldTop + 12);
     const TCard top = TopOfColumn(g, c.column);
     if (c.topColour == 1) {
       EXPECT_TRUE(IsNatural(top.Code) && top.Code <= 26) << int(top.Code);
@@ -201,8 +202,8 @@ TEST(Melds, EighthCardCountsNoSecondCanasta) {
   TGame& g = f.Game;
   g.MeldSeveral(HandIndex(g, "Kd"), TMeldMode::All);
   EXPECT_EQ(MeldColumnCount(g, 12), 8);
-  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 1);
-  EXPECT_EQ(g.PlayerMeldStatus.NaturalCount[12], 8);
+  EXPECT_EQ(g.Player().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.Player().MeldStatus.NaturalCount[12], 8);
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 1);
   for (int y : MeldColumnYs(g, 12)) EXPECT_EQ(y, g.Layout.PlayerMeldTop + 12);
   // A card joining a canasta takes the squared place without moving the anchor.
@@ -218,7 +219,7 @@ TEST(Melds, ThreeNaturalsAndFourWildcardsAreNoCanasta) {
   g.PlayerMinimumMeld = 0;
   g.AddWildcard(6);
   EXPECT_EQ(MeldColumnCount(g, 6), 7);
-  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 0);
+  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
   EXPECT_FALSE(g.MeldCheck(-1));
   EXPECT_EQ(g.MeldErrorText, "there are too many wildcards within one column");
 }
@@ -235,12 +236,12 @@ TEST(Melds, CanastaCompletedByEighthCardCounts) {
   g.AddWildcard(6);
   g.MeldCard(HandIndex(g, "7h"));
   EXPECT_EQ(MeldColumnCount(g, 6), 8);
-  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 1);
-  EXPECT_EQ(g.PlayerMeldStatus.CanastaKind[6], MixedCanasta);
+  EXPECT_EQ(g.Player().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[6], MixedCanasta);
   EXPECT_TRUE(g.MeldCheck(-1));
   g.UndoMeld();
-  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 0);
-  EXPECT_EQ(g.PlayerMeldStatus.CanastaKind[6], NoCanasta);
+  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
+  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[6], NoCanasta);
   std::vector<int> ys = MeldColumnYs(g, 6);
   std::sort(ys.begin(), ys.end());
   for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ys[i], g.Layout.PlayerMeldTop + 12 * int(i + 1));
@@ -253,17 +254,17 @@ TEST(Melds, MeldCardPlacesCardAndRecordsIt) {
   g.ComputerLevel = LevelNetwork;
   f.Host.Requests.clear();
   g.MeldCard(HandIndex(g, "Kd"));
-  ASSERT_EQ(g.PlayerMelds.Count, 1);
-  const TCard& c = g.PlayerMelds.Cards[0];
+  ASSERT_EQ(g.Player().Melds.Count, 1);
+  const TCard& c = g.Player().Melds.Cards[0];
   EXPECT_EQ(c.Code, Code("Kd"));
   EXPECT_EQ(c.X, g.Layout.ColumnX(12));
   EXPECT_EQ(c.Y, g.Layout.PlayerMeldTop + 12);
   EXPECT_EQ(c.FaceUp, 1);
-  EXPECT_EQ(g.PlayerHand.Count, 3);
+  EXPECT_EQ(g.Player().Hand.Count, 3);
   // The hand column closed up: the two kings left lie at the first two places.
   std::vector<int> ys;
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    if (g.PlayerHand.Cards[i].Rank == 12) ys.push_back(g.PlayerHand.Cards[i].Y);
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    if (g.Player().Hand.Cards[i].Rank == 12) ys.push_back(g.Player().Hand.Cards[i].Y);
   std::sort(ys.begin(), ys.end());
   EXPECT_EQ(ys, (std::vector<int>{g.Layout.PlayerHandTop + 12, g.Layout.PlayerHandTop + 24}));
   EXPECT_EQ(g.UndoStack.size(), 1u);
@@ -314,13 +315,13 @@ TEST(Melds, RefusalsLeaveTheTableAlone) {
     TGame& g = f.Game;
     g.HasDrawn = c.drawn;
     g.Rules.WildcardCanasta = c.wildcardRule;
-    const TCardPile handBefore = g.PlayerHand, meldsBefore = g.PlayerMelds;
+    const TCardPile handBefore = g.Player().Hand, meldsBefore = g.Player().Melds;
     if (c.action == 0) g.MeldCard(0);
     if (c.action == 1) g.MeldWildcards(1);
     if (c.action == 2) g.AddWildcard(12);
     EXPECT_EQ(g.HintIndex, c.hint);
-    EXPECT_EQ(g.PlayerHand.Count, handBefore.Count);
-    EXPECT_EQ(g.PlayerMelds.Count, meldsBefore.Count);
+    EXPECT_EQ(g.Player().Hand.Count, handBefore.Count);
+    EXPECT_EQ(g.Player().Melds.Count, meldsBefore.Count);
     EXPECT_TRUE(g.UndoStack.empty());
   }
 }
@@ -385,7 +386,7 @@ TEST(Melds, MeldSeveral) {
   MeldFixture f;
   f.SetPlayerHand(Cards("Jo Jo 5c"));
   f.Game.MeldSeveral(0, TMeldMode::All);
-  EXPECT_EQ(f.Game.PlayerMelds.Count, 0);
+  EXPECT_EQ(f.Game.Player().Melds.Count, 0);
 }
 
 TEST(Melds, FillToCanasta) {
@@ -407,7 +408,7 @@ TEST(Melds, FillToCanasta) {
     f.SetPlayerHand(Cards(c.hand));
     f.Game.FillToCanasta(12);
     EXPECT_EQ(MeldColumnCount(f.Game, 12), c.expectColumn);
-    EXPECT_EQ(f.Game.PlayerMeldStatus.Canastas, c.expectColumn == 7 ? 1 : 0);
+    EXPECT_EQ(f.Game.Player().MeldStatus.Canastas, c.expectColumn == 7 ? 1 : 0);
   }
 }
 
@@ -418,11 +419,12 @@ TEST(Melds, MeldWildcardsMovesTheGivenCount) {
   g.MeldWildcards(3);
   EXPECT_EQ(MeldColumnCount(g, 1), 3);
   // Jokers go first.
-  for (int i = 0; i < g.PlayerMelds.Count; ++i) EXPECT_EQ(g.PlayerMelds.Cards[i].Code, JokerCode);
+  for (int i = 0; i < g.Player().Melds.Count; ++i)
+    EXPECT_EQ(g.Player().Melds.Cards[i].Code, JokerCode);
   g.MeldWildcards(4);
   EXPECT_EQ(MeldColumnCount(g, 1), 7);
-  EXPECT_EQ(g.PlayerMeldStatus.CanastaKind[1], WildCanasta);
-  EXPECT_EQ(g.PlayerHand.Count, 2);
+  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[1], WildCanasta);
+  EXPECT_EQ(g.Player().Hand.Count, 2);
 }
 
 // Without wildcard canastas no wildcard joins column 1 by any operation.
@@ -437,7 +439,7 @@ TEST(Melds, WildcardCanastaRuleOff) {
   g.AddWildcard(1);
   g.FillToCanasta(1);
   EXPECT_EQ(MeldColumnCount(g, 1), 5);
-  EXPECT_EQ(g.PlayerHand.Count, 5);
+  EXPECT_EQ(g.Player().Hand.Count, 5);
 }
 
 TEST(Melds, BlackThreesOnlyWhenGoingOut) {
@@ -543,7 +545,7 @@ TEST(Melds, MeldsCompleteAPendingTaking) {
     const bool complete = minimum == 30;  // three kings are worth 30
     EXPECT_EQ(g.PileTakingPending, complete ? 0 : 1);
     EXPECT_EQ(g.TopCardPending, complete ? 0 : 1);
-    EXPECT_EQ(g.PlayerHand.Count, complete ? 6 : 4);
+    EXPECT_EQ(g.Player().Hand.Count, complete ? 6 : 4);
     EXPECT_EQ(g.UndoStack.empty(), complete);
   }
 }
@@ -552,17 +554,17 @@ TEST(Melds, OpponentCanastaIsSquaredUpward) {
   TableFixture f;
   f.SetOpponentMeld(12, Cards("Ks Kc Kd Kh Ks Kc Kd"));
   TGame& g = f.Game;
-  ClearMeldStatus(g.OpponentMeldStatus);
+  ClearMeldStatus(g.Opponent().MeldStatus);
   // Spread the column out as the opponent's melds grow upward.
-  FanOutColumn(g.OpponentMelds, g.Layout, 12, g.Layout.OpponentMeldTop - 12, -1);
+  FanOutColumn(g.Opponent().Melds, g.Layout, 12, g.Layout.OpponentMeldTop - 12, -1);
   EXPECT_TRUE(g.CheckCanasta(TSide::Opponent, g.Layout.ColumnX(12)));
-  EXPECT_EQ(g.OpponentMeldStatus.Canastas, 1);
-  EXPECT_EQ(g.OpponentMeldStatus.CanastaKind[12], NaturalCanasta);
-  for (int i = 0; i < g.OpponentMelds.Count; ++i)
-    EXPECT_EQ(g.OpponentMelds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.Opponent().MeldStatus.CanastaKind[12], NaturalCanasta);
+  for (int i = 0; i < g.Opponent().Melds.Count; ++i)
+    EXPECT_EQ(g.Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
   // No canasta sound for the opponent; the player's status is untouched.
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 0);
-  EXPECT_EQ(g.PlayerMeldStatus.Canastas, 0);
+  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
   // Threes are never a canasta.
   EXPECT_FALSE(g.CheckCanasta(TSide::Opponent, g.Layout.ColumnX(2)));
 }

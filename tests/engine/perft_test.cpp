@@ -48,13 +48,13 @@ TTableSignature Signature(const TGame& g) {
   TTableSignature s;
   s.Values.reserve(512);
   for (int k = 0; k < ColumnCount; ++k) {
-    AddColumn(s.Values, g.PlayerHand, g.Layout, k);
-    AddColumn(s.Values, g.PlayerMelds, g.Layout, k);
-    s.Values.push_back(g.PlayerMeldStatus.CanastaKind[k]);
+    AddColumn(s.Values, g.Player().Hand, g.Layout, k);
+    AddColumn(s.Values, g.Player().Melds, g.Layout, k);
+    s.Values.push_back(g.Player().MeldStatus.CanastaKind[k]);
   }
-  s.Values.push_back(g.PlayerMeldStatus.Canastas);
-  s.Values.push_back(g.PlayerHand.Count);
-  s.Values.push_back(g.PlayerMelds.Count);
+  s.Values.push_back(g.Player().MeldStatus.Canastas);
+  s.Values.push_back(g.Player().Hand.Count);
+  s.Values.push_back(g.Player().Melds.Count);
   s.Values.push_back(g.DiscardPile.Count);
   s.Values.push_back(g.Stock.Count);
   return s;
@@ -63,15 +63,15 @@ TTableSignature Signature(const TGame& g) {
 std::string Describe(const TGame& g) {
   std::ostringstream out;
   for (int k = 0; k < ColumnCount; ++k) {
-    for (const TCardPile* pile : {&g.PlayerHand, &g.PlayerMelds}) {
+    for (const TCardPile* pile : {&g.Player().Hand, &g.Player().Melds}) {
       std::vector<int> v;
       AddColumn(v, *pile, g.Layout, k);
       if (v[2] == 0) continue;
-      out << "\n  " << (pile == &g.PlayerHand ? "hand" : "meld") << " col " << k << ":";
+      out << "\n  " << (pile == &g.Player().Hand ? "hand" : "meld") << " col " << k << ":";
       for (int x : v) out << ' ' << x;
     }
   }
-  out << "\n  canastas " << g.PlayerMeldStatus.Canastas;
+  out << "\n  canastas " << g.Player().MeldStatus.Canastas;
   return out.str();
 }
 
@@ -114,8 +114,8 @@ struct TAction {
 std::vector<TAction> Candidates(const TGame& g) {
   std::vector<TAction> out;
   std::vector<int> codesSeen, ranksSeen;
-  for (int i = 0; i < g.PlayerHand.Count; ++i) {
-    const TCard& c = g.PlayerHand.Cards[i];
+  for (int i = 0; i < g.Player().Hand.Count; ++i) {
+    const TCard& c = g.Player().Hand.Cards[i];
     if (!IsNatural(c.Code)) continue;
     if (std::find(codesSeen.begin(), codesSeen.end(), c.Code) == codesSeen.end()) {
       codesSeen.push_back(c.Code);
@@ -128,7 +128,7 @@ std::vector<TAction> Candidates(const TGame& g) {
     }
   }
   for (int k = 1; k < ColumnCount; ++k) {
-    if (k == 2 || TallyMeldColumn(g.PlayerMelds, g.Layout, k).Count == 0) continue;
+    if (k == 2 || TallyMeldColumn(g.Player().Melds, g.Layout, k).Count == 0) continue;
     out.push_back({TAction::Wildcard, k});
     out.push_back({TAction::Fill, k});
   }
@@ -188,7 +188,7 @@ class MeldPerft {
 
   void Run(int depth) {
     initial_ = Signature(f_.Game);
-    initialCanastas_ = f_.Game.PlayerMeldStatus.Canastas;
+    initialCanastas_ = f_.Game.Player().MeldStatus.Canastas;
     std::vector<TAction> seq;
     Walk(seq, initial_, depth);
   }
@@ -221,7 +221,7 @@ class MeldPerft {
         EXPECT_TRUE(Signature(g) == here) << Trace(seq) << " refused, now:" << Describe(g);
       } else if (g.HasDrawn && !g.OpponentsTurn) {
         ++Sequences;
-        if (g.PlayerMeldStatus.Canastas > initialCanastas_) ++Canastas;
+        if (g.Player().MeldStatus.Canastas > initialCanastas_) ++Canastas;
         EXPECT_EQ(CheckCardInvariant(g), "") << Trace(seq);
         const TSaved after = Save();
         const TTableSignature afterSig = Signature(g);

@@ -26,8 +26,8 @@ struct TColumnInfo {
 std::array<TColumnInfo, ColumnCount> Columns(const TGame& g) {
   std::array<TColumnInfo, ColumnCount> cols{};
   std::array<int32_t, ColumnCount> firstY{};
-  for (int i = 0; i < g.PlayerMelds.Count; ++i) {
-    const TCard& c = g.PlayerMelds.Cards[i];
+  for (int i = 0; i < g.Player().Melds.Count; ++i) {
+    const TCard& c = g.Player().Melds.Cards[i];
     const int col = g.Layout.ColumnOfX(c.X);
     if (col < 0 || col >= ColumnCount) continue;
     TColumnInfo& info = cols[col];
@@ -47,8 +47,8 @@ std::array<TColumnInfo, ColumnCount> Columns(const TGame& g) {
 
 // What must hold after every action: each card in a column that may hold it.
 std::string CheckPlacement(const TGame& g) {
-  for (int i = 0; i < g.PlayerMelds.Count; ++i) {
-    const TCard& c = g.PlayerMelds.Cards[i];
+  for (int i = 0; i < g.Player().Melds.Count; ++i) {
+    const TCard& c = g.Player().Melds.Cards[i];
     const int col = g.Layout.ColumnOfX(c.X);
     // Naturals and threes lie in their rank's column, wildcards in any.
     const bool ok = IsWildcard(c.Code) ? col >= 1 && col < ColumnCount : col == c.Rank;
@@ -56,8 +56,8 @@ std::string CheckPlacement(const TGame& g) {
       return "card " + std::to_string(c.Code) + " lies in meld column " + std::to_string(col);
     if (col >= 1 && c.X != g.Layout.ColumnX(col)) return "meld card off its column's X";
   }
-  for (int i = 0; i < g.PlayerHand.Count; ++i) {
-    const TCard& c = g.PlayerHand.Cards[i];
+  for (int i = 0; i < g.Player().Hand.Count; ++i) {
+    const TCard& c = g.Player().Hand.Cards[i];
     if (c.X != g.Layout.ColumnX(c.Rank) || !c.FaceUp)
       return "hand card " + std::to_string(c.Code) + " at " + std::to_string(c.X) + "," +
              std::to_string(c.Y) + " out of its column at " +
@@ -72,19 +72,19 @@ std::string CheckTable(const TGame& g) {
   int canastas = 0;
   for (int col = 1; col < ColumnCount; ++col) {
     const TColumnInfo& c = cols[col];
-    const int kind = g.PlayerMeldStatus.CanastaKind[col];
+    const int kind = g.Player().MeldStatus.CanastaKind[col];
     const std::string where = " in column " + std::to_string(col);
     if (col >= 3 && c.Cards > 0 && c.Cards < 3) return "a short column" + where;
     if (col >= 3 && c.Naturals < c.Wildcards) return "too many wildcards" + where;
     if (col == 1 && c.Cards > 0 && c.Cards < 7) return "wildcards outside a canasta";
-    if (col == 2 && c.BlackThrees > 0 && g.PlayerHand.Count > 0) return "black threes melded";
+    if (col == 2 && c.BlackThrees > 0 && g.Player().Hand.Count > 0) return "black threes melded";
     if (col == 2) continue;
     const bool isCanasta = c.Cards >= 7 && (col == 1 || c.Naturals >= 4);
     if (isCanasta != (kind != 0)) return "canasta kind disagrees with the cards" + where;
     if (isCanasta && !c.SameY) return "canasta not squared" + where;
     if (kind) ++canastas;
   }
-  if (canastas != g.PlayerMeldStatus.Canastas) return "canasta count disagrees";
+  if (canastas != g.Player().MeldStatus.Canastas) return "canasta count disagrees";
   return {};
 }
 
@@ -107,12 +107,12 @@ std::string Summary(const TGame& g) {
                     std::to_string(g.PileTakingPending) + ", stock " +
                     std::to_string(g.Stock.Count) + ", pile " +
                     std::to_string(g.DiscardPile.Count) + ", status '" + g.StatusText + "', hand";
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    out += " " + std::to_string(g.PlayerHand.Cards[i].Code);
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    out += " " + std::to_string(g.Player().Hand.Cards[i].Code);
   out += ", melds";
-  for (int i = 0; i < g.PlayerMelds.Count; ++i)
-    out += " " + std::to_string(g.PlayerMelds.Cards[i].Code) + "@" +
-           std::to_string(g.Layout.ColumnOfX(g.PlayerMelds.Cards[i].X));
+  for (int i = 0; i < g.Player().Melds.Count; ++i)
+    out += " " + std::to_string(g.Player().Melds.Cards[i].Code) + "@" +
+           std::to_string(g.Layout.ColumnOfX(g.Player().Melds.Cards[i].X));
   return out + "]";
 }
 
@@ -151,8 +151,8 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     if (std::string f = g.CheckInvariants(); !f.empty()) return fail(f);
     if (std::string f = CheckPlacement(g); !f.empty()) return fail(f);
     // Nothing can end a turn with an empty hand and nothing left to undo.
-    if (g.PlayerHand.Count == 0 && g.HasDrawn && !g.OpponentsTurn && g.TurnPhase < PhaseOpponent &&
-        !g.PileTakingPending && g.UndoEmpty())
+    if (g.Player().Hand.Count == 0 && g.HasDrawn && !g.OpponentsTurn &&
+        g.TurnPhase < PhaseOpponent && !g.PileTakingPending && g.UndoEmpty())
       return fail("the player is stuck with an empty hand");
   };
   player.AfterAction = [&](TGame& g) {

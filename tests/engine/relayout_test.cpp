@@ -15,9 +15,9 @@ struct RelayoutFixture {
   explicit RelayoutFixture(int sizeIndex) {
     Game.Layout = ComputeLayout(sizeIndex);
     const TLayout& l = Game.Layout;
-    ResetAnchors(Game.PlayerHand, l.PlayerHandTop);
-    ResetAnchors(Game.PlayerMelds, l.PlayerMeldTop);
-    ResetAnchors(Game.OpponentMelds, l.OpponentMeldTop);
+    ResetAnchors(Game.Player().Hand, l.PlayerHandTop);
+    ResetAnchors(Game.Player().Melds, l.PlayerMeldTop);
+    ResetAnchors(Game.Opponent().Melds, l.OpponentMeldTop);
   }
 
   static void ResetAnchors(TCardPile& pile, int32_t top) {
@@ -35,12 +35,12 @@ struct RelayoutFixture {
   }
 
   void Fill() {
-    Stack(Game.PlayerHand, 5, 4, true, 5);
-    Stack(Game.PlayerHand, 0, 2, true, JokerCode);
-    Stack(Game.PlayerMelds, 5, 3, true, 18);
-    Stack(Game.PlayerMelds, 13, 7, true, 13);
-    Stack(Game.OpponentMelds, 5, 3, false, 31);
-    Stack(Game.OpponentMelds, 12, 2, false, 12);
+    Stack(Game.Player().Hand, 5, 4, true, 5);
+    Stack(Game.Player().Hand, 0, 2, true, JokerCode);
+    Stack(Game.Player().Melds, 5, 3, true, 18);
+    Stack(Game.Player().Melds, 13, 7, true, 13);
+    Stack(Game.Opponent().Melds, 5, 3, false, 31);
+    Stack(Game.Opponent().Melds, 12, 2, false, 12);
     const TLayout& l = Game.Layout;
     for (uint8_t code : {7, 8, 9}) {
       TCard c = MakeCard(code);
@@ -54,10 +54,10 @@ struct RelayoutFixture {
       TCard c = MakeCard(static_cast<uint8_t>(20 + i));
       c.X = l.LeftMargin + i * 10;
       c.Y = 5;
-      AddCard(Game.OpponentHand, c);
+      AddCard(Game.Opponent().Hand, c);
     }
-    Game.SavedPlayerHand = Game.PlayerHand;
-    Game.SavedPlayerMelds = Game.PlayerMelds;
+    Game.SavedPlayerHand = Game.Player().Hand;
+    Game.SavedPlayerMelds = Game.Player().Melds;
     Game.SavedDiscardPile = Game.DiscardPile;
   }
 
@@ -78,27 +78,27 @@ TEST(Relayout, From640To1024MovesColumnsAndRows) {
 
   // Player's hand: column 5 cards from 323 + n * 12 to 506 + n * 12.
   for (int n = 0; n < 4; ++n) {
-    EXPECT_EQ(f.Game.PlayerHand.Cards[n].X, 3 + 5 * 73);
-    EXPECT_EQ(f.Game.PlayerHand.Cards[n].Y, 506 + (n + 1) * 12) << n;
-    EXPECT_EQ(before.PlayerHand.Cards[n].Y, 323 + (n + 1) * 12) << n;
+    EXPECT_EQ(f.Game.Player().Hand.Cards[n].X, 3 + 5 * 73);
+    EXPECT_EQ(f.Game.Player().Hand.Cards[n].Y, 506 + (n + 1) * 12) << n;
+    EXPECT_EQ(before.Player().Hand.Cards[n].Y, 323 + (n + 1) * 12) << n;
   }
   // Jokers stay in column 0.
-  EXPECT_EQ(f.Game.PlayerHand.Cards[4].X, 3);
+  EXPECT_EQ(f.Game.Player().Hand.Cards[4].X, 3);
   // Meld column 5, both sides; the opponent's melds grow upward.
-  EXPECT_EQ(f.Game.PlayerMelds.Cards[0].X, 3 + 5 * 73);
-  EXPECT_EQ(f.Game.PlayerMelds.Cards[0].Y, 340 + 12);
-  EXPECT_EQ(f.Game.PlayerMelds.Cards[3].X, 3 + 13 * 73);
-  EXPECT_EQ(f.Game.OpponentMelds.Cards[0].X, 3 + 5 * 73);
-  EXPECT_EQ(f.Game.OpponentMelds.Cards[2].Y, 251 - 3 * 12);
+  EXPECT_EQ(f.Game.Player().Melds.Cards[0].X, 3 + 5 * 73);
+  EXPECT_EQ(f.Game.Player().Melds.Cards[0].Y, 340 + 12);
+  EXPECT_EQ(f.Game.Player().Melds.Cards[3].X, 3 + 13 * 73);
+  EXPECT_EQ(f.Game.Opponent().Melds.Cards[0].X, 3 + 5 * 73);
+  EXPECT_EQ(f.Game.Opponent().Melds.Cards[2].Y, 251 - 3 * 12);
   // Anchors follow: every column's X, Y moved like the cards.
   for (int k = 0; k < ColumnCount; ++k) {
-    EXPECT_EQ(f.Game.PlayerHand.Columns[k].X, 3 + k * 73);
-    EXPECT_EQ(f.Game.PlayerMelds.Columns[k].X, 3 + k * 73);
-    EXPECT_EQ(f.Game.OpponentMelds.Columns[k].X, 3 + k * 73);
+    EXPECT_EQ(f.Game.Player().Hand.Columns[k].X, 3 + k * 73);
+    EXPECT_EQ(f.Game.Player().Melds.Columns[k].X, 3 + k * 73);
+    EXPECT_EQ(f.Game.Opponent().Melds.Columns[k].X, 3 + k * 73);
   }
-  EXPECT_EQ(f.Game.PlayerHand.Columns[5].Y, 506 + 4 * 12);
-  EXPECT_EQ(f.Game.PlayerHand.Columns[7].Y, 506);
-  EXPECT_EQ(f.Game.OpponentMelds.Columns[5].Y, 251 - 3 * 12);
+  EXPECT_EQ(f.Game.Player().Hand.Columns[5].Y, 506 + 4 * 12);
+  EXPECT_EQ(f.Game.Player().Hand.Columns[7].Y, 506);
+  EXPECT_EQ(f.Game.Opponent().Melds.Columns[5].Y, 251 - 3 * 12);
   // Stock and discard pile change only their Y.
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(f.Game.Stock.Cards[i].X, 3);
@@ -108,11 +108,11 @@ TEST(Relayout, From640To1024MovesColumnsAndRows) {
   }
   // The opponent's hand row is not moved; the saved piles (copies of the live
   // piles here) move exactly like their live piles.
-  EXPECT_EQ(f.Game.OpponentHand.Cards, before.OpponentHand.Cards);
-  EXPECT_EQ(f.Game.SavedPlayerHand.Cards, f.Game.PlayerHand.Cards);
-  EXPECT_EQ(f.Game.SavedPlayerHand.Columns, f.Game.PlayerHand.Columns);
-  EXPECT_EQ(f.Game.SavedPlayerMelds.Cards, f.Game.PlayerMelds.Cards);
-  EXPECT_EQ(f.Game.SavedPlayerMelds.Columns, f.Game.PlayerMelds.Columns);
+  EXPECT_EQ(f.Game.Opponent().Hand.Cards, before.Opponent().Hand.Cards);
+  EXPECT_EQ(f.Game.SavedPlayerHand.Cards, f.Game.Player().Hand.Cards);
+  EXPECT_EQ(f.Game.SavedPlayerHand.Columns, f.Game.Player().Hand.Columns);
+  EXPECT_EQ(f.Game.SavedPlayerMelds.Cards, f.Game.Player().Melds.Cards);
+  EXPECT_EQ(f.Game.SavedPlayerMelds.Columns, f.Game.Player().Melds.Columns);
   EXPECT_EQ(f.Game.SavedDiscardPile.Cards, f.Game.DiscardPile.Cards);
 }
 
@@ -126,9 +126,9 @@ TEST(Relayout, RoundTripBetweenAllSizesRestoresPositions) {
       const TGameState before = f.Game;
       f.ChangeSize(to);
       f.ChangeSize(from);
-      EXPECT_EQ(f.Game.PlayerHand.Cards, before.PlayerHand.Cards) << from << "->" << to;
-      EXPECT_EQ(f.Game.PlayerMelds.Cards, before.PlayerMelds.Cards) << from << "->" << to;
-      EXPECT_EQ(f.Game.OpponentMelds.Cards, before.OpponentMelds.Cards) << from << "->" << to;
+      EXPECT_EQ(f.Game.Player().Hand.Cards, before.Player().Hand.Cards) << from << "->" << to;
+      EXPECT_EQ(f.Game.Player().Melds.Cards, before.Player().Melds.Cards) << from << "->" << to;
+      EXPECT_EQ(f.Game.Opponent().Melds.Cards, before.Opponent().Melds.Cards) << from << "->" << to;
       EXPECT_EQ(f.Game.Stock.Cards, before.Stock.Cards) << from << "->" << to;
       EXPECT_EQ(f.Game.DiscardPile.Cards, before.DiscardPile.Cards) << from << "->" << to;
     }

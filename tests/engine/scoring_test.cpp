@@ -145,7 +145,7 @@ TEST(Scoring, SideTables) {
         f.SetOpponentHand(Cards(c.hand));
       // The case's "went out" names this side; mirror it for the opponent.
       g.WentOut = c.wentOut == WentOutNobody ? WentOutNobody : player ? c.wentOut : 1 - c.wentOut;
-      (player ? g.PlayerMeldValueBeforeTurn : g.OpponentMeldValueBeforeTurn) = c.valueBeforeTurn;
+      g.Side(side).MeldValueBeforeTurn = c.valueBeforeTurn;
       const TScoreTable t = g.ScoreSide(side);
       for (int row = 0; row < 5; ++row) {
         if (row != RowFinish) {
@@ -166,13 +166,13 @@ TEST(Scoring, HandTotalsGoToTheMatchAndTheDialog) {
   f.SetOpponentMeld(12, Cards("Kh Kd Kc"));
   f.SetOpponentHand(Cards("Qs"));
   g.WentOut = WentOutNobody;
-  g.PlayerScore = 100;
-  g.OpponentScore = 200;
+  g.Player().Score = 100;
+  g.Opponent().Score = 200;
   const auto [p, o] = g.ScoreHand();
   EXPECT_EQ(p, 25);
   EXPECT_EQ(o, 20);
-  EXPECT_EQ(g.PlayerScore, 125);
-  EXPECT_EQ(g.OpponentScore, 220);
+  EXPECT_EQ(g.Player().Score, 125);
+  EXPECT_EQ(g.Opponent().Score, 220);
   EXPECT_TRUE(HasRequest(f.Host, "sound Win Hand"));
   EXPECT_TRUE(HasRequest(f.Host, "scoring 25 20"));
   // Equal totals still count as a won hand; a lower one as lost.
@@ -204,7 +204,7 @@ TEST(EndOfHand, MatchEndsAtExactlyFiveThousand) {
     TableFixture f;
     TGame& g = f.Game;
     EndedOnEmptyStock(f);
-    g.PlayerScore = before;
+    g.Player().Score = before;
     g.GameInProgress = 1;
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_TRUE(HasRequest(f.Host, "record hand 95"));
@@ -215,13 +215,13 @@ TEST(EndOfHand, MatchEndsAtExactlyFiveThousand) {
       EXPECT_TRUE(HasRequest(f.Host, "sound Win Match"));
       EXPECT_TRUE(HasRequest(
           f.Host, "gameover 5000 -10: Congratulations Player! You crushed the computer."));
-      EXPECT_EQ(g.PlayerScore, 0);
+      EXPECT_EQ(g.Player().Score, 0);
       EXPECT_EQ(g.GameInProgress, 0);
     } else {
-      EXPECT_EQ(g.PlayerScore, 4999);
+      EXPECT_EQ(g.Player().Score, 4999);
       EXPECT_EQ(g.GameInProgress, 1);
     }
-    EXPECT_EQ(g.PlayerHand.Count, 15) << "the next hand follows at once";
+    EXPECT_EQ(g.Player().Hand.Count, 15) << "the next hand follows at once";
     EXPECT_FALSE(g.Busy()) << "nothing waits once the hand is over";
   }
 }
@@ -231,7 +231,7 @@ TEST(EndOfHand, NoAtTheEndOfTheMatchQuits) {
   TGame& g = f.Game;
   EndedOnEmptyStock(f);
   g.CurrentPlayerName = "Eva";
-  g.OpponentScore = 5400;
+  g.Opponent().Score = 5400;
   g.GameInProgress = 1;
   f.Host.Answers.push_back("no");
   EXPECT_TRUE(g.CheckEndOfHand());
@@ -239,7 +239,7 @@ TEST(EndOfHand, NoAtTheEndOfTheMatchQuits) {
   EXPECT_TRUE(HasRequest(f.Host, "gameover 85 5390: Too bad, Eva, the computer crushed you."));
   EXPECT_TRUE(f.Host.QuitRequested);
   EXPECT_EQ(g.GameInProgress, 0) << "so the exit leaves no automatic save";
-  EXPECT_EQ(g.PlayerHand.Count, 1) << "no new hand";
+  EXPECT_EQ(g.Player().Hand.Count, 1) << "no new hand";
 }
 
 TEST(EndOfHand, NotOverWithoutTheCanastasToGoOut) {
@@ -261,7 +261,7 @@ TEST(EndOfHand, OpponentGoingOutEndsTheHand) {
   TGame& g = f.Game;
   f.SetOpponentMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
   f.SetPlayerHand(Cards("Kh"));
-  g.OpponentMeldValueBeforeTurn = 70;
+  g.Opponent().MeldValueBeforeTurn = 70;
   EXPECT_TRUE(g.CheckEndOfHand());
   EXPECT_EQ(g.WentOut, WentOutOpponent);
   EXPECT_TRUE(HasRequest(f.Host, "scoring -10 670"));
@@ -304,8 +304,8 @@ TEST(EndOfHand, NetworkMatchEndSendsNewGameFromTheLeader) {
     g.ComputerLevel = LevelNetwork;
     g.OpponentName = "Anna";
     EndedOnEmptyStock(f);
-    g.PlayerScore = 5000;
-    g.OpponentScore = opponentBefore;
+    g.Player().Score = 5000;
+    g.Opponent().Score = opponentBefore;
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_EQ(CountRequests(f.Host, "token NEWGAME|"), opponentBefore == 0 ? 1 : 0);
     if (opponentBefore) {

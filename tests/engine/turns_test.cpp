@@ -25,11 +25,11 @@ int CodesIn(const TCardPile& pile, int code) {
 
 // Moves a hand card to its rank column of the melds, as a meld would.
 void MeldByHand(TGame& g, int code, int column = -1) {
-  for (int i = 0; i < g.PlayerHand.Count; ++i) {
-    if (g.PlayerHand.Cards[i].Code != code) continue;
-    TCard c = RemoveCardAt(g.PlayerHand, +1, i, false, g.PlayerHand.Cards[i].Rank);
-    PlaceInColumnAt(g.PlayerMelds, true, false, c, column < 0 ? c.Rank : column);
-    AddCard(g.PlayerMelds, c);
+  for (int i = 0; i < g.Player().Hand.Count; ++i) {
+    if (g.Player().Hand.Cards[i].Code != code) continue;
+    TCard c = RemoveCardAt(g.Player().Hand, +1, i, false, g.Player().Hand.Cards[i].Rank);
+    PlaceInColumnAt(g.Player().Melds, true, false, c, column < 0 ? c.Rank : column);
+    AddCard(g.Player().Melds, c);
     return;
   }
   FAIL() << "card " << code << " not in hand";
@@ -65,21 +65,21 @@ TEST(Deal, RedThreesAreLaidOutAndReplaced) {
   g.NextDeck = Script(order);
   g.DealHand();
   EXPECT_EQ(CheckCardInvariant(g), "");
-  EXPECT_EQ(g.OpponentHand.Count, 15);
-  EXPECT_EQ(g.PlayerHand.Count, 15);
-  ASSERT_EQ(g.OpponentMelds.Count, 1);
-  EXPECT_EQ(g.OpponentMelds.Cards[0].Code, Code("3h"));
-  EXPECT_EQ(g.OpponentMelds.Cards[0].X, g.Layout.ColumnX(2));
-  EXPECT_EQ(g.OpponentMelds.Cards[0].Y, g.Layout.OpponentMeldTop - 12);
-  ASSERT_EQ(g.PlayerMelds.Count, 1);
-  EXPECT_EQ(g.PlayerMelds.Cards[0].Code, Code("3d"));
-  EXPECT_EQ(g.PlayerMelds.Cards[0].Y, g.Layout.PlayerMeldTop + 12);
-  EXPECT_EQ(g.PlayerMelds.Cards[0].FaceUp, 1);
+  EXPECT_EQ(g.Opponent().Hand.Count, 15);
+  EXPECT_EQ(g.Player().Hand.Count, 15);
+  ASSERT_EQ(g.Opponent().Melds.Count, 1);
+  EXPECT_EQ(g.Opponent().Melds.Cards[0].Code, Code("3h"));
+  EXPECT_EQ(g.Opponent().Melds.Cards[0].X, g.Layout.ColumnX(2));
+  EXPECT_EQ(g.Opponent().Melds.Cards[0].Y, g.Layout.OpponentMeldTop - 12);
+  ASSERT_EQ(g.Player().Melds.Count, 1);
+  EXPECT_EQ(g.Player().Melds.Cards[0].Code, Code("3d"));
+  EXPECT_EQ(g.Player().Melds.Cards[0].Y, g.Layout.PlayerMeldTop + 12);
+  EXPECT_EQ(g.Player().Melds.Cards[0].FaceUp, 1);
   // Hand cards lie in their rank columns, 12 pixels apart.
-  EXPECT_EQ(g.PlayerHand.Cards[0].X, g.Layout.ColumnX(3));
-  EXPECT_EQ(g.PlayerHand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
-  EXPECT_EQ(g.OpponentHand.Cards[14].X, g.Layout.LeftMargin + 14 * 10);
-  EXPECT_EQ(g.OpponentHand.Cards[14].Y, 5);
+  EXPECT_EQ(g.Player().Hand.Cards[0].X, g.Layout.ColumnX(3));
+  EXPECT_EQ(g.Player().Hand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
+  EXPECT_EQ(g.Opponent().Hand.Cards[14].X, g.Layout.LeftMargin + 14 * 10);
+  EXPECT_EQ(g.Opponent().Hand.Cards[14].Y, 5);
   EXPECT_EQ(g.DiscardPile.Count, 1);
   EXPECT_EQ(g.DiscardPile.Top().Code, Code("8h"));
   EXPECT_EQ(g.Stock.Count, 108 - 33);
@@ -162,7 +162,7 @@ TEST(Deal, ComputerDrawingFirstPlaysAtOnce) {
   // The built-in opponent drew and discarded; now it is the player's turn.
   EXPECT_EQ(g.OpponentsTurn, 0);
   EXPECT_EQ(g.TurnPhase, PhaseDraw);
-  EXPECT_EQ(g.OpponentHand.Count, 15);
+  EXPECT_EQ(g.Opponent().Hand.Count, 15);
   EXPECT_GE(g.DiscardPile.Count, 2);
   EXPECT_EQ(g.PlayerStarts, 1);
   EXPECT_EQ(CheckCardInvariant(g), "");
@@ -209,18 +209,18 @@ TEST(Draw, CardsAndRedThreesByRule) {
     f.SetStock(Cards(c.stockTop));
     const int stock = g.Stock.Count;
     g.DrawFromStock();
-    EXPECT_EQ(g.PlayerHand.Count, 5 + c.handGain);
-    EXPECT_EQ(g.PlayerMelds.Count, c.redThrees);
+    EXPECT_EQ(g.Player().Hand.Count, 5 + c.handGain);
+    EXPECT_EQ(g.Player().Melds.Count, c.redThrees);
     EXPECT_EQ(stock - g.Stock.Count, c.stockUsed);
     EXPECT_EQ(CountRequests(f.Host, "token DRAWNEW|"), c.stockUsed);
     EXPECT_EQ(g.HasDrawn, 1);
     EXPECT_EQ(g.MayTakePile, 0);
     EXPECT_EQ(g.StockDrawsThisTurn, 0);
     EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
-    EXPECT_EQ(g.SavedPlayerHand.Count, g.PlayerHand.Count) << "snapshot after the draw";
-    for (int i = 0; i < g.PlayerMelds.Count; ++i) {
-      EXPECT_TRUE(IsRedThree(g.PlayerMelds.Cards[i].Code));
-      EXPECT_EQ(g.PlayerMelds.Cards[i].X, g.Layout.ColumnX(2));
+    EXPECT_EQ(g.SavedPlayerHand.Count, g.Player().Hand.Count) << "snapshot after the draw";
+    for (int i = 0; i < g.Player().Melds.Count; ++i) {
+      EXPECT_TRUE(IsRedThree(g.Player().Melds.Cards[i].Code));
+      EXPECT_EQ(g.Player().Melds.Cards[i].X, g.Layout.ColumnX(2));
     }
     EXPECT_EQ(CheckCardInvariant(g), "");
   }
@@ -248,7 +248,7 @@ TEST(Draw, LastCardOfStockExhaustsIt) {
   ASSERT_EQ(g.Stock.Count, 1);
   g.DrawFromStock();
   EXPECT_EQ(g.Stock.Count, 0);
-  EXPECT_EQ(g.PlayerHand.Count, 4) << "only one card was left to draw";
+  EXPECT_EQ(g.Player().Hand.Count, 4) << "only one card was left to draw";
   EXPECT_EQ(g.StockExhausted, 1);
   EXPECT_TRUE(f.Host.EndHandVisible);
   EXPECT_FALSE(f.Host.EndHandEnabled) << "enabled only in phase 0";
@@ -258,7 +258,7 @@ TEST(Draw, LastCardOfStockExhaustsIt) {
   EXPECT_TRUE(f.Host.EndHandEnabled);
   EXPECT_EQ(f.Host.Status, StockExhaustedText);
   g.DrawFromStock();
-  EXPECT_EQ(g.PlayerHand.Count, 4);
+  EXPECT_EQ(g.Player().Hand.Count, 4);
   EXPECT_EQ(g.HasDrawn, 0);
 }
 
@@ -296,7 +296,7 @@ TEST(EndHand, EndsTheHandWithoutFinishBonusAndDealsAgain) {
   // 30 melded - 15 in hand = 15; the opponent -15: no finish bonus for anyone.
   EXPECT_TRUE(HasRequest(f.Host, "scoring 15 -15"));
   EXPECT_TRUE(HasRequest(f.Host, "record hand 30"));
-  EXPECT_EQ(g.PlayerScore, 15);
+  EXPECT_EQ(g.Player().Score, 15);
   EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), 1) << "the higher hand total deals";
   EXPECT_EQ(g.StockExhausted, 0);
 }
@@ -323,7 +323,7 @@ TEST(Pile, FrozenForTheSideToMove) {
     // Two cards in a column do not count as a meld yet.
     f.SetPlayerMeld(8, c.playerMelded ? Cards("9s 9c 9d") : Cards("9s 9c"));
     g.DiscardFrozen = c.discardFrozen;
-    g.OpponentMeldValue = c.opponentMeldValue;
+    g.Opponent().MeldValue = c.opponentMeldValue;
     g.OpponentsTurn = c.opponentsTurn;
     EXPECT_EQ(g.IsPileFrozenFor(), c.frozen)
         << c.discardFrozen << c.initialBlock << c.forBoth << c.playerMelded << " "
@@ -436,10 +436,10 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   g.DiscardFrozen = 0;
   g.TakeDiscardPile();
   EXPECT_EQ(g.DiscardPile.Count, 0);
-  EXPECT_EQ(CodesIn(g.PlayerMelds, Code("Ks")), 1);
-  EXPECT_EQ(g.PlayerMelds.Count, 5) << "three kings, the top king and the red three";
-  EXPECT_EQ(g.PlayerHand.Count, 4);
-  EXPECT_EQ(g.PlayerKnownCards.Count, 2) << "4c and 9h; the red three lies on the table";
+  EXPECT_EQ(CodesIn(g.Player().Melds, Code("Ks")), 1);
+  EXPECT_EQ(g.Player().Melds.Count, 5) << "three kings, the top king and the red three";
+  EXPECT_EQ(g.Player().Hand.Count, 4);
+  EXPECT_EQ(g.Player().KnownCards.Count, 2) << "4c and 9h; the red three lies on the table";
   EXPECT_EQ(g.TopCardPending, 0);
   EXPECT_EQ(g.PileTakingPending, 0);
   EXPECT_EQ(g.HasDrawn, 1);
@@ -448,7 +448,7 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILETOP|"));
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILEREST|"));
   // The top king lies under the other kings of its column.
-  const TCard& king = g.PlayerMelds.Cards[3];
+  const TCard& king = g.Player().Melds.Cards[3];
   EXPECT_EQ(king.X, g.Layout.ColumnX(12));
   EXPECT_EQ(king.Y, g.Layout.PlayerMeldTop + 48);
   EXPECT_EQ(CheckCardInvariant(g), "");
@@ -486,7 +486,7 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   EXPECT_EQ(g.TopCardPending, 0);
   EXPECT_EQ(g.DiscardFrozen, 0);
   EXPECT_EQ(g.DiscardPile.Count, 0);
-  EXPECT_EQ(g.PlayerHand.Count, 3);
+  EXPECT_EQ(g.Player().Hand.Count, 3);
   EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
   EXPECT_EQ(CheckCardInvariant(g), "");
 }
@@ -529,7 +529,7 @@ TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
   const int pile = g.DiscardPile.Count;
   g.TakeDiscardPile();
   EXPECT_EQ(g.DiscardPile.Count, pile - 1);
-  EXPECT_EQ(g.PlayerMelds.Count, 4);
+  EXPECT_EQ(g.Player().Melds.Count, 4);
   EXPECT_EQ(g.TopCardPending, 0);
   EXPECT_EQ(g.PileTakingPending, 0);
   EXPECT_EQ(g.HasDrawn, 1);
@@ -588,7 +588,7 @@ TEST(ForcedPass, LastCardThatCannotGoOut) {
       EXPECT_EQ(g.MayTakePile, 1) << c.name;
       EXPECT_EQ(g.OpponentsTurn, 0) << c.name;
       EXPECT_EQ(g.TurnPhase, PhaseDraw) << c.name;
-      EXPECT_EQ(g.PlayerHand.Count, 1) << c.name;
+      EXPECT_EQ(g.Player().Hand.Count, 1) << c.name;
     } else {
       EXPECT_EQ(g.HasDrawn, 1) << c.name;
     }
@@ -605,12 +605,12 @@ TEST(ForcedPass, RedThreeDrawnWithOneCardInHandPassesAfterTheDraw) {
   f.SetStock(Cards("3h 7c"));
   g.DrawFromStock();
   EXPECT_EQ(CountRequests(f.Host, "message information: You only have one card left"), 1);
-  EXPECT_EQ(g.PlayerMelds.Count, 7);
+  EXPECT_EQ(g.Player().Melds.Count, 7);
   // The pass handed the turn over and nothing of the draw undid it.
   EXPECT_EQ(g.HasDrawn, 0);
   EXPECT_EQ(g.MayTakePile, 1);
   EXPECT_EQ(g.TurnPhase, PhaseDraw);
-  EXPECT_EQ(g.OpponentHand.Count, 1) << "the opponent drew the 7c";
+  EXPECT_EQ(g.Opponent().Hand.Count, 1) << "the opponent drew the 7c";
 }
 
 TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
@@ -623,7 +623,7 @@ TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
   f.SetStock(Cards("3h 7c"));
   g.DrawFromStock();
   EXPECT_EQ(CountRequests(f.Host, "message"), 0);
-  EXPECT_EQ(g.PlayerHand.Count, 2);
+  EXPECT_EQ(g.Player().Hand.Count, 2);
   EXPECT_EQ(g.HasDrawn, 1);
 }
 
@@ -634,7 +634,7 @@ TEST(Discard, BeforeDrawingIsRefused) {
   f.SetPlayerHand(Cards("5s 6s"));
   f.Game.DiscardCard(0);
   EXPECT_EQ(f.Game.HintIndex, 2);
-  EXPECT_EQ(f.Game.PlayerHand.Count, 2);
+  EXPECT_EQ(f.Game.Player().Hand.Count, 2);
 }
 
 TEST(Discard, WhileTheTopCardIsPendingIsRefused) {
@@ -665,16 +665,16 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     f.SetDiscardPile(Cards("4h"));
     f.SetStock(Cards("8d"));
     f.PlayerHasDrawn();
-    g.PlayerKnownCards.Count = 0;
-    g.AddKnownCard(g.PlayerHand.Cards[2]);
-    const int index = g.PlayerHand.Cards[0].Code == Code(c.card) ? 0 : 2;
+    g.Player().KnownCards.Count = 0;
+    g.AddKnownCard(TSide::Player, g.Player().Hand.Cards[2]);
+    const int index = g.Player().Hand.Cards[0].Code == Code(c.card) ? 0 : 2;
     g.DiscardCard(index);
-    EXPECT_EQ(g.PlayerHand.Count, 2) << c.card;
+    EXPECT_EQ(g.Player().Hand.Count, 2) << c.card;
     EXPECT_EQ(g.DiscardPile.Cards[1].Code, Code(c.card));
     EXPECT_EQ(g.DiscardPile.Cards[1].X, g.Layout.LeftMargin);
     EXPECT_EQ(g.DiscardPile.Cards[1].Y, g.Layout.DiscardTop);
     EXPECT_EQ(g.DiscardFrozen, c.freezes ? 1 : 0) << c.card;
-    EXPECT_EQ(g.PlayerKnownCards.Count, 0) << "a discarded card is no longer known";
+    EXPECT_EQ(g.Player().KnownCards.Count, 0) << "a discarded card is no longer known";
     // The built-in opponent drew the 8d and discarded.
     EXPECT_EQ(g.DiscardPile.Count, 3);
     EXPECT_EQ(g.OpponentsTurn, 0);
@@ -698,11 +698,11 @@ TEST(Discard, RedThreeFromTheTableOnlyUnderTheRule) {
     f.PlayerHasDrawn();
     g.DiscardRedThreeFromTable(0);
     if (!threeBlock) {
-      EXPECT_EQ(g.PlayerMelds.Count, 1);
+      EXPECT_EQ(g.Player().Melds.Count, 1);
       EXPECT_EQ(g.HasDrawn, 1);
       continue;
     }
-    EXPECT_EQ(g.PlayerMelds.Count, 0);
+    EXPECT_EQ(g.Player().Melds.Count, 0);
     EXPECT_EQ(g.DiscardPile.Top().Code, Code("3h"));
     EXPECT_EQ(g.DiscardFrozen, 1);
     EXPECT_EQ(g.HasDrawn, 0);
@@ -718,13 +718,13 @@ TEST(Discard, LastCardGoesOutAndScores) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
-  g.PlayerMeldValueBeforeTurn = 70;
+  g.Player().MeldValueBeforeTurn = 70;
   g.DiscardCard(0);
   EXPECT_EQ(g.WentOut, WentOutPlayer);
   // 70 on the table + 500 natural canasta + 100 for going out.
   EXPECT_TRUE(HasRequest(f.Host, "scoring 670 -15"));
-  EXPECT_EQ(g.PlayerScore, 670);
-  EXPECT_EQ(g.PlayerHand.Count, 15) << "the next hand was dealt";
+  EXPECT_EQ(g.Player().Score, 670);
+  EXPECT_EQ(g.Player().Hand.Count, 15) << "the next hand was dealt";
 }
 
 // Discarding the last card ends the turn with an empty hand: it is refused
@@ -756,17 +756,17 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
     f.SetOpponentHand(Cards("Kh 7c"));
     f.PlayerHasDrawn();
     g.PlayerMinimumMeld = 0;
-    const int hand = g.PlayerHand.Count;
+    const int hand = g.Player().Hand.Count;
     g.DiscardCard(0);
     if (c.discarded) {
       EXPECT_EQ(g.HintIndex, 0);
-      EXPECT_NE(g.PlayerHand.Count, hand);
+      EXPECT_NE(g.Player().Hand.Count, hand);
       continue;
     }
     EXPECT_EQ(g.HintIndex, 4);
     EXPECT_EQ(g.MeldErrorText, c.canastasNeeded == 1 ? "you need 1 Canasta to go out"
                                                      : "you need 2 Canastas to go out");
-    EXPECT_EQ(g.PlayerHand.Count, 1);
+    EXPECT_EQ(g.Player().Hand.Count, 1);
     EXPECT_EQ(g.HasDrawn, 1);
     EXPECT_EQ(g.OpponentsTurn, 0);
     // Melding the eight instead completes the missing canasta and goes out.
@@ -789,7 +789,7 @@ TEST(Melds, LastCardMeldedWithoutCanastasCanBeUndone) {
   EXPECT_EQ(CountRequests(f.Host, "scoring"), 0);
   EXPECT_FALSE(g.MeldCheckWithTopCard());
   g.UndoMeld();
-  EXPECT_EQ(g.PlayerHand.Count, 1);
+  EXPECT_EQ(g.Player().Hand.Count, 1);
   EXPECT_EQ(g.HasDrawn, 1);
 }
 
@@ -805,10 +805,10 @@ TEST(SimpleOpponent, EmptyStockEndsTheHand) {
   g.StartOpponentTurn();
   EXPECT_EQ(g.WentOut, WentOutNobody);
   EXPECT_EQ(CountRequests(f.Host, "scoring"), 1);
-  EXPECT_EQ(g.Stock.Count + g.DiscardPile.Count + g.PlayerHand.Count + g.OpponentHand.Count +
-                g.PlayerMelds.Count + g.OpponentMelds.Count,
+  EXPECT_EQ(g.Stock.Count + g.DiscardPile.Count + g.Player().Hand.Count + g.Opponent().Hand.Count +
+                g.Player().Melds.Count + g.Opponent().Melds.Count,
             108);
-  EXPECT_EQ(g.PlayerHand.Count, 15) << "a new hand was dealt";
+  EXPECT_EQ(g.Player().Hand.Count, 15) << "a new hand was dealt";
 }
 
 TEST(SimpleOpponent, RedThreeIsLaidOutAndReplaced) {
@@ -817,11 +817,11 @@ TEST(SimpleOpponent, RedThreeIsLaidOutAndReplaced) {
   f.SetOpponentHand(Cards("Kh 7c 8c"));
   f.SetStock(Cards("3d 9c"));
   g.StartOpponentTurn();
-  ASSERT_EQ(g.OpponentMelds.Count, 1);
-  EXPECT_EQ(g.OpponentMelds.Cards[0].Code, Code("3d"));
-  EXPECT_EQ(g.OpponentHand.Count, 3);
+  ASSERT_EQ(g.Opponent().Melds.Count, 1);
+  EXPECT_EQ(g.Opponent().Melds.Cards[0].Code, Code("3d"));
+  EXPECT_EQ(g.Opponent().Hand.Count, 3);
   EXPECT_EQ(g.DiscardPile.Top().Code, Code("Kh"));
-  EXPECT_EQ(g.OpponentMeldValue, 0) << "red threes are not meld points";
+  EXPECT_EQ(g.Opponent().MeldValue, 0) << "red threes are not meld points";
 }
 
 // The engine asks nothing inside an operation: the window's and the
@@ -831,9 +831,9 @@ TEST(NewGame, StartsAtOnceAndAsksNothing) {
   TGame& g = f.Game;
   g.ComputerLevel = LevelNetwork;
   g.GameInProgress = 1;
-  g.PlayerScore = 1200;
+  g.Player().Score = 1200;
   g.NewGame();
-  EXPECT_EQ(g.PlayerScore, 0);
+  EXPECT_EQ(g.Player().Score, 0);
   EXPECT_EQ(g.GameInProgress, 0);
   EXPECT_EQ(CountRequests(f.Host, "message"), 0);
   EXPECT_EQ(CountRequests(f.Host, "token NEWGAME|"), 1);

@@ -56,34 +56,35 @@ inline std::string SameTable(const TGame& partner, const TTableAfterMove& after,
   if (order(partner.DiscardPile) != order(s.DiscardPile)) return "discard pile";
   // The levels unfreeze the pile as they take it, the partner with the rest.
   if (!takingPile && partner.DiscardFrozen != s.DiscardFrozen) return "frozen flag";
-  if (Census(partner.PlayerHand) != Census(s.PlayerHand)) return "partner's hand";
-  if (melds(partner.PlayerMelds, partner.Layout) != melds(s.PlayerMelds, layout))
+  if (Census(partner.Player().Hand) != Census(s.Player().Hand)) return "partner's hand";
+  if (melds(partner.Player().Melds, partner.Layout) != melds(s.Player().Melds, layout))
     return "partner's melds";
-  TCardCensus levelHand = Census(s.OpponentHand);
+  TCardCensus levelHand = Census(s.Opponent().Hand);
   if (after.OutOfHand != 0) ++levelHand[after.OutOfHand];
-  auto levelMelds = melds(s.OpponentMelds, layout);
+  auto levelMelds = melds(s.Opponent().Melds, layout);
   const TCard top = after.PileTopInHand;
   if (top.Code != 0) {
     // The partner melded the top card at once.
     if (--levelHand[top.Code] == 0) levelHand.erase(top.Code);
     ++levelMelds[{top.Rank, top.Code}];
   }
-  if (Census(partner.OpponentHand) != levelHand) {
+  if (Census(partner.Opponent().Hand) != levelHand) {
     auto text = [](const TCardCensus& c) {
       std::string t;
       for (const auto& [code, copies] : c)
         t += " " + std::to_string(code) + "x" + std::to_string(copies);
       return t;
     };
-    return "level's hand: partner" + text(Census(partner.OpponentHand)) + "; level" +
+    return "level's hand: partner" + text(Census(partner.Opponent().Hand)) + "; level" +
            text(levelHand);
   }
-  if (melds(partner.OpponentMelds, partner.Layout) != levelMelds) return "level's melds";
+  if (melds(partner.Opponent().Melds, partner.Layout) != levelMelds) return "level's melds";
   // A canasta the top card completes is counted when the level melds it.
-  if (top.Code == 0 && (partner.OpponentMeldStatus.Canastas != s.OpponentMeldStatus.Canastas ||
-                        partner.OpponentMeldStatus.CanastaKind != s.OpponentMeldStatus.CanastaKind))
+  if (top.Code == 0 &&
+      (partner.Opponent().MeldStatus.Canastas != s.Opponent().MeldStatus.Canastas ||
+       partner.Opponent().MeldStatus.CanastaKind != s.Opponent().MeldStatus.CanastaKind))
     return "level's meld status";
-  if (partner.PlayerScore != s.PlayerScore || partner.OpponentScore != s.OpponentScore)
+  if (partner.Player().Score != s.Player().Score || partner.Opponent().Score != s.Opponent().Score)
     return "scores";
   return {};
 }
@@ -142,19 +143,19 @@ class TComputerSide {
   // The level's side of Final: its hand, then its melds column by column.
   std::string DescribeFinal() const {
     std::string text = "hand";
-    for (int i = 0; i < Final.OpponentHand.Count; ++i)
-      text += " " + std::to_string(Final.OpponentHand.Cards[i].Code);
+    for (int i = 0; i < Final.Opponent().Hand.Count; ++i)
+      text += " " + std::to_string(Final.Opponent().Hand.Cards[i].Code);
     text += "; melds";
     for (int column = 0; column < ColumnCount; ++column) {
       std::string cards;
-      for (int i = 0; i < Final.OpponentMelds.Count; ++i)
-        if (Shadow.Layout.ColumnOfX(Final.OpponentMelds.Cards[i].X) == column)
-          cards += " " + std::to_string(Final.OpponentMelds.Cards[i].Code);
+      for (int i = 0; i < Final.Opponent().Melds.Count; ++i)
+        if (Shadow.Layout.ColumnOfX(Final.Opponent().Melds.Cards[i].X) == column)
+          cards += " " + std::to_string(Final.Opponent().Melds.Cards[i].Code);
       if (!cards.empty())
         text += " [" + std::to_string(column) + ":" + cards + " kind " +
-                std::to_string(Final.OpponentMeldStatus.CanastaKind[column]) + "]";
+                std::to_string(Final.Opponent().MeldStatus.CanastaKind[column]) + "]";
     }
-    return text + "; canastas " + std::to_string(Final.OpponentMeldStatus.Canastas);
+    return text + "; canastas " + std::to_string(Final.Opponent().MeldStatus.Canastas);
   }
 
   // Plays the turn of peer's local player; partner is the other peer, whose
@@ -165,14 +166,14 @@ class TComputerSide {
     const TGame& partner = partnerPeer.Game;
     TGame& g = peer.Game;
     TGame& s = Shadow;
-    const TKnownCards knownBefore = g.PlayerKnownCards;
+    const TKnownCards knownBefore = g.Player().KnownCards;
     const TCardPile pileBefore = g.DiscardPile;
     s.Rules = g.Rules;
     s.Layout = g.Layout;
     TRemoteOpponent(s).Apply(LoadedGameOf(g, g.Layout));
     // What LOADGAME does not carry.
     s.SetStockExhausted(g.StockExhausted != 0);
-    s.PlayerKnownCards = partner.PlayerKnownCards;
+    s.Player().KnownCards = partner.Player().KnownCards;
     s.WentOut = WentOutNobody;
     s.OpponentsTurn = 1;
     s.OpponentTurnPhase = OpponentPhaseStart;
@@ -201,10 +202,10 @@ class TComputerSide {
       if (ended) return;
       // The table as the hand ended, before the shadow scored it.
       ended = static_cast<const TGameState&>(s);
-      ended->PlayerScore -= hand.Player[RowTotal].Value;
-      ended->OpponentScore -= hand.Opponent[RowTotal].Value;
+      ended->Player().Score -= hand.Player[RowTotal].Value;
+      ended->Opponent().Score -= hand.Opponent[RowTotal].Value;
       // The partner ends the hand only on a table its going-out test accepts.
-      WentOutRefused = s.WentOut == WentOutOpponent && !s.OpponentWentOut();
+      WentOutRefused = s.WentOut == WentOutOpponent && !s.HasGoneOut(TSide::Opponent);
     };
     if (newHand) Player->NewHand(s);
     Player->ComputerTurn(s);
@@ -221,10 +222,10 @@ class TComputerSide {
     // The peer's table becomes the shadow's, seen from its own side again.
     TRemoteOpponent(g).Apply(LoadedGameOf(after, s.Layout));
     g.SetStockExhausted(after.StockExhausted != 0);
-    g.PlayerMeldValueBeforeTurn = after.OpponentMeldValueBeforeTurn;
-    g.OpponentMeldValueBeforeTurn = after.PlayerMeldValueBeforeTurn;
+    g.Player().MeldValueBeforeTurn = after.Opponent().MeldValueBeforeTurn;
+    g.Opponent().MeldValueBeforeTurn = after.Player().MeldValueBeforeTurn;
     g.OpponentsTurn = g.TurnPhase == PhaseOpponent ? 1 : 0;
-    g.PlayerKnownCards = KnownAfterTurn(knownBefore, pileBefore, g.PlayerHand);
+    g.Player().KnownCards = KnownAfterTurn(knownBefore, pileBefore, g.Player().Hand);
     if (std::string bad = g.CheckInvariants(); !bad.empty()) return "peer after the turn: " + bad;
 
     // Each move goes to the partner alone (its answers wait for the next

@@ -212,7 +212,7 @@ TEST(Stranger, DroppedSilentlyAndThePartnerJoinsAfterwards) {
   EXPECT_EQ(bob.Session.NetConnected, 1);
   EXPECT_EQ(ann.Game.OpponentName, "Bob");
   EXPECT_TRUE(ann.Ui.ChatOpen);
-  EXPECT_EQ(bob.Game.PlayerHand.Count, 15) << "Ann dealt";
+  EXPECT_EQ(bob.Game.Player().Hand.Count, 15) << "Ann dealt";
   EXPECT_EQ(ann.Link.Dropped, dropped);
 }
 

@@ -31,9 +31,9 @@ void SavedPosition(TableFixture& f) {
   f.SetDiscardPile(Cards("4h Jo 6d"));
   f.Game.DiscardFrozen = 1;
   f.Game.TakeTurnSnapshot();
-  f.Game.PlayerScore = 1250;
-  f.Game.OpponentScore = -40;
-  f.Game.OpponentMeldValue = 30;
+  f.Game.Player().Score = 1250;
+  f.Game.Opponent().Score = -40;
+  f.Game.Opponent().MeldValue = 30;
   f.Game.GameInProgress = 1;
 }
 // The sender's meld value over its columns of three cards or more:
@@ -108,31 +108,34 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     EXPECT_EQ(b.HasDrawn, b.TurnPhase == PhaseMeldSingle ? 1 : 0);
     EXPECT_EQ(b.MayTakePile, b.HasDrawn ? 0 : 1);
     EXPECT_EQ(b.DiscardFrozen, 1);
-    EXPECT_EQ(b.OpponentMeldValue, SenderMeldValue);
-    EXPECT_EQ(b.PlayerScore, -40);
-    EXPECT_EQ(b.OpponentScore, 1250);
+    EXPECT_EQ(b.Opponent().MeldValue, SenderMeldValue);
+    EXPECT_EQ(b.Player().Score, -40);
+    EXPECT_EQ(b.Opponent().Score, 1250);
     for (int k = 1; k < ColumnCount; ++k) {
-      EXPECT_EQ(b.OpponentMeldStatus.NaturalCount[k], a.PlayerMeldStatus.NaturalCount[k]) << k;
-      EXPECT_EQ(b.PlayerMeldStatus.NaturalCount[k], a.OpponentMeldStatus.NaturalCount[k]) << k;
+      EXPECT_EQ(b.Opponent().MeldStatus.NaturalCount[k], a.Player().MeldStatus.NaturalCount[k])
+          << k;
+      EXPECT_EQ(b.Player().MeldStatus.NaturalCount[k], a.Opponent().MeldStatus.NaturalCount[k])
+          << k;
     }
     // Wildcards keep the column they were laid in, red threes their own.
-    EXPECT_TRUE(Holds(b, b.OpponentMelds, 7, Code("2h")));
-    EXPECT_TRUE(Holds(b, b.OpponentMelds, 9, JokerCode));
-    EXPECT_TRUE(Holds(b, b.PlayerMelds, 5, Code("2d")));
-    EXPECT_TRUE(Holds(b, b.PlayerMelds, 10, JokerCode));
-    EXPECT_TRUE(Holds(b, b.OpponentMelds, 2, Code("3d")));
-    EXPECT_TRUE(Holds(b, b.PlayerMelds, 2, Code("3h")));
+    EXPECT_TRUE(Holds(b, b.Opponent().Melds, 7, Code("2h")));
+    EXPECT_TRUE(Holds(b, b.Opponent().Melds, 9, JokerCode));
+    EXPECT_TRUE(Holds(b, b.Player().Melds, 5, Code("2d")));
+    EXPECT_TRUE(Holds(b, b.Player().Melds, 10, JokerCode));
+    EXPECT_TRUE(Holds(b, b.Opponent().Melds, 2, Code("3d")));
+    EXPECT_TRUE(Holds(b, b.Player().Melds, 2, Code("3h")));
     // A canasta lies squared in one place; other melds fan out.
-    const auto mine = Places(b, b.PlayerMelds), theirs = Places(b, b.OpponentMelds);
-    ASSERT_EQ(b.PlayerMeldStatus.CanastaKind[5], MixedCanasta);
-    ASSERT_EQ(b.OpponentMeldStatus.CanastaKind[9], MixedCanasta);
+    const auto mine = Places(b, b.Player().Melds), theirs = Places(b, b.Opponent().Melds);
+    ASSERT_EQ(b.Player().MeldStatus.CanastaKind[5], MixedCanasta);
+    ASSERT_EQ(b.Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
     EXPECT_EQ(mine.at(5).size(), 1u);
     EXPECT_EQ(theirs.at(9).size(), 1u);
     EXPECT_EQ(mine.at(10).size(), 4u);
     EXPECT_EQ(theirs.at(7).size(), 4u);
     // The own hand is shown, the partner's is not.
-    for (int i = 0; i < b.PlayerHand.Count; ++i) EXPECT_TRUE(b.PlayerHand.Cards[i].FaceUp);
-    for (int i = 0; i < b.OpponentHand.Count; ++i) EXPECT_FALSE(b.OpponentHand.Cards[i].FaceUp);
+    for (int i = 0; i < b.Player().Hand.Count; ++i) EXPECT_TRUE(b.Player().Hand.Cards[i].FaceUp);
+    for (int i = 0; i < b.Opponent().Hand.Count; ++i)
+      EXPECT_FALSE(b.Opponent().Hand.Cards[i].FaceUp);
   }
 }
 

@@ -284,10 +284,10 @@ void ExpectHandSaved(const fs::path& file, const std::string& atLoss, uint16_t p
   const TGameState& g = parsed.State;
   EXPECT_EQ(Codes(g.Stock), Codes(atLoss, "Stock"));
   EXPECT_EQ(Codes(g.DiscardPile), Codes(atLoss, "DiscardPile"));
-  EXPECT_EQ(Codes(g.PlayerHand), Codes(atLoss, "PlayerHand"));
-  EXPECT_EQ(Codes(g.OpponentHand), Codes(atLoss, "OpponentHand"));
-  EXPECT_EQ(Codes(g.PlayerMelds), Codes(atLoss, "PlayerMelds"));
-  EXPECT_EQ(Codes(g.OpponentMelds), Codes(atLoss, "OpponentMelds"));
+  EXPECT_EQ(Codes(g.Player().Hand), Codes(atLoss, "PlayerHand"));
+  EXPECT_EQ(Codes(g.Opponent().Hand), Codes(atLoss, "OpponentHand"));
+  EXPECT_EQ(Codes(g.Player().Melds), Codes(atLoss, "PlayerMelds"));
+  EXPECT_EQ(Codes(g.Opponent().Melds), Codes(atLoss, "OpponentMelds"));
   EXPECT_EQ(std::to_string(g.TurnPhase), Value(atLoss, "TurnPhase"));
   EXPECT_EQ(std::to_string(g.OpponentTurnPhase), Value(atLoss, "OpponentTurnPhase"));
 

@@ -91,16 +91,21 @@ inline std::string Mirrored(const TGame& a, const TGame& b) {
   if (!sameOrder(a.Stock, b.Stock)) return "stock";
   if (!sameOrder(a.DiscardPile, b.DiscardPile)) return "discard pile";
   if (a.DiscardFrozen != b.DiscardFrozen) return "frozen flag";
-  if (Census(a.PlayerHand) != Census(b.OpponentHand)) return "first side's hand";
-  if (Census(a.OpponentHand) != Census(b.PlayerHand)) return "second side's hand";
-  if (MeldCensus(a, a.PlayerMelds) != MeldCensus(b, b.OpponentMelds)) return "first side's melds";
-  if (MeldCensus(a, a.OpponentMelds) != MeldCensus(b, b.PlayerMelds)) return "second side's melds";
+  if (Census(a.Player().Hand) != Census(b.Opponent().Hand)) return "first side's hand";
+  if (Census(a.Opponent().Hand) != Census(b.Player().Hand)) return "second side's hand";
+  if (MeldCensus(a, a.Player().Melds) != MeldCensus(b, b.Opponent().Melds))
+    return "first side's melds";
+  if (MeldCensus(a, a.Opponent().Melds) != MeldCensus(b, b.Player().Melds))
+    return "second side's melds";
   auto sameStatus = [](const TMeldStatus& x, const TMeldStatus& y) {
     return x.Canastas == y.Canastas && x.CanastaKind == y.CanastaKind;
   };
-  if (!sameStatus(a.PlayerMeldStatus, b.OpponentMeldStatus)) return "first side's meld status";
-  if (!sameStatus(a.OpponentMeldStatus, b.PlayerMeldStatus)) return "second side's meld status";
-  if (a.PlayerScore != b.OpponentScore || a.OpponentScore != b.PlayerScore) return "scores";
+  if (!sameStatus(a.Player().MeldStatus, b.Opponent().MeldStatus))
+    return "first side's meld status";
+  if (!sameStatus(a.Opponent().MeldStatus, b.Player().MeldStatus))
+    return "second side's meld status";
+  if (a.Player().Score != b.Opponent().Score || a.Opponent().Score != b.Player().Score)
+    return "scores";
   return {};
 }
 

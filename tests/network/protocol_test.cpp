@@ -265,8 +265,8 @@ TEST(ProtocolRules, ThirteenFieldsRoundTrip) {
 TEST(ProtocolLoadGame, PayloadAsTheStoredFormatAndBackThroughTheLoader) {
   test::TableFixture fx(3);
   fx.Game.DealHand(false);
-  fx.Game.PlayerScore = 1230;
-  fx.Game.OpponentScore = -40;
+  fx.Game.Player().Score = 1230;
+  fx.Game.Opponent().Score = -40;
   // The sections are the saved-game store's own payload, byte for byte.
   const TLoadedGame g = LoadedGameOf(fx.Game, fx.Game.Layout);
   const auto fields = LoadGameFields(g);

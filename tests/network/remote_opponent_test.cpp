@@ -38,19 +38,19 @@ TEST(RemoteOpponent, TakingAHugePilePlaysItsSoundAndAnUndoPutsEverythingBack) {
     for (int i = 0; i < pile - 1; ++i) discard.push_back(Code(fill[i % 7]));
     discard.push_back(Code("Ks"));
     f.SetDiscardPile(discard);
-    const TCardPile handBefore = f.Game.OpponentHand, pileBefore = f.Game.DiscardPile;
-    const int32_t valueBefore = f.Game.OpponentMeldValue, scoreBefore = f.Game.OpponentScore;
+    const TCardPile handBefore = f.Game.Opponent().Hand, pileBefore = f.Game.DiscardPile;
+    const int32_t valueBefore = f.Game.Opponent().MeldValue, scoreBefore = f.Game.Opponent().Score;
     f.Remote.Apply(moves::DrawPileTop{});
     EXPECT_EQ(f.Sounds("Take Huge Pile"), pile > 12 ? 1 : 0) << pile;
     EXPECT_TRUE(f.Game.OpponentTopCardPending);
-    EXPECT_EQ(f.Game.OpponentMelds.Count, 1);
+    EXPECT_EQ(f.Game.Opponent().Melds.Count, 1);
     f.Remote.Apply(moves::UndoPile{});
     EXPECT_EQ(f.Game.DiscardPile.Count, pileBefore.Count);
     EXPECT_EQ(f.Game.DiscardPile.Top().Code, Code("Ks"));
-    EXPECT_EQ(f.Game.OpponentHand.Count, handBefore.Count);
-    EXPECT_EQ(f.Game.OpponentMelds.Count, 0);
-    EXPECT_EQ(f.Game.OpponentMeldValue, valueBefore);
-    EXPECT_EQ(f.Game.OpponentScore, scoreBefore - 50);
+    EXPECT_EQ(f.Game.Opponent().Hand.Count, handBefore.Count);
+    EXPECT_EQ(f.Game.Opponent().Melds.Count, 0);
+    EXPECT_EQ(f.Game.Opponent().MeldValue, valueBefore);
+    EXPECT_EQ(f.Game.Opponent().Score, scoreBefore - 50);
     EXPECT_EQ(f.Game.CheckInvariants(), "");
   }
 }
@@ -65,8 +65,8 @@ TEST(RemoteOpponent, TheRestOfThePileGoesToThePartnersHandAndUnfreezesIt) {
   f.Remote.Apply(moves::Meld{Code("Kd")});
   f.Remote.Apply(moves::DrawPileRest{});
   EXPECT_EQ(f.Game.DiscardPile.Count, 0);
-  EXPECT_EQ(f.Game.OpponentHand.Count, 2);
-  EXPECT_EQ(f.Game.OpponentMelds.Count, 3);
+  EXPECT_EQ(f.Game.Opponent().Hand.Count, 2);
+  EXPECT_EQ(f.Game.Opponent().Melds.Count, 3);
   EXPECT_EQ(f.Game.DiscardFrozen, 0);
   EXPECT_FALSE(f.Game.OpponentTopCardPending);
   EXPECT_EQ(f.Game.CheckInvariants(), "");
@@ -95,15 +95,15 @@ TEST(RemoteOpponent, UndoOfACanastaCardDissolvesTheCanasta) {
   RemoteFixture f;
   f.SetOpponentHand(Cards("5s 6s"));
   f.SetOpponentMeld(10, Cards("10s 10c 10d 10h 10s 10c Jo"));
-  ASSERT_EQ(f.Game.OpponentMeldStatus.Canastas, 1);
+  ASSERT_EQ(f.Game.Opponent().MeldStatus.Canastas, 1);
   f.Remote.Apply(moves::Undo{10, JokerCode});
-  EXPECT_EQ(f.Game.OpponentMeldStatus.Canastas, 0);
-  EXPECT_EQ(f.Game.OpponentMeldStatus.CanastaKind[10], NoCanasta);
-  EXPECT_EQ(f.Game.OpponentHand.Count, 3);
+  EXPECT_EQ(f.Game.Opponent().MeldStatus.Canastas, 0);
+  EXPECT_EQ(f.Game.Opponent().MeldStatus.CanastaKind[10], NoCanasta);
+  EXPECT_EQ(f.Game.Opponent().Hand.Count, 3);
   // Spread out again: six cards at six heights.
   std::vector<int32_t> ys;
-  for (int i = 0; i < f.Game.OpponentMelds.Count; ++i)
-    ys.push_back(f.Game.OpponentMelds.Cards[i].Y);
+  for (int i = 0; i < f.Game.Opponent().Melds.Count; ++i)
+    ys.push_back(f.Game.Opponent().Melds.Cards[i].Y);
   std::sort(ys.begin(), ys.end());
   EXPECT_EQ(std::unique(ys.begin(), ys.end()) - ys.begin(), 6);
   EXPECT_EQ(f.Game.CheckInvariants(), "");
@@ -130,9 +130,9 @@ TEST(RemoteOpponent, ADealWherePartnerStartsLeavesTheLocalPlayerWaiting) {
   EXPECT_EQ(f.Game.TurnPhase, PhaseOpponent);
   EXPECT_EQ(f.Game.OpponentTurnPhase, PhaseDraw);
   // The partner's 15 cards come from the top after the local player's.
-  EXPECT_EQ(f.Game.OpponentHand.Count, 15);
+  EXPECT_EQ(f.Game.Opponent().Hand.Count, 15);
   EXPECT_EQ(f.Game.CheckInvariants(), "");
-  EXPECT_EQ(f.Game.OpponentHand.Cards[0].FaceUp, 0);
+  EXPECT_EQ(f.Game.Opponent().Hand.Cards[0].FaceUp, 0);
 }
 
 }  // namespace

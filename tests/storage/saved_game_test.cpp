@@ -21,35 +21,27 @@ using testing::TempHome;
 
 // Every field that a saved game carries.
 void ExpectSameSavedPosition(const TGameState& a, const TGameState& b) {
-  const std::pair<const char*, TCardPile TGameState::*> piles[] = {
-      {"Stock", &TGameState::Stock},
-      {"OpponentHand", &TGameState::OpponentHand},
-      {"DiscardPile", &TGameState::DiscardPile},
-      {"SavedDiscardPile", &TGameState::SavedDiscardPile},
-      {"OpponentMelds", &TGameState::OpponentMelds},
-      {"PlayerHand", &TGameState::PlayerHand},
-      {"PlayerMelds", &TGameState::PlayerMelds},
-      {"SavedPlayerHand", &TGameState::SavedPlayerHand},
-      {"SavedPlayerMelds", &TGameState::SavedPlayerMelds}};
-  for (int p = 0; p < 9; ++p) {
-    const TCardPile& x = a.*piles[p].second;
-    const TCardPile& y = b.*piles[p].second;
-    ASSERT_EQ(x.Count, y.Count) << piles[p].first;
+  const auto as = SavedPiles(a), bs = SavedPiles(b);
+  for (int p = 0; p < SavedPileCount; ++p) {
+    const TCardPile& x = *as[p];
+    const TCardPile& y = *bs[p];
+    const char* name = SavedPileNames[p];
+    ASSERT_EQ(x.Count, y.Count) << name;
     for (int i = 0; i < x.Count; ++i) {
       TCard cx = x.Cards[i];
       cx.FaceUp = cx.FaceUp != 0;
-      EXPECT_EQ(cx, y.Cards[i]) << piles[p].first << " card " << i;
+      EXPECT_EQ(cx, y.Cards[i]) << name << " card " << i;
     }
     if (p >= 4) {
-      EXPECT_EQ(x.Columns, y.Columns) << piles[p].first;
+      EXPECT_EQ(x.Columns, y.Columns) << name;
     }
   }
-  for (auto s : {&TGameState::PlayerMeldStatus, &TGameState::OpponentMeldStatus,
-                 &TGameState::SavedPlayerMeldStatus}) {
-    EXPECT_EQ((a.*s).Canastas, (b.*s).Canastas);
+  const auto astatus = SavedMeldStatuses(a), bstatus = SavedMeldStatuses(b);
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_EQ(astatus[s]->Canastas, bstatus[s]->Canastas);
     for (int k = 1; k < ColumnCount; ++k) {
-      EXPECT_EQ((a.*s).CanastaKind[k], (b.*s).CanastaKind[k]) << k;
-      EXPECT_EQ((a.*s).NaturalCount[k], (b.*s).NaturalCount[k]) << k;
+      EXPECT_EQ(astatus[s]->CanastaKind[k], bstatus[s]->CanastaKind[k]) << k;
+      EXPECT_EQ(astatus[s]->NaturalCount[k], bstatus[s]->NaturalCount[k]) << k;
     }
   }
   EXPECT_EQ(a.DiscardFrozen, b.DiscardFrozen);
@@ -62,9 +54,9 @@ void ExpectSameSavedPosition(const TGameState& a, const TGameState& b) {
   EXPECT_EQ(a.MeldCountBeforeTake, b.MeldCountBeforeTake);
   EXPECT_EQ(a.RankCountBeforeTake, b.RankCountBeforeTake);
   EXPECT_EQ(a.NaturalPairNeeded, b.NaturalPairNeeded);
-  EXPECT_EQ(a.OpponentMeldValue, b.OpponentMeldValue);
-  EXPECT_EQ(a.OpponentScore, b.OpponentScore);
-  EXPECT_EQ(a.PlayerScore, b.PlayerScore);
+  EXPECT_EQ(a.Opponent().MeldValue, b.Opponent().MeldValue);
+  EXPECT_EQ(a.Opponent().Score, b.Opponent().Score);
+  EXPECT_EQ(a.Player().Score, b.Player().Score);
   EXPECT_EQ(a.PlayerMinimumMeld, b.PlayerMinimumMeld);
   EXPECT_EQ(a.TurnPhase, b.TurnPhase);
   EXPECT_EQ(a.OpponentTurnPhase, b.OpponentTurnPhase);
@@ -83,9 +75,9 @@ void MidHand(TableFixture& f) {
   f.SetOpponentMeld(10, Cards("Jc Jd Js"));
   f.SetDiscardPile(Cards("4h Ks 6d"));
   f.Game.TakeTurnSnapshot();
-  f.Game.PlayerScore = 1250;
-  f.Game.OpponentScore = -40;
-  f.Game.OpponentMeldValue = 30;
+  f.Game.Player().Score = 1250;
+  f.Game.Opponent().Score = -40;
+  f.Game.Opponent().MeldValue = 30;
   f.Game.PlayerMinimumMeld = 50;
   f.Game.GameInProgress = 1;
 }
@@ -249,16 +241,16 @@ TEST(SavedGameText, HandWrittenFileLoadsToWhatItDescribes) {
   ASSERT_EQ(p.Result, TParsedGame::Ok) << p.Detail;
   const TGameState& s = p.State;
   EXPECT_EQ(s.Stock.Count, 105);
-  ASSERT_EQ(s.PlayerHand.Count, 1);
-  EXPECT_EQ(s.PlayerHand.Cards[0], (TCard{13, 13, 588, 335, 20, 1, 0}));
+  ASSERT_EQ(s.Player().Hand.Count, 1);
+  EXPECT_EQ(s.Player().Hand.Cards[0], (TCard{13, 13, 588, 335, 20, 1, 0}));
   ASSERT_EQ(s.DiscardPile.Count, 1);
   EXPECT_EQ(s.DiscardPile.Cards[0], (TCard{52, 13, 3, 204, 20, 1, 1}));
-  EXPECT_EQ(s.OpponentHand.Cards[0].Code, 53);
-  EXPECT_EQ(s.PlayerHand.Columns[13], (TPoint{588, 323}));
+  EXPECT_EQ(s.Opponent().Hand.Cards[0].Code, 53);
+  EXPECT_EQ(s.Player().Hand.Columns[13], (TPoint{588, 323}));
   EXPECT_EQ(s.DiscardFrozen, 1);
   EXPECT_EQ(s.GameInProgress, 1);
-  EXPECT_EQ(s.OpponentScore, 120);
-  EXPECT_EQ(s.PlayerScore, -35);
+  EXPECT_EQ(s.Opponent().Score, 120);
+  EXPECT_EQ(s.Player().Score, -35);
   EXPECT_EQ(s.PlayerMinimumMeld, 50);
   EXPECT_EQ(s.TurnPhase, 8);
 
@@ -340,12 +332,12 @@ const DamageCase DamageCases[] = {
     {"wrong points", {}, [](TGameState& s) { s.Stock.Cards[0].Points += 5; }},
     {"meld card beyond the columns",
      {},
-     [](TGameState& s) { s.PlayerMelds.Cards[0].X = 3 + 45 * 14; }},
-    {"meld card left of the table", {}, [](TGameState& s) { s.OpponentMelds.Cards[0].X = -40; }},
+     [](TGameState& s) { s.Player().Melds.Cards[0].X = 3 + 45 * 14; }},
+    {"meld card left of the table", {}, [](TGameState& s) { s.Opponent().Melds.Cards[0].X = -40; }},
     {"saved pile card out of range",
      {},
      [](TGameState& s) { s.SavedPlayerHand.Cards[0].Code = 54; }},
-    {"canasta kind 4", {}, [](TGameState& s) { s.PlayerMeldStatus.CanastaKind[7] = 4; }},
+    {"canasta kind 4", {}, [](TGameState& s) { s.Player().MeldStatus.CanastaKind[7] = 4; }},
     {"a card lost", {}, [](TGameState& s) { --s.Stock.Count; }},
 };
 
@@ -391,7 +383,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
 
   TableFixture g;
   g.Game.UndoStack.push_back({});
-  g.Game.PlayerKnownCards.Count = 1;
+  g.Game.Player().KnownCards.Count = 1;
   const TLoadResult r = LoadGame(g.Game, file);
   ASSERT_TRUE(r.Ok) << r.Message;
   ExpectSameSavedPosition(f.Game, g.Game);
@@ -400,7 +392,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
   EXPECT_EQ(g.Game.OpponentsTurn, 0);
   EXPECT_EQ(g.Game.OpponentCardsHidden, 1);
   EXPECT_TRUE(g.Game.UndoStack.empty());
-  EXPECT_EQ(g.Game.PlayerKnownCards.Count, 0);
+  EXPECT_EQ(g.Game.Player().KnownCards.Count, 0);
   EXPECT_EQ(r.Payload.size(), 13u);
   EXPECT_EQ(CheckCardInvariant(g.Game), "");
   // Against the computer nothing goes out on the network.
@@ -471,14 +463,17 @@ TEST_F(SavedGameFiles, GameSavedAtOneSizeLoadsAtAnother) {
   const TLayout& b = big.Game.Layout;
   const TLayout& s = small.Game.Layout;
   struct PileRow {
-    TCardPile TGameState::*pile;
+    TCardPile& (*pile)(TGameState&);
     int32_t TLayout::*row;
   };
-  for (PileRow p : {PileRow{&TGameState::PlayerHand, &TLayout::PlayerHandTop},
-                    PileRow{&TGameState::PlayerMelds, &TLayout::PlayerMeldTop},
-                    PileRow{&TGameState::OpponentMelds, &TLayout::OpponentMeldTop}}) {
-    const TCardPile& from = big.Game.*p.pile;
-    const TCardPile& to = small.Game.*p.pile;
+  for (PileRow p : {PileRow{[](TGameState& s) -> TCardPile& { return s.Player().Hand; },
+                            &TLayout::PlayerHandTop},
+                    PileRow{[](TGameState& s) -> TCardPile& { return s.Player().Melds; },
+                            &TLayout::PlayerMeldTop},
+                    PileRow{[](TGameState& s) -> TCardPile& { return s.Opponent().Melds; },
+                            &TLayout::OpponentMeldTop}}) {
+    const TCardPile& from = p.pile(big.Game);
+    const TCardPile& to = p.pile(small.Game);
     ASSERT_EQ(from.Count, to.Count);
     for (int i = 0; i < from.Count; ++i) {
       EXPECT_EQ(s.ColumnOfX(to.Cards[i].X), b.ColumnOfX(from.Cards[i].X));
@@ -654,8 +649,8 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
     } else {
       for (const char* name : {"Ah", "Ac"}) {
         int index = -1;
-        for (int i = 0; i < g.Game.PlayerHand.Count; ++i)
-          if (g.Game.PlayerHand.Cards[i].Code == Code(name)) index = i;
+        for (int i = 0; i < g.Game.Player().Hand.Count; ++i)
+          if (g.Game.Player().Hand.Cards[i].Code == Code(name)) index = i;
         ASSERT_GE(index, 0);
         g.Game.MeldCard(index);
       }

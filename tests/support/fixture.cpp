@@ -9,8 +9,8 @@
 namespace canasta::test {
 
 int HandIndex(const TGame& g, std::string_view name) {
-  for (int i = 0; i < g.PlayerHand.Count; ++i)
-    if (g.PlayerHand.Cards[i].Code == Code(name)) return i;
+  for (int i = 0; i < g.Player().Hand.Count; ++i)
+    if (g.Player().Hand.Cards[i].Code == Code(name)) return i;
   return -1;
 }
 
@@ -70,9 +70,9 @@ void TableFixture::ResetAnchors() {
   const TLayout& l = Game.Layout;
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = l.ColumnX(k);
-    Game.PlayerHand.Columns[k] = {x, l.PlayerHandTop};
-    Game.PlayerMelds.Columns[k] = {x, l.PlayerMeldTop};
-    Game.OpponentMelds.Columns[k] = {x, l.OpponentMeldTop};
+    Game.Player().Hand.Columns[k] = {x, l.PlayerHandTop};
+    Game.Player().Melds.Columns[k] = {x, l.PlayerMeldTop};
+    Game.Opponent().Melds.Columns[k] = {x, l.OpponentMeldTop};
   }
 }
 
@@ -170,29 +170,30 @@ void LayOutMelds(TCardPile& pile, TMeldStatus& status, const std::map<int, std::
 void TableFixture::Rebuild() {
   TGame& g = Game;
   const TLayout& l = g.Layout;
-  for (TCardPile* p :
-       {&g.Stock, &g.DiscardPile, &g.OpponentHand, &g.PlayerHand, &g.OpponentMelds, &g.PlayerMelds})
+  for (TCardPile* p : {&g.Stock, &g.DiscardPile, &g.Opponent().Hand, &g.Player().Hand,
+                       &g.Opponent().Melds, &g.Player().Melds})
     p->Count = 0;
   ResetAnchors();
-  ClearMeldStatus(g.PlayerMeldStatus);
-  ClearMeldStatus(g.OpponentMeldStatus);
+  ClearMeldStatus(g.Player().MeldStatus);
+  ClearMeldStatus(g.Opponent().MeldStatus);
   CardPool pool;
 
   for (int code : playerHand_) {
     TCard c = pool.Take(code);
     c.FaceUp = 1;
-    PlaceInColumn(g.PlayerHand, true, false, c);
-    AddCard(g.PlayerHand, c);
+    PlaceInColumn(g.Player().Hand, true, false, c);
+    AddCard(g.Player().Hand, c);
   }
   for (int code : opponentHand_) {
     TCard c = pool.Take(code);
     c.FaceUp = g.OpponentCardsShown;
-    c.X = l.LeftMargin + g.OpponentHand.Count * g.OpponentCardStep();
+    c.X = l.LeftMargin + g.Opponent().Hand.Count * g.OpponentCardStep();
     c.Y = 5;
-    AddCard(g.OpponentHand, c);
+    AddCard(g.Opponent().Hand, c);
   }
-  LayOutMelds(g.PlayerMelds, g.PlayerMeldStatus, playerMelds_, pool, true, l.PlayerMeldTop + 12);
-  LayOutMelds(g.OpponentMelds, g.OpponentMeldStatus, opponentMelds_, pool, false,
+  LayOutMelds(g.Player().Melds, g.Player().MeldStatus, playerMelds_, pool, true,
+              l.PlayerMeldTop + 12);
+  LayOutMelds(g.Opponent().Melds, g.Opponent().MeldStatus, opponentMelds_, pool, false,
               l.OpponentMeldTop - 12);
 
   std::vector<TCard> discard, stock;

@@ -16,8 +16,8 @@ inline std::vector<int> Codes(const TCardPile& pile) {
 
 // The six live piles of a position, in the order of TGameState.
 inline std::vector<std::vector<int>> Piles(const TGameState& s) {
-  return {Codes(s.Stock),        Codes(s.DiscardPile), Codes(s.PlayerHand),
-          Codes(s.OpponentHand), Codes(s.PlayerMelds), Codes(s.OpponentMelds)};
+  return {Codes(s.Stock),           Codes(s.DiscardPile),    Codes(s.Player().Hand),
+          Codes(s.Opponent().Hand), Codes(s.Player().Melds), Codes(s.Opponent().Melds)};
 }
 
 }  // namespace canasta::test

@@ -123,19 +123,19 @@ TEST(ScoringDialogs, EnterMeansOkAfterTheDetailsAndTitlesFit) {
 
 TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
   for (int i = 0; i < 3; ++i)
-    AddCard(t.G().OpponentHand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
+    AddCard(t.G().Opponent().Hand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
   std::vector<int> faceUpDuring, gameDuring;
   WhenModal<TfmScoring>([&](TfmScoring* scoring) {
     WhenModal<TfmDetails>([&](TfmDetails* details) {
       for (int i = 0; i < 3; ++i) {
-        faceUpDuring.push_back(host.Shown()->State.OpponentHand.Cards[i].FaceUp);
-        gameDuring.push_back(t.G().OpponentHand.Cards[i].FaceUp);
+        faceUpDuring.push_back(host.Shown()->State.Opponent().Hand.Cards[i].FaceUp);
+        gameDuring.push_back(t.G().Opponent().Hand.Cards[i].FaceUp);
       }
       details->accept();
     });
     scoring->bnDetails->click();
     for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(host.Shown()->State.OpponentHand.Cards[i].FaceUp, i == 1 ? 1 : 0);
+      EXPECT_EQ(host.Shown()->State.Opponent().Hand.Cards[i].FaceUp, i == 1 ? 1 : 0);
     scoring->accept();
   });
   host.ShowScoring(SampleHand(false));
@@ -161,7 +161,8 @@ TEST_F(HostDialogs, GameOverAnswersThroughTheGame) {
   host.ShowGameOver(m);
   WhenModal<TfmGameOver>([](TfmGameOver* d) { d->bnYes->click(); });
   ASSERT_TRUE(WaitUntil([&] { return !host.Presenting() && !t.G().Busy(); }));
-  EXPECT_EQ(t.G().PlayerHand.Count + t.G().OpponentHand.Count, 30) << "the next hand is dealt";
+  EXPECT_EQ(t.G().Player().Hand.Count + t.G().Opponent().Hand.Count, 30)
+      << "the next hand is dealt";
 
   // In a network game "Send Result" keeps the dialog open; OK plays on.
   m.Network = true;

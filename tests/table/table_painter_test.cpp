@@ -140,7 +140,7 @@ TEST(TablePainter, OpponentRowInRankOrderFaceDownAfterLoadAndInNetworkGames) {
     const int codes[] = {13, 53, 5, 53};
     const int decks[] = {0, 0, 0, 1};
     for (int i = 0; i < 4; ++i)
-      AddCard(g.OpponentHand, TTableGame::Card(codes[i], 500 - 40 * i, 5, c.faceUp, decks[i]));
+      AddCard(g.Opponent().Hand, TTableGame::Card(codes[i], 500 - 40 * i, 5, c.faceUp, decks[i]));
     g.OpponentCardsHidden = c.hidden;
     const QImage image = t.Paint();
 
@@ -148,7 +148,7 @@ TEST(TablePainter, OpponentRowInRankOrderFaceDownAfterLoadAndInNetworkGames) {
     const int order[] = {1, 3, 2, 0};
     const int step = c.shown ? 12 : 10;
     for (int k = 0; k < 4; ++k) {
-      const TCard& card = g.OpponentHand.Cards[order[k]];
+      const TCard& card = g.Opponent().Hand.Cards[order[k]];
       const int expected = c.expectFaces ? card.Code - 1 : PictureBackDeck0 + card.Deck;
       EXPECT_EQ(image.pixelColor(t.L().LeftMargin + k * step + 2, 5 + 20), PictureColor(expected))
           << "position " << k;
@@ -160,9 +160,9 @@ TEST(TablePainter, MeldsAndHandInPileOrderLaterCardsCover) {
   TTableGame t(3);
   TGame& g = t.G();
   const int x = t.L().ColumnX(12);
-  AddCard(g.PlayerHand, TTableGame::Card(12, x, t.L().PlayerHandTop + 12, true));
-  AddCard(g.PlayerHand, TTableGame::Card(25, x, t.L().PlayerHandTop + 24, true));
-  AddCard(g.PlayerHand, TTableGame::Card(38, x, t.L().PlayerHandTop + 36, false, 1));
+  AddCard(g.Player().Hand, TTableGame::Card(12, x, t.L().PlayerHandTop + 12, true));
+  AddCard(g.Player().Hand, TTableGame::Card(25, x, t.L().PlayerHandTop + 24, true));
+  AddCard(g.Player().Hand, TTableGame::Card(38, x, t.L().PlayerHandTop + 36, false, 1));
   const QImage image = t.Paint();
   EXPECT_EQ(image.pixelColor(x + 5, t.L().PlayerHandTop + 12 + 5), PictureColor(11));
   EXPECT_EQ(image.pixelColor(x + 5, t.L().PlayerHandTop + 24 + 5), PictureColor(24));
@@ -187,13 +187,13 @@ TEST(TablePainter, CanastaLabelsOfBothSides) {
     // Player: a mixed canasta of five sixes and two wildcards in column 5,
     // a wildcard canasta in column 1; opponent: a natural canasta of tens.
     t.Meld(TSide::Player, 5, {5, 18, 31, 44, 5, 53, 1});
-    g.PlayerMeldStatus.CanastaKind[5] = MixedCanasta;
-    g.PlayerMeldStatus.NaturalCount[5] = 5;
+    g.Player().MeldStatus.CanastaKind[5] = MixedCanasta;
+    g.Player().MeldStatus.NaturalCount[5] = 5;
     t.Meld(TSide::Player, 1, {53, 53, 1, 14, 27, 40, 53});
-    g.PlayerMeldStatus.CanastaKind[1] = WildCanasta;
+    g.Player().MeldStatus.CanastaKind[1] = WildCanasta;
     t.Meld(TSide::Opponent, 9, {9, 22, 35, 48, 9, 22, 35});
-    g.OpponentMeldStatus.CanastaKind[9] = NaturalCanasta;
-    g.OpponentMeldStatus.NaturalCount[9] = 7;
+    g.Opponent().MeldStatus.CanastaKind[9] = NaturalCanasta;
+    g.Opponent().MeldStatus.NaturalCount[9] = 7;
     const QImage image = t.Paint();
 
     const QFont font = CanastaLabelFont(l);
@@ -259,7 +259,7 @@ TEST(StatusFigures, CurrentMeldShowsTheMinimumUntilReached) {
     SCOPED_TRACE(c.expected);
     TTableGame t(2);
     TGame& g = t.G();
-    g.PlayerScore = c.score;
+    g.Player().Score = c.score;
     g.PlayerMinimumMeld = MinimumMeld(c.score);
     for (const auto& [column, codes] : c.melds) t.Meld(TSide::Player, column, codes);
     TPaintResult result;
@@ -274,9 +274,9 @@ TEST(StatusFigures, CurrentMeldShowsTheMinimumUntilReached) {
 
 TEST(StatusFigures, OpponentMeldAndBothScores) {
   TTableGame t(1);
-  t.G().OpponentMeldValue = 85;
-  t.G().PlayerScore = 1230;
-  t.G().OpponentScore = -40;
+  t.G().Opponent().MeldValue = 85;
+  t.G().Player().Score = 1230;
+  t.G().Opponent().Score = -40;
   TStatusBar bar;
   bar.SetFigures(StatusFigures(t.G()));
   EXPECT_EQ(bar.Figure(TStatusBar::OpponentMeld), "85");

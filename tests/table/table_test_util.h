@@ -74,7 +74,7 @@ struct TTableGame {
   // PlayerMeldTop + 12, the opponent's up from OpponentMeldTop - 12; a
   // column of seven or more lies squared.
   void Meld(TSide side, int column, const std::vector<int>& codes) {
-    TCardPile& pile = side == TSide::Player ? G().PlayerMelds : G().OpponentMelds;
+    TCardPile& pile = G().Side(side).Melds;
     const bool squared = codes.size() >= 7;
     for (size_t i = 0; i < codes.size(); ++i) {
       const int step = squared ? 1 : static_cast<int>(i) + 1;

@@ -121,8 +121,8 @@ void TCli::ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y)
 }
 
 int TCli::FirstHandCard(int code) const {
-  for (int i = 0; i < game_.PlayerHand.Count; ++i)
-    if (game_.PlayerHand.Cards[i].Code == code) return i;
+  for (int i = 0; i < game_.Player().Hand.Count; ++i)
+    if (game_.Player().Hand.Cards[i].Code == code) return i;
   return -1;
 }
 
@@ -177,7 +177,7 @@ std::string TCli::Meld(const Args& a) {
   if (!Modifiers(a, 2, s, false)) return Bad("modifier shift or ctrl");
   const int i = FirstHandCard(static_cast<int>(code));
   if (i < 0) return Bad("no card " + a[1] + " in the hand");
-  const TCard& c = game_.PlayerHand.Cards[i];
+  const TCard& c = game_.Player().Hand.Cards[i];
   ClickAt(TMouseButton::Left, s, c.X + 2, c.Y + 2);
   return "ok";
 }
@@ -187,10 +187,10 @@ std::string TCli::Discard(const Args& a) {
   if (a.size() != 2 || !IntArg(a[1], 1, 53, code)) return Bad("usage: discard CODE");
   const int i = FirstHandCard(static_cast<int>(code));
   if (i < 0) return Bad("no card " + a[1] + " in the hand");
-  const TCard c = game_.PlayerHand.Cards[i];
+  const TCard c = game_.Player().Hand.Cards[i];
   for (int n = 0; n <= game_.MouseOption; ++n) {
     // The first click may already end the turn; never click into the next one.
-    if (n > 0 && (game_.PlayerHand.Count <= i || !(game_.PlayerHand.Cards[i] == c))) break;
+    if (n > 0 && (game_.Player().Hand.Count <= i || !(game_.Player().Hand.Cards[i] == c))) break;
     ClickAt(TMouseButton::Right, {}, c.X + 2, c.Y + 2);
   }
   return "ok";
@@ -202,8 +202,8 @@ std::string TCli::Wild(const Args& a) {
     return Bad("usage: wild COLUMN [shift]");
   TShiftState s;
   if (!Modifiers(a, 2, s, false) || s.Ctrl) return Bad("modifier shift");
-  for (int i = 0; i < game_.PlayerMelds.Count; ++i) {
-    const TCard& c = game_.PlayerMelds.Cards[i];
+  for (int i = 0; i < game_.Player().Melds.Count; ++i) {
+    const TCard& c = game_.Player().Melds.Cards[i];
     if (game_.Layout.ColumnOfX(c.X) == column) {
       ClickAt(TMouseButton::Left, s, c.X + 2, c.Y + 2);
       return "ok";

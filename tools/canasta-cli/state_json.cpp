@@ -109,29 +109,29 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     const std::pair<const char*, const TCardPile*> piles[] = {
         {"Stock", &g.Stock},
         {"DiscardPile", &g.DiscardPile},
-        {"OpponentHand", &g.OpponentHand},
-        {"PlayerHand", &g.PlayerHand},
-        {"OpponentMelds", &g.OpponentMelds},
-        {"PlayerMelds", &g.PlayerMelds},
+        {"OpponentHand", &g.Opponent().Hand},
+        {"PlayerHand", &g.Player().Hand},
+        {"OpponentMelds", &g.Opponent().Melds},
+        {"PlayerMelds", &g.Player().Melds},
         {"SavedDiscardPile", &g.SavedDiscardPile},
         {"SavedPlayerHand", &g.SavedPlayerHand},
         {"SavedPlayerMelds", &g.SavedPlayerMelds},
     };
     for (const auto& [name, pile] : piles) CardArray(o.Key(name), pile->Cards, pile->Count);
-    MeldStatus(o.Key("PlayerMeldStatus"), g.PlayerMeldStatus);
-    MeldStatus(o.Key("OpponentMeldStatus"), g.OpponentMeldStatus);
+    MeldStatus(o.Key("PlayerMeldStatus"), g.Player().MeldStatus);
+    MeldStatus(o.Key("OpponentMeldStatus"), g.Opponent().MeldStatus);
     MeldStatus(o.Key("SavedPlayerMeldStatus"), g.SavedPlayerMeldStatus);
-    IntArray(o.Key("PlayerMeldCount"), g.PlayerMeldCount);
-    IntArray(o.Key("PlayerHandCount"), g.PlayerHandCount);
-    IntArray(o.Key("OpponentHandCount"), g.OpponentHandCount);
-    IntArray(o.Key("OpponentMeldCount"), g.OpponentMeldCount);
-    IntArray(o.Key("PlayerMeldRankCount"), g.PlayerMeldRankCount);
-    o.Int("PlayerScore", g.PlayerScore);
-    o.Int("OpponentScore", g.OpponentScore);
-    o.Int("OpponentMeldValue", g.OpponentMeldValue);
+    IntArray(o.Key("PlayerMeldCount"), g.Player().MeldCount);
+    IntArray(o.Key("PlayerHandCount"), g.Player().HandCount);
+    IntArray(o.Key("OpponentHandCount"), g.Opponent().HandCount);
+    IntArray(o.Key("OpponentMeldCount"), g.Opponent().MeldCount);
+    IntArray(o.Key("PlayerMeldRankCount"), g.Player().MeldRankCount);
+    o.Int("PlayerScore", g.Player().Score);
+    o.Int("OpponentScore", g.Opponent().Score);
+    o.Int("OpponentMeldValue", g.Opponent().MeldValue);
     o.Int("PlayerMinimumMeld", g.PlayerMinimumMeld);
-    o.Int("PlayerMeldValueBeforeTurn", g.PlayerMeldValueBeforeTurn);
-    o.Int("OpponentMeldValueBeforeTurn", g.OpponentMeldValueBeforeTurn);
+    o.Int("PlayerMeldValueBeforeTurn", g.Player().MeldValueBeforeTurn);
+    o.Int("OpponentMeldValueBeforeTurn", g.Opponent().MeldValueBeforeTurn);
     o.Int("WentOut", g.WentOut);
     o.Int("PlayerStarts", g.PlayerStarts);
     o.Int("GameInProgress", g.GameInProgress);
@@ -154,7 +154,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("MeldCountBeforeTake", g.MeldCountBeforeTake);
     o.Int("RankCountBeforeTake", g.RankCountBeforeTake);
     o.Int("NaturalPairNeeded", g.NaturalPairNeeded);
-    CardArray(o.Key("PlayerKnownCards"), g.PlayerKnownCards.Cards, g.PlayerKnownCards.Count);
+    CardArray(o.Key("PlayerKnownCards"), g.Player().KnownCards.Cards, g.Player().KnownCards.Count);
     o.Str("MeldErrorText", g.MeldErrorText.Str());
     o.Int("DiscardPileSpread", g.DiscardPileSpread);
     o.Int("OpponentCardsHidden", g.OpponentCardsHidden);

@@ -1,13 +1,16 @@
 // canasta-sim: whole matches of a computer level against the random player,
-// headless and without delays, checking the cards after every action
-// (--unchecked leaves the checks out, to measure the raw speed).
+// or against a level on the player's side (--player), headless and without
+// delays, checking the cards after every action (--unchecked leaves the
+// checks out, to measure the raw speed).
 //
 //   canasta-sim --level 2 --aggressiveness 50 --matches 1000 --seed 1
 //               --rule NumberOfCanastas=2 --rule CanastaRequired=1 [--unchecked]
+//   canasta-sim --player advanced --level 2 --matches 200 --seed 11
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "engine/game.h"
 #include "harness/self_play.h"
 
 using namespace canasta;
@@ -16,8 +19,9 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: canasta-sim [--level 0|1|2] [--aggressiveness N] [--matches M] "
-               "[--seed S] [--rule NAME=VALUE]... [--unchecked]\n");
+               "usage: canasta-sim [--level 0|1|2] [--player beginner|advanced|expert] "
+               "[--aggressiveness N] [--matches M] [--seed S] [--rule NAME=VALUE]... "
+               "[--unchecked]\n");
   return 2;
 }
 
@@ -40,6 +44,18 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return Usage();
     const char* value = argv[++i];
     long long n = 0;
+    if (arg == "--player") {
+      const std::string level = value;
+      if (level == "beginner")
+        o.PlayerLevel = LevelBeginner;
+      else if (level == "advanced")
+        o.PlayerLevel = LevelAdvanced;
+      else if (level == "expert")
+        o.PlayerLevel = LevelExpert;
+      else
+        return Usage();
+      continue;
+    }
     if (arg == "--rule") {
       const std::string rule = value;
       const auto eq = rule.find('=');

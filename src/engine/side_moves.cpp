@@ -1,0 +1,429 @@
+// The moves of either side, one operation per move taking the side that
+// moves. The computer levels (on whichever side they play), the harness's
+// simple opponent and the network partner all move through these, so that
+// what a move does to a side, the pile and the turn is written once. Only
+// where a card lies differs: the player's hand lies in columns, the
+// opponent's in a row along the top; the player's melds grow down, the
+// opponent's up.
+#include <algorithm>
+
+#include "engine/game.h"
+#include "engine/meld_columns.h"
+
+namespace canasta {
+
+namespace {
+
+constexpr int WildcardColumn = 1;
+constexpr int ThreesColumn = 2;
+constexpr int FirstRankColumn = 3;
+constexpr int UndoPilePenalty = 50;
+
+bool IsCanasta(const TMeldStatus& s, int column) {
+  return column >= 0 && column < ColumnCount && s.CanastaKind[column] != NoCanasta;
+}
+
+bool SameCard(const TCard& a, const TCard& b) {
+  return a.Code == b.Code && a.Deck == b.Deck;
+}
+
+bool GrowsDown(TSide side) {
+  return side == TSide::Player;
+}
+
+int Direction(TSide side) {
+  return side == TSide::Player ? +1 : -1;
+}
+
+// Where a squared canasta of the side lies.
+int32_t SquaredY(const TGame& g, TSide side) {
+  return side == TSide::Player ? g.Layout.PlayerMeldTop + CardStep
+                               : g.Layout.OpponentMeldTop - CardStep;
+}
+
+// The opponent's moves go to whoever replays them (OpponentMoveMade); the
+// player's to the network partner, as the player's own clicks do.
+void Report(TGame& g, TSide side, const TMove& move) {
+  if (side == TSide::Player) {
+    g.ReportMove(move);
+    return;
+  }
+  if (g.OpponentMoveMade) g.OpponentMoveMade(move);
+}
+
+// How far the side is in its turn: the opponent's progress as saved games
+// keep it, the player's turn phase (the same numbers for these steps).
+void SetProgress(TGame& g, TSide side, uint8_t phase) {
+  if (side == TSide::Opponent)
+    g.OpponentTurnPhase = phase;
+  else
+    g.SetTurnPhase(phase);
+}
+
+// The side has drawn or taken the top card.
+void MarkDrawn(TGame& g, TSide side) {
+  if (side == TSide::Player) {
+    g.HasDrawn = 1;
+    g.MayTakePile = 0;
+  }
+  SetProgress(g, side, OpponentPhaseDrawn);
+}
+
+// The meld values before the turn: going out concealed earns more.
+void TurnStarts(TGame& g) {
+  g.Player().MeldValueBeforeTurn = g.PlayerMeldValue(false);
+  g.Opponent().MeldValueBeforeTurn = g.Opponent().MeldValue;
+}
+
+// Puts a card that left the hand or the pile into the side's meld column of
+// its rank, moving it there from (fromX, fromY).
+TCard MeldCardOf(TGame& g, TSide side, TCard card, int32_t fromX, int32_t fromY) {
+  TSideState& s = g.Side(side);
+  const int column = card.Rank;
+  const int32_t before = TallyMeldColumn(s.Melds, g.Layout, column).Count;
+  card.FaceUp = 1;
+  PlaceInColumn(s.Melds, GrowsDown(side), before >= 7, card);
+  if (before >= 7) card.Y = SquaredY(g, side);
+  if (!IsRedThree(card.Code)) s.MeldValue += card.Points;
+  AddCard(s.Melds, card);
+  g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  g.Host.Pause(g.MoveDelay);
+  if (before >= 6 && column != ThreesColumn) g.CheckCanasta(side, card.X);
+  return card;
+}
+
+// A red three that reached the hand is laid out at once; the partner's
+// program does the same on its own, so this is no move of its own.
+void LayOutRedThree(TGame& g, TSide side) {
+  const TCardPile& hand = g.Side(side).Hand;
+  const TCard card = hand.Top();
+  g.RemoveFromHand(side, hand.Count - 1);
+  MeldCardOf(g, side, card, card.X, card.Y);
+}
+
+// A card the side took off its hand or melds goes face up on the pile; a
+// wildcard or a red three freezes it.
+void PutOnPile(TGame& g, TCard card) {
+  const int32_t fromX = card.X, fromY = card.Y;
+  card.X = g.Layout.LeftMargin;
+  card.Y = g.Layout.DiscardTop;
+  card.FaceUp = 1;
+  AddCard(g.DiscardPile, card);
+  g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
+}
+
+// Whether the side's cards seen by the other side are kept: the player's
+// always (the computer counts them), the opponent's only for a level on the
+// player's side.
+bool KeepsKnownCards(const TGame& g, TSide side) {
+  return side == TSide::Player || g.KeepOpponentKnownCards;
+}
+
+// One move of a side: heard once it is done. A move made inside another (a
+// discard's end of the turn, a turn of the next hand dealt at the end of
+// this one) is part of the outer one.
+class TSideMove {
+ public:
+  TSideMove(TGame& g, TSide side) : g_(g), side_(side) { ++g_.SideMoveDepth; }
+  ~TSideMove() {
+    if (--g_.SideMoveDepth == 0 && g_.SideMoveDone) g_.SideMoveDone(side_);
+  }
+  TSideMove(const TSideMove&) = delete;
+  TSideMove& operator=(const TSideMove&) = delete;
+
+ private:
+  TGame& g_;
+  TSide side_;
+};
+
+}  // namespace
+
+void TGame::AddToHand(TSide side, TCard card, bool animate) {
+  const int32_t fromX = card.X, fromY = card.Y;
+  if (side == TSide::Player) {
+    card.FaceUp = 1;
+    PlaceInColumn(Player().Hand, true, false, card);
+    AddCard(Player().Hand, card);
+    if (animate) Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+    return;
+  }
+  TCardPile& hand = Opponent().Hand;
+  int32_t x = Layout.LeftMargin;
+  if (hand.Count > 0) {
+    int32_t rightmost = hand.Cards[0].X;
+    for (int i = 1; i < hand.Count; ++i) rightmost = std::max(rightmost, hand.Cards[i].X);
+    x = rightmost + OpponentCardStep();
+  }
+  card.FaceUp = OpponentCardsShown;
+  card.X = x;
+  card.Y = OpponentHandTop;
+  AddCard(hand, card);
+  if (animate) {
+    // A card travelling face down shows the back of its deck.
+    TCard shown = card;
+    if (!card.FaceUp) shown.Code = static_cast<uint8_t>(54 + card.Deck);
+    Host.MoveCardAnimated(shown, fromX, fromY, card.X, card.Y);
+  }
+  Host.RepaintArea(0, 0, Layout.WindowWidth, Layout.CardHeight + 10);
+}
+
+void TGame::RemoveFromHand(TSide side, int index) {
+  TCardPile& hand = Side(side).Hand;
+  if (index < 0 || index >= hand.Count) {
+    Host.MessageBox(TMessageKind::Error, "Internal Failure removing card from computer's hand");
+    Host.Quit();
+    return;
+  }
+  if (KeepsKnownCards(*this, side)) RemoveKnownCard(side, hand.Cards[index]);
+  if (side == TSide::Player) {
+    const TCard card = RemoveCardAt(hand, +1, index, false, hand.Cards[index].Rank);
+    RepaintClosedColumn(hand, card.X, card.Y);
+    return;
+  }
+  const int32_t removedX = hand.Cards[index].X;
+  for (int j = index; j + 1 < hand.Count; ++j) hand.Cards[j] = hand.Cards[j + 1];
+  --hand.Count;
+  for (int j = 0; j < hand.Count; ++j)
+    if (hand.Cards[j].X > removedX) hand.Cards[j].X -= OpponentCardStep();
+}
+
+TCard TGame::MeldFromHand(TSide side, int index) {
+  const TSideMove move(*this, side);
+  const TCardPile& hand = Side(side).Hand;
+  if (index < 0 || index >= hand.Count) {
+    RemoveFromHand(side, index);  // reports the fault
+    return {};
+  }
+  const TCard card = hand.Cards[index];
+  RemoveFromHand(side, index);
+  if (PileTopInHand.Code != 0 && SameCard(card, PileTopInHand))
+    PileTopInHand = {};  // the partner has it melded already
+  else
+    Report(*this, side, moves::Meld{card.Code});
+  return MeldCardOf(*this, side, card, card.X, card.Y);
+}
+
+TCard TGame::DrawStockCard(TSide side) {
+  const TSideMove move(*this, side);
+  if (Stock.Count == 0) return {};
+  TurnStarts(*this);
+  Report(*this, side, moves::DrawNew{});
+  const TCard card = TakeFromStock();
+  AddToHand(side, card, true);
+  if (IsRedThree(card.Code)) LayOutRedThree(*this, side);
+  MarkDrawn(*this, side);
+  OpponentTopCardPending = false;
+  return card;
+}
+
+TCard TGame::TakePileTopIntoHand(TSide side) {
+  const TSideMove move(*this, side);
+  if (DiscardPile.Count == 0) return {};
+  TurnStarts(*this);
+  Report(*this, side, moves::DrawPileTop{});
+  const TCard top = TakeTopCard(DiscardPile);
+  AddToHand(side, top, true);
+  PileTopInHand = top;
+  MarkDrawn(*this, side);
+  return top;
+}
+
+void TGame::TakePileTop(TSide side) {
+  const TSideMove move(*this, side);
+  SetProgress(*this, side, PhaseTopCardTaken);
+  if (DiscardPile.Count == 0) return;
+  if (DiscardPile.Count > HugePile) Events->Sound(TSoundEvent::TakeHugePile, 0);
+  TurnStarts(*this);
+  Report(*this, side, moves::DrawPileTop{});
+  // The turn snapshot's slots keep the side for an undo of the taking (the
+  // player's own snapshot is not needed while someone else moves).
+  TSideState& s = Side(side);
+  CopyPile(SavedPlayerHand, s.Hand);
+  CopyPile(SavedPlayerMelds, s.Melds);
+  SavedPlayerMeldStatus = s.MeldStatus;
+  CopyPile(SavedDiscardPile, DiscardPile);
+  const TCard top = TakeTopCard(DiscardPile);
+  MeldCardOf(*this, side, top, Layout.LeftMargin, Layout.DiscardTop);
+  OpponentTopCardPending = true;
+}
+
+void TGame::TakePileRest(TSide side) {
+  const TSideMove move(*this, side);
+  SetProgress(*this, side, PhaseMeldSingle);
+  Report(*this, side, moves::DrawPileRest{});
+  const TCardPile& hand = Side(side).Hand;
+  while (DiscardPile.Count > 0) {
+    AddToHand(side, TakeTopCard(DiscardPile), true);
+    if (IsRedThree(hand.Top().Code))
+      LayOutRedThree(*this, side);
+    else if (KeepsKnownCards(*this, side))
+      AddKnownCard(side, hand.Top());  // seen by the other side as it was taken
+  }
+  DiscardFrozen = 0;
+  OpponentTopCardPending = false;
+}
+
+void TGame::UndoPileTop(TSide side) {
+  const TSideMove move(*this, side);
+  SetProgress(*this, side, PhaseDraw);
+  Report(*this, side, moves::UndoPile{});
+  if (!OpponentTopCardPending) return;  // nothing was taken: the snapshot is not the side's
+  OpponentTopCardPending = false;
+  TSideState& s = Side(side);
+  const TCardPile hand = s.Hand, melds = s.Melds, pile = DiscardPile;
+  CopyPile(s.Hand, SavedPlayerHand);
+  CopyPile(s.Melds, SavedPlayerMelds);
+  CopyPile(DiscardPile, SavedDiscardPile);
+  if (!CheckCardInvariant(*this).empty()) {
+    // The snapshot no longer fits the table: nothing is restored.
+    CopyPile(s.Hand, hand);
+    CopyPile(s.Melds, melds);
+    CopyPile(DiscardPile, pile);
+    return;
+  }
+  s.MeldStatus = SavedPlayerMeldStatus;
+  // The partner's program takes the same penalty off its own score.
+  s.Score -= UndoPilePenalty;
+  if (DiscardPile.Count > 0) s.MeldValue -= DiscardPile.Top().Points;
+  Host.RepaintAll();
+}
+
+void TGame::MeldWildcard(TSide side, int handIndex, int column) {
+  const TSideMove move(*this, side);
+  TSideState& s = Side(side);
+  if (handIndex < 0 || handIndex >= s.Hand.Count || column < 0 || column >= ColumnCount) return;
+  TCard card = s.Hand.Cards[handIndex];
+  Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
+  const int32_t fromX = card.X, fromY = card.Y;
+  const int before = TallyMeldColumn(s.Melds, Layout, column).Count;
+  PlaceInColumnAt(s.Melds, GrowsDown(side), IsCanasta(s.MeldStatus, column), card, column);
+  if (before >= 7) card.Y = SquaredY(*this, side);
+  card.FaceUp = 1;
+  RemoveFromHand(side, handIndex);
+  AddCard(s.Melds, card);
+  s.MeldValue += card.Points;
+  Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  Host.Pause(MoveDelay);
+  if (before >= 6) CheckCanasta(side, card.X);
+}
+
+void TGame::UndoMeldCard(TSide side, int meldIndex) {
+  const TSideMove move(*this, side);
+  TSideState& s = Side(side);
+  if (meldIndex < 0 || meldIndex >= s.Melds.Count) return;
+  const int column = Layout.ColumnOfX(s.Melds.Cards[meldIndex].X);
+  if (column < 0 || column >= ColumnCount) return;
+  Report(*this, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
+  const int count = TallyMeldColumn(s.Melds, Layout, column).Count;
+  const bool canastaUndone = count == 7 && IsCanasta(s.MeldStatus, column);
+  if (canastaUndone) {
+    --s.MeldStatus.Canastas;
+    s.MeldStatus.CanastaKind[column] = NoCanasta;
+  }
+  const TCard card =
+      RemoveCardAt(s.Melds, Direction(side), meldIndex, canastaUndone || count > 7, column);
+  if (canastaUndone) FanOutColumn(s.Melds, Layout, column, SquaredY(*this, side), Direction(side));
+  CheckCanasta(side, Layout.ColumnX(column));
+  if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
+  AddToHand(side, card, true);
+  // Back in the hand, the card is one the other side has seen.
+  if (KeepsKnownCards(*this, side)) AddKnownCard(side, card);
+}
+
+void TGame::DiscardFromHand(TSide side, int handIndex) {
+  const TSideMove move(*this, side);
+  const TCardPile& hand = Side(side).Hand;
+  if (handIndex >= 0 && handIndex < hand.Count) {
+    const TCard card = hand.Cards[handIndex];
+    Report(*this, side, moves::Discard{card.Code});
+    RemoveFromHand(side, handIndex);
+    PutOnPile(*this, card);
+  }
+  EndTurn(side);
+}
+
+void TGame::DiscardRedThree(TSide side, int meldIndex) {
+  const TSideMove move(*this, side);
+  TSideState& s = Side(side);
+  if (meldIndex >= 0 && meldIndex < s.Melds.Count && IsRedThree(s.Melds.Cards[meldIndex].Code)) {
+    const int column = Layout.ColumnOfX(s.Melds.Cards[meldIndex].X);
+    Report(*this, side, moves::DiscardRedThree{s.Melds.Cards[meldIndex].Code});
+    const TCard card = RemoveCardAt(s.Melds, Direction(side), meldIndex,
+                                    IsCanasta(s.MeldStatus, column), ThreesColumn);
+    PutOnPile(*this, card);
+    DiscardFrozen = 1;
+  }
+  EndTurn(side);
+}
+
+void TGame::PassDiscard(TSide side) {
+  const TSideMove move(*this, side);
+  Report(*this, side, moves::PassDiscard{});
+  EndTurn(side);
+  // The player is told of the opponent's pass; a level playing the player's
+  // side needs no notice of its own.
+  if (side == TSide::Player) return;
+  Host.MessageBox(TMessageKind::Information, IsNetworkGame()
+                                                 ? OpponentName + " passes the discard."
+                                                 : std::string("The computer passes the discard."));
+}
+
+void TGame::EndTurn(TSide side) {
+  const TSideMove move(*this, side);
+  // A taking left pending cannot outlast the turn.
+  OpponentTopCardPending = false;
+  PileTopInHand = {};
+  if (side == TSide::Player) {
+    // As the player's own discard leaves it; the opponent's turn starts once
+    // whoever plays the player's side has finished (TComputerBase).
+    ClearUndo();
+    HasDrawn = 0;
+    MayTakePile = 1;
+    TopCardPending = 0;
+    PileTakingPending = 0;
+    StockDrawsThisTurn = 0;
+    OpponentsTurn = 1;
+    OpponentTurnPhase = OpponentPhaseStart;
+    Host.RepaintAll();
+    SetTurnPhase(PhaseOpponent);
+    return;
+  }
+  OpponentsTurn = 0;
+  OpponentTurnPhase = OpponentPhaseFinished;
+  Player().MeldValueBeforeTurn = PlayerMeldValue(false);
+  // The whole table: the pile counts, the frozen mark and a fanned pile lie
+  // outside the card rectangles, and a full repaint costs under 2 ms.
+  Host.RepaintAll();
+  SetTurnPhase(PhaseDraw);
+}
+
+bool TGame::EndHandOnEmptyStock(TSide side) {
+  const TSideMove move(*this, side);
+  Report(*this, side, moves::HandOver{});
+  EndedOnEmptyStock = 1;
+  SetStockExhausted(Stock.Count == 0);
+  return CheckEndOfHand();
+}
+
+bool TGame::HasGoneOut(TSide side) {
+  CountColumns();
+  const TSideState& s = Side(side);
+  if (s.Hand.Count != 0) return false;
+  if (s.MeldStatus.Canastas < Rules.NumberOfCanastas) return false;
+  if (OpponentTopCardPending) return false;
+  const auto tallies = TallyMeldColumns(s.Melds, Layout);
+  for (int column = FirstRankColumn; column < ColumnCount; ++column) {
+    const TColumnTally& t = tallies[column];
+    if (t.Count != 0 && t.Count < 3) return false;
+    if (t.Naturals < t.Wildcards) return false;
+  }
+  int blackThrees = 0;
+  for (int i = 0; i < s.Melds.Count; ++i)
+    if (IsBlackThree(s.Melds.Cards[i].Code)) ++blackThrees;
+  if (blackThrees != 0 && blackThrees < 3) return false;
+  const int wild = tallies[WildcardColumn].Count;
+  return wild == 0 || wild >= 7;
+}
+
+}  // namespace canasta
