@@ -528,7 +528,7 @@ void TfmCanMain::HelpTopicsCommand() {
 
 void TfmCanMain::AboutCommand() {
   if (sound_->Settings.SoundOn) sound_->PlayFile(AboutSoundFile);
-  ShowAbout(this);
+  ShowAbout(this, QString::fromStdString(sound_->SoundFont()));
 }
 
 void TfmCanMain::OpenHomePage() {
