@@ -69,6 +69,16 @@ bool TTableView::event(QEvent* event) {
       QToolTip::showText(help->globalPos() - QPoint(0, 40), tip, this);
     return true;
   }
+  if (event->type() == QEvent::ShortcutOverride && game_) {
+    // Ctrl+Q melds three queens in the meld mode; only outside the modes
+    // does it quit.
+    const TGame& g = *game_;
+    const bool keyboardMode = g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard;
+    if (keyboardMode && NamesHandColumn(VirtualKeyOf(*static_cast<QKeyEvent*>(event)))) {
+      event->accept();
+      return true;
+    }
+  }
   return QWidget::event(event);
 }
 

@@ -41,7 +41,8 @@ class TTableView : public QWidget {
   const TShownTable* ShownNow(TShownTable& idle) const;
 
  protected:
-  // Tooltips name the pile counts.
+  // The keys the keyboard modes use reach the engine before any shortcut;
+  // tooltips name the pile counts.
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   // Clicks and keys go to the engine's controller.
