@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
+#include <QWindow>
 
 namespace canasta {
 
@@ -36,6 +37,7 @@ void TFullScreen::Enter() {
   if (active_) return;
   active_ = true;
   normalPos_ = window_.pos();
+  normalGeometry_ = window_.geometry();
   // The layout metrics are pixels: the table keeps its size and the cloth
   // fills the rest.
   area_.setFixedSize(area_.size());
@@ -53,7 +55,10 @@ void TFullScreen::Leave() {
   cloth_.layout()->setAlignment(&area_, {});
   area_.setMinimumSize(0, 0);
   area_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  window_.move(normalPos_);
+  // Under X11 the window manager gives the frame back only later: the
+  // inside goes where it was (a move by the frame's corner would put the
+  // frame off the screen). Where the platform restored it already, it stays.
+  if (window_.geometry() != normalGeometry_) window_.windowHandle()->setGeometry(normalGeometry_);
   refit_();
   action_.setChecked(false);
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -47,6 +48,7 @@ class TFullScreen : public QObject {
   std::function<void()> refit_;
   bool active_ = false;
   QPoint normalPos_;
+  QRect normalGeometry_;
 };
 
 }  // namespace canasta

@@ -103,7 +103,7 @@ QString CreditsHtml(const QString& soundFontFile) {
   }
   html += "<p>" + TAbout::tr("General MIDI soundfont %1").arg(font.Name).toHtmlEscaped();
   if (!font.Copyright.isEmpty())
-    html += "<br>" + TAbout::tr("Copyright %1").arg(font.Copyright).toHtmlEscaped();
+    html += "<br>" + Escaped(TAbout::tr("Copyright %1").arg(font.Copyright));
   html += "<br>" +
           (font.Licence.isEmpty() ? TAbout::tr("see the copyright file of the package")
                                   : TAbout::tr("licence: %1").arg(font.Licence))

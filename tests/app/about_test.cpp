@@ -7,7 +7,9 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <algorithm>
 #include <memory>
 
 #include "app/about_credits.h"
@@ -105,7 +107,12 @@ TEST(About, ShowsVersionLicenceAndCredits) {
   }
   if (!QFile::exists(timidity)) GTEST_SKIP() << "no TimGM6mb soundfont installed";
   EXPECT_TRUE(credits.contains("General MIDI soundfont TimGM6mb")) << credits.toStdString();
-  EXPECT_TRUE(credits.contains("Tim Brechbill"));
+  // One holder a line, as the copyright file lists them.
+  const QStringList lines = credits.split(QRegularExpression("[\\n\\x{2028}]"));
+  const auto tim = std::find_if(lines.begin(), lines.end(),
+                                [](const QString& l) { return l.contains("Tim Brechbill"); });
+  ASSERT_NE(tim, lines.end());
+  EXPECT_FALSE(tim->contains("David Bolton")) << tim->toStdString();
   EXPECT_TRUE(credits.contains("licence: GPL-2"));
 }
 
