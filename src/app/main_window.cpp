@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "app/customize_dialog.h"
+#include "app/full_screen.h"
 #include "app/help_about.h"
 #include "app/ladder_dialog.h"
 #include "app/network_play.h"
@@ -56,16 +57,21 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   if (MigrateSettings(*settings_, ConfigDir(), DataDir())) settings_->Save();
   startup_ = ReadStartupSettings(*settings_, DataDir());
 
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
+  // The table colour lies around the table only in full screen.
+  cloth_ = new TCloth([this] { return table_->Background(); }, this);
+  auto* clothLayout = new QVBoxLayout(cloth_);
+  clothLayout->setContentsMargins(0, 0, 0, 0);
+  tableArea_ = new QWidget(cloth_);
+  auto* layout = new QVBoxLayout(tableArea_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  table_ = new TTableView(pictures_, central);
+  table_ = new TTableView(pictures_, tableArea_);
   table_->setObjectName("table");
-  statusBar_ = new TStatusBar(central);
+  statusBar_ = new TStatusBar(tableArea_);
   layout->addWidget(table_, 1);
   layout->addWidget(statusBar_);
-  setCentralWidget(central);
+  clothLayout->addWidget(tableArea_);
+  setCentralWidget(cloth_);
 
   host_ = new TQtHost(table_, statusBar_);
   table_->SetHost(host_);
@@ -133,6 +139,9 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   table_->installEventFilter(this);
 
   CreateMenus();
+  fullScreen_ = new TFullScreen(*this, *cloth_, *tableArea_, *menu_.FullScreen1,
+                                [this] { FitWindow(*this, WindowSizeIndex, ScreenSize(), false); });
+  connect(menu_.FullScreen1, &QAction::triggered, fullScreen_, &TFullScreen::Toggle);
   host_->SetRulesAction(Rules1);
   network_ = std::make_unique<TNetworkPlay>(*this);
   connect(menu_.ConnecttoPartner1, &QAction::triggered, this,
@@ -461,6 +470,8 @@ void TfmCanMain::ChangeWindowSize(uint8_t sizeIndex) {
 }
 
 void TfmCanMain::ApplyWindowSize() {
+  // A new size is a window of that size again.
+  if (fullScreen_) fullScreen_->Leave();
   const bool changed = canasta::ApplyWindowSize(
       {*this, *game_, pictures_, CardBacks, PreviousLayout, ScreenSize(), devicePixelRatio()},
       WindowSizeIndex);
@@ -504,8 +515,14 @@ void TfmCanMain::AdoptRules(const TRules& rules) {
 }
 
 bool TfmCanMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == table_ && event->type() == QEvent::KeyPress && game_->IsNetworkGame() &&
-      !InKeyboardMode(*game_) && networkWindows_->KeyTyped(static_cast<QKeyEvent*>(event)))
+  // Esc leaves full screen unless a keyboard mode takes it; the engine sees
+  // it either way.
+  if (fullScreen_ && watched == table_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !InKeyboardMode(*game_))
+    fullScreen_->Leave();
+  if (fullScreen_ && watched == table_ && event->type() == QEvent::KeyPress &&
+      game_->IsNetworkGame() && !InKeyboardMode(*game_) &&
+      networkWindows_->KeyTyped(static_cast<QKeyEvent*>(event)))
     return true;
   return QMainWindow::eventFilter(watched, event);
 }
@@ -528,7 +545,7 @@ void TfmCanMain::HelpTopicsCommand() {
 
 void TfmCanMain::AboutCommand() {
   if (sound_->Settings.SoundOn) sound_->PlayFile(AboutSoundFile);
-  ShowAbout(this);
+  ShowAbout(this, QString::fromStdString(sound_->SoundFont()));
 }
 
 void TfmCanMain::OpenHomePage() {
@@ -547,7 +564,8 @@ void TfmCanMain::OpenLadderDialog() {
 
 std::string TfmCanMain::ResolutionText() const {
   // A maximized window's frame may lie a little off the screen.
-  return FormatResolution(std::max(0, x()), std::max(0, y()), WindowSizeIndex);
+  const QPoint at = fullScreen_ && fullScreen_->Active() ? fullScreen_->NormalPos() : pos();
+  return FormatResolution(std::max(0, at.x()), std::max(0, at.y()), WindowSizeIndex);
 }
 
 void TfmCanMain::closeEvent(QCloseEvent* event) {

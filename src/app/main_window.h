@@ -37,6 +37,8 @@ class TSoundPlayer;
 class TStatusBar;
 class TTableView;
 class TNetworkPlay;
+class TCloth;
+class TFullScreen;
 
 class TfmCanMain : public QMainWindow {
   Q_OBJECT
@@ -53,6 +55,8 @@ class TfmCanMain : public QMainWindow {
   TGame& Game() { return *game_; }
   TCardPictures& Pictures() { return pictures_; }
   TTableView* Table() const { return table_; }
+  // F11: the table alone on the screen.
+  TFullScreen& FullScreen() { return *fullScreen_; }
   TStatusBar* StatusBar() const { return statusBar_; }
   TQtHost* Host() const { return host_; }
   TMatchEventHub& Events() { return events_; }
@@ -158,6 +162,9 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<SettingsStore> settings_;
   TStartupSettings startup_;
   TCardPictures pictures_;
+  TCloth* cloth_ = nullptr;       // the central widget
+  QWidget* tableArea_ = nullptr;  // the table and the status bar
+  TFullScreen* fullScreen_ = nullptr;
   TTableView* table_ = nullptr;
   TStatusBar* statusBar_ = nullptr;
   TQtHost* host_ = nullptr;

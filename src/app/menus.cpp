@@ -1,24 +1,60 @@
 #include "app/menus.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
 
 namespace canasta {
 namespace {
 
-QAction* Add(QMenu* menu, const char* name, const char* caption, const char* hint,
-             const QKeySequence& shortcut = {}, bool enabled = false) {
+// A menu that shows every shortcut of an item ("F2, Ctrl+N"), where Qt
+// shows only the first.
+class TShortcutsMenu : public QMenu {
+ public:
+  TShortcutsMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+ protected:
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+    QMenu::initStyleOption(option, action);
+    if (!action || action->shortcuts().size() < 2) return;
+    option->text = option->text.section('\t', 0, 0) + '\t' + ShortcutsText(action);
+    // Qt reserves room for the first shortcut only.
+    int widest = option->reservedShortcutWidth;
+    const QFontMetrics metrics(option->font);
+    for (const QAction* a : actions())
+      if (a->shortcuts().size() > 1)
+        widest = std::max(widest, metrics.horizontalAdvance(ShortcutsText(a)));
+    option->reservedShortcutWidth = widest;
+  }
+};
+
+QAction* Add(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+             const QList<QKeySequence>& shortcuts = {}, bool enabled = false) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
   QString tip = hint;
   if (const int bar = tip.indexOf('|'); bar >= 0) tip = tip.mid(bar + 1);
   action->setStatusTip(tip);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  if (!shortcuts.isEmpty()) action->setShortcuts(shortcuts);
   action->setEnabled(enabled);
   return action;
 }
 
+QMenu* AddMenu(QMenuBar* bar, const char* title) {
+  auto* menu = new TShortcutsMenu(title, bar);
+  bar->addMenu(menu);
+  return menu;
+}
+
 }  // namespace
+
+QString ShortcutsText(const QAction* action) {
+  QStringList keys;
+  for (const QKeySequence& key : action->shortcuts())
+    keys << key.toString(QKeySequence::NativeText);
+  return keys.join(", ");
+}
 
 std::vector<QAction*> TMainMenu::All() const {
   return {New1,
@@ -35,6 +71,7 @@ std::vector<QAction*> TMainMenu::All() const {
           Decks1,
           Sound1,
           Ladder1,
+          FullScreen1,
           ConnecttoPartner1,
           ShowRuleDifferences1,
           StopWaiting1,
@@ -47,33 +84,39 @@ std::vector<QAction*> TMainMenu::All() const {
 
 TMainMenu BuildMenuBar(QMenuBar* bar) {
   TMainMenu m;
-  QMenu* game = bar->addMenu("&Game");
+  QMenu* game = AddMenu(bar, "&Game");
   m.New1 = Add(game, "New1", "&New", "Start a new game; the current game is aborted",
-               QKeySequence(Qt::Key_F2), true);
-  m.Load1 = Add(game, "Load1", "&Load...", "Load a saved game", QKeySequence(Qt::Key_F3));
-  m.Save1 = Add(game, "Save1", "&Save...", "Save the current game", QKeySequence(Qt::Key_F4));
+               {Qt::Key_F2, Qt::CTRL | Qt::Key_N}, true);
+  m.Load1 = Add(game, "Load1", "&Load...", "Load a saved game", {Qt::Key_F3, Qt::CTRL | Qt::Key_O});
+  m.Save1 =
+      Add(game, "Save1", "&Save...", "Save the current game", {Qt::Key_F4, Qt::CTRL | Qt::Key_S});
   game->addSeparator();
   m.UndoMeld1 = Add(game, "UndoMeld1", "&Undo Meld", "Take back the last meld of this turn",
-                    QKeySequence(Qt::Key_Delete));
+                    {Qt::Key_Delete, Qt::CTRL | Qt::Key_Z});
   m.UndoAll1 = Add(game, "UndoAll1", "Undo &All", "Take back all melds of this turn",
-                   QKeySequence(Qt::CTRL | Qt::Key_Delete));
+                   {Qt::CTRL | Qt::Key_Delete});
   game->addSeparator();
   m.Hiscores1 = Add(game, "Hiscores1", "&Hiscores...", "Show the Canasta Hall of Fame");
   m.WinRatio1 = Add(game, "WinRatio1", "&Win Ratio...", "Show the wins and losses of a player");
   m.MatchHistory1 =
       Add(game, "MatchHistory1", "&Match History...", "Show the results of the last matches");
   game->addSeparator();
-  m.Exit1 = Add(game, "Exit1", "E&xit", "Quit Canasta", {}, true);
+  m.Exit1 = Add(game, "Exit1", "E&xit", "Quit Canasta", {Qt::CTRL | Qt::Key_Q}, true);
 
-  QMenu* options = bar->addMenu("&Options");
+  QMenu* options = AddMenu(bar, "&Options");
   m.Rules1 = Add(options, "Rules1", "&Rules...", RulesMenuHint, {}, true);
   m.Customize1 = Add(options, "Customize1", "&Customize...",
                      "Change the table, the players, the computer level and the controls");
   m.Decks1 = Add(options, "Decks1", "&Decks...", "Choose the backs of the two decks");
   m.Sound1 = Add(options, "Sound1", "S&ound...", "Choose the sound effects and the music");
   m.Ladder1 = Add(options, "Ladder1", "&Ladder...", "Settings for reporting network matches");
+  options->addSeparator();
+  m.FullScreen1 =
+      Add(options, "FullScreen1", TMainMenu::tr("&Full Screen"),
+          TMainMenu::tr("Show the table alone on the whole screen"), {Qt::Key_F11}, true);
+  m.FullScreen1->setCheckable(true);
 
-  QMenu* network = bar->addMenu("&Network");
+  QMenu* network = AddMenu(bar, "&Network");
   m.ConnecttoPartner1 = Add(network, "ConnecttoPartner1", "&Connect to Opponent...",
                             "Play against a partner on another computer");
   m.ShowRuleDifferences1 = Add(network, "ShowRuleDifferences1", "&Rule Differences...",
@@ -83,9 +126,9 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
                           "Keep the chat window above other windows");
   m.ChatWindowontop->setCheckable(true);
 
-  QMenu* help = bar->addMenu("&Help");
+  QMenu* help = AddMenu(bar, "&Help");
   m.HelpTopics1 = Add(help, "HelpTopics1", "&Help Topics", "How to play Canasta with this program",
-                      QKeySequence(Qt::Key_F1), true);
+                      {Qt::Key_F1}, true);
   m.CanastaHomePage1 =
       Add(help, "CanastaHomePage1", "&Canasta Home Page", "Visit the Canasta home page");
   m.CheckUpgrade1 =

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <vector>
 
 class QMenuBar;
@@ -11,6 +12,9 @@ class QMenuBar;
 namespace canasta {
 
 struct TMainMenu {
+  Q_DECLARE_TR_FUNCTIONS(TMainMenu)
+
+ public:
   // &Game
   QAction* New1 = nullptr;
   QAction* Load1 = nullptr;
@@ -27,6 +31,7 @@ struct TMainMenu {
   QAction* Decks1 = nullptr;
   QAction* Sound1 = nullptr;
   QAction* Ladder1 = nullptr;
+  QAction* FullScreen1 = nullptr;  // F11; F11 again or Esc leaves it
   // &Network
   QAction* ConnecttoPartner1 = nullptr;
   QAction* ShowRuleDifferences1 = nullptr;
@@ -44,8 +49,11 @@ struct TMainMenu {
 // The hint of the Rules command while no game is in progress.
 inline constexpr const char* RulesMenuHint = "|Adjust the rules of Canasta to your local variant";
 
-// Fills bar with the four menus. Only New, Rules, Exit, Help Topics and About
-// start enabled; Undo Meld and Undo All follow the undo stack.
+// Every shortcut of a command as its menu item shows them ("F2, Ctrl+N").
+QString ShortcutsText(const QAction* action);
+
+// Fills bar with the four menus. Only New, Rules, Full Screen, Exit, Help
+// Topics and About start enabled; Undo Meld and Undo All follow the undo stack.
 TMainMenu BuildMenuBar(QMenuBar* bar);
 
 // Network menu items for "not connected" (only Connect enabled) or for a

@@ -1,8 +1,8 @@
 // The program's own version and web site, both set once in CMakeLists.txt
 // (which also writes them into the package and the desktop files). The full
-// version ("4.16.1.5") is what the upgrade check compares and what the About
-// window shows; the window caption and the splash name only its first two
-// parts ("4.16").
+// version ("4.16.1.5") is what the upgrade check compares; the window
+// caption, the About window and the splash name only its first two parts
+// ("4.16").
 #pragma once
 
 #include <string>

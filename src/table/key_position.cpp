@@ -62,4 +62,11 @@ int VirtualKeyOf(const QKeyEvent& event) {
   return VirtualKey(key);
 }
 
+bool NamesHandColumn(int virtualKey) {
+  if (virtualKey >= keys::Digit0 && virtualKey <= keys::Digit0 + 9) return true;
+  for (const char letter : {'J', 'Q', 'K', 'A', 'W'})
+    if (virtualKey == keys::LetterA + (letter - 'A')) return true;
+  return false;
+}
+
 }  // namespace canasta

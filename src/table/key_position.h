@@ -24,4 +24,9 @@ int ShiftedUsDigit(int qtKey);
 // keyboard when the layout types no Latin letter. 0 for a key it does not know.
 int VirtualKeyOf(const QKeyEvent& event);
 
+// True for the keys by which the keyboard modes name a hand column: the
+// digits and J, Q, K, A, W. In those modes they belong to the table, even
+// where a menu shortcut uses them with Ctrl.
+bool NamesHandColumn(int virtualKey);
+
 }  // namespace canasta

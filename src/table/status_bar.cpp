@@ -145,6 +145,11 @@ void TStatusBar::SetFigures(const TStatusFigures& f) {
   }
 }
 
+void TStatusBar::SetFigureTips(const std::array<QString, 4>& tips) {
+  for (int i = 0; i < 4; ++i)
+    if (panels_[i]->toolTip() != tips[i]) panels_[i]->setToolTip(tips[i]);
+}
+
 bool TStatusBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lbStatus_) {
     if (event->type() == QEvent::Resize) FitText();

@@ -28,6 +28,9 @@ class TStatusBar : public QWidget {
   // The phase text in normal type, or a hint: beep, red bold, tmLED started.
   void ShowText(const QString& text, bool hint);
   void SetFigures(const TStatusFigures& figures);
+  // The panels' tooltips, in the order of Panel; the menu-style hints stay.
+  void SetFigureTips(const std::array<QString, 4>& tips);
+  QString FigureTip(Panel panel) const { return panels_[panel]->toolTip(); }
 
   QString Text() const { return lbStatus_->text(); }
   // The label that shows the text (its font and tooltip tell whether it fits).

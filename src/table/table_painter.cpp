@@ -71,9 +71,8 @@ void DrawPiles(QPainter& p, const TShownTable& table, const TPictureSource& pict
   if (game.Stock.Count > 0) DrawCard(p, pictures, game.Stock.Top(), false);
 
   const TCardPile& discard = game.DiscardPile;
-  spreadHeight = 0;
+  spreadHeight = DiscardSpreadHeight(game);
   if (game.DiscardPileSpread) {
-    if (discard.Count > 0) spreadHeight = (discard.Count - 1) * CardStep;
     for (int i = 0; i < discard.Count; ++i) {
       const TCard& c = discard.Cards[i];
       DrawPicture(p, pictures, FacePicture(c), c.X, c.Y + CardStep * i);
@@ -138,9 +137,9 @@ void DrawBoxAndCounts(QPainter& p, const TShownTable& table, const TPaintOptions
   const int centre = l.LeftMargin + l.CardWidth / 2;
   QString discard = QString::number(game.DiscardPile.Count);
   if (game.DiscardFrozen) discard.prepend('*');
-  TextAt(p, fm, centre - fm.horizontalAdvance(discard) / 2, M + l.CardHeight + 3 + F, discard);
+  TextAt(p, fm, centre - fm.horizontalAdvance(discard) / 2, PileCountArea(l, F).top(), discard);
   const QString stock = QString::number(game.Stock.Count);
-  TextAt(p, fm, centre - fm.horizontalAdvance(stock) / 2, M - l.CardHeight - 3 - th, stock);
+  TextAt(p, fm, centre - fm.horizontalAdvance(stock) / 2, StockCountArea(l).top(), stock);
   p.setBackgroundMode(Qt::TransparentMode);
 }
 
@@ -197,6 +196,21 @@ QFont PileCountFont() {
 
 QFont CanastaLabelFont(const TLayout& layout) {
   return LabelFont(layout.CardWidth, layout.WindowSizeIndex == 0);
+}
+
+int32_t DiscardSpreadHeight(const TGameState& game) {
+  if (!game.DiscardPileSpread || game.DiscardPile.Count == 0) return 0;
+  return (game.DiscardPile.Count - 1) * CardStep;
+}
+
+QRect StockCountArea(const TLayout& l) {
+  const int th = QFontMetrics(PileFont()).height();
+  return QRect(l.LeftMargin, l.TableMiddle - l.CardHeight - 3 - th, l.CardWidth, th);
+}
+
+QRect PileCountArea(const TLayout& l, int32_t spreadHeight) {
+  const int th = QFontMetrics(PileFont()).height();
+  return QRect(l.LeftMargin, l.TableMiddle + l.CardHeight + 3 + spreadHeight, l.CardWidth, th);
 }
 
 std::string PlayerMeldFigure(int32_t allColumns, int32_t counted, int32_t minimum) {

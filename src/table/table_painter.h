@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,6 +57,13 @@ TPaintResult PaintTable(QPainter& painter, const TShownTable& table, const TPict
 // still below the first-meld minimum.
 std::string PlayerMeldFigure(int32_t allColumns, int32_t counted, int32_t minimum);
 TStatusFigures StatusFigures(const TShownTable& table);
+
+// How far the spread discard pile reaches below its first card (0 when not spread).
+int32_t DiscardSpreadHeight(const TGameState& game);
+// Where the pile counts are written: a line of the count font across the
+// pile column, above the stock and below the discard pile (and its spread).
+QRect StockCountArea(const TLayout& layout);
+QRect PileCountArea(const TLayout& layout, int32_t spreadHeight);
 
 // The label words of a canasta kind (1 mixed, 2 natural, 3 wild); the second
 // line is "card" for a wildcard canasta, "N/W" for mixed and "N" for natural.

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "engine/game.h"
 #include "table/card_pictures.h"
@@ -10,6 +11,7 @@
 #include "table/qt_host.h"
 #include "table/status_bar.h"
 #include "table/table_painter.h"
+#include "table/table_tips.h"
 
 namespace canasta {
 
@@ -47,6 +49,39 @@ void TTableView::mouseMoveEvent(QMouseEvent*) {
   if (game_ && !game_->Busy()) game_->FormMouseMove();
 }
 
+const TShownTable* TTableView::ShownNow(TShownTable& idle) const {
+  if (!game_) return nullptr;
+  if (const TShownTable* shown = host_ ? host_->Shown() : nullptr) return shown;
+  idle = TShownTable(*game_);
+  return &idle;
+}
+
+bool TTableView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    TShownTable idle;
+    const TShownTable* shown = suspended_ ? nullptr : ShownNow(idle);
+    const QString tip = shown ? TTableTips::CountTipAt(*shown, help->pos()) : QString();
+    // 40 pixels higher than usual, as every tooltip of the window.
+    if (tip.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos() - QPoint(0, 40), tip, this);
+    return true;
+  }
+  if (event->type() == QEvent::ShortcutOverride && game_) {
+    // Ctrl+Q melds three queens in the meld mode; only outside the modes
+    // does it quit.
+    const TGame& g = *game_;
+    const bool keyboardMode = g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard;
+    if (keyboardMode && NamesHandColumn(VirtualKeyOf(*static_cast<QKeyEvent*>(event)))) {
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
 void TTableView::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKeyOf(*event);
   if (!game_ || suspended_ || key == 0 || game_->Busy()) {
@@ -75,10 +110,13 @@ void TTableView::paintEvent(QPaintEvent*) {
   TPaintOptions options;
   options.Background = background_;
   const TPictureSource source = [this](int i) -> const QPixmap& { return pictures_.Picture(i); };
-  const TShownTable* shown = host_ ? host_->Shown() : nullptr;
-  const TPaintResult result = shown ? PaintTable(painter, *shown, source, options)
-                                    : PaintTable(painter, *game_, source, options);
-  if (status_) status_->SetFigures(result.Figures);
+  TShownTable idle;
+  const TShownTable& shown = *ShownNow(idle);
+  const TPaintResult result = PaintTable(painter, shown, source, options);
+  if (status_) {
+    status_->SetFigures(result.Figures);
+    status_->SetFigureTips(TTableTips::StatusTips(shown, game_->OpponentName));
+  }
 }
 
 }  // namespace canasta

@@ -12,6 +12,7 @@ class TGame;
 class TQtHost;
 class TCardPictures;
 class TStatusBar;
+struct TShownTable;
 
 class TTableView : public QWidget {
   Q_OBJECT
@@ -35,8 +36,14 @@ class TTableView : public QWidget {
   // The "End Hand" button, 10 pixels from the right edge; hidden until the
   // stock is exhausted.
   QPushButton* EndHandButton() const { return bnEndHand_; }
+  // What the table shows now: the host's copy while its queue plays, else
+  // the game itself (copied into idle). Null without a game.
+  const TShownTable* ShownNow(TShownTable& idle) const;
 
  protected:
+  // The keys the keyboard modes use reach the engine before any shortcut;
+  // tooltips name the pile counts.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   // Clicks and keys go to the engine's controller.
   void mouseReleaseEvent(QMouseEvent* event) override;
