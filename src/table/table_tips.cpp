@@ -12,7 +12,7 @@ std::array<QString, 4> TTableTips::StatusTips(const TShownTable& table,
   const int32_t counted = PlayerMeldValueOfTable(game, table.Layout, false);
   QString player = tr("Your melds on the table: %1 points").arg(all);
   // Only a first meld has a minimum; one made in an earlier turn has met it.
-  if (game.PlayerMeldValueBeforeTurn == 0) {
+  if (game.Player().MeldValueBeforeTurn == 0) {
     player += '\n';
     player +=
         counted < game.PlayerMinimumMeld
@@ -22,11 +22,12 @@ std::array<QString, 4> TTableTips::StatusTips(const TShownTable& table,
   const QString name = QString::fromStdString(partner);
   const bool network = table.Network;
   return {player,
-          network ? tr("%1's melds on the table: %2 points").arg(name).arg(game.OpponentMeldValue)
-                  : tr("The computer's melds on the table: %1 points").arg(game.OpponentMeldValue),
-          tr("Your score in this match: %1 points").arg(game.PlayerScore),
-          network ? tr("%1's score in this match: %2 points").arg(name).arg(game.OpponentScore)
-                  : tr("The computer's score in this match: %1 points").arg(game.OpponentScore)};
+          network
+              ? tr("%1's melds on the table: %2 points").arg(name).arg(game.Opponent().MeldValue)
+              : tr("The computer's melds on the table: %1 points").arg(game.Opponent().MeldValue),
+          tr("Your score in this match: %1 points").arg(game.Player().Score),
+          network ? tr("%1's score in this match: %2 points").arg(name).arg(game.Opponent().Score)
+                  : tr("The computer's score in this match: %1 points").arg(game.Opponent().Score)};
 }
 
 QString TTableTips::CountTipAt(const TShownTable& table, QPoint point) {

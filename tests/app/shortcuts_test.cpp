@@ -45,7 +45,7 @@ constexpr int Queens = 11;
 
 int InHand(const TGameState& g, int rank) {
   int n = 0;
-  for (int i = 0; i < g.PlayerHand.Count; ++i) n += g.PlayerHand.Cards[i].Rank == rank;
+  for (int i = 0; i < g.Player().Hand.Count; ++i) n += g.Player().Hand.Cards[i].Rank == rank;
   return n;
 }
 
@@ -115,7 +115,7 @@ TEST_F(ShortcutsTest, EngineKeysStillReachTheTable) {
        [](const TGameState& before, const TGame& g) {
          ASSERT_GT(InHand(before, Queens), 0) << "the deal holds queens";
          EXPECT_EQ(InHand(g, Queens), 0);
-         EXPECT_GT(g.PlayerMelds.Count, before.PlayerMelds.Count);
+         EXPECT_GT(g.Player().Melds.Count, before.Player().Melds.Count);
        }},
   };
   for (const Case& c : cases) {

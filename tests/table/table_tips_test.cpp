@@ -25,7 +25,7 @@ TEST(TableTips, StatusFiguresSayWhoseTheyAreAndWhatTheFirstMeldNeeds) {
     const char* name;
     int kings;           // in one meld column of the player
     int32_t minimum;     // PlayerMinimumMeld
-    int32_t beforeTurn;  // PlayerMeldValueBeforeTurn
+    int32_t beforeTurn;  // Player().MeldValueBeforeTurn
     bool network;
     std::array<const char*, 4> tips;
   };
@@ -69,10 +69,10 @@ TEST(TableTips, StatusFiguresSayWhoseTheyAreAndWhatTheFirstMeldNeeds) {
     TTableGame t;
     t.Meld(TSide::Player, 12, OfRank(Kings, c.kings));
     t.G().PlayerMinimumMeld = c.minimum;
-    t.G().PlayerMeldValueBeforeTurn = c.beforeTurn;
-    t.G().OpponentMeldValue = 70;
-    t.G().PlayerScore = 1250;
-    t.G().OpponentScore = 2100;
+    t.G().Player().MeldValueBeforeTurn = c.beforeTurn;
+    t.G().Opponent().MeldValue = 70;
+    t.G().Player().Score = 1250;
+    t.G().Opponent().Score = 2100;
     TShownTable shown(t.G());
     shown.Network = c.network;
     const std::array<QString, 4> tips = TTableTips::StatusTips(shown, "Ann");
