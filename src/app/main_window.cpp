@@ -62,6 +62,8 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   auto* clothLayout = new QVBoxLayout(cloth_);
   clothLayout->setContentsMargins(0, 0, 0, 0);
   tableArea_ = new QWidget(cloth_);
+  // The status bar lies on the window's own colour, not on the cloth.
+  tableArea_->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(tableArea_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -520,9 +522,8 @@ bool TfmCanMain::eventFilter(QObject* watched, QEvent* event) {
   if (fullScreen_ && watched == table_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !InKeyboardMode(*game_))
     fullScreen_->Leave();
-  if (fullScreen_ && watched == table_ && event->type() == QEvent::KeyPress &&
-      game_->IsNetworkGame() && !InKeyboardMode(*game_) &&
-      networkWindows_->KeyTyped(static_cast<QKeyEvent*>(event)))
+  if (watched == table_ && event->type() == QEvent::KeyPress && game_->IsNetworkGame() &&
+      !InKeyboardMode(*game_) && networkWindows_->KeyTyped(static_cast<QKeyEvent*>(event)))
     return true;
   return QMainWindow::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 #include "app_test_util.h"
 #include "engine/game.h"
 #include "storage/settings_store.h"
+#include "table/status_bar.h"
 #include "table/table_view.h"
 
 namespace canasta {
@@ -91,6 +92,10 @@ TEST_F(FullScreenTest, TableCentredOnTheClothAndBackAgain) {
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed again";
     EXPECT_EQ(w->Table()->size(), tableSize);
     EXPECT_EQ(w->pos(), windowPos);
+    // The status bar keeps the window's own colour, never the cloth's.
+    const QImage shot = w->grab().toImage();
+    const QPoint inBar = w->StatusBar()->mapTo(w.get(), QPoint(2, w->StatusBar()->height() / 2));
+    EXPECT_NE(shot.pixelColor(inBar), w->Table()->Background());
     w->close();
   }
 }
