@@ -114,8 +114,14 @@ struct NetworkGuardTest : testing::Test, TJoinedWindows {
     TGame& mover = toMove(a) ? a : b;
     TGame& other = toMove(a) ? b : a;
     mover.DrawFromStock();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return other.OpponentTurnPhase == OpponentPhaseDrawn; }, WaitMs));
+    // A draw may send more than one move (a red three is laid out and
+    // replaced); the partner applies each once its table has shown the last.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return other.OpponentTurnPhase == OpponentPhaseDrawn && !other.Busy() &&
+                 a.Stock.Count == b.Stock.Count;
+        },
+        WaitMs));
     EXPECT_EQ(a.Stock.Count, b.Stock.Count);
     EXPECT_TRUE(WarningBoxes().isEmpty());
   }
