@@ -156,6 +156,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   // A turn taken over from the network partner may have begun already: it
   // drew, or took the pile's top card and left the rest pending.
   const uint8_t begun = opponent ? G->OpponentTurnPhase : uint8_t{OpponentPhaseStart};
+  const uint32_t hand = G->HandsStarted();
   const bool hasDrawn = begun == OpponentPhaseDrawn || begun == PhaseTopCardTaken;
   G->OpponentsTurn = opponent ? 1 : 0;
   if (opponent) G->OpponentTurnPhase = OpponentPhaseStart;
@@ -204,7 +205,10 @@ void TComputerBase::ComputerTurn(TGame& game) {
 
   // The discard ended the turn; going out by melding leaves it to end here,
   // unless the hand is over already (ended on the exhausted stock).
-  const bool stillMine = (G->OpponentsTurn != 0) == opponent;
+  // A hand ended in this turn may have dealt the next one already, whose
+  // first turn is not this one to end or to hand over.
+  const bool sameHand = G->HandsStarted() == hand;
+  const bool stillMine = sameHand && (G->OpponentsTurn != 0) == opponent;
   if (stillMine && G->TurnPhase != PhaseHandOver) G->EndTurn(Me);
   G->Host.SetBusyCursor(false);
   G->CheckEndOfHand();
@@ -213,7 +217,8 @@ void TComputerBase::ComputerTurn(TGame& game) {
   Mine().MeldValueBeforeTurn = Mine().MeldValue;
   // The player's turn ended with the opponent's marked: it starts once this
   // one is over (the player's own discard starts it the same way).
-  if (!opponent && G->OpponentsTurn && G->TurnPhase != PhaseHandOver) G->StartOpponentTurn();
+  if (!opponent && sameHand && G->OpponentsTurn && G->TurnPhase != PhaseHandOver)
+    G->StartOpponentTurn();
 }
 
 }  // namespace canasta

@@ -276,6 +276,9 @@ class TGame : public TGameState {
   // The per-hand reset of a deal: piles emptied, flags and meld statuses
   // cleared, column anchors back at their starting places.
   void ResetHandState();
+  // How many hands have begun: a turn that ended its hand can tell whether
+  // the next one was dealt inside it.
+  uint32_t HandsStarted() const { return handsStarted_; }
   // Deals both hands from the full stock (red threes laid out and replaced)
   // and turns up the discard pile. The dealer's opponent gets its cards first.
   void DealFromStock(bool playerFirst);
@@ -355,6 +358,7 @@ class TGame : public TGameState {
   TPlayOn PlayOnPending_;
   void DealNextHand();
   bool computerTurnRunning_ = false;
+  uint32_t handsStarted_ = 0;
 };
 
 }  // namespace canasta

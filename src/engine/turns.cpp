@@ -31,6 +31,7 @@ void TGame::NewGame() {
 }
 
 void TGame::ResetHandState() {
+  ++handsStarted_;
   Host.SetRulesMenuHint(RulesMenuHint);
   ClearUndo();
   Host.SetUndoEnabled(false);
