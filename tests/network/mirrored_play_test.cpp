@@ -9,7 +9,7 @@
 #include <iterator>
 #include <memory>
 
-#include "computer_side.h"
+#include "level_side.h"
 #include "network_peer.h"
 #include "storage/game_settings.h"
 
@@ -62,11 +62,11 @@ struct TMatchRun {
 TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSide, RandomSide}) {
   TPeer server(seed, "Ann"), client(seed + 1000, "Bob");
   TRandomPlayer serverPlayer(seed * 2 + 1), clientPlayer(seed * 2 + 2);
-  std::unique_ptr<TComputerSide> serverLevel, clientLevel;
+  std::unique_ptr<TLevelSide> serverLevel, clientLevel;
   if (pairing.Server != RandomSide)
-    serverLevel = std::make_unique<TComputerSide>(pairing.Server, seed * 3 + 1);
+    serverLevel = std::make_unique<TLevelSide>(pairing.Server, seed * 3 + 1);
   if (pairing.Client != RandomSide)
-    clientLevel = std::make_unique<TComputerSide>(pairing.Client, seed * 3 + 2);
+    clientLevel = std::make_unique<TLevelSide>(pairing.Client, seed * 3 + 2);
   // The hand each level last played in, so that a new one is told.
   int serverLevelHand = -1, clientLevelHand = -1;
   TMatchRun run;
@@ -111,10 +111,22 @@ TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSid
     const bool serverMoves = toMove(server.Game), clientMoves = toMove(client.Game);
     if (serverMoves == clientMoves) {
       run.Failure = serverMoves ? "both sides think it is their turn" : "nobody's turn";
+      for (const TPeer* p : {&server, &client})
+        run.Failure += std::string(p == &server ? "; server" : "; client") + " phase " +
+                       std::to_string(p->Game.TurnPhase) + " opponents " +
+                       std::to_string(p->Game.OpponentsTurn) + " opp phase " +
+                       std::to_string(p->Game.OpponentTurnPhase) + " hand " +
+                       std::to_string(p->Game.Player().Hand.Count) + "/" +
+                       std::to_string(p->Game.Opponent().Hand.Count) + " stock " +
+                       std::to_string(p->Game.Stock.Count);
+      for (const TLevelSide* l : {serverLevel.get(), clientLevel.get()})
+        if (l) run.Failure += "\nlevel " + std::to_string(l->Level) + ": " + l->Trace;
+      collect();
+      run.Failure += lastRequests();
       break;
     }
     TPeer& mover = serverMoves ? server : client;
-    TComputerSide* level = serverMoves ? serverLevel.get() : clientLevel.get();
+    TLevelSide* level = serverMoves ? serverLevel.get() : clientLevel.get();
     if (level) {
       const int hand =
           static_cast<int>(Lines(serverMoves ? serverLog : clientLog, "scoring").size());
@@ -158,9 +170,6 @@ TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSid
       if (const std::string bad = p->Game.CheckInvariants(); !bad.empty() && run.Failure.empty())
         run.Failure = (p == &server ? "server: " : "client: ") + bad;
     }
-    for (const TComputerSide* l : {serverLevel.get(), clientLevel.get()})
-      if (l && !l->Shadow.InvariantFailure.empty() && run.Failure.empty())
-        run.Failure = "shadow: " + l->Shadow.InvariantFailure;
   }
   collect();
   // Any complaint about the partner's messages is a fault of the two sides.
