@@ -164,3 +164,36 @@ INSTANTIATE_TEST_SUITE_P(Positions, EitherSideTest,
 
 }  // namespace
 }  // namespace canasta::test
+
+namespace canasta::test {
+namespace {
+
+// A level on the player's side that ends the hand on the exhausted stock
+// deals the next hand inside its turn; the next hand's first draw, which
+// the deal gives the player, stays the player's.
+TEST(EitherSide, EndingTheHandOnTheEmptyStockLeavesTheNextHandsFirstTurnAlone) {
+  for (int level : {LevelBeginner, LevelAdvanced, LevelExpert}) {
+    SCOPED_TRACE(level);
+    ComputerTable t;
+    t.SetPlayerHand(Cards("4c 6d 8s 10h Qc"));
+    t.SetOpponentHand(Cards("5c 7d Js"));
+    t.SetDiscardPile(Cards("5h 9d"));
+    t.Game.Stock.Count = 0;  // the last card was drawn
+    t.Game.SetStockExhausted(true);
+    t.Game.Computer = nullptr;
+    t.Game.OpponentsTurn = 0;
+    t.Game.TurnPhase = PhaseDraw;
+    t.Game.PlayerStarts = 1;
+    const uint32_t hands = t.Game.HandsStarted();
+    auto p = MakeLevel(level);
+    p->Attach(t.Game, TSide::Player);
+    p->ComputerTurn(t.Game);
+    ASSERT_EQ(t.Game.HandsStarted(), hands + 1) << "the hand ended and the next was dealt";
+    EXPECT_EQ(t.Game.Player().Hand.Count, 15);
+    EXPECT_EQ(t.Game.OpponentsTurn, 0);
+    EXPECT_EQ(t.Game.TurnPhase, PhaseDraw);
+  }
+}
+
+}  // namespace
+}  // namespace canasta::test
