@@ -162,12 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Positions, EitherSideTest,
                                       "7c 7d 7s 7c 7d", "Qs Qc Qs", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-}  // namespace
-}  // namespace canasta::test
-
-namespace canasta::test {
-namespace {
-
 // A level on the player's side that ends the hand on the exhausted stock
 // deals the next hand inside its turn; the next hand's first draw, which
 // the deal gives the player, stays the player's.
