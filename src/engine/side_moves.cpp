@@ -9,19 +9,15 @@
 
 #include "engine/game.h"
 #include "engine/meld_columns.h"
+#include "engine/side_move_parts.h"
 
 namespace canasta {
 
+using namespace side_move;
+
 namespace {
 
-constexpr int WildcardColumn = 1;
-constexpr int ThreesColumn = 2;
-constexpr int FirstRankColumn = 3;
 constexpr int UndoPilePenalty = 50;
-
-bool IsCanasta(const TMeldStatus& s, int column) {
-  return column >= 0 && column < ColumnCount && s.CanastaKind[column] != NoCanasta;
-}
 
 bool SameCard(const TCard& a, const TCard& b) {
   return a.Code == b.Code && a.Deck == b.Deck;
@@ -31,24 +27,10 @@ bool GrowsDown(TSide side) {
   return side == TSide::Player;
 }
 
-int Direction(TSide side) {
-  return side == TSide::Player ? +1 : -1;
-}
-
 // Where a squared canasta of the side lies.
 int32_t SquaredY(const TGame& g, TSide side) {
   return side == TSide::Player ? g.Layout.PlayerMeldTop + CardStep
                                : g.Layout.OpponentMeldTop - CardStep;
-}
-
-// The opponent's moves go to whoever replays them (OpponentMoveMade); the
-// player's to the network partner, as the player's own clicks do.
-void Report(TGame& g, TSide side, const TMove& move) {
-  if (side == TSide::Player) {
-    g.ReportMove(move);
-    return;
-  }
-  if (g.OpponentMoveMade) g.OpponentMoveMade(move);
 }
 
 // How far the side is in its turn: the opponent's progress as saved games
@@ -101,41 +83,12 @@ void LayOutRedThree(TGame& g, TSide side) {
   MeldCardOf(g, side, card, card.X, card.Y);
 }
 
-// A card the side took off its hand or melds goes face up on the pile; a
-// wildcard or a red three freezes it.
-void PutOnPile(TGame& g, TCard card) {
-  const int32_t fromX = card.X, fromY = card.Y;
-  card.X = g.Layout.LeftMargin;
-  card.Y = g.Layout.DiscardTop;
-  card.FaceUp = 1;
-  AddCard(g.DiscardPile, card);
-  g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
-}
-
 // Whether the side's cards seen by the other side are kept: the player's
 // always (the computer counts them), the opponent's only for a level on the
 // player's side.
 bool KeepsKnownCards(const TGame& g, TSide side) {
   return side == TSide::Player || g.KeepOpponentKnownCards;
 }
-
-// One move of a side: heard once it is done. A move made inside another (a
-// discard's end of the turn, a turn of the next hand dealt at the end of
-// this one) is part of the outer one.
-class TSideMove {
- public:
-  TSideMove(TGame& g, TSide side) : g_(g), side_(side) { ++g_.SideMoveDepth; }
-  ~TSideMove() {
-    if (--g_.SideMoveDepth == 0 && g_.SideMoveDone) g_.SideMoveDone(side_);
-  }
-  TSideMove(const TSideMove&) = delete;
-  TSideMove& operator=(const TSideMove&) = delete;
-
- private:
-  TGame& g_;
-  TSide side_;
-};
 
 }  // namespace
 
@@ -329,101 +282,6 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
   AddToHand(side, card, true);
   // Back in the hand, the card is one the other side has seen.
   if (KeepsKnownCards(*this, side)) AddKnownCard(side, card);
-}
-
-void TGame::DiscardFromHand(TSide side, int handIndex) {
-  const TSideMove move(*this, side);
-  const TCardPile& hand = Side(side).Hand;
-  if (handIndex >= 0 && handIndex < hand.Count) {
-    const TCard card = hand.Cards[handIndex];
-    Report(*this, side, moves::Discard{card.Code});
-    RemoveFromHand(side, handIndex);
-    PutOnPile(*this, card);
-  }
-  EndTurn(side);
-}
-
-void TGame::DiscardRedThree(TSide side, int meldIndex) {
-  const TSideMove move(*this, side);
-  TSideState& s = Side(side);
-  if (meldIndex >= 0 && meldIndex < s.Melds.Count && IsRedThree(s.Melds.Cards[meldIndex].Code)) {
-    const int column = Layout.ColumnOfX(s.Melds.Cards[meldIndex].X);
-    Report(*this, side, moves::DiscardRedThree{s.Melds.Cards[meldIndex].Code});
-    const TCard card = RemoveCardAt(s.Melds, Direction(side), meldIndex,
-                                    IsCanasta(s.MeldStatus, column), ThreesColumn);
-    PutOnPile(*this, card);
-    DiscardFrozen = 1;
-  }
-  EndTurn(side);
-}
-
-void TGame::PassDiscard(TSide side) {
-  const TSideMove move(*this, side);
-  Report(*this, side, moves::PassDiscard{});
-  EndTurn(side);
-  // The player is told of the opponent's pass; a level playing the player's
-  // side needs no notice of its own.
-  if (side == TSide::Player) return;
-  Host.MessageBox(TMessageKind::Information, IsNetworkGame()
-                                                 ? OpponentName + " passes the discard."
-                                                 : std::string("The computer passes the discard."));
-}
-
-void TGame::EndTurn(TSide side) {
-  const TSideMove move(*this, side);
-  // A taking left pending cannot outlast the turn.
-  OpponentTopCardPending = false;
-  PileTopInHand = {};
-  if (side == TSide::Player) {
-    // As the player's own discard leaves it; the opponent's turn starts once
-    // whoever plays the player's side has finished (TComputerBase).
-    ClearUndo();
-    HasDrawn = 0;
-    MayTakePile = 1;
-    TopCardPending = 0;
-    PileTakingPending = 0;
-    StockDrawsThisTurn = 0;
-    OpponentsTurn = 1;
-    OpponentTurnPhase = OpponentPhaseStart;
-    Host.RepaintAll();
-    SetTurnPhase(PhaseOpponent);
-    return;
-  }
-  OpponentsTurn = 0;
-  OpponentTurnPhase = OpponentPhaseFinished;
-  Player().MeldValueBeforeTurn = PlayerMeldValue(false);
-  // The whole table: the pile counts, the frozen mark and a fanned pile lie
-  // outside the card rectangles, and a full repaint costs under 2 ms.
-  Host.RepaintAll();
-  SetTurnPhase(PhaseDraw);
-}
-
-bool TGame::EndHandOnEmptyStock(TSide side) {
-  const TSideMove move(*this, side);
-  Report(*this, side, moves::HandOver{});
-  EndedOnEmptyStock = 1;
-  SetStockExhausted(Stock.Count == 0);
-  return CheckEndOfHand();
-}
-
-bool TGame::HasGoneOut(TSide side) {
-  CountColumns();
-  const TSideState& s = Side(side);
-  if (s.Hand.Count != 0) return false;
-  if (s.MeldStatus.Canastas < Rules.NumberOfCanastas) return false;
-  if (OpponentTopCardPending) return false;
-  const auto tallies = TallyMeldColumns(s.Melds, Layout);
-  for (int column = FirstRankColumn; column < ColumnCount; ++column) {
-    const TColumnTally& t = tallies[column];
-    if (t.Count != 0 && t.Count < 3) return false;
-    if (t.Naturals < t.Wildcards) return false;
-  }
-  int blackThrees = 0;
-  for (int i = 0; i < s.Melds.Count; ++i)
-    if (IsBlackThree(s.Melds.Cards[i].Code)) ++blackThrees;
-  if (blackThrees != 0 && blackThrees < 3) return false;
-  const int wild = tallies[WildcardColumn].Count;
-  return wild == 0 || wild >= 7;
 }
 
 }  // namespace canasta

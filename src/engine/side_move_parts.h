@@ -1,0 +1,61 @@
+// What the operations of either side share: the columns they name, where a
+// side's melds grow, how a move is reported and heard, and the pile a card
+// goes to. For the files of the side operations only.
+#pragma once
+
+#include "engine/game.h"
+
+namespace canasta::side_move {
+
+inline constexpr int WildcardColumn = 1;
+inline constexpr int ThreesColumn = 2;
+inline constexpr int FirstRankColumn = 3;
+
+inline bool IsCanasta(const TMeldStatus& s, int column) {
+  return column >= 0 && column < ColumnCount && s.CanastaKind[column] != NoCanasta;
+}
+
+inline int Direction(TSide side) {
+  return side == TSide::Player ? +1 : -1;
+}
+
+// The opponent's moves go to whoever replays them (OpponentMoveMade); the
+// player's to the network partner, as the player's own clicks do.
+inline void Report(TGame& g, TSide side, const TMove& move) {
+  if (side == TSide::Player) {
+    g.ReportMove(move);
+    return;
+  }
+  if (g.OpponentMoveMade) g.OpponentMoveMade(move);
+}
+
+// A card the side took off its hand or melds goes face up on the pile; a
+// wildcard or a red three freezes it.
+inline void PutOnPile(TGame& g, TCard card) {
+  const int32_t fromX = card.X, fromY = card.Y;
+  card.X = g.Layout.LeftMargin;
+  card.Y = g.Layout.DiscardTop;
+  card.FaceUp = 1;
+  AddCard(g.DiscardPile, card);
+  g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
+}
+
+// One move of a side: heard once it is done. A move made inside another (a
+// discard's end of the turn, a turn of the next hand dealt at the end of
+// this one) is part of the outer one.
+class TSideMove {
+ public:
+  TSideMove(TGame& g, TSide side) : g_(g), side_(side) { ++g_.SideMoveDepth; }
+  ~TSideMove() {
+    if (--g_.SideMoveDepth == 0 && g_.SideMoveDone) g_.SideMoveDone(side_);
+  }
+  TSideMove(const TSideMove&) = delete;
+  TSideMove& operator=(const TSideMove&) = delete;
+
+ private:
+  TGame& g_;
+  TSide side_;
+};
+
+}  // namespace canasta::side_move

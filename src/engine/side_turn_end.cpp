@@ -1,0 +1,105 @@
+// The operations that end a side's turn or its hand: the discards, the
+// pass, the hand-over on the empty stock, and whether the side has gone out.
+#include "engine/meld_columns.h"
+#include "engine/side_move_parts.h"
+
+namespace canasta {
+
+using namespace side_move;
+
+void TGame::DiscardFromHand(TSide side, int handIndex) {
+  const TSideMove move(*this, side);
+  const TCardPile& hand = Side(side).Hand;
+  if (handIndex >= 0 && handIndex < hand.Count) {
+    const TCard card = hand.Cards[handIndex];
+    Report(*this, side, moves::Discard{card.Code});
+    RemoveFromHand(side, handIndex);
+    PutOnPile(*this, card);
+  }
+  EndTurn(side);
+}
+
+void TGame::DiscardRedThree(TSide side, int meldIndex) {
+  const TSideMove move(*this, side);
+  TSideState& s = Side(side);
+  if (meldIndex >= 0 && meldIndex < s.Melds.Count && IsRedThree(s.Melds.Cards[meldIndex].Code)) {
+    const int column = Layout.ColumnOfX(s.Melds.Cards[meldIndex].X);
+    Report(*this, side, moves::DiscardRedThree{s.Melds.Cards[meldIndex].Code});
+    const TCard card = RemoveCardAt(s.Melds, Direction(side), meldIndex,
+                                    IsCanasta(s.MeldStatus, column), ThreesColumn);
+    PutOnPile(*this, card);
+    DiscardFrozen = 1;
+  }
+  EndTurn(side);
+}
+
+void TGame::PassDiscard(TSide side) {
+  const TSideMove move(*this, side);
+  Report(*this, side, moves::PassDiscard{});
+  EndTurn(side);
+  // The player is told of the opponent's pass; a level playing the player's
+  // side needs no notice of its own.
+  if (side == TSide::Player) return;
+  Host.MessageBox(TMessageKind::Information, IsNetworkGame()
+                                                 ? OpponentName + " passes the discard."
+                                                 : std::string("The computer passes the discard."));
+}
+
+void TGame::EndTurn(TSide side) {
+  const TSideMove move(*this, side);
+  // A taking left pending cannot outlast the turn.
+  OpponentTopCardPending = false;
+  PileTopInHand = {};
+  if (side == TSide::Player) {
+    // As the player's own discard leaves it; the opponent's turn starts once
+    // whoever plays the player's side has finished (TComputerBase).
+    ClearUndo();
+    HasDrawn = 0;
+    MayTakePile = 1;
+    TopCardPending = 0;
+    PileTakingPending = 0;
+    StockDrawsThisTurn = 0;
+    OpponentsTurn = 1;
+    OpponentTurnPhase = OpponentPhaseStart;
+    Host.RepaintAll();
+    SetTurnPhase(PhaseOpponent);
+    return;
+  }
+  OpponentsTurn = 0;
+  OpponentTurnPhase = OpponentPhaseFinished;
+  Player().MeldValueBeforeTurn = PlayerMeldValue(false);
+  // The whole table: the pile counts, the frozen mark and a fanned pile lie
+  // outside the card rectangles, and a full repaint costs under 2 ms.
+  Host.RepaintAll();
+  SetTurnPhase(PhaseDraw);
+}
+
+bool TGame::EndHandOnEmptyStock(TSide side) {
+  const TSideMove move(*this, side);
+  Report(*this, side, moves::HandOver{});
+  EndedOnEmptyStock = 1;
+  SetStockExhausted(Stock.Count == 0);
+  return CheckEndOfHand();
+}
+
+bool TGame::HasGoneOut(TSide side) {
+  CountColumns();
+  const TSideState& s = Side(side);
+  if (s.Hand.Count != 0) return false;
+  if (s.MeldStatus.Canastas < Rules.NumberOfCanastas) return false;
+  if (OpponentTopCardPending) return false;
+  const auto tallies = TallyMeldColumns(s.Melds, Layout);
+  for (int column = FirstRankColumn; column < ColumnCount; ++column) {
+    const TColumnTally& t = tallies[column];
+    if (t.Count != 0 && t.Count < 3) return false;
+    if (t.Naturals < t.Wildcards) return false;
+  }
+  int blackThrees = 0;
+  for (int i = 0; i < s.Melds.Count; ++i)
+    if (IsBlackThree(s.Melds.Cards[i].Code)) ++blackThrees;
+  if (blackThrees != 0 && blackThrees < 3) return false;
+  const int wild = tallies[WildcardColumn].Count;
+  return wild == 0 || wild >= 7;
+}
+
+}  // namespace canasta
