@@ -242,10 +242,9 @@ void TQtHost::OpenScoring(const THandResult& hand) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::ApplicationModal);
   // Against the computer its hand is shown while the details are open.
-  const TShownTable* shown = Shown();
-  if (!hand.Network && shown && !shown->State.OpponentCardsShown) {
-    auto asDealt = std::make_shared<const TShownTable>(*shown);
-    auto faceUp = std::make_shared<TShownTable>(*shown);
+  const std::shared_ptr<const TShownTable> asDealt = queue_.Current();
+  if (!hand.Network && asDealt && !asDealt->State.OpponentCardsShown) {
+    auto faceUp = std::make_shared<TShownTable>(*asDealt);
     TCardPile& cards = faceUp->State.Opponent().Hand;
     for (int i = 0; i < cards.Count; ++i) cards.Cards[i].FaceUp = 1;
     dialog->OnDetails = [this, asDealt, faceUp](bool open) {

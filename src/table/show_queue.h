@@ -36,6 +36,8 @@ class TShowQueue : public QObject {
   // The table to paint while playing; null once the queue has caught up,
   // when the game itself is painted.
   const TShownTable* Shown() const;
+  // The table of the step playing now (shared, to show it again later).
+  const std::shared_ptr<const TShownTable>& Current() const { return shown_; }
   // Shows another picture of the current step's table (the opponent's hand
   // turned up while the scoring details are open).
   void ReplaceShown(std::shared_ptr<const TShownTable> table) { shown_ = std::move(table); }

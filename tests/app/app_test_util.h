@@ -32,6 +32,16 @@ struct TTempHome {
     write(s);
     ASSERT_TRUE(s.Save());
   }
+  // A table that plays at once: the computer's turns without pauses or
+  // card movement, and no turn notice; more writes what a test adds.
+  void StoreQuickTable(const std::function<void(SettingsStore&)>& more = nullptr) const {
+    Store([&](SettingsStore& s) {
+      s.WriteSetting("Settings\\Card Movement", false);
+      s.WriteSetting("Settings\\Delay", int32_t{0});
+      s.WriteSetting("Settings\\Show Turns", false);
+      if (more) more(s);
+    });
+  }
   SettingsStore Saved() const {
     SettingsStore s(SettingsFile());
     s.Load();

@@ -21,9 +21,7 @@ namespace {
 
 struct FullScreenTest : testing::Test, TTempHome {
   FullScreenTest() {
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
+    StoreQuickTable([](SettingsStore& s) {
       s.WriteSetting("Settings\\Background Color", int32_t{0x804000});  // blue-green
     });
   }

@@ -28,12 +28,7 @@ struct TJoinedWindows : TTempHome {
     Port = probe.serverPort();
     probe.close();
     qputenv("CANASTA_PORT", QByteArray::number(Port));
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
-      s.WriteSetting("Settings\\Show Turns", false);
-      s.WriteSetting("Settings\\AutoSave", false);
-    });
+    StoreQuickTable([](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", false); });
     net::TfmConnect::AddressSource = [] { return QStringList{"192.168.0.7"}; };
   }
   ~TJoinedWindows() {

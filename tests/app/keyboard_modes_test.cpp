@@ -18,13 +18,7 @@ namespace canasta {
 namespace {
 
 struct KeyboardModesTest : testing::Test, TTempHome {
-  KeyboardModesTest() {
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
-      s.WriteSetting("Settings\\Show Turns", false);
-    });
-  }
+  KeyboardModesTest() { StoreQuickTable(); }
 };
 
 // Rank codes: 2 the threes, 3 the fours ... 9 the tens.

@@ -27,12 +27,7 @@ namespace {
 struct RecordsWindowTest : testing::Test, TTempHome {
   RecordsWindowTest() {
     // No pauses, animations, turn notices or sounds to wait for.
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
-      s.WriteSetting("Settings\\Show Turns", false);
-      s.WriteSetting("Settings\\Sound", false);
-    });
+    StoreQuickTable([](SettingsStore& s) { s.WriteSetting("Settings\\Sound", false); });
   }
 };
 

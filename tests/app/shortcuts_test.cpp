@@ -20,13 +20,7 @@ namespace canasta {
 namespace {
 
 struct ShortcutsTest : testing::Test, TTempHome {
-  ShortcutsTest() {
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
-      s.WriteSetting("Settings\\Show Turns", false);
-    });
-  }
+  ShortcutsTest() { StoreQuickTable(); }
   // A window dealt with the player to draw, active so that shortcuts work.
   std::unique_ptr<TfmCanMain> Started() {
     auto w = std::make_unique<TfmCanMain>();

@@ -30,11 +30,7 @@ namespace fs = std::filesystem;
 struct StartExitTest : testing::Test, TTempHome {
   StartExitTest() {
     // The computer's turns run without pauses or animation.
-    Store([](SettingsStore& s) {
-      s.WriteSetting("Settings\\Card Movement", false);
-      s.WriteSetting("Settings\\Delay", int32_t{0});
-      s.WriteSetting("Settings\\Show Turns", false);
-    });
+    StoreQuickTable();
   }
 
   // A window past its splash tick.
