@@ -57,12 +57,14 @@ void TCardDrag::HideDraggedCard(TShownTable& shown) const {
 void TCardDrag::Paint(QPainter& painter, const QPixmap& face) const {
   if (!dragging_) return;
   painter.save();
+  // Gold around each place the card may go (outside it, so that a white card
+  // face does not hide the mark), brighter and filled under the pointer.
   for (const TDropTarget& t : targets_) {
     const QRect area(t.Area.Left, t.Area.Top, t.Area.Width, t.Area.Height);
     const bool under = area.contains(at_);
-    painter.setPen(QPen(under ? QColor(255, 255, 160) : QColor(255, 255, 255, 170), under ? 3 : 2));
-    painter.setBrush(QColor(255, 255, 255, under ? 60 : 25));
-    painter.drawRoundedRect(area.adjusted(1, 1, -2, -2), 4, 4);
+    painter.setPen(QPen(under ? QColor(255, 240, 120) : QColor(230, 190, 40), under ? 3 : 2));
+    painter.setBrush(under ? QBrush(QColor(255, 255, 200, 70)) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(area.adjusted(-2, -2, 1, 1), 4, 4);
   }
   painter.restore();
   if (!face.isNull()) painter.drawPixmap(at_ - grabOffset_, face);
