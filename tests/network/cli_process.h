@@ -123,6 +123,17 @@ inline void Settle(TCliProcess& a, TCliProcess& b, int rounds = 3) {
   }
 }
 
+// Lets p handle its network until its state shows key at value (a busy
+// machine may need more than one short wait); false after rounds waits.
+inline bool WaitForValue(TCliProcess& p, const std::string& key, const std::string& value,
+                         int rounds = 100) {
+  for (int round = 0; round < rounds; ++round) {
+    p.Command("net wait 20");
+    if (Value(p.Command("state"), key) == value) return true;
+  }
+  return false;
+}
+
 // A raw test peer on the server's port (blocking), -1 when refused.
 inline int RawConnect(uint16_t port) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);

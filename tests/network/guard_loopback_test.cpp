@@ -144,8 +144,7 @@ TEST(GuardLoopback, AFloodEndsTheGameSavedChatOnlyFillsTheLog) {
     ASSERT_GE(fd, 0);
     const std::string hello = Encode(TMessage{TPlayerId{"Bob", "415"}}) + f.first;
     ASSERT_EQ(write(fd, hello.data(), hello.size()), static_cast<ssize_t>(hello.size()));
-    server.Command("net wait 50");
-    ASSERT_EQ(Value(server.Command("state"), "NetConnected"), "1");
+    ASSERT_TRUE(WaitForValue(server, "NetConnected", "1"));
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
     std::string chunk;
     while (chunk.size() < 64 * 1024) chunk += f.flood;

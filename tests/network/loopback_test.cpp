@@ -190,8 +190,7 @@ TEST(Loopback, ABrokenStreamSavesTheGameUnderBothNames) {
   server.Command("net wait 50");
   const std::string hello = Encode(TMessage{TPlayerId{"Bob?", "415"}});
   ASSERT_EQ(write(fd, hello.data(), hello.size()), static_cast<ssize_t>(hello.size()));
-  server.Command("net wait 50");
-  EXPECT_EQ(Value(server.Command("state"), "NetConnected"), "1");
+  EXPECT_TRUE(WaitForValue(server, "NetConnected", "1"));
   const std::string flood(MaxMessageBytes + 100, 'A');
   ASSERT_EQ(write(fd, flood.data(), flood.size()), static_cast<ssize_t>(flood.size()));
   server.Command("net wait 200");
