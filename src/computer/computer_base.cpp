@@ -202,7 +202,18 @@ void TComputerBase::ComputerTurn(TGame& game) {
     if (AfterMelding) AfterMelding(*G);
     Discard();
   }
+  EndOfTurn(hand);
+}
 
+void TComputerBase::DiscardAndEndTurn(TGame& game) {
+  Attach(game);
+  const uint32_t hand = G->HandsStarted();
+  Discard();
+  EndOfTurn(hand);
+}
+
+void TComputerBase::EndOfTurn(uint32_t hand) {
+  const bool opponent = Me == TSide::Opponent;
   // The discard ended the turn; going out by melding leaves it to end here,
   // unless the hand is over already (ended on the exhausted stock).
   // A hand ended in this turn may have dealt the next one already, whose
