@@ -63,9 +63,13 @@ class TComputerBase : public IComputerPlayer {
   // end of the turn. A look ahead plays it on a scratch table at the point
   // where the level's own turn chose its discard.
   void DiscardAndEndTurn(TGame& game);
+  // The turn from its melding on (after the draw, or the pile's taking).
+  void MeldDiscardAndEndTurn(TGame& game, bool drew);
 
  protected:
   void UseOwnRandom(TRandom* rng) { ownRng_ = rng; }
+  // This turn's cards came from the stock (not the pile).
+  bool DrewThisTurn() const { return drewThisTurn_; }
   TGame* G = nullptr;
   TSide Me = TSide::Opponent;
   // The two sides as of the last Attach.
@@ -159,6 +163,7 @@ class TComputerBase : public IComputerPlayer {
   int supposedSize_ = 0;
 
   TRandom* ownRng_ = nullptr;
+  bool drewThisTurn_ = false;
 
   void DrawFromStock();
   void WithdrawShortFirstMeld();

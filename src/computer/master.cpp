@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "computer/master_search.h"
 
@@ -13,6 +15,14 @@ namespace {
 constexpr uint64_t TurnSalt = 0x6D61737465720001ull;
 constexpr uint64_t PileSalt = 0x6D61737465720002ull;
 constexpr uint64_t DiscardSalt = 0x6D61737465720003ull;
+constexpr uint64_t MeldingSalt = 0x6D61737465720004ull;
+
+std::vector<std::pair<uint8_t, uint8_t>> IdsOf(const TCardPile& pile) {
+  std::vector<std::pair<uint8_t, uint8_t>> ids;
+  for (int i = 0; i < pile.Count; ++i) ids.emplace_back(pile.Cards[i].Code, pile.Cards[i].Deck);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 
 int ThreadsOf(const TMasterSettings& s) {
   if (s.Threads > 0) return s.Threads;
@@ -50,6 +60,7 @@ void TMasterPlayer::ComputerTurn(TGame& game) {
   if (!turnStart_) {
     turnStartHost_ = std::make_unique<TSilentHost>();
     turnStart_ = std::make_unique<TGame>(*turnStartHost_);
+    probe_ = std::make_unique<TGame>(*turnStartHost_);
   }
   turnStart_->CopyPositionFrom(game);
   turnStart_->KeepOpponentKnownCards = game.KeepOpponentKnownCards;
@@ -122,11 +133,12 @@ bool TMasterPlayer::WantDiscardPile() {
   r.Side = Me;
   r.Memory = &memoryAtStart_;
   r.Start = TPlayoutStart::TurnStart;
-  r.Cases = {TPlayoutCase{expert, {}}, TPlayoutCase{!expert, {}}};
+  r.Cases = {TPlayoutCase{expert, {}, {}}, TPlayoutCase{!expert, {}, {}}};
   r.Worlds = Worlds(2);
   r.Seed = d.Position ^ PileSalt;
   r.Cancel = Cancel;
   r.WallCapMs = settings_.WallCapMs;
+  r.MinZ = settings_.MinZ;
   const TPlayoutSearch::TResult result = search_->Search(r);
   ++Searches;
   Playouts += static_cast<int64_t>(r.Cases.size()) * r.Worlds;
@@ -136,10 +148,69 @@ bool TMasterPlayer::WantDiscardPile() {
   return d.TakePile;
 }
 
+void TMasterPlayer::MeldAs(uint8_t choice) {
+  if (choice == static_cast<uint8_t>(TMeldingChoice::Expert))
+    TExpertPlayer::Melding();
+  else if (choice == static_cast<uint8_t>(TMeldingChoice::Push))
+    PushToGoOut(*this);
+}
+
+void TMasterPlayer::Melding() {
+  if (!probe_ || handsize() == 0) {
+    TExpertPlayer::Melding();
+    return;
+  }
+  // The ways that lay different melds this turn, the Expert's first.
+  TPlayoutSearch::TRequest r;
+  std::vector<std::vector<std::pair<uint8_t, uint8_t>>> seen;
+  for (TMeldingChoice choice :
+       {TMeldingChoice::Expert, TMeldingChoice::Hold, TMeldingChoice::Push}) {
+    probe_->CopyPositionFrom(*G);
+    probe_->Computer = nullptr;
+    probe_->CheckAfterEveryAction = false;
+    TPlayoutExpert probe(*this);
+    probe.ForceMelding = choice;
+    probe.MeldOn(*probe_);
+    auto melds = IdsOf(probe_->Side(Me).Melds);
+    if (std::find(seen.begin(), seen.end(), melds) != seen.end()) continue;
+    seen.push_back(std::move(melds));
+    r.Cases.push_back(TPlayoutCase{{}, {}, choice});
+  }
+  Count();
+  if (r.Cases.size() <= 1) {
+    TExpertPlayer::Melding();
+    return;
+  }
+  TMasterDecision d;
+  d.Kind = TMasterDecision::TKind::Melding;
+  d.Position = VisibleFingerprint(*G, Me);
+  if (const TMasterDecision* planned = Planned(d.Kind, d.Position)) {
+    MeldAs(planned->Melding);
+    return;
+  }
+  r.From = G;
+  r.Side = Me;
+  r.Memory = this;
+  r.Start = TPlayoutStart::Melding;
+  r.Drew = DrewThisTurn();
+  r.Worlds = Worlds(static_cast<int>(r.Cases.size()));
+  r.Seed = d.Position ^ MeldingSalt;
+  r.Cancel = Cancel;
+  r.WallCapMs = settings_.WallCapMs;
+  r.MinZ = settings_.MinZ;
+  const TPlayoutSearch::TResult result = search_->Search(r);
+  ++Searches;
+  Playouts += static_cast<int64_t>(r.Cases.size()) * r.Worlds;
+  d.Melding = static_cast<uint8_t>(result.Complete ? *r.Cases[result.Best].Melding
+                                                   : TMeldingChoice::Expert);
+  Record(d);
+  MeldAs(d.Melding);
+}
+
 TDiscardChoice TMasterPlayer::ChooseDiscard() {
   const TDiscardChoice expert = TExpertPlayer::ChooseDiscard();
   TPlayoutSearch::TRequest r;
-  r.Cases.push_back(TPlayoutCase{{}, expert});
+  r.Cases.push_back(TPlayoutCase{{}, expert, {}});
   // One card of every other rank in the hand.
   const TCardPile& h = Mine().Hand;
   const int expertRank = expert.FromMelds || expert.HandIndex < 0 || expert.HandIndex >= h.Count
@@ -153,7 +224,7 @@ TDiscardChoice TMasterPlayer::ChooseDiscard() {
     tried[rank] = true;
     TDiscardChoice c;
     c.HandIndex = i;
-    r.Cases.push_back(TPlayoutCase{{}, c});
+    r.Cases.push_back(TPlayoutCase{{}, c, {}});
   }
   if (r.Cases.size() <= 1) return expert;
   TMasterDecision d;
@@ -173,6 +244,7 @@ TDiscardChoice TMasterPlayer::ChooseDiscard() {
   r.Seed = d.Position ^ DiscardSalt;
   r.Cancel = Cancel;
   r.WallCapMs = settings_.WallCapMs;
+  r.MinZ = settings_.MinZ;
   const TPlayoutSearch::TResult result = search_->Search(r);
   ++Searches;
   Playouts += static_cast<int64_t>(r.Cases.size()) * r.Worlds;

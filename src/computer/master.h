@@ -41,6 +41,9 @@ struct TMasterSettings {
   // Threads for the playouts (the caller's included); 0: the machine's cores.
   // The decisions do not depend on it.
   int32_t Threads = 0;
+  // Leaves the Expert's choice only for a gain this many standard errors
+  // above nothing, over the same worlds.
+  double MinZ = 1.0;
   // A safety net only: a search running this long is cut short and the
   // Expert's choice taken. 0: none.
   int32_t WallCapMs = 5000;
@@ -49,11 +52,12 @@ struct TMasterSettings {
 // One searched decision of a turn and the position it was taken in (what the
 // side saw: VisibleFingerprint).
 struct TMasterDecision {
-  enum class TKind : uint8_t { Pile, Discard };
+  enum class TKind : uint8_t { Pile, Discard, Melding };
   TKind Kind = TKind::Pile;
   uint64_t Position = 0;
   bool TakePile = false;
   TDiscardChoice Discard;
+  uint8_t Melding = 0;  // TMeldingChoice (master_search.h)
 };
 
 // A turn worked out on a copy of the game: replayed on the live game, every
@@ -97,12 +101,14 @@ class TMasterPlayer : public TExpertPlayer {
     return std::make_unique<TExpertPlayer>(*this);
   }
   bool WantDiscardPile() override;
+  void Melding() override;
   TDiscardChoice ChooseDiscard() override;
   int TheirWildcardsAndThrees() const override;
 
  private:
   friend class TMasterHintRunner;
   int32_t Worlds(int cases) const;
+  void MeldAs(uint8_t choice);
   // The next planned decision of this kind in this position, if any.
   const TMasterDecision* Planned(TMasterDecision::TKind kind, uint64_t position);
   void Record(const TMasterDecision& decision);
@@ -114,6 +120,8 @@ class TMasterPlayer : public TExpertPlayer {
   // pile decision's playouts begin.
   std::unique_ptr<TGame> turnStart_;
   std::unique_ptr<TSilentHost> turnStartHost_;
+  // A scratch table to see which ways of melding differ at all.
+  std::unique_ptr<TGame> probe_;
   TExpertPlayer memoryAtStart_;
   TMasterPlan plan_;
   size_t planNext_ = 0;

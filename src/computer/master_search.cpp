@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 
 namespace canasta {
@@ -95,6 +96,23 @@ TPlayoutExpert::TPlayoutExpert(const TExpertPlayer& memory) {
   FirstMeldPlan = memory.FirstMeldPlan;
   FirstMeldUrgent = memory.FirstMeldUrgent;
   PlaySide(memory.PlaysSide());
+}
+
+void PushToGoOut(TExpertPlayer& level) {
+  level.MeldNaturalCanastas();
+  level.CompleteCanastas();
+  level.MeldForGoingOut(0);
+  level.GoOutWithPairs();
+}
+
+void TPlayoutExpert::Melding() {
+  const std::optional<TMeldingChoice> forced = ForceMelding;
+  ForceMelding.reset();
+  if (!forced || *forced == TMeldingChoice::Expert) {
+    TExpertPlayer::Melding();
+  } else if (*forced == TMeldingChoice::Push) {
+    PushToGoOut(*this);
+  }
 }
 
 bool TPlayoutExpert::WantDiscardPile() {
@@ -223,11 +241,14 @@ double PlayOut(TGame& g, TPlayoutEvents& events, const TPlayoutSearch::TRequest&
   TPlayoutExpert mine(*r.Memory);
   mine.ForcePile = c.TakePile;
   mine.ForceDiscard = c.Discard;
+  mine.ForceMelding = c.Melding;
   TExpertPlayer theirs;
   theirs.PlaySide(Other(r.Side));
   const uint32_t hand = g.HandsStarted();
   if (r.Start == TPlayoutStart::TurnStart)
     mine.ComputerTurn(g);
+  else if (r.Start == TPlayoutStart::Melding)
+    mine.MeldDiscardAndEndTurn(g, r.Drew);
   else
     mine.DiscardAndEndTurn(g);
   for (int turn = 0; turn < MaxPlayoutTurns && !events.Ended && g.HandsStarted() == hand &&
@@ -294,8 +315,21 @@ TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
   if (stopped || (r.Cancel && r.Cancel->load())) return result;
   for (int i = 0; i < tasks; ++i) result.Means[i % cases] += values[i];
   for (double& m : result.Means) m /= r.Worlds;
-  for (int c = 1; c < cases; ++c)
-    if (result.Means[c] > result.Means[result.Best]) result.Best = c;
+  // Another case wins only by a margin the worlds bear out: its gain over
+  // the first, world by world, at least MinZ standard errors above nothing.
+  for (int c = 1; c < cases; ++c) {
+    if (result.Means[c] <= result.Means[result.Best]) continue;
+    double sum = 0, sumSq = 0;
+    for (int w = 0; w < r.Worlds; ++w) {
+      const double d = values[w * cases + c] - values[w * cases];
+      sum += d;
+      sumSq += d * d;
+    }
+    const double n = r.Worlds, mean = sum / n;
+    const double variance = n > 1 ? std::max(0.0, (sumSq - n * mean * mean) / (n - 1)) : 0.0;
+    const double error = std::sqrt(variance / n);
+    if (mean > r.MinZ * error) result.Best = c;
+  }
   result.Complete = true;
   return result;
 }

@@ -29,6 +29,13 @@ uint64_t VisibleFingerprint(const TGameState& s, TSide side);
 // A red three never lands in the hand (it would have been laid out).
 void DealHiddenCards(TGameState& s, TSide side, uint64_t seed);
 
+// The ways to meld after the draw that the Master weighs: the Expert's own,
+// holding everything back this turn, and pushing to go out (completing
+// canastas and melding what can go).
+enum class TMeldingChoice : uint8_t { Expert, Hold, Push };
+// Push, on the level's side.
+void PushToGoOut(TExpertPlayer& level);
+
 // The Expert as the look ahead plays it: the memory of the level it stands
 // for, and its first pile decision or discard fixed to the candidate tried.
 class TPlayoutExpert : public TExpertPlayer {
@@ -37,19 +44,28 @@ class TPlayoutExpert : public TExpertPlayer {
   explicit TPlayoutExpert(const TExpertPlayer& memory);
   std::optional<bool> ForcePile;
   std::optional<TDiscardChoice> ForceDiscard;
+  std::optional<TMeldingChoice> ForceMelding;
+  // Only the melding of the turn, on the given table.
+  void MeldOn(TGame& game) {
+    Attach(game);
+    Count();
+    Melding();
+  }
 
  protected:
+  void Melding() override;
   bool WantDiscardPile() override;
   TDiscardChoice ChooseDiscard() override;
 };
 
 // Where a playout begins: at the start of the side's turn (the pile or the
-// stock still to choose), or at its discard.
-enum class TPlayoutStart : uint8_t { TurnStart, Discard };
+// stock still to choose), at its melding, or at its discard.
+enum class TPlayoutStart : uint8_t { TurnStart, Melding, Discard };
 
 struct TPlayoutCase {
   std::optional<bool> TakePile;
   std::optional<TDiscardChoice> Discard;
+  std::optional<TMeldingChoice> Melding;
 };
 
 // The result that counts for a side at the end of a hand: its margin, and a
@@ -94,11 +110,14 @@ class TPlayoutSearch {
     TSide Side = TSide::Opponent;
     const TExpertPlayer* Memory = nullptr;
     TPlayoutStart Start = TPlayoutStart::TurnStart;
+    bool Drew = false;                // at the melding: the turn's cards came from the stock
     std::vector<TPlayoutCase> Cases;  // the first is the Expert's own choice
     int Worlds = 0;
     uint64_t Seed = 0;
     const std::atomic<bool>* Cancel = nullptr;
     int32_t WallCapMs = 0;  // 0: none
+    // How sure a gain over the first case must be (standard errors).
+    double MinZ = 0;
   };
   struct TResult {
     int Best = 0;
