@@ -67,6 +67,7 @@ TEST(Arena, TheThreadCountNeverChangesTheResults) {
   o.ThinkMs = 1;
   o.Pairs = 1;
   o.Seed = 4;
+  o.CheckEveryAction = true;
   const TArenaResult one = RunArena(o);
   o.Jobs = 3;
   const TArenaResult three = RunArena(o);
@@ -76,6 +77,7 @@ TEST(Arena, TheThreadCountNeverChangesTheResults) {
     EXPECT_EQ(one.Matches[i].DeckKeys, three.Matches[i].DeckKeys) << "match " << i;
   }
   EXPECT_EQ(one.Share, three.Share);
+  EXPECT_EQ(one.Violations, 0) << one.Matches[0].FirstViolation;
 }
 
 // The report's last line holds the fields the scripts read.

@@ -187,6 +187,24 @@ TEST(MasterPlan, ATurnPlannedOnACopyReplaysOnTheGame) {
   }
 }
 
+// The Master's turn leaves the game's random numbers alone: they shuffle
+// the decks to come.
+TEST(MasterPlan, ATurnLeavesTheGamesRandomNumbersAlone) {
+  for (const MasterCase& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    ComputerTable t;
+    LayOut(t, c);
+    const TRandom before = t.Game.Rng;
+    const uint32_t hand = t.Game.HandsStarted();
+    TMasterPlayer master(Quick());
+    master.PlaySide(c.Side);
+    master.ComputerTurn(t.Game);
+    ASSERT_EQ(t.Game.HandsStarted(), hand) << "no new deal in the turn";
+    TRandom expected = before;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(t.Game.Rng.Below(1000000), expected.Below(1000000));
+  }
+}
+
 // A plan from another position is not followed: the game's turn searches.
 TEST(MasterPlan, APlanForAnotherPositionIsSearchedAgain) {
   const MasterCase& c = Cases[0];
