@@ -27,7 +27,9 @@ struct TMasterMove {
 };
 
 // Thinks on a copy of the game (the game itself is not touched): safe on a
-// worker thread while the game waits. Cancel stops it at once (None).
+// worker thread while the game waits. Cancel stops it at once (None). For
+// the player's side the game should keep the opponent's known cards
+// (TGame::KeepOpponentKnownCards), or the Master knows less than it may.
 TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings& settings = {},
                            const std::atomic<bool>* cancel = nullptr);
 
