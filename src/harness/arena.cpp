@@ -267,6 +267,15 @@ TArenaResult RunArena(const TArenaOptions& o) {
   if (n == 0) return r;
   r.Share = (static_cast<double>(r.FirstWins) + 0.5 * static_cast<double>(r.Draws)) / n;
   constexpr double z = 1.96;
+  // Wilson's interval for a share p of n samples.
+  auto wilson = [&](double p, double count) {
+    const double z2 = z * z;
+    const double centre = (p + z2 / (2 * count)) / (1 + z2 / count);
+    const double half =
+        z * std::sqrt(p * (1 - p) / count + z2 / (4 * count * count)) / (1 + z2 / count);
+    r.CiLow = std::max(0.0, centre - half);
+    r.CiHigh = std::min(1.0, centre + half);
+  };
   if (o.Duplicate && o.Pairs > 1) {
     // Normal on the pairs: each pair's mean score is one sample, so the
     // deal's luck shared by the pair does not count as independent evidence.
@@ -279,17 +288,19 @@ TArenaResult RunArena(const TArenaOptions& o) {
     }
     const double mean = sum / pairs;
     const double variance = std::max(0.0, (sumSq - pairs * mean * mean) / (pairs - 1));
-    const double half = z * std::sqrt(variance / pairs);
-    r.CiLow = std::max(0.0, mean - half);
-    r.CiHigh = std::min(1.0, mean + half);
     r.CiMethod = "normal-on-pairs";
+    if (variance == 0) {
+      // Every pair alike: the normal interval has no width; Wilson's on the
+      // pairs says how sure so few can make one.
+      wilson(mean, pairs);
+      r.CiMethod = "wilson-on-pairs";
+    } else {
+      const double half = z * std::sqrt(variance / pairs);
+      r.CiLow = std::max(0.0, mean - half);
+      r.CiHigh = std::min(1.0, mean + half);
+    }
   } else {
-    // Wilson's interval on the matches.
-    const double p = r.Share, z2 = z * z;
-    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    r.CiLow = centre - half;
-    r.CiHigh = centre + half;
+    wilson(r.Share, n);
     r.CiMethod = "wilson";
   }
   return r;

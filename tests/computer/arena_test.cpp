@@ -95,5 +95,18 @@ TEST(Arena, TheLastLineHoldsTheShareAndItsInterval) {
   EXPECT_GE(r.CiHigh, r.Share);
 }
 
+// Every pair won: the interval still has a width (so few pairs prove less).
+TEST(Arena, ACleanSweepStillHasAnInterval) {
+  TArenaOptions o;
+  o.First = TArenaLevel::Expert;
+  o.Second = TArenaLevel::Random;
+  o.Pairs = 5;
+  const TArenaResult r = RunArena(o);
+  ASSERT_EQ(r.FirstWins, 10);
+  EXPECT_EQ(r.Share, 1.0);
+  EXPECT_LT(r.CiLow, 0.9);
+  EXPECT_EQ(r.CiHigh, 1.0);
+}
+
 }  // namespace
 }  // namespace canasta
