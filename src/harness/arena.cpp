@@ -249,6 +249,8 @@ TArenaResult RunArena(const TArenaOptions& o) {
       ++r.SecondWins;
     else
       ++r.Draws;
+    if (m.FirstScore != m.SecondScore)
+      ++((m.FirstScore > m.SecondScore) == m.FirstOnPlayerSide ? r.PlayerWins : r.OpponentWins);
     r.Hands += m.Hands;
     r.StuckHands += m.StuckHands;
     r.Violations += m.Violations;
@@ -329,12 +331,14 @@ std::string ArenaReport(const TArenaOptions& o, const TArenaResult& r) {
   out += buf;
   std::snprintf(
       buf, sizeof buf,
-      "matches=%zu hands=%lld first_wins=%lld second_wins=%lld draws=%lld share=%.4f "
+      "matches=%zu hands=%lld player_wins=%lld opponent_wins=%lld draws=%lld first_wins=%lld "
+      "second_wins=%lld share=%.4f "
       "ci_low=%.4f ci_high=%.4f ci=%s mean_hand_margin=%.1f hands_per_sec=%.0f "
       "first_turn_ms_mean=%.3f first_turn_ms_max=%.1f second_turn_ms_mean=%.3f "
       "second_turn_ms_max=%.1f stuck_hands=%lld violations=%lld",
-      r.Matches.size(), static_cast<long long>(r.Hands), static_cast<long long>(r.FirstWins),
-      static_cast<long long>(r.SecondWins), static_cast<long long>(r.Draws), r.Share, r.CiLow,
+      r.Matches.size(), static_cast<long long>(r.Hands), static_cast<long long>(r.PlayerWins),
+      static_cast<long long>(r.OpponentWins), static_cast<long long>(r.Draws),
+      static_cast<long long>(r.FirstWins), static_cast<long long>(r.SecondWins), r.Share, r.CiLow,
       r.CiHigh, r.CiMethod, r.MeanHandMargin, hps, r.TurnMsMean[0], r.TurnMsMax[0], r.TurnMsMean[1],
       r.TurnMsMax[1], static_cast<long long>(r.StuckHands), static_cast<long long>(r.Violations));
   out += buf;

@@ -54,6 +54,8 @@ struct TArenaMatch {
 struct TArenaResult {
   std::vector<TArenaMatch> Matches;  // in the order of their numbers
   int64_t FirstWins = 0, SecondWins = 0, Draws = 0, Hands = 0;
+  // The same wins by seat: whoever sat on the player's or the opponent's side.
+  int64_t PlayerWins = 0, OpponentWins = 0;
   int64_t StuckHands = 0, Violations = 0;
   double Share = 0, CiLow = 0, CiHigh = 0;
   const char* CiMethod = "";
