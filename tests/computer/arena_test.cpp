@@ -95,6 +95,29 @@ TEST(Arena, TheLastLineHoldsTheShareAndItsInterval) {
   EXPECT_GE(r.CiHigh, r.Share);
 }
 
+// The Master against the Expert under the rule sets that change the most,
+// every move checked: no card lost or doubled, every hand ends.
+TEST(Arena, TheMasterPlaysEveryRuleSetSoundly) {
+  TRules oneCanasta;
+  oneCanasta.NumberOfCanastas = 1;
+  TRules naturalPairs;
+  naturalPairs.NaturalPair = true;
+  naturalPairs.AddExistingMeld = true;
+  for (const TRules& rules : {HoyleRules(), oneCanasta, naturalPairs}) {
+    TArenaOptions o;
+    o.First = TArenaLevel::Master;
+    o.Second = TArenaLevel::Expert;
+    o.ThinkMs = 1;
+    o.Pairs = 1;
+    o.Rules = rules;
+    o.CheckEveryAction = true;
+    const TArenaResult r = RunArena(o);
+    EXPECT_EQ(r.Violations, 0) << r.Matches[0].FirstViolation << r.Matches[1].FirstViolation;
+    EXPECT_EQ(r.StuckHands, 0);
+    EXPECT_EQ(r.FirstWins + r.SecondWins + r.Draws, 2);
+  }
+}
+
 // Every pair won: the interval still has a width (so few pairs prove less).
 TEST(Arena, ACleanSweepStillHasAnInterval) {
   TArenaOptions o;
