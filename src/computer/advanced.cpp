@@ -101,9 +101,9 @@ bool TAdvancedPlayer::WantDiscardPile() {
     else if (plan)
       answer = true;
     else
-      answer = !(G->Rng.Real() <= 25.0 / p2);
+      answer = !(Rng().Real() <= 25.0 / p2);
   } else {
-    const double rand = G->Rng.Real();
+    const double rand = Rng().Real();
     const int s = hand(r) + meld(r) + pile(r);
     if (s >= 4 && s + wild() >= 7)
       answer = ok && (hand(r) >= 3 || meld(r) >= 3);
@@ -155,7 +155,7 @@ void TAdvancedPlayer::Melding() {
       MeldForGoingOut(handsize() - 6);
     return;
   }
-  const double rand = G->Rng.Real();
+  const double rand = Rng().Real();
   const int h = Theirs().Hand.Count;
   if (Theirs().Melds.Count + h > 30 || Mine().Melds.Count + handsize() < 7 ||
       rand < 16.0 / (h * h + 1) || handsize() == 2) {
@@ -205,7 +205,7 @@ TDiscardChoice TAdvancedPlayer::ChooseDiscard() {
     }
   } else {
     for (int n = 1; n <= 15 && choice.HandIndex < 0; ++n) {
-      const bool up = G->Rng.Real() < 0.8;
+      const bool up = Rng().Real() < 0.8;
       for (int k = 0; k < 11; ++k) {
         const int q = up ? 3 + k : 13 - k;
         if (hand(q) == 0 || hand(q) + meld(q) != n) continue;

@@ -173,6 +173,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   TurnStart();
 
   bool meldAndDiscard = true, drew = false;
+  drewThisTurn_ = false;
   if (hasDrawn) {
     if (begun == PhaseTopCardTaken && G->DiscardPile.Count > 0) TakeRestOfPile();
     CardsMoved();
@@ -181,6 +182,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   } else if (!G->StockExhausted) {
     DrawFromStock();
     drew = true;
+    drewThisTurn_ = true;
   } else {
     Count();
     if (!G->MustTakeTopCard(handsize(), Mine().MeldCount)) {
@@ -202,7 +204,29 @@ void TComputerBase::ComputerTurn(TGame& game) {
     if (AfterMelding) AfterMelding(*G);
     Discard();
   }
+  EndOfTurn(hand);
+}
 
+void TComputerBase::MeldDiscardAndEndTurn(TGame& game, bool drew) {
+  Attach(game);
+  const uint32_t hand = G->HandsStarted();
+  drewThisTurn_ = drew;
+  Count();
+  Melding();
+  if (drew) WithdrawShortFirstMeld();
+  Discard();
+  EndOfTurn(hand);
+}
+
+void TComputerBase::DiscardAndEndTurn(TGame& game) {
+  Attach(game);
+  const uint32_t hand = G->HandsStarted();
+  Discard();
+  EndOfTurn(hand);
+}
+
+void TComputerBase::EndOfTurn(uint32_t hand) {
+  const bool opponent = Me == TSide::Opponent;
   // The discard ended the turn; going out by melding leaves it to end here,
   // unless the hand is over already (ended on the exhausted stock).
   // A hand ended in this turn may have dealt the next one already, whose

@@ -55,7 +55,21 @@ class TComputerBase : public IComputerPlayer {
 
   int32_t InitialMinimum = 0;
 
+  // The level's random numbers: the game's, unless the level brought its own
+  // (a level that must not change the deals that follow).
+  TRandom& Rng() const { return ownRng_ ? *ownRng_ : G->Rng; }
+
+  // The turn from its discard on: the discard the level chooses, then the
+  // end of the turn. A look ahead plays it on a scratch table at the point
+  // where the level's own turn chose its discard.
+  void DiscardAndEndTurn(TGame& game);
+  // The turn from its melding on (after the draw, or the pile's taking).
+  void MeldDiscardAndEndTurn(TGame& game, bool drew);
+
  protected:
+  void UseOwnRandom(TRandom* rng) { ownRng_ = rng; }
+  // This turn's cards came from the stock (not the pile).
+  bool DrewThisTurn() const { return drewThisTurn_; }
   TGame* G = nullptr;
   TSide Me = TSide::Opponent;
   // The two sides as of the last Attach.
@@ -124,6 +138,11 @@ class TComputerBase : public IComputerPlayer {
   int needed() const { return G->Rules.NumberOfCanastas; }
   bool frozen() { return G->IsPileFrozenFor(); }
 
+  // A first meld is held to the minimum as the player's is (first_meld_check.cpp).
+  // Taking the pile is played out first on a scratch table; melds that fall
+  // short after a draw go back into the hand.
+  bool TakingReachesMinimum() const;
+
   // Index of the first (lowest index) or last hand card of a rank, -1 if none.
   int FirstOfRank(int rank) const;
   int LastOfRank(int rank) const;
@@ -143,12 +162,14 @@ class TComputerBase : public IComputerPlayer {
   TCounts supposed_{};
   int supposedSize_ = 0;
 
+  TRandom* ownRng_ = nullptr;
+  bool drewThisTurn_ = false;
+
   void DrawFromStock();
-  // A first meld is held to the minimum as the player's is (first_meld_check.cpp).
-  // Taking the pile is played out first on a scratch table; melds that fall
-  // short after a draw go back into the hand.
-  bool TakingReachesMinimum() const;
   void WithdrawShortFirstMeld();
+  // The turn's close once its discard (or going out) is done: the turn
+  // handed over, the end of the hand checked.
+  void EndOfTurn(uint32_t handAtStart);
   // The move that ends the turn: a discard, or a pass when going out is
   // not allowed yet; nothing when the level went out by melding.
   void Discard();

@@ -5,6 +5,7 @@
 #include "computer/advanced.h"
 #include "computer/beginner.h"
 #include "computer/expert.h"
+#include "computer/master.h"
 
 namespace canasta {
 
@@ -16,6 +17,9 @@ std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level, TSide side) {
       break;
     case LevelAdvanced:
       player = std::make_unique<TAdvancedPlayer>();
+      break;
+    case LevelMaster:
+      player = std::make_unique<TMasterPlayer>();
       break;
     default:
       player = std::make_unique<TExpertPlayer>();

@@ -9,8 +9,8 @@
 
 namespace canasta {
 
-// A complete player for level 0 Beginner, 1 Advanced or 2 Expert (anything
-// else gives the Expert, as a stored level word other than the first two does),
+// A complete player for level 0 Beginner, 1 Advanced, 2 Expert or 4 Master
+// (anything else gives the Expert, as an unknown stored level word does),
 // playing the given side (the opponent's, unless a harness lets a level play
 // the player's).
 std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level, TSide side = TSide::Opponent);

@@ -52,6 +52,12 @@ class TExpertPlayer : public TComputerBase {
   void GoOutWithPairs();
 
  protected:
+  // Jokers, twos and threes in the other side's hand, as its last count of
+  // its own hand left them.
+  virtual int TheirWildcardsAndThrees() const {
+    const TCounts& h = Theirs().HandCount;
+    return h[0] + h[1] + h[2];
+  }
   std::unique_ptr<TComputerBase> Clone() const override {
     return std::make_unique<TExpertPlayer>(*this);
   }

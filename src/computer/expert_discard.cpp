@@ -11,7 +11,7 @@ TDiscardChoice TExpertPlayer::ChooseDiscard() {
   Count();
   TDiscardChoice choice;
   int chosen = -1;  // rank picked from the hand
-  const bool twoFirst = G->Rng.Below(10) < 8;
+  const bool twoFirst = Rng().Below(10) < 8;
   auto wildcardRank = [&]() { return twoFirst && twos() > 0 ? 1 : jokers() > 0 ? 0 : 1; };
   auto pick = [&](int rank) {
     if (hand(rank) > 0) chosen = rank;

@@ -19,7 +19,7 @@ void TExpertPlayer::NewHand(TGame&) {
 void TExpertPlayer::TurnStart() {
   // With no stock left there is nothing to draw from: every turn is aggressive.
   const double limit = 0.6 * G->Aggressiveness + 10;
-  AggressiveTurn = stock() <= 0 || G->Rng.Below(stock()) < limit;
+  AggressiveTurn = stock() <= 0 || Rng().Below(stock()) < limit;
   if (pilesize() == 1) {
     BlockWithThrees = BlockWithThrees && threes() >= 2;
     DumpRank = 0;
@@ -154,8 +154,7 @@ bool TExpertPlayer::PileImportant() {
   const bool potential = (near >= 1 && near + wild() >= 3) || (big >= 1 && big + wild() >= 2);
   if (FirstMeldUrgent) return false;
   if (Mine().MeldValue == 0 && DumpRank == 0 && !PlanFirstMeld(0, false, false).Yes) return false;
-  const TCounts& ph = Theirs().HandCount;
-  if (PlayerCount() + PlayerMeldCards() + ph[0] + ph[1] + ph[2] > 25) return false;
+  if (PlayerCount() + PlayerMeldCards() + TheirWildcardsAndThrees() > 25) return false;
   const int seen = known(r) + theirs(r);
   const bool quiet = (needed() != 2 || pairs < 5) && (potential || canastas() > 0) &&
                      pilesize() < 20 && (handsize() < 20 || canastas() < needed()) &&
@@ -184,7 +183,7 @@ bool TExpertPlayer::CanastaPlanRule(int r, int pairs, bool ok) {
   if (!ok) return false;
   if (plan) return true;
   const double p2 = static_cast<double>(pilesize()) * pilesize();
-  return !(G->Rng.Real() <= 25.0 / p2);
+  return !(Rng().Real() <= 25.0 / p2);
 }
 
 bool TExpertPlayer::WantDiscardPile() {

@@ -10,8 +10,15 @@
 
 namespace canasta {
 
-// Computer levels; 3 marks a network game.
-enum : uint8_t { LevelBeginner = 0, LevelAdvanced = 1, LevelExpert = 2, LevelNetwork = 3 };
+// Computer levels; 3 marks a network game. The Master came after it and
+// takes the next number, so stored values keep their meaning.
+enum : uint8_t {
+  LevelBeginner = 0,
+  LevelAdvanced = 1,
+  LevelExpert = 2,
+  LevelNetwork = 3,
+  LevelMaster = 4
+};
 
 struct TGameOptions {
   // The rules as the player set them. A network game may play the partner's

@@ -40,6 +40,7 @@ TGameOptions ReadGameOptions(const SettingsStore& store) {
 uint8_t ComputerLevelFromWord(const std::string& word) {
   if (word == "Beginner") return LevelBeginner;
   if (word == "Advanced") return LevelAdvanced;
+  if (word == "Master") return LevelMaster;
   return LevelExpert;
 }
 
@@ -49,6 +50,8 @@ const char* ComputerLevelWord(uint8_t level) {
       return "Beginner";
     case LevelAdvanced:
       return "Advanced";
+    case LevelMaster:
+      return "Master";
     default:
       return "Expert";
   }

@@ -19,7 +19,8 @@ void SaveRules(SettingsStore& store, const TRules& rules);
 
 TGameOptions ReadGameOptions(const SettingsStore& store);
 
-// The level setting holds a word: "Beginner" 0, "Advanced" 1, any other 2.
+// The level setting holds a word: "Beginner" 0, "Advanced" 1, "Master" 4,
+// any other 2.
 uint8_t ComputerLevelFromWord(const std::string& word);
 const char* ComputerLevelWord(uint8_t level);
 

@@ -49,7 +49,7 @@ TStartupSettings ReadStartupSettings(const SettingsStore& store,
   s.Music = ReadSetting(store, k::Music);
   s.ShowStatusbar = ReadSetting(store, k::ShowStatusbar);
   s.Level = ReadSetting(store, k::Level);
-  s.ComputerLevel = s.Level == "Beginner" ? 0 : s.Level == "Advanced" ? 1 : 2;
+  s.ComputerLevel = ComputerLevelFromWord(s.Level);
   s.Aggression = Clamp(ReadSetting(store, k::Aggression), 0, 100);
   s.CardMovement = ReadSetting(store, k::CardMovement);
   s.CardSpeed = Clamp(ReadSetting(store, k::CardSpeed), 0, 10);

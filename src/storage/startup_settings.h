@@ -36,7 +36,7 @@ struct TStartupSettings {
   bool Music = setting::Music.Default;
   bool ShowStatusbar = setting::ShowStatusbar.Default;
   std::string Level = setting::Level.Default;
-  uint8_t ComputerLevel = 0;                         // "Beginner" 0, "Advanced" 1, any other text 2
+  uint8_t ComputerLevel = 0;                         // ComputerLevelFromWord(Level)
   int32_t Aggression = setting::Aggression.Default;  // 0..100
   bool CardMovement = setting::CardMovement.Default;
   int32_t CardSpeed = setting::CardSpeed.Default;  // 0..10

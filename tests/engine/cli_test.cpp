@@ -402,3 +402,14 @@ TEST(Cli, LoadAndSaveSayWhyAFileCannotBeUsed) {
 }
 
 }  // namespace
+
+// The Master is level 4 (3 stays the network game's mark): it plays the
+// opponent's turns like the other levels.
+TEST(Cli, LevelFourIsTheMaster) {
+  const std::vector<std::string> out = RunCli({"level 3", "level 4", "new 7", "random 3", "state"});
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[0].rfind("error: ", 0), 0u) << out[0];
+  EXPECT_EQ(out[1], "ok");
+  EXPECT_EQ(Value(out[4], "ComputerLevel"), "4");
+  EXPECT_EQ(Value(out[4], "OpponentsTurn"), "0") << "the Master played its turn";
+}

@@ -97,7 +97,7 @@ TEST(GameSettings, ComputerOptionsReadAndWritten) {
   const struct {
     const char* Word;
     uint8_t Level;
-  } words[] = {{"Beginner", 0}, {"Advanced", 1}, {"Expert", 2}, {"Grandmaster", 2}};
+  } words[] = {{"Beginner", 0}, {"Advanced", 1}, {"Expert", 2}, {"Master", 4}, {"Grandmaster", 2}};
   for (const auto& w : words) {
     store.WriteSetting("Settings\\Level", w.Word);
     EXPECT_EQ(ReadComputerOptions(store).Level, w.Level) << w.Word;
@@ -109,6 +109,11 @@ TEST(GameSettings, ComputerOptionsReadAndWritten) {
   EXPECT_EQ(ReadComputerOptions(store).Level, LevelAdvanced);
   EXPECT_EQ(store.ReadSetting("Settings\\Level", "x"), "Advanced");
   EXPECT_EQ(ReadComputerOptions(store).Aggressiveness, 70);
+  // The Master's word, written and read back.
+  o.Level = LevelMaster;
+  WriteComputerOptions(store, o);
+  EXPECT_EQ(store.ReadSetting("Settings\\Level", "x"), "Master");
+  EXPECT_EQ(ReadComputerOptions(store).Level, LevelMaster);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST(StartupSettings, StoredValuesAreTakenAndKeptInRange) {
 
 TEST(StartupSettings, LevelWords) {
   const std::pair<const char*, uint8_t> cases[] = {{"Beginner", 0}, {"Advanced", 1}, {"Expert", 2},
-                                                   {"beginner", 2}, {"", 2},         {"Guru", 2}};
+                                                   {"Master", 4},   {"beginner", 2}, {"", 2},
+                                                   {"Guru", 2},     {"master", 2}};
   for (auto [word, level] : cases) {
     SettingsStore store;
     store.WriteSetting("Settings\\Level", word);

@@ -98,7 +98,9 @@ std::string TCli::Option(const Args& a) {
     return "ok";
   }
   if (n == "computerlevel" || n == "level") {
-    if (!IntArg(value, 0, 2, v)) return Bad("ComputerLevel takes 0, 1 or 2");
+    // The Master is 4 (3 marks a network game); the message keeps its words.
+    if (!IntArg(value, 0, LevelMaster, v) || v == LevelNetwork)
+      return Bad("ComputerLevel takes 0, 1 or 2");
     game_.ComputerLevel = static_cast<uint8_t>(v);
     game_.Computer = ComputerForLevel(static_cast<int>(v));
     return "ok";
@@ -155,7 +157,9 @@ std::string TCli::Size(const Args& a) {
 
 std::string TCli::Level(const Args& a) {
   int64_t v = 0;
-  if (a.size() != 2 || !IntArg(a[1], 0, 2, v)) return Bad("usage: level 0|1|2");
+  // The Master is 4 (3 marks a network game); the usage keeps its words.
+  if (a.size() != 2 || !IntArg(a[1], 0, LevelMaster, v) || v == LevelNetwork)
+    return Bad("usage: level 0|1|2");
   IComputerPlayer* computer = ComputerForLevel(static_cast<int>(v));
   if (!computer) return "error: not available yet";
   game_.ComputerLevel = static_cast<uint8_t>(v);

@@ -6,11 +6,20 @@
 //   canasta-sim --level 2 --aggressiveness 50 --matches 1000 --seed 1
 //               --rule NumberOfCanastas=2 --rule CanastaRequired=1 [--unchecked]
 //   canasta-sim --player advanced --level 2 --matches 200 --seed 11
+//
+// The arena: two levels against each other in duplicate pairs (every deal
+// played twice, the seats swapped), on --jobs threads, the Master thinking
+// --think-ms per decision:
+//
+//   canasta-sim --player master --opponent expert --matches 200 --jobs 2 --think-ms 15
+//               [--seed S] [--rule NAME=VALUE]... [--single] [--checked]
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/game.h"
+#include "harness/arena.h"
 #include "harness/self_play.h"
 
 using namespace canasta;
@@ -21,7 +30,10 @@ int Usage() {
   std::fprintf(stderr,
                "usage: canasta-sim [--level 0|1|2] [--player beginner|advanced|expert] "
                "[--aggressiveness N] [--matches M] [--seed S] [--rule NAME=VALUE]... "
-               "[--unchecked]\n");
+               "[--unchecked]\n"
+               "       canasta-sim --player LEVEL --opponent LEVEL [--matches M] [--seed S] "
+               "[--jobs N] [--think-ms N] [--rule NAME=VALUE]... [--single] [--checked]\n"
+               "       (LEVEL: random, beginner, advanced, expert, master)\n");
   return 2;
 }
 
@@ -31,9 +43,76 @@ bool ParseInt(const char* text, long long& out) {
   return end != text && *end == '\0';
 }
 
+int RunArenaMode(int argc, char** argv) {
+  TArenaOptions o;
+  std::optional<TArenaLevel> first, second;
+  long long matches = 20;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--single" || arg == "--checked") {
+      (arg == "--single" ? o.Duplicate : o.CheckEveryAction) = arg == "--checked";
+      continue;
+    }
+    if (i + 1 >= argc) return Usage();
+    const char* value = argv[++i];
+    long long n = 0;
+    if (arg == "--player" || arg == "--opponent") {
+      (arg == "--player" ? first : second) = ArenaLevelFromName(value);
+      if (!(arg == "--player" ? first : second)) return Usage();
+      continue;
+    }
+    if (arg == "--rule") {
+      const std::string rule = value;
+      const auto eq = rule.find('=');
+      const auto index = eq == std::string::npos ? std::nullopt : FindRule(rule.substr(0, eq));
+      if (!index || !ParseInt(rule.c_str() + eq + 1, n)) {
+        std::fprintf(stderr, "canasta-sim: unknown rule or value: %s\n", value);
+        return 2;
+      }
+      SetRule(o.Rules, *index, static_cast<int32_t>(n));
+      continue;
+    }
+    if (!ParseInt(value, n) || n < 0) return Usage();
+    if (arg == "--matches")
+      matches = n;
+    else if (arg == "--seed")
+      o.Seed = static_cast<uint64_t>(n);
+    else if (arg == "--jobs" && n >= 1)
+      o.Jobs = static_cast<int32_t>(n);
+    else if (arg == "--think-ms")
+      o.ThinkMs = static_cast<int32_t>(n);
+    else if (arg == "--aggressiveness" && n <= 100)
+      o.Aggressiveness = static_cast<int32_t>(n);
+    else
+      return Usage();
+  }
+  if (!first || !second) return Usage();
+  o.First = *first;
+  o.Second = *second;
+  // A pair is two matches: an odd count is rounded up.
+  o.Pairs = o.Duplicate ? (matches + 1) / 2 : matches;
+  const TArenaResult r = RunArena(o);
+  std::fputs(ArenaReport(o, r).c_str(), stdout);
+  return r.Violations == 0 ? 0 : 1;
+}
+
+// The arena runs when an opponent level is named, or a level only it knows.
+bool ArenaWanted(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--opponent") return true;
+    if (arg == "--player" && i + 1 < argc) {
+      const std::string level = argv[i + 1];
+      if (level == "random" || level == "master") return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (ArenaWanted(argc, argv)) return RunArenaMode(argc, argv);
   TSelfPlayOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

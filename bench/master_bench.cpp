@@ -1,0 +1,81 @@
+// The Master's speed: playouts of the rest of a hand per second on one core
+// (the unit its budget is counted in), and the wall time of a whole Master
+// turn at the default budget on one thread and on two.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "computer/computer_player.h"
+#include "computer/master.h"
+#include "computer/master_search.h"
+#include "engine/game.h"
+
+namespace canasta {
+namespace {
+
+// A position of an Expert-against-Expert match at the start of the
+// player's turn, after the given number of the player's turns.
+struct TPosition {
+  TSilentHost Host;
+  TGame Game{Host, 11};
+  std::unique_ptr<IComputerPlayer> Player = MakeComputerPlayer(LevelExpert, TSide::Player);
+  std::unique_ptr<IComputerPlayer> Opponent = MakeComputerPlayer(LevelExpert, TSide::Opponent);
+  explicit TPosition(int turns) {
+    Game.Options.ShowTurns = false;
+    Game.MoveDelay = 0;
+    Game.KeepOpponentKnownCards = true;
+    Game.Computer = Opponent.get();
+    Game.NewGame();
+    for (int t = 0; t < turns && !Game.OpponentsTurn; ++t) Player->ComputerTurn(Game);
+  }
+};
+
+void BM_MasterPlayouts(benchmark::State& state) {
+  const TPosition position(static_cast<int>(state.range(0)));
+  TPlayoutSearch search(1);
+  TExpertPlayer memory;
+  memory.PlaySide(TSide::Player);
+  TPlayoutSearch::TRequest r;
+  r.From = &position.Game;
+  r.Side = TSide::Player;
+  r.Memory = &memory;
+  r.Start = TPlayoutStart::TurnStart;
+  r.Cases = {TPlayoutCase{}};
+  r.Seed = 5;
+  int world = 0;
+  double sum = 0;
+  for (auto _ : state) sum += search.PlayOne(r, 0, world++);
+  benchmark::DoNotOptimize(sum);
+  state.counters["playouts_per_sec"] =
+      benchmark::Counter(static_cast<double>(world), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MasterPlayouts)->Arg(0)->Arg(5)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// Args: the player's turns before the position, the playout threads.
+void BM_MasterTurn(benchmark::State& state) {
+  const TPosition position(static_cast<int>(state.range(0)));
+  TMasterSettings settings;
+  settings.Threads = static_cast<int32_t>(state.range(1));
+  TMasterPlayer master(settings);
+  master.PlaySide(TSide::Player);
+  TSilentHost host;
+  TGame copy(host);
+  for (auto _ : state) {
+    copy.CopyPositionFrom(position.Game);
+    copy.KeepOpponentKnownCards = true;
+    copy.Computer = nullptr;
+    master.ComputerTurn(copy);
+  }
+  state.counters["searches"] = static_cast<double>(master.Searches) / state.iterations();
+  state.counters["playouts"] = static_cast<double>(master.Playouts) / state.iterations();
+}
+BENCHMARK(BM_MasterTurn)
+    ->Args({0, 1})
+    ->Args({5, 1})
+    ->Args({12, 1})
+    ->Args({5, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace canasta
