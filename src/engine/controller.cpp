@@ -1,8 +1,10 @@
 // The player's controls: mouse clicks and keys mapped to the engine's
-// operations, the turn phase and its status text, and hints.
+// operations, the turn phase and its status text, hints, and the hand card
+// dragged onto the table.
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/meld_columns.h"
 
 namespace canasta {
 
@@ -106,20 +108,10 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
   const TActionCheck check(*this);
   if (OpponentsTurn || TurnPhase == PhaseHandOver) return;
   const THit hit = HitTest(x, y);
-  if (hit.Kind == HitStock || hit.Kind == HitDiscardPile || hit.Kind == HitHandNatural)
-    GameInProgress = 1;
-  if (DiscardPileSpread) {
-    DiscardPileSpread = 0;
-    Host.RepaintAll();
-  }
-  // A hand index remembered for the double right click is only meaningful
-  // while the hand stays as it was; any other click may change it.
   const bool handRightClick =
       button == TMouseButton::Right && (hit.Kind == HitHandNatural || hit.Kind == HitHandWildcard);
-  if (!handRightClick) {
-    LastRightClickIndex = -1;
-    RightClickCount = 0;
-  }
+  BeginClick(hit.Kind == HitStock || hit.Kind == HitDiscardPile || hit.Kind == HitHandNatural,
+             handRightClick);
 
   if (button == TMouseButton::Left) {
     switch (hit.Kind) {
@@ -185,6 +177,20 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
     }
   }
   // The middle button does nothing.
+}
+
+void TGame::BeginClick(bool startsGame, bool handRightClick) {
+  if (startsGame) GameInProgress = 1;
+  if (DiscardPileSpread) {
+    DiscardPileSpread = 0;
+    Host.RepaintAll();
+  }
+  // A hand index remembered for the double right click is only meaningful
+  // while the hand stays as it was; any other click may change it.
+  if (!handRightClick) {
+    LastRightClickIndex = -1;
+    RightClickCount = 0;
+  }
 }
 
 void TGame::FormKeyDown(int key, TShiftState shift) {
@@ -315,6 +321,74 @@ void TGame::ToggleOpponentCards() {
     c.X = Layout.LeftMargin + i * OpponentCardStep();
   }
   Host.RepaintArea(0, 0, Layout.WindowWidth, 5 + Layout.CardHeight + 1);
+}
+
+}  // namespace canasta
+
+namespace canasta {
+
+int TGame::DraggableHandCard(int32_t x, int32_t y) const {
+  if (OpponentsTurn || TurnPhase == PhaseHandOver) return -1;
+  const THit hit = HitTest(x, y);
+  return hit.Kind == HitHandNatural || hit.Kind == HitHandWildcard ? hit.Index : -1;
+}
+
+std::vector<TDropTarget> TGame::DropTargets(int handIndex) const {
+  std::vector<TDropTarget> targets;
+  if (handIndex < 0 || handIndex >= Player().Hand.Count) return targets;
+  const TLayout& l = Layout;
+  targets.push_back(
+      {TDropKind::DiscardPile, -1, {l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight}});
+  // A meld column takes drops anywhere between the middle line and the hand.
+  const auto column = [&](int c) {
+    targets.push_back(
+        {TDropKind::MeldColumn,
+         c,
+         {l.ColumnX(c), l.PlayerMeldTop, l.ColumnWidth, l.PlayerHandTop - l.PlayerMeldTop}});
+  };
+  const TCard& card = Player().Hand.Cards[handIndex];
+  if (IsNatural(card.Code)) {
+    column(card.Rank);
+    return targets;
+  }
+  // A wildcard joins a meld the player has laid out, or starts the wildcard
+  // canasta where the rules have one.
+  if (Rules.WildcardCanasta) column(1);
+  const auto tallies = TallyMeldColumns(Player().Melds, l);
+  for (int c = 3; c < ColumnCount; ++c)
+    if (tallies[c].Count > 0) column(c);
+  return targets;
+}
+
+void TGame::DropHandCard(int handIndex, TShiftState shift, int32_t x, int32_t y) {
+  const TActionCheck check(*this);
+  if (OpponentsTurn || TurnPhase == PhaseHandOver) return;
+  for (const TDropTarget& target : DropTargets(handIndex)) {
+    if (!target.Area.Contains(x, y)) continue;
+    const bool natural = IsNatural(Player().Hand.Cards[handIndex].Code);
+    BeginClick(natural, false);
+    // Each drop makes the move of the click it stands for: the right click
+    // on the hand card, the left click on it, or the left click on the meld.
+    if (target.Kind == TDropKind::DiscardPile) {
+      DiscardCard(handIndex);
+    } else if (natural) {
+      if (shift.Shift)
+        MeldSeveral(handIndex, TMeldMode::All);
+      else if (shift.Ctrl)
+        MeldSeveral(handIndex, TMeldMode::UpToThree);
+      else
+        MeldCard(handIndex);
+    } else if (target.Column == 1 && TallyMeldColumn(Player().Melds, Layout, 1).Count == 0) {
+      CountPlayerColumns();
+      const int inColumn = Player().MeldCount[1];
+      MeldWildcards(shift.Shift ? 7 - inColumn : shift.Ctrl ? 3 - inColumn : 1);
+    } else if (shift.Shift) {
+      FillToCanasta(target.Column);
+    } else {
+      AddWildcard(target.Column, handIndex);
+    }
+    return;
+  }
 }
 
 }  // namespace canasta

@@ -96,6 +96,24 @@ struct THit {
   int Index = -1;  // index into Player().Hand or Player().Melds
 };
 
+// A rectangle of the table, in the layout's pixels.
+struct TArea {
+  int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Contains(int32_t x, int32_t y) const {
+    return x >= Left && x < Left + Width && y >= Top && y < Top + Height;
+  }
+  bool operator==(const TArea&) const = default;
+};
+
+// Where a card dragged from the player's hand may be dropped: the discard
+// pile, or a meld column (its index) with the area that takes the drop.
+enum class TDropKind : uint8_t { DiscardPile, MeldColumn };
+struct TDropTarget {
+  TDropKind Kind = TDropKind::DiscardPile;
+  int Column = -1;
+  TArea Area;
+};
+
 // Hints shown in the status bar (index = HintIndex).
 std::string HintText(int index, std::string_view meldErrorText);
 
@@ -289,7 +307,9 @@ class TGame : public TGameState {
   // --- melds (melds.cpp) ---
   void MeldCard(int handIndex);
   void MeldSeveral(int handIndex, TMeldMode mode);
-  void AddWildcard(int column);
+  // A wildcard of the hand onto a meld column: the hand card given, else a
+  // joker before a two.
+  void AddWildcard(int column, int handIndex = -1);
   void FillToCanasta(int column);
   // Moves count wildcards of the hand into column 1 (the wildcard canasta).
   void MeldWildcards(int count);
@@ -327,6 +347,13 @@ class TGame : public TGameState {
   void FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   void FormKeyDown(int key, TShiftState shift);
   void FormMouseMove();
+  // Dragging a card of the hand (card_drops.cpp): the hand card a press at
+  // (x, y) picks up (-1 when none may be), the places it may go, and its
+  // drop, which makes the move of the matching click; a drop anywhere else
+  // does nothing.
+  int DraggableHandCard(int32_t x, int32_t y) const;
+  std::vector<TDropTarget> DropTargets(int handIndex) const;
+  void DropHandCard(int handIndex, TShiftState shift, int32_t x, int32_t y);
   void DisplayHint(const std::string& hint);
   void SetTurnPhase(int phase);
   void ShowHint(int index);
@@ -357,6 +384,10 @@ class TGame : public TGameState {
   };
   TPlayOn PlayOnPending_;
   void DealNextHand();
+  // What every click and drop of the player does first: a click on the
+  // table starts the match, closes the spread pile and, unless it is another
+  // right click on the hand, forgets the right click counted so far.
+  void BeginClick(bool startsGame, bool handRightClick);
   bool computerTurnRunning_ = false;
   uint32_t handsStarted_ = 0;
 };

@@ -92,8 +92,11 @@ void MeldPlayerCard(TGame& g, int handIndex, int column) {
 }
 
 // One wildcard of the hand (a joker first, else a two) onto a column.
-bool PlaceWildcard(TGame& g, int column) {
-  int index = FirstHandCardOfRank(g, 0);
+bool PlaceWildcard(TGame& g, int column, int handIndex = -1) {
+  const TCardPile& hand = g.Player().Hand;
+  int index = handIndex >= 0 && handIndex < hand.Count && IsWildcard(hand.Cards[handIndex].Code)
+                  ? handIndex
+                  : FirstHandCardOfRank(g, 0);
   if (index < 0) index = FirstHandCardOfRank(g, 1);
   if (index < 0) return false;
   MeldPlayerCard(g, index, column);
@@ -173,14 +176,14 @@ void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
   FinishMelds(*this, rank);
 }
 
-void TGame::AddWildcard(int column) {
+void TGame::AddWildcard(int column, int handIndex) {
   if (!StartMeld(*this, false)) return;
   if (!TakesWildcards(*this, column)) return;
   // With one card left and no way to go out, only a card that completes a
   // canasta may leave the hand.
   const TColumnTally t = TallyMeldColumn(Player().Melds, Layout, column);
   if (Player().Hand.Count < 2 && !HasCanastasToGoOut(*this) && t.Count != 6) return;
-  if (!PlaceWildcard(*this, column)) return;
+  if (!PlaceWildcard(*this, column, handIndex)) return;
   FinishMelds(*this, column);
 }
 

@@ -1,5 +1,6 @@
 #include "table/table_view.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,8 +37,19 @@ void TTableView::resizeEvent(QResizeEvent*) {
   bnEndHand_->move(width() - bnEndHand_->width() - 10, 8);
 }
 
+void TTableView::mousePressEvent(QMouseEvent* event) {
+  if (game_ && !suspended_ && event->button() == Qt::LeftButton)
+    drag_.Press(*game_, event->position().toPoint());
+}
+
 void TTableView::mouseReleaseEvent(QMouseEvent* event) {
-  if (!game_ || suspended_ || game_->Busy()) return;
+  if (!game_ || suspended_) return;
+  if (event->button() == Qt::LeftButton &&
+      drag_.Release(*game_, ShiftOf(event->modifiers()), event->position().toPoint())) {
+    update();
+    return;
+  }
+  if (game_->Busy()) return;
   TMouseButton button = TMouseButton::Middle;
   if (event->button() == Qt::LeftButton) button = TMouseButton::Left;
   if (event->button() == Qt::RightButton) button = TMouseButton::Right;
@@ -45,8 +57,12 @@ void TTableView::mouseReleaseEvent(QMouseEvent* event) {
   game_->FormMouseUp(button, ShiftOf(event->modifiers()), at.x(), at.y());
 }
 
-void TTableView::mouseMoveEvent(QMouseEvent*) {
-  if (game_ && !game_->Busy()) game_->FormMouseMove();
+void TTableView::mouseMoveEvent(QMouseEvent* event) {
+  if (!game_) return;
+  if ((event->buttons() & Qt::LeftButton) &&
+      drag_.Move(*game_, event->position().toPoint(), QApplication::startDragDistance()))
+    update();
+  if (!game_->Busy()) game_->FormMouseMove();
 }
 
 const TShownTable* TTableView::ShownNow(TShownTable& idle) const {
@@ -111,11 +127,15 @@ void TTableView::paintEvent(QPaintEvent*) {
   options.Background = background_;
   const TPictureSource source = [this](int i) -> const QPixmap& { return pictures_.Picture(i); };
   TShownTable idle;
-  const TShownTable& shown = *ShownNow(idle);
-  const TPaintResult result = PaintTable(painter, shown, source, options);
+  const TShownTable* shown = ShownNow(idle);
+  if (drag_.Dragging() && shown == &idle) drag_.HideDraggedCard(idle);
+  const TPaintResult result = PaintTable(painter, *shown, source, options);
+  if (drag_.Dragging())
+    drag_.Paint(painter,
+                pictures_.Picture(FacePicture(game_->Player().Hand.Cards[drag_.HandIndex()])));
   if (status_) {
     status_->SetFigures(result.Figures);
-    status_->SetFigureTips(TTableTips::StatusTips(shown, game_->OpponentName));
+    status_->SetFigureTips(TTableTips::StatusTips(*shown, game_->OpponentName));
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "table/card_drag.h"
+
 namespace canasta {
 
 class TGame;
@@ -45,7 +47,8 @@ class TTableView : public QWidget {
   // tooltips name the pile counts.
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  // Clicks and keys go to the engine's controller.
+  // Clicks, drags of hand cards and keys go to the engine's controller.
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +62,7 @@ class TTableView : public QWidget {
   bool suspended_ = true;
   TStatusBar* status_ = nullptr;
   QPushButton* bnEndHand_ = nullptr;
+  TCardDrag drag_;
 };
 
 }  // namespace canasta

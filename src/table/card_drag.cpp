@@ -1,0 +1,73 @@
+#include "table/card_drag.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "table/shown_table.h"
+
+namespace canasta {
+
+void TCardDrag::Press(const TGame& game, QPoint at) {
+  Cancel();
+  handIndex_ = game.Busy() ? -1 : game.DraggableHandCard(at.x(), at.y());
+  if (handIndex_ < 0) return;
+  const TCard& card = game.Player().Hand.Cards[handIndex_];
+  pressedAt_ = at_ = at;
+  grabOffset_ = at - QPoint(card.X, card.Y);
+}
+
+bool TCardDrag::Move(const TGame& game, QPoint at, int dragDistance) {
+  if (handIndex_ < 0) return false;
+  if (game.Busy()) {
+    const bool wasDragging = dragging_;
+    Cancel();
+    return wasDragging;
+  }
+  if (!dragging_) {
+    if ((at - pressedAt_).manhattanLength() < dragDistance) return false;
+    dragging_ = true;
+    targets_ = game.DropTargets(handIndex_);
+  }
+  at_ = at;
+  return true;
+}
+
+bool TCardDrag::Release(TGame& game, TShiftState shift, QPoint at) {
+  const bool dropped = dragging_;
+  const int index = handIndex_;
+  Cancel();
+  if (dropped && !game.Busy()) game.DropHandCard(index, shift, at.x(), at.y());
+  return dropped;
+}
+
+void TCardDrag::Cancel() {
+  handIndex_ = -1;
+  dragging_ = false;
+  targets_.clear();
+}
+
+void TCardDrag::HideDraggedCard(TShownTable& shown) const {
+  if (!dragging_) return;
+  TCardPile& hand = shown.State.Player().Hand;
+  if (handIndex_ >= hand.Count) return;
+  // Out of the pile as painted, the cards around it staying where they lie.
+  RemoveCardAt(hand, +1, handIndex_, true, hand.Cards[handIndex_].Rank);
+}
+
+void TCardDrag::Paint(QPainter& painter, const QPixmap& face) const {
+  if (!dragging_) return;
+  painter.save();
+  // Gold around each place the card may go (outside it, so that a white card
+  // face does not hide the mark), brighter and filled under the pointer.
+  for (const TDropTarget& t : targets_) {
+    const QRect area(t.Area.Left, t.Area.Top, t.Area.Width, t.Area.Height);
+    const bool under = area.contains(at_);
+    painter.setPen(QPen(under ? QColor(255, 240, 120) : QColor(230, 190, 40), under ? 3 : 2));
+    painter.setBrush(under ? QBrush(QColor(255, 255, 200, 70)) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(area.adjusted(-2, -2, 1, 1), 4, 4);
+  }
+  painter.restore();
+  if (!face.isNull()) painter.drawPixmap(at_ - grabOffset_, face);
+}
+
+}  // namespace canasta
