@@ -38,6 +38,7 @@ const TCli::TCommand Commands[] = {
     {"opponent", "opponent", true, &TCli::Opponent},
     {"random", "random [SEED]", true, &TCli::Random},
     {"state", "state", false, &TCli::State},
+    {"hint", "hint", true, &TCli::Hint},
     {"check", "check", false, &TCli::Check},
     {"save", "save FILE", true, &TCli::SaveFile},
     {"load", "load FILE", false, &TCli::LoadFile},
@@ -55,6 +56,8 @@ const TCli::TCommand Commands[] = {
 
 TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, link_, sessionUi_) {
   game_.Computer = &SimpleOpponent();
+  // What the player has seen of the opponent's hand, for the hints.
+  game_.KeepOpponentKnownCards = true;
   // The host first: it notes each result before the records act on it.
   events_.Subscribe(&host_);
   events_.Subscribe(&records_);
