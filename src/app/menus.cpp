@@ -97,7 +97,7 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
   m.UndoAll1 = Add(game, "UndoAll1", "Undo &All", "Take back all melds of this turn",
                    {Qt::CTRL | Qt::Key_Delete});
   m.Hint1 =
-      Add(game, "Hint1", "&Hint", "Show the move the Master would make in your place", {Qt::Key_H});
+      Add(game, "Hint1", "H&int", "Show the move the Master would make in your place", {Qt::Key_H});
   game->addSeparator();
   m.Hiscores1 = Add(game, "Hiscores1", "&Hiscores...", "Show the Canasta Hall of Fame");
   m.WinRatio1 = Add(game, "WinRatio1", "&Win Ratio...", "Show the wins and losses of a player");

@@ -413,3 +413,19 @@ TEST(Cli, LevelFourIsTheMaster) {
   EXPECT_EQ(Value(out[4], "ComputerLevel"), "4");
   EXPECT_EQ(Value(out[4], "OpponentsTurn"), "0") << "the Master played its turn";
 }
+
+// "hint" says the Master's advice for the player in the status bar's words,
+// never makes the move, and has nothing to say in the computer's turn.
+TEST(Cli, HintSaysTheMoveWithoutMakingIt) {
+  const std::vector<std::string> out =
+      RunCli({"hint", "option Settings\\Thinking Time 10", "new 7", "starter player", "deal",
+              "hint", "state", "stock", "hint"});
+  ASSERT_EQ(out.size(), 9u);
+  EXPECT_EQ(out[0].rfind("error: ", 0), 0u) << "no hand dealt yet";
+  EXPECT_TRUE(out[5] == "Hint: draw from the stock" ||
+              out[5].rfind("Hint: take the discard pile", 0) == 0)
+      << out[5];
+  EXPECT_EQ(Value(out[6], "HasDrawn"), "0") << "the hint made no move";
+  EXPECT_EQ(out[8].rfind("Hint: ", 0), 0u) << out[8];
+  EXPECT_EQ(out[8].find("draw from the stock"), std::string::npos) << "already drawn";
+}
