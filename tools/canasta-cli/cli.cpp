@@ -7,9 +7,11 @@
 
 #include "args.h"
 #include "computer/computer_player.h"
+#include "computer/master.h"
 #include "harness/random_player.h"
 #include "harness/simple_opponent.h"
 #include "state_json.h"
+#include "storage/settings_keys.h"
 
 namespace canasta::cli {
 
@@ -116,6 +118,9 @@ std::string TCli::RunCommand(const TCommand& c, const std::string& line, const A
 
 IComputerPlayer* TCli::ComputerForLevel(int level) {
   computer_ = MakeComputerPlayer(static_cast<uint8_t>(level));
+  // The Master thinks as long as in the window, so that both play alike.
+  if (auto* master = dynamic_cast<TMasterPlayer*>(computer_.get()))
+    master->SetThinkMs(ReadSetting(settings_, setting::ThinkingTime));
   return computer_.get();
 }
 
