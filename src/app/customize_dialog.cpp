@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 
 #include "app/players_page.h"
 #include "records/records.h"
+#include "storage/game_settings.h"
 #include "storage/saved_game.h"
 #include "storage/settings_keys.h"
 #include "table/card_decks.h"
@@ -32,7 +34,14 @@ namespace {
 
 constexpr int SliderSteps = 10;
 constexpr int32_t DelayStep = 300;  // ms per step of the melding-speed slider
-const char* const LevelWords[] = {"Beginner", "Advanced", "Expert"};
+// The level group's buttons in order; the Master came after the network
+// game's number.
+constexpr uint8_t LevelOfButton[] = {LevelBeginner, LevelAdvanced, LevelExpert, LevelMaster};
+int ButtonOfLevel(uint8_t level) {
+  for (int b = 0; b < 4; ++b)
+    if (LevelOfButton[b] == level) return b;
+  return 2;
+}
 const char* const MouseOptionWords[] = {"Single Right Click", "Double Right Click"};
 
 QGroupBox* RadioBox(const QString& caption, const QStringList& items, QButtonGroup* group,
@@ -195,8 +204,8 @@ QWidget* TfmCustomize::MakeScreenPage(const TCustomizeValues& v) {
 QWidget* TfmCustomize::MakeLevelPage(const TCustomizeValues& v) {
   rgLevel = new QButtonGroup(this);
   QGroupBox* levels =
-      RadioBox("Computer &Level", {"&Beginner", "&Advanced", "&Expert"}, rgLevel, false);
-  rgLevel->button(std::min<int>(v.ComputerLevel, 2))->setChecked(true);
+      RadioBox("Computer &Level", {"&Beginner", "&Advanced", "&Expert", "&Master"}, rgLevel, false);
+  rgLevel->button(ButtonOfLevel(v.ComputerLevel))->setChecked(true);
   tbAggression = Slider(100, v.Aggressiveness);
   tbAggression->setPageStep(10);
   tbAggression->setTickInterval(10);
@@ -215,8 +224,20 @@ QWidget* TfmCustomize::MakeLevelPage(const TCustomizeValues& v) {
   connect(tbAggression, &QSlider::valueChanged, this,
           [this](int value) { lbAggression->setText(QString("%1%").arg(value)); });
   lbAggression->setText(QString("%1%").arg(tbAggression->value()));
+  edThinkingTime = new QDoubleSpinBox;
+  edThinkingTime->setRange(0.1, 10.0);
+  edThinkingTime->setSingleStep(0.5);
+  edThinkingTime->setDecimals(1);
+  edThinkingTime->setSuffix(" s");
+  edThinkingTime->setValue(v.ThinkingTime / 1000.0);
+  auto* thinking = new QGroupBox("&Thinking time of the Master");
+  auto* thinkingRow = new QHBoxLayout(thinking);
+  thinkingRow->addWidget(new QLabel("Per decision:"));
+  thinkingRow->addWidget(edThinkingTime);
+  thinkingRow->addStretch();
+  connect(edThinkingTime, &QDoubleSpinBox::valueChanged, this, &TfmCustomize::Changed);
   connect(rgLevel, &QButtonGroup::idClicked, this, &TfmCustomize::UpdateEnabling);
-  return Page({levels, aggression, lbLevelWarning});
+  return Page({levels, aggression, thinking, lbLevelWarning});
 }
 
 QWidget* TfmCustomize::MakeGeneralPage(const TCustomizeValues& v) {
@@ -243,7 +264,11 @@ QWidget* TfmCustomize::MakeGeneralPage(const TCustomizeValues& v) {
 void TfmCustomize::UpdateEnabling() {
   const bool levelFree = !initial_.GameInProgress && !initial_.NetworkGame;
   for (QAbstractButton* b : rgLevel->buttons()) b->setEnabled(levelFree);
-  tbAggression->setEnabled(!initial_.GameInProgress && rgLevel->checkedId() == 2);
+  // The Master plays the Expert's game with its own look ahead on top.
+  const uint8_t level = LevelOfButton[std::max(0, rgLevel->checkedId())];
+  tbAggression->setEnabled(!initial_.GameInProgress &&
+                           (level == LevelExpert || level == LevelMaster));
+  edThinkingTime->setEnabled(level == LevelMaster);
   lbAggression->setEnabled(tbAggression->isEnabled());
   tbSpeed->setEnabled(!ckNoAnimation->isChecked());
 }
@@ -304,7 +329,8 @@ TCustomizeValues TfmCustomize::Values() const {
   v.WindowSizeIndex = static_cast<uint8_t>(rgWindowSize->checkedId());
   const QString deck = cbCardDeck->currentData().toString();
   v.CardDeck = deck == TCardPictures::DefaultDeckName ? std::string() : deck.toStdString();
-  v.ComputerLevel = static_cast<uint8_t>(rgLevel->checkedId());
+  v.ComputerLevel = LevelOfButton[std::max(0, rgLevel->checkedId())];
+  v.ThinkingTime = static_cast<int32_t>(edThinkingTime->value() * 1000 + 0.5);
   v.Aggressiveness = tbAggression->value();
   v.MouseOption = static_cast<uint8_t>(rgDiscard->checkedId());
   v.Delay = DelayOfPosition(tbDelay->value());
@@ -330,7 +356,8 @@ void TfmCustomize::WriteSettings() {
   WriteSetting(store_, ShowStatusbar, v.ShowStatusbar);
   WriteSetting(store_, ShowTurns, v.ShowTurns);
   WriteSetting(store_, ShowHighscores, v.ShowHighscores);
-  WriteSetting(store_, Level, LevelWords[std::min<int>(v.ComputerLevel, 2)]);
+  WriteSetting(store_, Level, ComputerLevelWord(v.ComputerLevel));
+  WriteSetting(store_, ThinkingTime, v.ThinkingTime);
   WriteSetting(store_, Aggression, v.Aggressiveness);
   // The dialog's own spelling; the store compares value names without case.
   store_.WriteSetting("Settings\\Mouse Options", MouseOptionWords[v.MouseOption == 0 ? 0 : 1]);

@@ -17,6 +17,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -37,7 +38,8 @@ struct TCustomizeValues {
   uint8_t WindowSizeIndex = 0;
   uint8_t LargestWindowSizeIndex = 0;  // larger sizes are greyed
   std::string CardDeck;                // folder name of the card faces; empty: the default
-  uint8_t ComputerLevel = 0;           // 0..2
+  uint8_t ComputerLevel = 0;           // 0..2, or the Master's 4
+  int32_t ThinkingTime = 1000;         // the Master's, ms per decision
   int32_t Aggressiveness = 50;
   bool GameInProgress = false;  // the level is fixed then
   bool NetworkGame = false;
@@ -98,6 +100,8 @@ class TfmCustomize : public QDialog {
   QButtonGroup* rgLevel;
   QSlider* tbAggression;
   QLabel* lbAggression;
+  // The Master's thinking time, in seconds.
+  QDoubleSpinBox* edThinkingTime;
   QLabel* lbLevelWarning;
   QButtonGroup* rgDiscard;
   QSlider* tbDelay;

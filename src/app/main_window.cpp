@@ -31,6 +31,7 @@
 #include "app/upgrade_dialog.h"
 #include "app/window_size.h"
 #include "computer/computer_player.h"
+#include "computer/master.h"
 #include "engine/game.h"
 #include "network/invitation.h"
 #include "online/upgrade_check.h"
@@ -38,6 +39,7 @@
 #include "storage/saved_game.h"
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
+#include "table/computer_thinker.h"
 #include "table/qt_host.h"
 #include "table/sound_player.h"
 #include "table/status_bar.h"
@@ -124,8 +126,11 @@ TfmCanMain::TfmCanMain(QWidget* splash)
   g.Aggressiveness = startup_.Aggression;
   g.MoveDelay = startup_.Delay;
   g.MouseOption = startup_.MouseOption;
-  computer_ = MakeComputerPlayer(g.ComputerLevel);
-  g.Computer = computer_.get();
+  MakeComputer();
+  // What the player has seen of the computer's hand, for the hints.
+  g.KeepOpponentKnownCards = true;
+  thinker_ = std::make_unique<TComputerThinker>(g);
+  host_->OnThinkApart = [this](uint32_t ticket) { return thinker_->StartTurn(ticket); };
   PlayerChanged();
   host_->CardMovement = startup_.CardMovement;
   host_->CardSpeed = startup_.CardSpeed;
@@ -230,6 +235,8 @@ void TfmCanMain::CreateMenus() {
   menu_.Save1->setEnabled(true);
   connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
   connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
+  connect(menu_.Hint1, &QAction::triggered, this, &TfmCanMain::HintCommand);
+  menu_.Hint1->setEnabled(!game_->IsNetworkGame());
   connect(menu_.ShowRuleDifferences1, &QAction::triggered, networkWindows_.get(),
           &TNetworkWindows::RuleDifferencesCommand);
   menu_.ChatWindowontop->setChecked(ReadSetting(*settings_, setting::ChatOnTop));
@@ -577,6 +584,7 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
     return;
   }
   tmSplash_.stop();
+  thinker_->Stop();
   sound_->Settings.MusicOn = false;
   sound_->StopMusic();
   if (network_) network_->Link().Close();
@@ -604,6 +612,18 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   if (sound_->Settings.SoundOn) sound_->WaitForSound(TSoundPlayer::ExitWaitMillis);
   sound_->Close();
   event->accept();
+}
+
+}  // namespace canasta
+
+namespace canasta {
+
+void TfmCanMain::MakeComputer() {
+  TGame& g = *game_;
+  computer_ = MakeComputerPlayer(g.ComputerLevel);
+  if (auto* master = dynamic_cast<TMasterPlayer*>(computer_.get()))
+    master->SetThinkMs(ReadSetting(*settings_, setting::ThinkingTime));
+  g.Computer = computer_.get();
 }
 
 }  // namespace canasta

@@ -32,6 +32,7 @@ struct TFileResult;
 class TNetworkWindows;
 class TGame;
 class IComputerPlayer;
+class TComputerThinker;
 class TQtHost;
 class TSoundPlayer;
 class TStatusBar;
@@ -139,6 +140,11 @@ class TfmCanMain : public QMainWindow {
   void OpenHomePage();
   void OpenUpgradeCheck();
   void OpenLadderDialog();
+  // "&Hint" (H): the Master's advice for the player's turn, worked out apart
+  // and then marked on the table and said in the status bar.
+  void HintCommand();
+  // The computer thinks (the Master, on its thread), or a hint is worked out.
+  TComputerThinker& Thinker() { return *thinker_; }
   // "Settings\\Resolution" as written at exit.
   std::string ResolutionText() const;
 
@@ -152,6 +158,8 @@ class TfmCanMain : public QMainWindow {
   void LoadPictures();
   // The engine names the records' current player.
   void PlayerChanged();
+  // The computer player of the game's level, with the stored thinking time.
+  void MakeComputer();
   void ShowPictureErrors();
   QSize ScreenSize() const;
   // Shows a storage result's message, if it has one.
@@ -180,6 +188,8 @@ class TfmCanMain : public QMainWindow {
   QPointer<QWidget> splash_;
   TMainMenu menu_;
   std::unique_ptr<IComputerPlayer> computer_;
+  // Declared after the game and the computer: stopped before they go.
+  std::unique_ptr<TComputerThinker> thinker_;
   std::unique_ptr<TNetworkWindows> networkWindows_;
   std::unique_ptr<TNetworkPlay> network_;
   QAction* Rules1 = nullptr;

@@ -62,6 +62,7 @@ std::vector<QAction*> TMainMenu::All() const {
           Save1,
           UndoMeld1,
           UndoAll1,
+          Hint1,
           Hiscores1,
           WinRatio1,
           MatchHistory1,
@@ -95,6 +96,8 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
                     {Qt::Key_Delete, Qt::CTRL | Qt::Key_Z});
   m.UndoAll1 = Add(game, "UndoAll1", "Undo &All", "Take back all melds of this turn",
                    {Qt::CTRL | Qt::Key_Delete});
+  m.Hint1 =
+      Add(game, "Hint1", "H&int", "Show the move the Master would make in your place", {Qt::Key_H});
   game->addSeparator();
   m.Hiscores1 = Add(game, "Hiscores1", "&Hiscores...", "Show the Canasta Hall of Fame");
   m.WinRatio1 = Add(game, "WinRatio1", "&Win Ratio...", "Show the wins and losses of a player");
@@ -140,6 +143,7 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
 
 void SetNetworkMenuConnected(const TMainMenu& menu, bool connected) {
   menu.ConnecttoPartner1->setEnabled(!connected);
+  menu.Hint1->setEnabled(!connected);
   menu.ShowRuleDifferences1->setEnabled(connected);
   menu.StopWaiting1->setEnabled(connected);
   menu.ChatWindowontop->setEnabled(connected);

@@ -21,6 +21,7 @@ struct TMainMenu {
   QAction* Save1 = nullptr;
   QAction* UndoMeld1 = nullptr;
   QAction* UndoAll1 = nullptr;
+  QAction* Hint1 = nullptr;  // H; off against a network partner
   QAction* Hiscores1 = nullptr;
   QAction* WinRatio1 = nullptr;
   QAction* MatchHistory1 = nullptr;

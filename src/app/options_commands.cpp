@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/records_dialogs.h"
 #include "computer/computer_player.h"
+#include "computer/master.h"
 #include "engine/game.h"
 #include "storage/settings_keys.h"
 #include "table/card_decks.h"
@@ -66,6 +67,7 @@ void TfmCanMain::OpenCustomize(int page) {
   // In a network game the group shows the computer level kept for later.
   v.ComputerLevel = v.NetworkGame ? ReadStartupSettings(*settings_).ComputerLevel : g.ComputerLevel;
   v.Aggressiveness = g.Aggressiveness;
+  v.ThinkingTime = ReadSetting(s, setting::ThinkingTime);
   v.GameInProgress = g.GameInProgress != 0;
   v.MouseOption = g.MouseOption;
   v.Delay = g.MoveDelay;
@@ -84,9 +86,10 @@ void TfmCanMain::OpenCustomize(int page) {
     table_->SetBackground(ColorFromValue(n.BackgroundColor));
     if (!g.GameInProgress && !g.IsNetworkGame() && n.ComputerLevel != g.ComputerLevel) {
       g.ComputerLevel = n.ComputerLevel;
-      computer_ = MakeComputerPlayer(g.ComputerLevel);
-      g.Computer = computer_.get();
+      MakeComputer();
     }
+    if (auto* master = dynamic_cast<TMasterPlayer*>(computer_.get()))
+      master->SetThinkMs(n.ThinkingTime);
     g.Options.ShowTurns = n.ShowTurns;
     g.Aggressiveness = n.Aggressiveness;
     g.MouseOption = n.MouseOption;

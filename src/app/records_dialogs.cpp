@@ -58,8 +58,8 @@ TfmHighscores::TfmHighscores(SettingsStore& store, int level, int type, int bold
   setWindowTitle("Canasta Hall of Fame");
   rgLevel = new QButtonGroup(this);
   rgType = new QButtonGroup(this);
-  QGroupBox* levels =
-      RadioGroup("&Level", {"&Beginner", "&Advanced", "&Expert", "&Network"}, rgLevel, true);
+  QGroupBox* levels = RadioGroup(
+      "&Level", {"&Beginner", "&Advanced", "&Expert", "&Network", "Mas&ter"}, rgLevel, true);
   QGroupBox* types = RadioGroup("&Type of Highscore", {"&Hand", "&Match"}, rgType, true);
   lbScores = new QTableWidget(HighscorePlaces, 4);
   lbScores->setHorizontalHeaderLabels({"Place", "Player", "Date", "Score"});

@@ -285,7 +285,19 @@ class TGame : public TGameState {
   // waits for the answer whether to play on: what comes from outside (a
   // click, the partner's message, the computer's turn) waits until then.
   // Operations themselves never wait, so nothing runs inside one another.
-  bool Busy() const { return AwaitingPlayOn || Host.Presenting(); }
+  bool Busy() const { return AwaitingPlayOn || thinking_ || Host.Presenting(); }
+  // The computer thinks its turn over apart (IHost::ThinkApart).
+  bool ComputerThinking() const { return thinking_; }
+  // The host's thinking of this ticket is over (what it worked out handed to
+  // the computer player): the computer plays its turn. A ticket that is no
+  // longer awaited (a new game or a loaded one came between) is ignored.
+  void ThoughtOver(uint32_t ticket);
+  // Whatever the computer was thinking over is forgotten: a new game or a
+  // loaded one replaces the position.
+  void ForgetThinking() {
+    thinking_ = false;
+    ++thinkingTicket_;
+  }
   void PlayComputerTurn();
   // Run after every meld while PileTakingPending is set.
   void CompletePileTaking();
@@ -389,6 +401,8 @@ class TGame : public TGameState {
   // right click on the hand, forgets the right click counted so far.
   void BeginClick(bool startsGame, bool handRightClick);
   bool computerTurnRunning_ = false;
+  bool thinking_ = false, thoughtOver_ = false;
+  uint32_t thinkingTicket_ = 0;
   uint32_t handsStarted_ = 0;
 };
 

@@ -56,6 +56,12 @@ class IHost {
   // Still showing what the engine asked for: what comes from outside (a
   // click, the partner's message, the computer's next turn) waits.
   virtual bool Presenting() const { return false; }
+
+  // The computer is about to play a turn. A host that lets it think the turn
+  // over apart (a window, on a worker thread, so that it stays responsive)
+  // takes it and returns true; the match then waits until the host calls
+  // TGame::ThoughtOver with this ticket. Headless hosts let it think inside.
+  virtual bool ThinkApart(uint32_t /*ticket*/) { return false; }
 };
 
 // A host that shows nothing and waits for nothing: OK to every message, no

@@ -23,6 +23,7 @@ void RepaintPiles(TGame& g) {
 
 void TGame::NewGame() {
   AwaitingPlayOn = false;
+  ForgetThinking();
   Player().Score = 0;
   Opponent().Score = 0;
   ReportMove(moves::NewGame{});
@@ -499,12 +500,28 @@ void TGame::StartOpponentTurn() {
 }
 
 void TGame::PlayComputerTurn() {
+  if (thoughtOver_) {
+    thoughtOver_ = false;
+  } else if (Host.ThinkApart(++thinkingTicket_)) {
+    thinking_ = true;
+    return;
+  }
   // A turn of the next hand may run inside this one (dealt at its end);
   // nothing else may start one meanwhile.
   const bool outer = !computerTurnRunning_;
   computerTurnRunning_ = true;
   Computer->ComputerTurn(*this);
   if (outer) computerTurnRunning_ = false;
+}
+
+void TGame::ThoughtOver(uint32_t ticket) {
+  if (!thinking_ || ticket != thinkingTicket_) return;
+  thinking_ = false;
+  // The turn still belongs to the computer unless the game moved on.
+  if (IsNetworkGame() || !Computer || !OpponentsTurn || TurnPhase != PhaseOpponent) return;
+  thoughtOver_ = true;
+  PlayComputerTurn();
+  CheckAfterAction();
 }
 
 bool TGame::ContinueOpponentTurn() {

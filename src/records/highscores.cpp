@@ -23,7 +23,7 @@ std::string PlacePath(const std::string& key, const TSettingKey<T>& value, int r
 
 const char* LevelWord(int level) {
   static const char* const words[HighscoreLevels] = {"Beginner", "Advanced", "Expert",
-                                                     "NetworkGame"};
+                                                     "NetworkGame", "Master"};
   return level >= 0 && level < HighscoreLevels ? words[level] : words[0];
 }
 

@@ -20,9 +20,10 @@ constexpr int HighscorePlaces = 10;
 using THighscoreTable = std::array<THighscoreEntry, HighscorePlaces>;
 
 enum THighscoreType : int { HandHighscore = 0, MatchHighscore = 1 };
-constexpr int HighscoreLevels = 4;  // the three computer levels and network games
+// The three computer levels, network games and the Master, by level number.
+constexpr int HighscoreLevels = 5;
 
-// "Beginner", "Advanced", "Expert", "NetworkGame" for levels 0..3.
+// "Beginner", "Advanced", "Expert", "NetworkGame", "Master" for levels 0..4.
 const char* LevelWord(int level);
 // The store key of a table: the level word, with "Match" for match tables.
 std::string HighscoreKey(int level, int type);

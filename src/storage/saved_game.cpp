@@ -179,6 +179,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   game.SetStockExhausted(game.Stock.Count == 0);
   game.EndedOnEmptyStock = 0;
   game.ClearUndo();
+  game.ForgetThinking();
   game.Host.SetUndoEnabled(false);
   game.DiscardPileSpread = 0;
   game.OpponentsTurn = game.TurnPhase == PhaseOpponent;

@@ -46,6 +46,8 @@ inline constexpr std::string_view SoundSection = "Sound";
 inline constexpr TSettingKey<bool> ShowStatusbar{"Settings\\Show Statusbar", true};
 inline constexpr TSettingKey<const char*> Level{"Settings\\Level", "Beginner"};
 inline constexpr TSettingKey<int32_t> Aggression{"Settings\\Aggression", 50};
+// The Master's time to think over each decision, in milliseconds.
+inline constexpr TSettingKey<int32_t> ThinkingTime{"Settings\\Thinking Time", 1000};
 inline constexpr TSettingKey<bool> CardMovement{"Settings\\Card Movement", true};
 inline constexpr TSettingKey<int32_t> CardSpeed{"Settings\\Card Speed", 10};
 inline constexpr TSettingKey<bool> ShowHighscores{"Settings\\Show Highscores", true};

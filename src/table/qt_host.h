@@ -72,6 +72,9 @@ class TQtHost : public QObject, public IHost {
   bool MessageNow(TMessageKind kind, const std::string& text);
 
   std::function<void()> OnQuit;
+  // Lets the computer think its turn over apart (the window's thinker);
+  // without it the computer thinks inside the engine's call.
+  std::function<bool(uint32_t ticket)> OnThinkApart;
   // "Send &Result" in the end-of-match dialog of a network game: the dialog
   // (to parent the address prompt) and the mail its texts make.
   std::function<void(QWidget* dialog, const TResultMail& mail)> OnSendResult;
@@ -93,6 +96,7 @@ class TQtHost : public QObject, public IHost {
   void ShowWhoDrawsFirst(const std::string& text) override;
   void Quit() override;
   bool Presenting() const override { return queue_.Playing(); }
+  bool ThinkApart(uint32_t ticket) override { return OnThinkApart && OnThinkApart(ticket); }
 
   // The who-draws-first notice while it is shown, else null.
   QWidget* WhoDrawsFirstNotice() const { return notice_; }

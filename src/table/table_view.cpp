@@ -8,6 +8,7 @@
 
 #include "engine/game.h"
 #include "table/card_pictures.h"
+#include "table/hint_marks.h"
 #include "table/key_position.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
@@ -107,6 +108,17 @@ void TTableView::keyPressEvent(QKeyEvent* event) {
   game_->FormKeyDown(key, ShiftOf(event->modifiers()));
 }
 
+void TTableView::ShowHint(const TMasterMove& move) {
+  hint_ = move;
+  hintPosition_ = game_ ? HintPositionKey(*game_) : 0;
+  update();
+}
+
+bool TTableView::HintShown() const {
+  return game_ && hint_.Kind != TMasterMove::TKind::None &&
+         hintPosition_ == HintPositionKey(*game_);
+}
+
 void TTableView::SetBackground(const QColor& color) {
   background_ = color;
   QPalette pal = palette();
@@ -130,6 +142,7 @@ void TTableView::paintEvent(QPaintEvent*) {
   const TShownTable* shown = ShownNow(idle);
   if (drag_.Dragging() && shown == &idle) drag_.HideDraggedCard(idle);
   const TPaintResult result = PaintTable(painter, *shown, source, options);
+  if (HintShown() && shown == &idle) PaintHintMarks(painter, *game_, hint_);
   if (drag_.Dragging())
     drag_.Paint(painter,
                 pictures_.Picture(FacePicture(game_->Player().Hand.Cards[drag_.HandIndex()])));

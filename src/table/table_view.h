@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "computer/master_hint.h"
 #include "table/card_drag.h"
 
 namespace canasta {
@@ -41,6 +42,10 @@ class TTableView : public QWidget {
   // What the table shows now: the host's copy while its queue plays, else
   // the game itself (copied into idle). Null without a game.
   const TShownTable* ShownNow(TShownTable& idle) const;
+  // A hint's cards (or the stock, or the pile) marked on the table until the
+  // position changes.
+  void ShowHint(const TMasterMove& move);
+  bool HintShown() const;
 
  protected:
   // The keys the keyboard modes use reach the engine before any shortcut;
@@ -63,6 +68,8 @@ class TTableView : public QWidget {
   TStatusBar* status_ = nullptr;
   QPushButton* bnEndHand_ = nullptr;
   TCardDrag drag_;
+  TMasterMove hint_;
+  uint64_t hintPosition_ = 0;
 };
 
 }  // namespace canasta

@@ -178,7 +178,8 @@ TEST_F(CustomizeTest, CancelWritesNothingAndOkWritesExactlyItsKeys) {
                                              "Settings\\Select Player on startup",
                                              "Settings\\Show Highscores",
                                              "Settings\\Show Statusbar",
-                                             "Settings\\Show Turns"};
+                                             "Settings\\Show Turns",
+                                             "Settings\\Thinking Time"};
   std::vector<std::string> sortedExpected = expected;
   std::sort(sortedExpected.begin(), sortedExpected.end());
   EXPECT_EQ(StoredPaths(Store), sortedExpected);

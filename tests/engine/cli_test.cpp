@@ -406,10 +406,27 @@ TEST(Cli, LoadAndSaveSayWhyAFileCannotBeUsed) {
 // The Master is level 4 (3 stays the network game's mark): it plays the
 // opponent's turns like the other levels.
 TEST(Cli, LevelFourIsTheMaster) {
-  const std::vector<std::string> out = RunCli({"level 3", "level 4", "new 7", "random 3", "state"});
-  ASSERT_EQ(out.size(), 5u);
+  const std::vector<std::string> out = RunCli(
+      {"level 3", "option Settings\\Thinking Time 15", "level 4", "new 7", "random 3", "state"});
+  ASSERT_EQ(out.size(), 6u);
   EXPECT_EQ(out[0].rfind("error: ", 0), 0u) << out[0];
-  EXPECT_EQ(out[1], "ok");
-  EXPECT_EQ(Value(out[4], "ComputerLevel"), "4");
-  EXPECT_EQ(Value(out[4], "OpponentsTurn"), "0") << "the Master played its turn";
+  EXPECT_EQ(out[2], "ok");
+  EXPECT_EQ(Value(out[5], "ComputerLevel"), "4");
+  EXPECT_EQ(Value(out[5], "OpponentsTurn"), "0") << "the Master played its turn";
+}
+
+// "hint" says the Master's advice for the player in the status bar's words,
+// never makes the move, and has nothing to say in the computer's turn.
+TEST(Cli, HintSaysTheMoveWithoutMakingIt) {
+  const std::vector<std::string> out =
+      RunCli({"hint", "option Settings\\Thinking Time 10", "new 7", "starter player", "deal",
+              "hint", "state", "stock", "hint"});
+  ASSERT_EQ(out.size(), 9u);
+  EXPECT_EQ(out[0].rfind("error: ", 0), 0u) << "no hand dealt yet";
+  EXPECT_TRUE(out[5] == "Hint: draw from the stock" ||
+              out[5].rfind("Hint: take the discard pile", 0) == 0)
+      << out[5];
+  EXPECT_EQ(Value(out[6], "HasDrawn"), "0") << "the hint made no move";
+  EXPECT_EQ(out[8].rfind("Hint: ", 0), 0u) << out[8];
+  EXPECT_EQ(out[8].find("draw from the stock"), std::string::npos) << "already drawn";
 }

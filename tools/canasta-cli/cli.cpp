@@ -7,9 +7,11 @@
 
 #include "args.h"
 #include "computer/computer_player.h"
+#include "computer/master.h"
 #include "harness/random_player.h"
 #include "harness/simple_opponent.h"
 #include "state_json.h"
+#include "storage/settings_keys.h"
 
 namespace canasta::cli {
 
@@ -38,6 +40,7 @@ const TCli::TCommand Commands[] = {
     {"opponent", "opponent", true, &TCli::Opponent},
     {"random", "random [SEED]", true, &TCli::Random},
     {"state", "state", false, &TCli::State},
+    {"hint", "hint", true, &TCli::Hint},
     {"check", "check", false, &TCli::Check},
     {"save", "save FILE", true, &TCli::SaveFile},
     {"load", "load FILE", false, &TCli::LoadFile},
@@ -55,6 +58,8 @@ const TCli::TCommand Commands[] = {
 
 TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, link_, sessionUi_) {
   game_.Computer = &SimpleOpponent();
+  // What the player has seen of the opponent's hand, for the hints.
+  game_.KeepOpponentKnownCards = true;
   // The host first: it notes each result before the records act on it.
   events_.Subscribe(&host_);
   events_.Subscribe(&records_);
@@ -113,6 +118,9 @@ std::string TCli::RunCommand(const TCommand& c, const std::string& line, const A
 
 IComputerPlayer* TCli::ComputerForLevel(int level) {
   computer_ = MakeComputerPlayer(static_cast<uint8_t>(level));
+  // The Master thinks as long as in the window, so that both play alike.
+  if (auto* master = dynamic_cast<TMasterPlayer*>(computer_.get()))
+    master->SetThinkMs(ReadSetting(settings_, setting::ThinkingTime));
   return computer_.get();
 }
 

@@ -63,6 +63,8 @@ class TCli {
   std::string Opponent(const Args& a);
   std::string Random(const Args& a);
   std::string State(const Args& a);
+  // The Master's advice for the player, as the window's status bar says it.
+  std::string Hint(const Args& a);
   std::string Check(const Args& a);
   std::string Level(const Args& a);
   std::string NotYet(const Args& a);

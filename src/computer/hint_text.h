@@ -1,0 +1,16 @@
+// A hint in words, as the status bar and canasta-cli say it: "Hint: take the
+// discard pile with your two kings".
+#pragma once
+
+#include <string>
+
+#include "computer/master_hint.h"
+
+namespace canasta {
+
+// "the four of clubs", "the joker".
+std::string CardWords(uint8_t code);
+// The hint for the move; "No hint: ..." when there is nothing to advise.
+std::string HintSentence(const TMasterMove& move);
+
+}  // namespace canasta
