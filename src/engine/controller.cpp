@@ -24,14 +24,13 @@ template <typename Preferred>
 TColumnHits HitInColumns(const TCardPile& pile, const TLayout& layout, bool byRank, int32_t x,
                          int32_t y, Preferred preferred) {
   static_assert(CardStep > 0);
-  const TColumnOf columnOf(layout);
   const int32_t faceHeight = std::max(layout.CardHeight, CardStep);
   TColumnHits hits;
   for (int i = 0; i < pile.Count && hits.Preferred < 0; ++i) {
     const TCard& c = pile.Cards[i];
     // Nothing of a card shows outside its full face: most cards end here.
     if (!Inside(x, y, c.X, c.Y, layout.CardWidth, faceHeight)) continue;
-    const int column = byRank ? c.Rank : columnOf(c.X);
+    const int column = byRank ? c.Rank : c.Column;
     if (column < 0 || column >= ColumnCount) continue;
     int& hit = preferred(c, column) ? hits.Preferred : hits.Other;
     if (hit >= 0) continue;
@@ -141,7 +140,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
       case HitPlayerMeld: {
         // The melding rules (draw first, keep a card to discard) live in
         // the meld operations.
-        const int column = Layout.ColumnOfX(Player().Melds.Cards[hit.Index].X);
+        const int column = Player().Melds.Cards[hit.Index].Column;
         if (shift.Shift)
           FillToCanasta(column);
         else

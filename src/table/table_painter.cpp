@@ -165,8 +165,8 @@ void DrawCanastaLabels(QPainter& p, const TShownTable& table) {
   p.setPen(QPen(Qt::black, 0));
   p.setBrush(Qt::yellow);
   // Counted here: painting must not touch the counters the computer decides by.
-  const auto player = TallyMeldColumns(game.Player().Melds, l);
-  const auto opponent = TallyMeldColumns(game.Opponent().Melds, l);
+  const auto player = TallyMeldColumns(game.Player().Melds);
+  const auto opponent = TallyMeldColumns(game.Opponent().Melds);
   for (int i = 1; i < ColumnCount; ++i) {
     const int C = l.LeftMargin + i * l.ColumnWidth;
     if (uint8_t kind = game.Player().MeldStatus.CanastaKind[i]) {
@@ -222,9 +222,8 @@ std::string PlayerMeldFigure(int32_t allColumns, int32_t counted, int32_t minimu
 TStatusFigures StatusFigures(const TShownTable& table) {
   const TGameState& game = table.State;
   TStatusFigures f;
-  const int32_t all = PlayerMeldValueOfTable(game, table.Layout, true);
-  f.PlayerMeld = PlayerMeldFigure(all, PlayerMeldValueOfTable(game, table.Layout, false),
-                                  game.PlayerMinimumMeld);
+  const int32_t all = PlayerMeldValueOfTable(game, true);
+  f.PlayerMeld = PlayerMeldFigure(all, PlayerMeldValueOfTable(game, false), game.PlayerMinimumMeld);
   f.OpponentMeld = std::to_string(game.Opponent().MeldValue);
   f.PlayerScore = std::to_string(game.Player().Score);
   f.OpponentScore = std::to_string(game.Opponent().Score);
