@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/table_places.h"
 
 namespace canasta {
 
@@ -14,30 +15,31 @@ bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int3
 
 // The cards of a column pile hit at (x, y): the first of those `preferred`
 // picks, which win, and the first of the others; -1 where none. Only the
-// last card of a column (the one at the anchor) shows its full height; the
+// last card of a column shows its full height (all of a squared one); the
 // cards it covers show their top CardStep pixels.
 struct TColumnHits {
   int Preferred = -1, Other = -1;
 };
 
 template <typename Preferred>
-TColumnHits HitInColumns(const TCardPile& pile, const TLayout& layout, bool byRank, int32_t x,
+TColumnHits HitInColumns(const TGameState& s, const TLayout& layout, TPileKind kind, int32_t x,
                          int32_t y, Preferred preferred) {
   static_assert(CardStep > 0);
+  const TCardPile& pile = kind == TPileKind::PlayerHand ? s.Player().Hand : s.Player().Melds;
+  TPilePlaces places;
+  PlacePile(s, layout, kind, places);
   const int32_t faceHeight = std::max(layout.CardHeight, CardStep);
   TColumnHits hits;
   for (int i = 0; i < pile.Count && hits.Preferred < 0; ++i) {
     const TCard& c = pile.Cards[i];
+    const TPoint at = places.At[i];
     // Nothing of a card shows outside its full face: most cards end here.
-    if (!Inside(x, y, c.X, c.Y, layout.CardWidth, faceHeight)) continue;
-    const int column = byRank ? c.Rank : c.Column;
-    if (column < 0 || column >= ColumnCount) continue;
-    int& hit = preferred(c, column) ? hits.Preferred : hits.Other;
+    if (!Inside(x, y, at.X, at.Y, layout.CardWidth, faceHeight)) continue;
+    if (c.Column >= ColumnCount) continue;
+    int& hit = preferred(c, c.Column) ? hits.Preferred : hits.Other;
     if (hit >= 0) continue;
-    const TPoint& anchor = pile.Columns[column];
-    const bool last = c.X == anchor.X && c.Y == anchor.Y;
-    const int32_t height = last ? layout.CardHeight : CardStep;
-    if (Inside(x, y, c.X, c.Y, layout.CardWidth, height)) hit = i;
+    const int32_t height = places.LastInColumn[i] ? layout.CardHeight : CardStep;
+    if (Inside(x, y, at.X, at.Y, layout.CardWidth, height)) hit = i;
   }
   return hits;
 }
@@ -75,11 +77,11 @@ THit TGame::HitTest(int32_t x, int32_t y) const {
   if (Inside(x, y, l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight))
     return {HitDiscardPile, -1};
   // Naturals before wildcards, meld columns before the threes.
-  const TColumnHits hand = HitInColumns(Player().Hand, l, true, x, y,
+  const TColumnHits hand = HitInColumns(*this, l, TPileKind::PlayerHand, x, y,
                                         [](const TCard& c, int) { return IsNatural(c.Code); });
   if (hand.Preferred >= 0) return {HitHandNatural, hand.Preferred};
   if (hand.Other >= 0) return {HitHandWildcard, hand.Other};
-  const TColumnHits melds = HitInColumns(Player().Melds, l, false, x, y,
+  const TColumnHits melds = HitInColumns(*this, l, TPileKind::PlayerMelds, x, y,
                                          [](const TCard&, int column) { return column != 2; });
   if (melds.Preferred >= 0) return {HitPlayerMeld, melds.Preferred};
   if (melds.Other >= 0) return {HitThrees, melds.Other};

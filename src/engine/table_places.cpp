@@ -66,6 +66,33 @@ TPoint CardPlace(const TGameState& s, const TLayout& layout, TPileKind kind, int
   return ColumnCardPlace(layout, kind, column, place, squared);
 }
 
+void PlacePile(const TGameState& s, const TLayout& layout, TPileKind kind, TPilePlaces& out) {
+  const TCardPile& pile = PileOf(s, kind);
+  if (kind == TPileKind::Stock || kind == TPileKind::DiscardPile ||
+      kind == TPileKind::OpponentHand) {
+    for (int i = 0; i < pile.Count; ++i) {
+      out.At[i] = CardPlace(s, layout, kind, i);
+      out.LastInColumn[i] = i + 1 == pile.Count;
+    }
+    return;
+  }
+  const TMeldStatus* status = kind == TPileKind::PlayerHand    ? nullptr
+                              : kind == TPileKind::PlayerMelds ? &s.Player().MeldStatus
+                                                               : &s.Opponent().MeldStatus;
+  std::array<int, ColumnCount + 1> placed{}, last{};
+  last.fill(-1);
+  for (int i = 0; i < pile.Count; ++i) {
+    const int column = pile.Cards[i].Column;
+    const int k = column < ColumnCount ? column : ColumnCount;
+    const bool squared = status && column < ColumnCount && status->CanastaKind[column] != NoCanasta;
+    out.At[i] = ColumnCardPlace(layout, kind, column, placed[k]++, squared);
+    out.LastInColumn[i] = squared;  // a squared column shows every card whole
+    last[k] = i;
+  }
+  for (int k = 0; k <= ColumnCount; ++k)
+    if (last[k] >= 0) out.LastInColumn[last[k]] = true;
+}
+
 std::string FirstCardOffItsPlace(const TGameState& s, const TLayout& layout) {
   static constexpr const char* Names[] = {"stock",       "discard pile", "opponent hand",
                                           "player hand", "player melds", "opponent melds"};

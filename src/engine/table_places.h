@@ -25,6 +25,14 @@ TPoint OpponentHandPlace(const TLayout& layout, const TGameState& s, int index);
 // Where card `index` of one of the live piles lies.
 TPoint CardPlace(const TGameState& s, const TLayout& layout, TPileKind kind, int index);
 
+// The places of a whole pile in one pass, in pile order; for a column pile
+// also whether each card is the last of its column (the one drawn whole).
+struct TPilePlaces {
+  std::array<TPoint, DeckSize> At{};
+  std::array<bool, DeckSize> LastInColumn{};
+};
+void PlacePile(const TGameState& s, const TLayout& layout, TPileKind kind, TPilePlaces& out);
+
 // The first card of the live piles lying elsewhere than its place, described;
 // empty when every card lies where the layout puts it.
 std::string FirstCardOffItsPlace(const TGameState& s, const TLayout& layout);
