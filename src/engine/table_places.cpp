@@ -109,6 +109,25 @@ std::string FirstCardOffItsPlace(const TGameState& s, const TLayout& layout) {
              std::to_string(place.Y);
     }
   }
+  TPilePlaces places;
+  for (int k = 3; k < 6; ++k) {
+    const TPileKind kind = static_cast<TPileKind>(k);
+    const TCardPile& pile = PileOf(s, kind);
+    PlacePile(s, layout, kind, places);
+    for (int column = 0; column < ColumnCount; ++column) {
+      const int32_t top = kind == TPileKind::PlayerHand    ? layout.PlayerHandTop
+                          : kind == TPileKind::PlayerMelds ? layout.PlayerMeldTop
+                                                           : layout.OpponentMeldTop;
+      TPoint last{layout.ColumnX(column), top};
+      for (int i = 0; i < pile.Count; ++i)
+        if (pile.Cards[i].Column == column) last = places.At[i];
+      const TPoint anchor = pile.Columns[column];
+      if (anchor == last) continue;
+      return std::string(Names[k]) + " anchor of column " + std::to_string(column) + " lies at " +
+             std::to_string(anchor.X) + "," + std::to_string(anchor.Y) + ", its place is " +
+             std::to_string(last.X) + "," + std::to_string(last.Y);
+    }
+  }
   return {};
 }
 

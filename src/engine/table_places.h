@@ -33,8 +33,10 @@ struct TPilePlaces {
 };
 void PlacePile(const TGameState& s, const TLayout& layout, TPileKind kind, TPilePlaces& out);
 
-// The first card of the live piles lying elsewhere than its place, described;
-// empty when every card lies where the layout puts it.
+// The first card of the live piles lying elsewhere than its place, or the
+// first column anchor of the hand and the melds off the place of its
+// column's last card (the row's top for an empty column), described; empty
+// when everything lies where the layout puts it.
 std::string FirstCardOffItsPlace(const TGameState& s, const TLayout& layout);
 
 }  // namespace canasta
