@@ -76,8 +76,7 @@ inline void CheckLoadGameInput(std::string_view text) {
     Require(reread.Result == TParsedGame::Ok, "written position does not read back");
     Require(FormatSavedGame(reread.State, reread.SizeIndex, fixedKeys) == again,
             "written position reads back different");
-    Require(LoadGamePayload(parsed.State, ComputeLayout(parsed.SizeIndex)).size() == 13,
-            "payload without 13 sections");
+    Require(LoadGamePayload(parsed.State).size() == 13, "payload without 13 sections");
   }
 
   const TLoadResult r = LoadGameFromText(game, text, "fuzz.can");

@@ -35,6 +35,13 @@ TCard Placed(int code, int x, int y, bool faceUp, int deck = 0) {
   return c;
 }
 
+// A face-up card in a column of a hand or meld pile.
+TCard InColumn(int code, const TLayout& l, int column, int y) {
+  TCard c = Placed(code, l.ColumnX(column), y, true);
+  c.Column = static_cast<uint8_t>(column);
+  return c;
+}
+
 // Cards are placed as the engine would lay them out; the 108-card count
 // does not matter for painting.
 void FillBusyTable(TGame& g) {
@@ -52,9 +59,8 @@ void FillBusyTable(TGame& g) {
     for (int i = 0; i < cards; ++i) {
       const int code = column == 1 ? 53 : column;
       const int step = squared ? 1 : i + 1;
-      AddCard(g.Player().Melds, Placed(code, l.ColumnX(column), l.PlayerMeldTop + 12 * step, true));
-      AddCard(g.Opponent().Melds,
-              Placed(code + 13, l.ColumnX(column), l.OpponentMeldTop - 12 * step, true));
+      AddCard(g.Player().Melds, InColumn(code, l, column, l.PlayerMeldTop + 12 * step));
+      AddCard(g.Opponent().Melds, InColumn(code + 13, l, column, l.OpponentMeldTop - 12 * step));
     }
     if (squared) {
       g.Player().MeldStatus.CanastaKind[column] = column == 1 ? WildCanasta : MixedCanasta;
@@ -67,8 +73,8 @@ void FillBusyTable(TGame& g) {
     const int code = 1 + (i * 5) % 52;
     const int column = RankOf(static_cast<uint8_t>(code));
     g.Player().Hand.Columns[column].Y += 12;
-    AddCard(g.Player().Hand, Placed(code, l.ColumnX(column),
-                                    l.PlayerHandTop + g.Player().Hand.Columns[column].Y, true));
+    AddCard(g.Player().Hand,
+            InColumn(code, l, column, l.PlayerHandTop + g.Player().Hand.Columns[column].Y));
   }
 }
 

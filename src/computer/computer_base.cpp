@@ -62,10 +62,9 @@ int TComputerBase::LastOfRank(int rank) const {
 
 int TComputerBase::WildcardsInColumn(int column) const {
   const TCardPile& m = Mine().Melds;
-  const int32_t x = G->Layout.ColumnX(column);
   int n = 0;
   for (int i = 0; i < m.Count; ++i)
-    if (m.Cards[i].X == x && m.Cards[i].Rank < 2) ++n;
+    if (m.Cards[i].Column == column && m.Cards[i].Rank < 2) ++n;
   return n;
 }
 

@@ -65,7 +65,8 @@ TCard RemoveCardAt(TCardPile& pile, int direction, int index, bool keepLayout, i
     pile.Columns[column].Y -= direction * CardStep;
     for (int j = 0; j < pile.Count; ++j) {
       TCard& c = pile.Cards[j];
-      if (c.X == removed.X && c.Y * direction > removed.Y * direction) c.Y -= direction * CardStep;
+      if (c.Column == removed.Column && c.Y * direction > removed.Y * direction)
+        c.Y -= direction * CardStep;
     }
   }
   return removed;
@@ -73,6 +74,7 @@ TCard RemoveCardAt(TCardPile& pile, int direction, int index, bool keepLayout, i
 
 void PlaceInColumnAt(TCardPile& pile, bool growDown, bool keepY, TCard& card, int column) {
   TPoint& anchor = pile.Columns[column];
+  card.Column = static_cast<uint8_t>(column);
   card.X = anchor.X;
   if (!keepY) anchor.Y += growDown ? CardStep : -CardStep;
   card.Y = anchor.Y;

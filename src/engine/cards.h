@@ -28,6 +28,10 @@ struct TCard {
   int32_t Points = 0;
   uint8_t FaceUp = 0;
   uint8_t Deck = 0;
+  // The column a card of the player's hand or of a meld pile lies in (the
+  // rank's column; a wildcard keeps the column it joined). Rules and moves
+  // read it; X and Y only place the card on the screen.
+  uint8_t Column = 0;
 
   bool operator==(const TCard&) const = default;
 };
@@ -67,7 +71,7 @@ inline bool IsNatural(uint8_t code) {
   return RankOf(code) >= 2;
 }
 
-// A card with Code, Rank and Points filled in; position, face and deck default.
+// A card with Code, Rank and Points filled in; position, column, face and deck default.
 TCard MakeCard(uint8_t code, uint8_t deck = 0);
 
 // Picture name of a face: suit word + rank word ("heart2", "spadeb" .. "clubh"),

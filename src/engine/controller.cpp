@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/meld_columns.h"
+#include "engine/table_places.h"
 
 namespace canasta {
 
@@ -16,31 +17,31 @@ bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int3
 
 // The cards of a column pile hit at (x, y): the first of those `preferred`
 // picks, which win, and the first of the others; -1 where none. Only the
-// last card of a column (the one at the anchor) shows its full height; the
+// last card of a column shows its full height (all of a squared one); the
 // cards it covers show their top CardStep pixels.
 struct TColumnHits {
   int Preferred = -1, Other = -1;
 };
 
 template <typename Preferred>
-TColumnHits HitInColumns(const TCardPile& pile, const TLayout& layout, bool byRank, int32_t x,
+TColumnHits HitInColumns(const TGameState& s, const TLayout& layout, TPileKind kind, int32_t x,
                          int32_t y, Preferred preferred) {
   static_assert(CardStep > 0);
-  const TColumnOf columnOf(layout);
+  const TCardPile& pile = kind == TPileKind::PlayerHand ? s.Player().Hand : s.Player().Melds;
+  TPilePlaces places;
+  PlacePile(s, layout, kind, places);
   const int32_t faceHeight = std::max(layout.CardHeight, CardStep);
   TColumnHits hits;
   for (int i = 0; i < pile.Count && hits.Preferred < 0; ++i) {
     const TCard& c = pile.Cards[i];
+    const TPoint at = places.At[i];
     // Nothing of a card shows outside its full face: most cards end here.
-    if (!Inside(x, y, c.X, c.Y, layout.CardWidth, faceHeight)) continue;
-    const int column = byRank ? c.Rank : columnOf(c.X);
-    if (column < 0 || column >= ColumnCount) continue;
-    int& hit = preferred(c, column) ? hits.Preferred : hits.Other;
+    if (!Inside(x, y, at.X, at.Y, layout.CardWidth, faceHeight)) continue;
+    if (c.Column >= ColumnCount) continue;
+    int& hit = preferred(c, c.Column) ? hits.Preferred : hits.Other;
     if (hit >= 0) continue;
-    const TPoint& anchor = pile.Columns[column];
-    const bool last = c.X == anchor.X && c.Y == anchor.Y;
-    const int32_t height = last ? layout.CardHeight : CardStep;
-    if (Inside(x, y, c.X, c.Y, layout.CardWidth, height)) hit = i;
+    const int32_t height = places.LastInColumn[i] ? layout.CardHeight : CardStep;
+    if (Inside(x, y, at.X, at.Y, layout.CardWidth, height)) hit = i;
   }
   return hits;
 }
@@ -78,11 +79,11 @@ THit TGame::HitTest(int32_t x, int32_t y) const {
   if (Inside(x, y, l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight))
     return {HitDiscardPile, -1};
   // Naturals before wildcards, meld columns before the threes.
-  const TColumnHits hand = HitInColumns(Player().Hand, l, true, x, y,
+  const TColumnHits hand = HitInColumns(*this, l, TPileKind::PlayerHand, x, y,
                                         [](const TCard& c, int) { return IsNatural(c.Code); });
   if (hand.Preferred >= 0) return {HitHandNatural, hand.Preferred};
   if (hand.Other >= 0) return {HitHandWildcard, hand.Other};
-  const TColumnHits melds = HitInColumns(Player().Melds, l, false, x, y,
+  const TColumnHits melds = HitInColumns(*this, l, TPileKind::PlayerMelds, x, y,
                                          [](const TCard&, int column) { return column != 2; });
   if (melds.Preferred >= 0) return {HitPlayerMeld, melds.Preferred};
   if (melds.Other >= 0) return {HitThrees, melds.Other};
@@ -133,7 +134,7 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
       case HitPlayerMeld: {
         // The melding rules (draw first, keep a card to discard) live in
         // the meld operations.
-        const int column = Layout.ColumnOfX(Player().Melds.Cards[hit.Index].X);
+        const int column = Player().Melds.Cards[hit.Index].Column;
         if (shift.Shift)
           FillToCanasta(column);
         else
@@ -354,7 +355,7 @@ std::vector<TDropTarget> TGame::DropTargets(int handIndex) const {
   // A wildcard joins a meld the player has laid out, or starts the wildcard
   // canasta where the rules have one.
   if (Rules.WildcardCanasta) column(1);
-  const auto tallies = TallyMeldColumns(Player().Melds, l);
+  const auto tallies = TallyMeldColumns(Player().Melds);
   for (int c = 3; c < ColumnCount; ++c)
     if (tallies[c].Count > 0) column(c);
   return targets;
@@ -378,7 +379,7 @@ void TGame::DropHandCard(int handIndex, TShiftState shift, int32_t x, int32_t y)
         MeldSeveral(handIndex, TMeldMode::UpToThree);
       else
         MeldCard(handIndex);
-    } else if (target.Column == 1 && TallyMeldColumn(Player().Melds, Layout, 1).Count == 0) {
+    } else if (target.Column == 1 && TallyMeldColumn(Player().Melds, 1).Count == 0) {
       CountPlayerColumns();
       const int inColumn = Player().MeldCount[1];
       MeldWildcards(shift.Shift ? 7 - inColumn : shift.Ctrl ? 3 - inColumn : 1);

@@ -29,16 +29,11 @@ std::string TGame::OpponentDisplayName() const {
 
 namespace {
 
-// Counts a pile by meld column (read back from X). A card lying outside the
-// 14 columns is not counted, which CheckInvariants then reports.
-void CountByColumn(const TCardPile& pile, const TLayout& layout, TCounts& counts) {
-  const TColumnOf columnOf(layout);
-  for (int i = 0; i < pile.Count; ++i) {
-    const int32_t x = pile.Cards[i].X;
-    if (x < layout.LeftMargin) continue;
-    const int column = columnOf(x);
-    if (column < ColumnCount) ++counts[column];
-  }
+// Counts a pile by meld column. A card outside the 14 columns is not
+// counted, which CheckInvariants then reports.
+void CountByColumn(const TCardPile& pile, TCounts& counts) {
+  for (int i = 0; i < pile.Count; ++i)
+    if (pile.Cards[i].Column < ColumnCount) ++counts[pile.Cards[i].Column];
 }
 
 template <typename Pile>  // TCardPile or TKnownCards
@@ -47,14 +42,11 @@ void CountByRank(const Pile& pile, TCounts& counts) {
 }
 
 // A meld pile by column and by rank in one pass.
-void CountMelds(const TCardPile& pile, const TLayout& layout, TCounts& byColumn, TCounts& byRank) {
-  const TColumnOf columnOf(layout);
+void CountMelds(const TCardPile& pile, TCounts& byColumn, TCounts& byRank) {
   for (int i = 0; i < pile.Count; ++i) {
     const TCard& c = pile.Cards[i];
     ++byRank[c.Rank % ColumnCount];
-    if (c.X < layout.LeftMargin) continue;
-    const int column = columnOf(c.X);
-    if (column < ColumnCount) ++byColumn[column];
+    if (c.Column < ColumnCount) ++byColumn[c.Column];
   }
 }
 
@@ -70,7 +62,7 @@ void TGame::CountColumns(TSide side) {
   TSideState& s = Side(side);
   s.MeldCount.fill(0);
   s.HandCount.fill(0);
-  CountByColumn(s.Melds, Layout, s.MeldCount);
+  CountByColumn(s.Melds, s.MeldCount);
   CountByRank(s.Hand, s.HandCount);
 }
 
@@ -86,8 +78,8 @@ void TGame::CountAllCards(TSide viewer) {
                      &mine.MeldRankCount, &theirs.MeldRankCount, &KnownRankCount})
     c->fill(0);
   CountByRank(mine.Hand, mine.HandCount);
-  CountMelds(mine.Melds, Layout, mine.MeldCount, mine.MeldRankCount);
-  CountMelds(theirs.Melds, Layout, theirs.MeldCount, theirs.MeldRankCount);
+  CountMelds(mine.Melds, mine.MeldCount, mine.MeldRankCount);
+  CountMelds(theirs.Melds, theirs.MeldCount, theirs.MeldRankCount);
   CountByRank(DiscardPile, DiscardRankCount);
   CountByRank(theirs.KnownCards, KnownRankCount);
 }
@@ -97,18 +89,16 @@ int32_t TGame::PlayerMeldValue(bool allColumns) {
   return PlayerMeldValueOfTable(allColumns);
 }
 
-int32_t PlayerMeldValueOfTable(const TGameState& s, const TLayout& layout, bool allColumns) {
+int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {
   TCounts counts{};
   const TCardPile& melds = s.Player().Melds;
-  CountByColumn(melds, layout, counts);
-  const TColumnOf columnOf(layout);
+  CountByColumn(melds, counts);
   int32_t value = 0;
   for (int i = 0; i < melds.Count; ++i) {
     const TCard& c = melds.Cards[i];
     if (IsRedThree(c.Code)) continue;
     if (!allColumns) {
-      const int column = columnOf(c.X);
-      if (column < 0 || column >= ColumnCount || counts[column] < 3) continue;
+      if (c.Column >= ColumnCount || counts[c.Column] < 3) continue;
     }
     value += c.Points;
   }

@@ -56,7 +56,7 @@ inline int32_t OpponentCardStepOf(const TGameState& s) {
 }
 // The player's meld value as the table shows it: red threes never count;
 // unless allColumns, only columns of at least three cards do.
-int32_t PlayerMeldValueOfTable(const TGameState& s, const TLayout& layout, bool allColumns);
+int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns);
 
 // A pile of more cards than this is a "Take Huge Pile".
 constexpr int HugePile = 12;
@@ -119,7 +119,6 @@ std::string HintText(int index, std::string_view meldErrorText);
 
 struct TUndoEntry {
   TCard Card;
-  int32_t ColumnWidth = 0;
 };
 
 class TGame : public TGameState {
@@ -177,7 +176,7 @@ class TGame : public TGameState {
   // the status bar show. Red threes never count; unless allColumns, only
   // columns of at least three cards do.
   int32_t PlayerMeldValueOfTable(bool allColumns = false) const {
-    return canasta::PlayerMeldValueOfTable(*this, Layout, allColumns);
+    return canasta::PlayerMeldValueOfTable(*this, allColumns);
   }
   // The side's meld points over all its columns, red threes excluded: what
   // the side's MeldValue keeps along.
@@ -326,7 +325,7 @@ class TGame : public TGameState {
   // Moves count wildcards of the hand into column 1 (the wildcard canasta).
   void MeldWildcards(int count);
   void UpdateBlackThreesAllowed();
-  bool CheckCanasta(TSide side, int32_t columnX);
+  bool CheckCanasta(TSide side, int column);
   bool MeldCheck(int handCountAdjust = 0);
   bool MeldCheckWithTopCard(int handCountAdjust = 0);
 

@@ -30,45 +30,10 @@ struct TLayout {
   int32_t OpponentMeldTop = 146;
   int32_t PlayerHandTop = 323;
 
-  // Meld column of a card lying at x.
+  // The column under x: what a card read from a saved file with its
+  // position lies in.
   int ColumnOfX(int32_t x) const { return (x - LeftMargin) / ColumnWidth; }
   int32_t ColumnX(int column) const { return LeftMargin + column * ColumnWidth; }
-  // The x values ColumnOfX maps to one column, for loops that pick out a
-  // single column's cards: two comparisons per card instead of a division.
-  struct TSpan {
-    int32_t First, Last;
-    bool Holds(int32_t x) const { return x >= First && x <= Last; }
-  };
-  TSpan ColumnSpan(int column) const {
-    // The division truncates towards zero: column 0 reaches a width to the left.
-    const int32_t x = ColumnX(column);
-    if (column > 0) return {x, x + ColumnWidth - 1};
-    if (column == 0) return {x - ColumnWidth + 1, x + ColumnWidth - 1};
-    return {x - ColumnWidth + 1, x};
-  }
-};
-
-// ColumnOfX for loops over whole piles: a multiply by the reciprocal of the
-// column width instead of a division per card. Exact for any x a table can
-// hold; anything left of the margin or absurdly far right takes the division.
-class TColumnOf {
- public:
-  explicit TColumnOf(const TLayout& layout)
-      : left_(layout.LeftMargin),
-        width_(layout.ColumnWidth),
-        reciprocal_(((uint64_t{1} << 32) + static_cast<uint64_t>(layout.ColumnWidth) - 1) /
-                    static_cast<uint64_t>(layout.ColumnWidth)) {}
-
-  int operator()(int32_t x) const {
-    // (n * ceil(2^32 / w)) >> 32 equals n / w for every n below 2^16.
-    const uint32_t n = static_cast<uint32_t>(x - left_);
-    if (n < (1u << 16)) return static_cast<int>((uint64_t{n} * reciprocal_) >> 32);
-    return (x - left_) / width_;
-  }
-
- private:
-  int32_t left_, width_;
-  uint64_t reciprocal_;
 };
 
 // A card back: plain colour, one of the ten built-in pictures, or a picture file.

@@ -1,12 +1,11 @@
-// Reading and rearranging one meld column. A meld card's column is read back
-// from its X, because wildcards lie in the column of the rank they joined.
+// Reading and rearranging one meld column. A meld card knows its column
+// (TCard::Column): wildcards lie in the column of the rank they joined.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "engine/cards.h"
-#include "engine/layout.h"
 
 namespace canasta {
 
@@ -19,10 +18,9 @@ struct TColumnTally {
   int LastIndex = -1;  // pile index of the column's last card
 };
 
-TColumnTally TallyMeldColumn(const TCardPile& melds, const TLayout& layout, int column);
+TColumnTally TallyMeldColumn(const TCardPile& melds, int column);
 // The tallies of all 14 columns in one pass over the melds.
-std::array<TColumnTally, ColumnCount> TallyMeldColumns(const TCardPile& melds,
-                                                       const TLayout& layout);
+std::array<TColumnTally, ColumnCount> TallyMeldColumns(const TCardPile& melds);
 
 // A column of at least seven cards with four naturals, or seven wildcards in
 // column 1 (the wildcard canasta). Column 2 (threes) never is one.
@@ -31,10 +29,9 @@ bool IsCanastaColumn(const TColumnTally& tally, int column);
 // Lays the column's cards out one below the other (direction +1, the
 // player's side) or one above the other (-1, the opponent's), starting at
 // firstY, in pile order; the anchor ends at the last card.
-void FanOutColumn(TCardPile& melds, const TLayout& layout, int column, int32_t firstY,
-                  int direction);
+void FanOutColumn(TCardPile& melds, int column, int32_t firstY, int direction);
 
 // All cards of the column at one Y (a canasta is shown squared up).
-void SquareColumn(TCardPile& melds, const TLayout& layout, int column, int32_t y);
+void SquareColumn(TCardPile& melds, int column, int32_t y);
 
 }  // namespace canasta

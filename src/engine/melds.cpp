@@ -107,7 +107,7 @@ bool PlaceWildcard(TGame& g, int column, int handIndex = -1) {
 // makes it a legal meld, as long as the player still keeps a card to discard.
 void AddAutomaticWildcard(TGame& g, int rank) {
   if (HandCardsOfRank(g, rank) > 0) return;
-  const TColumnTally t = TallyMeldColumn(g.Player().Melds, g.Layout, rank);
+  const TColumnTally t = TallyMeldColumn(g.Player().Melds, rank);
   const bool twoInColumn = rank == 2 ? t.BlackThrees == 2 : t.Count == 2;
   if (!twoInColumn) return;
   const bool keepsDiscard = g.Player().Hand.Count >= 2 || HasCanastasToGoOut(g) ||
@@ -118,7 +118,7 @@ void AddAutomaticWildcard(TGame& g, int rank) {
 // What follows every meld operation: the canasta check, completing a pending
 // pile taking, going out with an empty hand, or else the forced pass.
 void FinishMelds(TGame& g, int column) {
-  g.CheckCanasta(TSide::Player, g.Layout.ColumnX(column));
+  g.CheckCanasta(TSide::Player, column);
   if (g.PileTakingPending) g.CompletePileTaking();
   if (g.Player().Hand.Count == 0 && !g.TopCardPending && g.MeldCheckWithTopCard()) {
     g.CheckEndOfHand();
@@ -161,7 +161,7 @@ void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
   const int rank = Player().Hand.Cards[handIndex].Rank;
   if (rank < 2) return;
   const int inHand = HandCardsOfRank(*this, rank);
-  int n = mode == TMeldMode::All ? inHand : 3 - TallyMeldColumn(Player().Melds, Layout, rank).Count;
+  int n = mode == TMeldMode::All ? inHand : 3 - TallyMeldColumn(Player().Melds, rank).Count;
   n = std::min(n, inHand);
   if (n < 1) return;
   // One card stays in the hand for the discard unless the player can go out.
@@ -169,7 +169,7 @@ void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
   if (n < 1) return;
   for (int k = 0; k < n; ++k) {
     MeldPlayerCard(*this, FirstHandCardOfRank(*this, rank), rank);
-    if (rank != 2) CheckCanasta(TSide::Player, Layout.ColumnX(rank));
+    if (rank != 2) CheckCanasta(TSide::Player, rank);
   }
   Host.RepaintAll();
   AddAutomaticWildcard(*this, rank);
@@ -181,7 +181,7 @@ void TGame::AddWildcard(int column, int handIndex) {
   if (!TakesWildcards(*this, column)) return;
   // With one card left and no way to go out, only a card that completes a
   // canasta may leave the hand.
-  const TColumnTally t = TallyMeldColumn(Player().Melds, Layout, column);
+  const TColumnTally t = TallyMeldColumn(Player().Melds, column);
   if (Player().Hand.Count < 2 && !HasCanastasToGoOut(*this) && t.Count != 6) return;
   if (!PlaceWildcard(*this, column, handIndex)) return;
   FinishMelds(*this, column);
@@ -190,7 +190,7 @@ void TGame::AddWildcard(int column, int handIndex) {
 void TGame::FillToCanasta(int column) {
   if (!StartMeld(*this, false)) return;
   if (!TakesWildcards(*this, column)) return;
-  const int count = TallyMeldColumn(Player().Melds, Layout, column).Count;
+  const int count = TallyMeldColumn(Player().Melds, column).Count;
   if (count < 4 || count > 6 || count + HandWildcards(*this) < 7) return;
   for (int k = count; k < 7; ++k) PlaceWildcard(*this, column);
   FinishMelds(*this, column);
@@ -203,7 +203,7 @@ void TGame::MeldWildcards(int count) {
     return;
   }
   const int inHand = HandWildcards(*this);
-  const int inColumn = TallyMeldColumn(Player().Melds, Layout, 1).Count;
+  const int inColumn = TallyMeldColumn(Player().Melds, 1).Count;
   if (inHand + inColumn < 7) {
     ShowHint(HintWildcardCanastaSize);
     return;
@@ -212,7 +212,7 @@ void TGame::MeldWildcards(int count) {
   if (n < 1) return;
   for (int k = 0; k < n; ++k) {
     PlaceWildcard(*this, 1);
-    CheckCanasta(TSide::Player, Layout.ColumnX(1));
+    CheckCanasta(TSide::Player, 1);
   }
   FinishMelds(*this, 1);
 }
@@ -225,8 +225,7 @@ void TGame::UpdateBlackThreesAllowed() {
     BlackThreesAllowed = 1;
 }
 
-bool TGame::CheckCanasta(TSide side, int32_t columnX) {
-  const int column = Layout.ColumnOfX(columnX);
+bool TGame::CheckCanasta(TSide side, int column) {
   if (!IsMeldColumn(column)) return false;
   const bool player = side == TSide::Player;
   TCardPile& melds = Side(side).Melds;
@@ -242,19 +241,19 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
   auto coverColumn = [&] {
     if (!player) return;
     for (int i = 0; i < melds.Count; ++i)
-      if (melds.Cards[i].X == x)
+      if (melds.Cards[i].Column == column)
         areaHeight = std::max(areaHeight, melds.Cards[i].Y + Layout.CardHeight - areaTop);
   };
   coverColumn();
 
-  const TColumnTally t = TallyMeldColumn(melds, Layout, column);
+  const TColumnTally t = TallyMeldColumn(melds, column);
   if (!IsCanastaColumn(t, column)) {
     // A recorded canasta that lost a card it needed no longer counts, and
     // its column is spread out again.
     if (status.CanastaKind[column] != NoCanasta) {
       --status.Canastas;
       status.CanastaKind[column] = NoCanasta;
-      FanOutColumn(melds, Layout, column, squaredY, player ? +1 : -1);
+      FanOutColumn(melds, column, squaredY, player ? +1 : -1);
       coverColumn();
       Host.RepaintArea(x, areaTop, Layout.CardWidth, areaHeight);
     }
@@ -274,15 +273,14 @@ bool TGame::CheckCanasta(TSide side, int32_t columnX) {
                     0);
   }
   status.NaturalCount[column] = static_cast<uint8_t>(t.Naturals);
-  SquareColumn(melds, Layout, column, squaredY);
+  SquareColumn(melds, column, squaredY);
 
   // The card on top shows the kind: black on a mixed canasta, red on a natural one.
   if (column >= 3 && kind != WildCanasta) {
     int black = -1, red = -1;
-    const TLayout::TSpan span = Layout.ColumnSpan(column);
     for (int i = 0; i < melds.Count; ++i) {
       const TCard& c = melds.Cards[i];
-      if (!span.Holds(c.X) || !IsNatural(c.Code)) continue;
+      if (c.Column != column || !IsNatural(c.Code)) continue;
       (c.Code <= 26 ? black : red) = i;
     }
     const int top = kind == MixedCanasta ? (black >= 0 ? black : red) : red;
@@ -308,7 +306,7 @@ bool TGame::MeldCheck(int handCountAdjust) {
                     (Rules.NumberOfCanastas == 1 ? " Canasta" : " Canastas") + " to go out";
     return false;
   }
-  const std::array<TColumnTally, ColumnCount> tally = TallyMeldColumns(Player().Melds, Layout);
+  const std::array<TColumnTally, ColumnCount> tally = TallyMeldColumns(Player().Melds);
 
   for (int k = 3; k < ColumnCount; ++k) {
     if (tally[k].Count == 1 || tally[k].Count == 2) {

@@ -71,10 +71,9 @@ struct HandOver {
 struct NewGame {
   bool operator==(const NewGame&) const = default;
 };
-// A saved game was loaded: the position with the layout its cards lie in.
+// A saved game was loaded: the position, its cards in their columns.
 struct LoadGame {
   std::shared_ptr<const TGameState> State;
-  TLayout Layout;
 };
 
 }  // namespace moves

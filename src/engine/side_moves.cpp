@@ -62,7 +62,7 @@ void TurnStarts(TGame& g) {
 TCard MeldCardOf(TGame& g, TSide side, TCard card, int32_t fromX, int32_t fromY) {
   TSideState& s = g.Side(side);
   const int column = card.Rank;
-  const int32_t before = TallyMeldColumn(s.Melds, g.Layout, column).Count;
+  const int32_t before = TallyMeldColumn(s.Melds, column).Count;
   card.FaceUp = 1;
   PlaceInColumn(s.Melds, GrowsDown(side), before >= 7, card);
   if (before >= 7) card.Y = SquaredY(g, side);
@@ -70,7 +70,7 @@ TCard MeldCardOf(TGame& g, TSide side, TCard card, int32_t fromX, int32_t fromY)
   AddCard(s.Melds, card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   g.Host.Pause(g.MoveDelay);
-  if (before >= 6 && column != ThreesColumn) g.CheckCanasta(side, card.X);
+  if (before >= 6 && column != ThreesColumn) g.CheckCanasta(side, column);
   return card;
 }
 
@@ -193,6 +193,13 @@ void TGame::TakePileTop(TSide side) {
   // player's own snapshot is not needed while someone else moves).
   TSideState& s = Side(side);
   CopyPile(SavedPlayerHand, s.Hand);
+  // The slot is laid out in columns (files and the LOADGAME message give
+  // its wildcards a column, a new window size moves it by column): the
+  // opponent's row lends each card the column its place falls into.
+  if (side == TSide::Opponent)
+    for (int i = 0; i < SavedPlayerHand.Count; ++i)
+      SavedPlayerHand.Cards[i].Column =
+          static_cast<uint8_t>(Layout.ColumnOfX(SavedPlayerHand.Cards[i].X));
   CopyPile(SavedPlayerMelds, s.Melds);
   SavedPlayerMeldStatus = s.MeldStatus;
   CopyPile(SavedDiscardPile, DiscardPile);
@@ -249,7 +256,7 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   TCard card = s.Hand.Cards[handIndex];
   Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   const int32_t fromX = card.X, fromY = card.Y;
-  const int before = TallyMeldColumn(s.Melds, Layout, column).Count;
+  const int before = TallyMeldColumn(s.Melds, column).Count;
   PlaceInColumnAt(s.Melds, GrowsDown(side), IsCanasta(s.MeldStatus, column), card, column);
   if (before >= 7) card.Y = SquaredY(*this, side);
   card.FaceUp = 1;
@@ -258,17 +265,17 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   s.MeldValue += card.Points;
   Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   Host.Pause(MoveDelay);
-  if (before >= 6) CheckCanasta(side, card.X);
+  if (before >= 6) CheckCanasta(side, column);
 }
 
 void TGame::UndoMeldCard(TSide side, int meldIndex) {
   const TSideMove move(*this, side);
   TSideState& s = Side(side);
   if (meldIndex < 0 || meldIndex >= s.Melds.Count) return;
-  const int column = Layout.ColumnOfX(s.Melds.Cards[meldIndex].X);
+  const int column = s.Melds.Cards[meldIndex].Column;
   if (column < 0 || column >= ColumnCount) return;
   Report(*this, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
-  const int count = TallyMeldColumn(s.Melds, Layout, column).Count;
+  const int count = TallyMeldColumn(s.Melds, column).Count;
   const bool canastaUndone = count == 7 && IsCanasta(s.MeldStatus, column);
   if (canastaUndone) {
     --s.MeldStatus.Canastas;
@@ -276,8 +283,8 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
   }
   const TCard card =
       RemoveCardAt(s.Melds, Direction(side), meldIndex, canastaUndone || count > 7, column);
-  if (canastaUndone) FanOutColumn(s.Melds, Layout, column, SquaredY(*this, side), Direction(side));
-  CheckCanasta(side, Layout.ColumnX(column));
+  if (canastaUndone) FanOutColumn(s.Melds, column, SquaredY(*this, side), Direction(side));
+  CheckCanasta(side, column);
   if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
   AddToHand(side, card, true);
   // Back in the hand, the card is one the other side has seen.

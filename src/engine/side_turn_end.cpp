@@ -23,7 +23,7 @@ void TGame::DiscardRedThree(TSide side, int meldIndex) {
   const TSideMove move(*this, side);
   TSideState& s = Side(side);
   if (meldIndex >= 0 && meldIndex < s.Melds.Count && IsRedThree(s.Melds.Cards[meldIndex].Code)) {
-    const int column = Layout.ColumnOfX(s.Melds.Cards[meldIndex].X);
+    const int column = s.Melds.Cards[meldIndex].Column;
     Report(*this, side, moves::DiscardRedThree{s.Melds.Cards[meldIndex].Code});
     const TCard card = RemoveCardAt(s.Melds, Direction(side), meldIndex,
                                     IsCanasta(s.MeldStatus, column), ThreesColumn);
@@ -88,7 +88,7 @@ bool TGame::HasGoneOut(TSide side) {
   if (s.Hand.Count != 0) return false;
   if (s.MeldStatus.Canastas < Rules.NumberOfCanastas) return false;
   if (OpponentTopCardPending) return false;
-  const auto tallies = TallyMeldColumns(s.Melds, Layout);
+  const auto tallies = TallyMeldColumns(s.Melds);
   for (int column = FirstRankColumn; column < ColumnCount; ++column) {
     const TColumnTally& t = tallies[column];
     if (t.Count != 0 && t.Count < 3) return false;

@@ -292,7 +292,7 @@ void TGame::TakeDiscardPile() {
   TakenTopCard = top;
   Host.MoveCardAnimated(top, Layout.LeftMargin, Layout.DiscardTop, top.X, top.Y);
   ReportMove(moves::DrawPileTop{});
-  CheckCanasta(TSide::Player, top.X);
+  CheckCanasta(TSide::Player, top.Column);
   HasDrawn = 1;
 
   if (forcedOnly) {
@@ -398,7 +398,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   if (!Rules.ThreeBlock || !HasDrawn) return;
   if (meldIndex < 0 || meldIndex >= Player().Melds.Count) return;
   TCard card = Player().Melds.Cards[meldIndex];
-  if (!IsRedThree(card.Code) || Layout.ColumnOfX(card.X) != 2) return;
+  if (!IsRedThree(card.Code) || card.Column != 2) return;
   // Ending the turn this way must leave the same legal table as a discard.
   if (!MeldCheckWithTopCard(0)) {
     ShowHint(HintCannotDiscard);
@@ -455,7 +455,7 @@ bool LastCardCompletesCanasta(TGame& g) {
     int wild = 0;
     for (int i = 0; i < g.Player().Melds.Count; ++i) {
       const TCard& c = g.Player().Melds.Cards[i];
-      if (g.Layout.ColumnOfX(c.X) == column && IsWildcard(c.Code)) ++wild;
+      if (c.Column == column && IsWildcard(c.Code)) ++wild;
     }
     fewestWild = std::min(fewestWild, wild);
   }

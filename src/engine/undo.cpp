@@ -8,7 +8,7 @@
 namespace canasta {
 
 void TGame::PushUndo(const TCard& card) {
-  UndoStack.push_back({card, Layout.ColumnWidth});
+  UndoStack.push_back({card});
   Host.SetUndoEnabled(true);
 }
 
@@ -29,22 +29,20 @@ void TGame::UndoMeld() {
   TUndoEntry entry;
   PopUndo(entry);
   const TCard& undone = entry.Card;
-  // The column as it was when the card was melded, even if the window size
-  // (and with it the column width) has changed since.
-  const int column = (undone.X - Layout.LeftMargin) / entry.ColumnWidth;
+  const int column = undone.Column;
   // The last card of that code in that column: a canasta may have moved the
   // card within the pile, past an equal card of another column.
   int index = -1;
   for (int i = 0; i < Player().Melds.Count; ++i) {
     const TCard& c = Player().Melds.Cards[i];
-    if (c.Code == undone.Code && Layout.ColumnOfX(c.X) == column) index = i;
+    if (c.Code == undone.Code && c.Column == column) index = i;
   }
   if (index < 0) {  // cannot happen while the stack and the table agree
     if (UndoStack.empty()) Host.SetUndoEnabled(false);
     return;
   }
 
-  const TColumnTally before = TallyMeldColumn(Player().Melds, Layout, column);
+  const TColumnTally before = TallyMeldColumn(Player().Melds, column);
   const bool canastaUndone =
       before.Count == 7 && Player().MeldStatus.CanastaKind[column] != NoCanasta;
   if (canastaUndone) {
@@ -56,16 +54,15 @@ void TGame::UndoMeld() {
   int32_t bottom = Layout.PlayerHandTop;
   auto coverColumn = [&] {
     for (int i = 0; i < Player().Melds.Count; ++i)
-      if (Player().Melds.Cards[i].X == Layout.ColumnX(column))
+      if (Player().Melds.Cards[i].Column == column)
         bottom = std::max(bottom, Player().Melds.Cards[i].Y + Layout.CardHeight);
   };
   coverColumn();
   TCard card = RemoveCardAt(Player().Melds, +1, index, canastaUndone, column);
   AddKnownCard(TSide::Player, card);
-  if (canastaUndone)
-    FanOutColumn(Player().Melds, Layout, column, Layout.PlayerMeldTop + CardStep, +1);
+  if (canastaUndone) FanOutColumn(Player().Melds, column, Layout.PlayerMeldTop + CardStep, +1);
   // A column of eight or more may still be a canasta; it is squared again.
-  CheckCanasta(TSide::Player, Layout.ColumnX(column));
+  CheckCanasta(TSide::Player, column);
   coverColumn();
   Host.RepaintArea(Layout.ColumnX(column), Layout.PlayerMeldTop, Layout.CardWidth,
                    bottom - Layout.PlayerMeldTop);
@@ -107,7 +104,7 @@ void TGame::UndoTakingPile() {
   if (index < 0 || Player().Melds.Cards[index].Code != TakenTopCard.Code) {
     for (int i = 0; i < Player().Melds.Count; ++i) {
       const TCard& c = Player().Melds.Cards[i];
-      if (c.Code == TakenTopCard.Code && Layout.ColumnOfX(c.X) == TakenTopCard.Rank) index = i;
+      if (c.Code == TakenTopCard.Code && c.Column == TakenTopCard.Rank) index = i;
     }
   }
   if (index < 0) {
@@ -118,12 +115,12 @@ void TGame::UndoTakingPile() {
     return;
   }
 
-  const int column = Layout.ColumnOfX(Player().Melds.Cards[index].X);
+  const int column = Player().Melds.Cards[index].Column;
   const bool canasta =
       column >= 0 && column < ColumnCount && Player().MeldStatus.CanastaKind[column] != NoCanasta;
   TCard card = RemoveCardAt(Player().Melds, +1, index, canasta, column);
   // A canasta that the top card completed no longer counts without it.
-  if (canasta) CheckCanasta(TSide::Player, Layout.ColumnX(column));
+  if (canasta) CheckCanasta(TSide::Player, column);
   card.X = Layout.LeftMargin;
   card.Y = Layout.DiscardTop;
   card.FaceUp = 1;

@@ -6,7 +6,7 @@
 namespace canasta {
 
 int CountOddMelds(const TGame& g) {
-  const std::array<TColumnTally, ColumnCount> t = TallyMeldColumns(g.Opponent().Melds, g.Layout);
+  const std::array<TColumnTally, ColumnCount> t = TallyMeldColumns(g.Opponent().Melds);
   int odd = 0, blackThrees = 0;
   for (int col = 3; col <= 13; ++col) {
     const bool shortMeld = t[col].Count == 1 || t[col].Count == 2;
@@ -19,7 +19,7 @@ int CountOddMelds(const TGame& g) {
 }
 
 int CountShortColumns(const TGame& g) {
-  const std::array<TColumnTally, ColumnCount> t = TallyMeldColumns(g.Opponent().Melds, g.Layout);
+  const std::array<TColumnTally, ColumnCount> t = TallyMeldColumns(g.Opponent().Melds);
   int short_ = 0;
   for (int col = 1; col <= 13; ++col)
     if (col != 2 && (t[col].Count == 1 || t[col].Count == 2)) ++short_;

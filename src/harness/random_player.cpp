@@ -206,10 +206,9 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
   // front: aim at a card's visible part above the hand.
   const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
   TIndexList cards;
-  const TColumnOf columnOf(g.Layout);
   for (int i = 0; i < g.Player().Melds.Count; ++i) {
     const TCard& c = g.Player().Melds.Cards[i];
-    if (columnOf(c.X) == column && c.Y < handTop) cards.Add(i);
+    if (c.Column == column && c.Y < handTop) cards.Add(i);
   }
   if (cards.Empty()) return;
   const TCard& c = g.Player().Melds.Cards[cards.Pick(rng_)];
@@ -220,7 +219,7 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
   if (CheckAim) {
     const THit hit = g.HitTest(x, y);
     const int want = column == 2 ? HitThrees : HitPlayerMeld;
-    if (hit.Kind != want || g.Layout.ColumnOfX(g.Player().Melds.Cards[hit.Index].X) != column) {
+    if (hit.Kind != want || g.Player().Melds.Cards[hit.Index].Column != column) {
       ++stats_.Misclicks;
       if (stats_.FirstMisclick.empty())
         stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " +
@@ -446,7 +445,7 @@ bool TRandomPlayer::Finish(TGame& g) {
       const TCard last = g.Player().Hand.Cards[0];
       int column = -1;
       for (int col = 3; col < ColumnCount && IsWildcard(last.Code); ++col) {
-        const TColumnTally t = TallyMeldColumn(g.Player().Melds, g.Layout, col);
+        const TColumnTally t = TallyMeldColumn(g.Player().Melds, col);
         if (t.Count == 6 && t.Wildcards < 3) column = col;
       }
       if (IsNatural(last.Code))

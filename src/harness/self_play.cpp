@@ -146,7 +146,7 @@ std::string Describe(const TGame& g) {
                 g.Player().Hand.Count, g.Opponent().Hand.Count, g.HasDrawn, g.DiscardFrozen);
   std::string out = buf + g.StatusText + " player_melds=";
   for (int i = 0; i < g.Player().Melds.Count; ++i)
-    out += std::to_string(g.Layout.ColumnOfX(g.Player().Melds.Cards[i].X)) + ":" +
+    out += std::to_string(g.Player().Melds.Cards[i].Column) + ":" +
            std::to_string(g.Player().Melds.Cards[i].Code) + " ";
   out += "player_hand=";
   for (int i = 0; i < g.Player().Hand.Count; ++i)

@@ -136,15 +136,14 @@ std::optional<TRules> ParseRulesFields(const std::vector<std::string>& fields) {
   return rules;
 }
 
-TLoadedGame LoadedGameOf(const TGameState& s, const TLayout& layout) {
+TLoadedGame LoadedGameOf(const TGameState& s) {
   const auto piles = SavedPiles(s);
   TLoadedGame g;
   for (int p = 0; p < PileSections; ++p) {
     for (int i = 0; i < piles[p]->Count; ++i) {
       const TCard& c = piles[p]->Cards[i];
       TWireCard w{c.Code, c.Rank, c.Points, c.Deck, -1};
-      if (p >= FirstMeldSection && c.Rank < 2)
-        w.Column = static_cast<int8_t>(layout.ColumnOfX(c.X));
+      if (p >= FirstMeldSection && c.Rank < 2) w.Column = static_cast<int8_t>(c.Column);
       g.Piles[p].push_back(w);
     }
   }
@@ -157,8 +156,8 @@ TLoadedGame LoadedGameOf(const TGameState& s, const TLayout& layout) {
   std::array<int32_t, ColumnCount> value{}, cards{};
   for (int i = 0; i < s.Player().Melds.Count; ++i) {
     const TCard& c = s.Player().Melds.Cards[i];
-    const int column = layout.ColumnOfX(c.X);
-    if (c.X < layout.LeftMargin || column >= ColumnCount) continue;
+    const int column = c.Column;
+    if (column >= ColumnCount) continue;
     ++cards[column];
     if (!IsRedThree(c.Code)) value[column] += c.Points;
   }

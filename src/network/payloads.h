@@ -73,7 +73,7 @@ struct TLoadedGame {
   bool operator==(const TLoadedGame&) const = default;
 };
 
-TLoadedGame LoadedGameOf(const TGameState& state, const TLayout& layout);
+TLoadedGame LoadedGameOf(const TGameState& state);
 std::vector<std::string> LoadGameFields(const TLoadedGame& game);
 // nullopt, with the reason in error, unless all 13 sections read cleanly and
 // the six live piles hold the 108 cards exactly once.

@@ -146,7 +146,7 @@ std::string Encode(const TMove& move) {
         using T = std::decay_t<decltype(m)>;
         if constexpr (std::is_same_v<T, moves::LoadGame>) {
           if (!m.State) return {};
-          return Encode(TMessage{TLoadGameMessage{LoadedGameOf(*m.State, m.Layout)}});
+          return Encode(TMessage{TLoadGameMessage{LoadedGameOf(*m.State)}});
         } else {
           return Encode(TMessage{m});
         }

@@ -84,7 +84,7 @@ void TRemoteOpponent::Apply(const moves::Undo& m) {
   int index = -1;
   for (int i = 0; i < g.Opponent().Melds.Count; ++i) {
     const TCard& c = g.Opponent().Melds.Cards[i];
-    if (c.Code == m.Code && g.Layout.ColumnOfX(c.X) == m.Column) index = i;
+    if (c.Code == m.Code && c.Column == m.Column) index = i;
   }
   if (index >= 0) g.UndoMeldCard(TSide::Opponent, index);
 }

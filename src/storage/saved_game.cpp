@@ -161,7 +161,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
 
   // Everything checked: now the game takes the loaded position.
   const TLayout saved = ComputeLayout(parsed.SizeIndex);
-  result.Payload = LoadGamePayload(parsed.State, saved);
+  result.Payload = LoadGamePayload(parsed.State);
   static_cast<TGameState&>(game) = parsed.State;
   game.MayTakePile = !game.HasDrawn;
   // The file does not hold the card being taken, which completing or undoing
@@ -187,8 +187,8 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   for (TSideState& side : game.Sides) side.KnownCards = {};
   game.OpponentCardsHidden = 1;
   if (game.IsNetworkGame())
-    game.ReportMove(moves::LoadGame{
-        std::make_shared<const TGameState>(static_cast<const TGameState&>(game)), game.Layout});
+    game.ReportMove(
+        moves::LoadGame{std::make_shared<const TGameState>(static_cast<const TGameState&>(game))});
   game.Host.RepaintAll();
   result.Ok = true;
   return result;

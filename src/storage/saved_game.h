@@ -57,9 +57,8 @@ struct TParsedGame {
 // the six live piles not holding the 108 cards exactly once.
 TParsedGame ParseSavedGame(std::string_view text, const TGameState& base);
 
-// The LOADGAME message fields (13 sections) for a loaded position whose
-// cards lie in the layout of its saved size.
-std::vector<std::string> LoadGamePayload(const TGameState& state, const TLayout& savedLayout);
+// The LOADGAME message fields (13 sections) for a loaded position.
+std::vector<std::string> LoadGamePayload(const TGameState& state);
 
 // ---- files ----
 

@@ -128,6 +128,7 @@ bool ReadPile(TReader& r, TCardPile& pile, bool columns, const TLayout& layout, 
       // The meld logic reads columns back from X; keep them on the table.
       if (c.X < layout.LeftMargin || layout.ColumnOfX(c.X) >= ColumnCount)
         return r.Fail(std::string("a card of ") + name + " lies outside the columns");
+      c.Column = static_cast<uint8_t>(layout.ColumnOfX(c.X));
     }
   }
   if (columns)
@@ -152,10 +153,10 @@ bool ReadStatus(TReader& r, TMeldStatus& s) {
   return true;
 }
 
-void AppendCard(std::string& out, const TCard& c, bool columns, const TLayout& layout) {
+void AppendCard(std::string& out, const TCard& c, bool columns) {
   for (int v : {int(c.Code), int(c.Rank), int(c.Points), int(c.Deck)})
     out += std::to_string(v) + ' ';
-  if (columns && c.Rank < 2) out += std::to_string(layout.ColumnOfX(c.X)) + ' ';
+  if (columns && c.Rank < 2) out += std::to_string(c.Column) + ' ';
 }
 
 }  // namespace
@@ -239,14 +240,13 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
   return out;
 }
 
-std::vector<std::string> LoadGamePayload(const TGameState& s, const TLayout& layout) {
+std::vector<std::string> LoadGamePayload(const TGameState& s) {
   std::vector<std::string> sections;
   const auto piles = SavedPiles(s);
   for (int i = 0; i < 9; ++i) {
     const TCardPile& pile = *piles[i];
     std::string section;
-    for (int c = 0; c < pile.Count; ++c)
-      AppendCard(section, pile.Cards[c], i >= FirstColumnPile, layout);
+    for (int c = 0; c < pile.Count; ++c) AppendCard(section, pile.Cards[c], i >= FirstColumnPile);
     sections.push_back(std::move(section));
   }
   for (const TMeldStatus* status : SavedMeldStatuses(s)) {
@@ -260,8 +260,8 @@ std::vector<std::string> LoadGamePayload(const TGameState& s, const TLayout& lay
   int32_t perColumn[ColumnCount] = {}, cards[ColumnCount] = {};
   for (int i = 0; i < s.Player().Melds.Count; ++i) {
     const TCard& c = s.Player().Melds.Cards[i];
-    const int col = layout.ColumnOfX(c.X);
-    if (col < 0 || col >= ColumnCount) continue;
+    const int col = c.Column;
+    if (col >= ColumnCount) continue;
     ++cards[col];
     if (!IsRedThree(c.Code)) perColumn[col] += c.Points;
   }

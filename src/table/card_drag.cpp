@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "engine/table_places.h"
 #include "table/shown_table.h"
 
 namespace canasta {
@@ -11,9 +12,9 @@ void TCardDrag::Press(const TGame& game, QPoint at) {
   Cancel();
   handIndex_ = game.Busy() ? -1 : game.DraggableHandCard(at.x(), at.y());
   if (handIndex_ < 0) return;
-  const TCard& card = game.Player().Hand.Cards[handIndex_];
+  const TPoint place = CardPlace(game, game.Layout, TPileKind::PlayerHand, handIndex_);
   pressedAt_ = at_ = at;
-  grabOffset_ = at - QPoint(card.X, card.Y);
+  grabOffset_ = at - QPoint(place.X, place.Y);
 }
 
 bool TCardDrag::Move(const TGame& game, QPoint at, int dragDistance) {

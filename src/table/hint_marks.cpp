@@ -4,30 +4,28 @@
 #include <QPen>
 
 #include "engine/game.h"
+#include "engine/table_places.h"
 
 namespace canasta {
 
 namespace {
 
-// What shows of the card: all of it when it ends its column, else the strip
-// the next card leaves uncovered.
-QRect ShownPart(const TCardPile& pile, int index, const TLayout& l) {
-  const TCard& c = pile.Cards[index];
-  bool covered = false;
-  for (int i = 0; i < pile.Count; ++i)
-    covered |= i != index && pile.Cards[i].X == c.X && pile.Cards[i].Y > c.Y;
-  return {c.X, c.Y, l.CardWidth, covered ? CardStep : l.CardHeight};
-}
-
-void MarkCards(QPainter& painter, const TCardPile& pile, const std::vector<TCardId>& cards,
-               const TLayout& l) {
+// Gold around the named cards of the pile, each physical card once: all of
+// a card that ends its column, else the strip the next card leaves uncovered.
+void MarkCards(QPainter& painter, const TGame& g, TPileKind kind,
+               const std::vector<TCardId>& cards) {
+  const TCardPile& pile = kind == TPileKind::PlayerHand ? g.Player().Hand : g.Player().Melds;
+  TPilePlaces places;
+  PlacePile(g, g.Layout, kind, places);
   std::vector<bool> used(pile.Count, false);
   for (const TCardId& id : cards)
     for (int i = 0; i < pile.Count; ++i) {
       const TCard& c = pile.Cards[i];
       if (used[i] || c.Code != id.Code || c.Deck != id.Deck) continue;
       used[i] = true;
-      painter.drawRoundedRect(ShownPart(pile, i, l).adjusted(-2, -2, 1, 1), 4, 4);
+      const int height = places.LastInColumn[i] ? g.Layout.CardHeight : CardStep;
+      const QRect shown(places.At[i].X, places.At[i].Y, g.Layout.CardWidth, height);
+      painter.drawRoundedRect(shown.adjusted(-2, -2, 1, 1), 4, 4);
       break;
     }
 }
@@ -59,15 +57,15 @@ void PaintHintMarks(QPainter& painter, const TGame& game, const TMasterMove& mov
     case K::TakePile:
     case K::Discard:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
-      MarkCards(painter, game.Player().Hand, move.Cards, l);
+      MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
       break;
     case K::Meld:
     case K::GoOut:
-      MarkCards(painter, game.Player().Hand, move.Cards, l);
+      MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
       break;
     case K::DiscardRedThree:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
-      MarkCards(painter, game.Player().Melds, move.Cards, l);
+      MarkCards(painter, game, TPileKind::PlayerMelds, move.Cards);
       break;
     case K::EndHand:
     case K::None:

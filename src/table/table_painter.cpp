@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "engine/meld_columns.h"
+#include "engine/table_places.h"
 
 namespace canasta {
 namespace {
@@ -61,24 +62,26 @@ void DrawPicture(QPainter& p, const TPictureSource& pictures, int index, int x, 
   if (!pm.isNull()) p.drawPixmap(x, y, pm);
 }
 
-void DrawCard(QPainter& p, const TPictureSource& pictures, const TCard& card, bool faceUp) {
-  DrawPicture(p, pictures, faceUp ? FacePicture(card) : BackPicture(card), card.X, card.Y);
+void DrawCard(QPainter& p, const TPictureSource& pictures, const TCard& card, bool faceUp,
+              TPoint at) {
+  DrawPicture(p, pictures, faceUp ? FacePicture(card) : BackPicture(card), at.X, at.Y);
 }
 
 void DrawPiles(QPainter& p, const TShownTable& table, const TPictureSource& pictures,
                int32_t& spreadHeight) {
   const TGameState& game = table.State;
-  if (game.Stock.Count > 0) DrawCard(p, pictures, game.Stock.Top(), false);
+  const TLayout& l = table.Layout;
+  if (game.Stock.Count > 0)
+    DrawCard(p, pictures, game.Stock.Top(), false, {l.LeftMargin, l.StockTop});
 
   const TCardPile& discard = game.DiscardPile;
   spreadHeight = DiscardSpreadHeight(game);
   if (game.DiscardPileSpread) {
-    for (int i = 0; i < discard.Count; ++i) {
-      const TCard& c = discard.Cards[i];
-      DrawPicture(p, pictures, FacePicture(c), c.X, c.Y + CardStep * i);
-    }
+    for (int i = 0; i < discard.Count; ++i)
+      DrawPicture(p, pictures, FacePicture(discard.Cards[i]), l.LeftMargin,
+                  l.DiscardTop + CardStep * i);
   } else if (discard.Count > 0) {
-    DrawCard(p, pictures, discard.Top(), true);
+    DrawCard(p, pictures, discard.Top(), true, {l.LeftMargin, l.DiscardTop});
   }
 
   // The opponent's row is drawn sorted by rank, whatever X the cards carry.
@@ -90,15 +93,20 @@ void DrawPiles(QPainter& p, const TShownTable& table, const TPictureSource& pict
       const TCard& c = game.Opponent().Hand.Cards[i];
       if (c.Rank != rank) continue;
       const bool up = c.FaceUp && mayShow;
-      DrawPicture(p, pictures, up ? FacePicture(c) : BackPicture(c), x, c.Y);
+      DrawPicture(p, pictures, up ? FacePicture(c) : BackPicture(c), x, OpponentHandTop);
       x += table.OpponentCardStep();
     }
   }
 
-  for (const TCardPile* pile :
-       {&game.Opponent().Melds, &game.Player().Melds, &game.Player().Hand}) {
-    for (int i = 0; i < pile->Count; ++i)
-      DrawCard(p, pictures, pile->Cards[i], pile->Cards[i].FaceUp);
+  TPilePlaces places;
+  for (const TPileKind kind :
+       {TPileKind::OpponentMelds, TPileKind::PlayerMelds, TPileKind::PlayerHand}) {
+    const TCardPile& pile = kind == TPileKind::OpponentMelds ? game.Opponent().Melds
+                            : kind == TPileKind::PlayerMelds ? game.Player().Melds
+                                                             : game.Player().Hand;
+    PlacePile(game, l, kind, places);
+    for (int i = 0; i < pile.Count; ++i)
+      DrawCard(p, pictures, pile.Cards[i], pile.Cards[i].FaceUp, places.At[i]);
   }
 }
 
@@ -165,8 +173,8 @@ void DrawCanastaLabels(QPainter& p, const TShownTable& table) {
   p.setPen(QPen(Qt::black, 0));
   p.setBrush(Qt::yellow);
   // Counted here: painting must not touch the counters the computer decides by.
-  const auto player = TallyMeldColumns(game.Player().Melds, l);
-  const auto opponent = TallyMeldColumns(game.Opponent().Melds, l);
+  const auto player = TallyMeldColumns(game.Player().Melds);
+  const auto opponent = TallyMeldColumns(game.Opponent().Melds);
   for (int i = 1; i < ColumnCount; ++i) {
     const int C = l.LeftMargin + i * l.ColumnWidth;
     if (uint8_t kind = game.Player().MeldStatus.CanastaKind[i]) {
@@ -222,9 +230,8 @@ std::string PlayerMeldFigure(int32_t allColumns, int32_t counted, int32_t minimu
 TStatusFigures StatusFigures(const TShownTable& table) {
   const TGameState& game = table.State;
   TStatusFigures f;
-  const int32_t all = PlayerMeldValueOfTable(game, table.Layout, true);
-  f.PlayerMeld = PlayerMeldFigure(all, PlayerMeldValueOfTable(game, table.Layout, false),
-                                  game.PlayerMinimumMeld);
+  const int32_t all = PlayerMeldValueOfTable(game, true);
+  f.PlayerMeld = PlayerMeldFigure(all, PlayerMeldValueOfTable(game, false), game.PlayerMinimumMeld);
   f.OpponentMeld = std::to_string(game.Opponent().MeldValue);
   f.PlayerScore = std::to_string(game.Player().Score);
   f.OpponentScore = std::to_string(game.Opponent().Score);

@@ -8,8 +8,8 @@ namespace canasta {
 std::array<QString, 4> TTableTips::StatusTips(const TShownTable& table,
                                               const std::string& partner) {
   const TGameState& game = table.State;
-  const int32_t all = PlayerMeldValueOfTable(game, table.Layout, true);
-  const int32_t counted = PlayerMeldValueOfTable(game, table.Layout, false);
+  const int32_t all = PlayerMeldValueOfTable(game, true);
+  const int32_t counted = PlayerMeldValueOfTable(game, false);
   QString player = tr("Your melds on the table: %1 points").arg(all);
   // Only a first meld has a minimum; one made in an earlier turn has met it.
   if (game.Player().MeldValueBeforeTurn == 0) {

@@ -177,7 +177,7 @@ TEST_F(CardDragTest, TheDraggedWildcardIsTheOneMelded) {
   EXPECT_GE(HandIndexOf(g, "Jo"), 0);
   ASSERT_EQ(g.Player().Melds.Count, 2);
   EXPECT_EQ(g.Player().Melds.Top().Code, CardCode("2c"));
-  EXPECT_EQ(g.Layout.ColumnOfX(g.Player().Melds.Top().X), Kings);
+  EXPECT_EQ(g.Player().Melds.Top().Column, Kings);
 }
 
 TEST_F(CardDragTest, ARefusedOrMisplacedDropLeavesTheTableAsItWas) {

@@ -279,7 +279,7 @@ TEST(KeyboardModes, ShiftAndCtrlActAsWithTheMouse) {
     int fives = 0;
     for (int i = 0; i < g.Player().Hand.Count; ++i) fives += g.Player().Hand.Cards[i].Rank == 4;
     EXPECT_EQ(fives, c.fivesLeft);
-    EXPECT_EQ(TallyMeldColumn(g.Player().Melds, g.Layout, 7).Count, c.eightsMeld);
+    EXPECT_EQ(TallyMeldColumn(g.Player().Melds, 7).Count, c.eightsMeld);
   }
 }
 

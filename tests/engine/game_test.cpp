@@ -247,10 +247,10 @@ TEST(Invariants, CatchAMisplacedCardAndKeepTheCounters) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   EXPECT_EQ(g.CheckInvariants(), "");
   g.Player().MeldCount.fill(42);
-  g.Player().Melds.Cards[1].X = g.Layout.ColumnX(14) + 5;
+  g.Player().Melds.Cards[1].Column = ColumnCount;  // outside the 14 columns
   EXPECT_NE(g.CheckInvariants(), "");
   EXPECT_EQ(g.Player().MeldCount[8], 42) << "counters are left as they were";
-  g.Player().Melds.Cards[1].X = g.Layout.ColumnX(8);
+  g.Player().Melds.Cards[1].Column = 8;
   g.Player().Melds.Count = 2;  // a card lost
   EXPECT_NE(g.CheckInvariants(), "");
 }

@@ -41,22 +41,6 @@ TEST(Layout, MetricsOfTheFourSizes) {
   EXPECT_EQ(ComputeLayout(2, 1016).ColumnWidth, 72);
 }
 
-TEST(Layout, ColumnLookupsWithoutDivisionAgreeWithColumnOfX) {
-  // Every client width a window can have, and x well beyond both edges.
-  for (int index = 0; index < 4; ++index) {
-    for (int32_t client = 1; client <= 2600; client += 7) {
-      const TLayout l = ComputeLayout(index, client);
-      const TColumnOf columnOf(l);
-      for (int32_t x = -3000; x <= 70000; x += (x > 3000 ? 997 : 1)) {
-        ASSERT_EQ(columnOf(x), l.ColumnOfX(x)) << index << " " << client << " " << x;
-        for (int column = -2; column <= 15; ++column)
-          ASSERT_EQ(l.ColumnSpan(column).Holds(x), l.ColumnOfX(x) == column)
-              << index << " " << client << " " << x << " column " << column;
-      }
-    }
-  }
-}
-
 TEST(Layout, LargestSizeFromScreenWidth) {
   const std::pair<int32_t, uint8_t> cases[] = {{640, 0},  {799, 0},  {800, 1},
                                                {1023, 1}, {1024, 2}, {1279, 2},

@@ -15,7 +15,7 @@ using test::HandIndex;
 using test::TableFixture;
 
 int MeldColumnCount(const TGame& g, int column) {
-  return TallyMeldColumn(g.Player().Melds, g.Layout, column).Count;
+  return TallyMeldColumn(g.Player().Melds, column).Count;
 }
 
 std::vector<int> MeldColumnYs(const TGame& g, int column) {
@@ -28,7 +28,7 @@ std::vector<int> MeldColumnYs(const TGame& g, int column) {
 
 // The card drawn on top of a column: the last one in pile order.
 TCard TopOfColumn(const TGame& g, int column) {
-  const TColumnTally t = TallyMeldColumn(g.Player().Melds, g.Layout, column);
+  const TColumnTally t = TallyMeldColumn(g.Player().Melds, column);
   return g.Player().Melds.Cards[t.LastIndex];
 }
 
@@ -556,8 +556,8 @@ TEST(Melds, OpponentCanastaIsSquaredUpward) {
   TGame& g = f.Game;
   ClearMeldStatus(g.Opponent().MeldStatus);
   // Spread the column out as the opponent's melds grow upward.
-  FanOutColumn(g.Opponent().Melds, g.Layout, 12, g.Layout.OpponentMeldTop - 12, -1);
-  EXPECT_TRUE(g.CheckCanasta(TSide::Opponent, g.Layout.ColumnX(12)));
+  FanOutColumn(g.Opponent().Melds, 12, g.Layout.OpponentMeldTop - 12, -1);
+  EXPECT_TRUE(g.CheckCanasta(TSide::Opponent, 12));
   EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.Opponent().MeldStatus.CanastaKind[12], NaturalCanasta);
   for (int i = 0; i < g.Opponent().Melds.Count; ++i)
@@ -566,7 +566,7 @@ TEST(Melds, OpponentCanastaIsSquaredUpward) {
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 0);
   EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
   // Threes are never a canasta.
-  EXPECT_FALSE(g.CheckCanasta(TSide::Opponent, g.Layout.ColumnX(2)));
+  EXPECT_FALSE(g.CheckCanasta(TSide::Opponent, 2));
 }
 
 }  // namespace

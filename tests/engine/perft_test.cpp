@@ -128,7 +128,7 @@ std::vector<TAction> Candidates(const TGame& g) {
     }
   }
   for (int k = 1; k < ColumnCount; ++k) {
-    if (k == 2 || TallyMeldColumn(g.Player().Melds, g.Layout, k).Count == 0) continue;
+    if (k == 2 || TallyMeldColumn(g.Player().Melds, k).Count == 0) continue;
     out.push_back({TAction::Wildcard, k});
     out.push_back({TAction::Fill, k});
   }

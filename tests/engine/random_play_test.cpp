@@ -11,6 +11,7 @@
 
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "engine/table_places.h"
 #include "harness/random_player.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
@@ -150,6 +151,7 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     if (!run.Failure.empty()) return;
     if (std::string f = g.CheckInvariants(); !f.empty()) return fail(f);
     if (std::string f = CheckPlacement(g); !f.empty()) return fail(f);
+    if (std::string f = FirstCardOffItsPlace(g, g.Layout); !f.empty()) return fail(f);
     // Nothing can end a turn with an empty hand and nothing left to undo.
     if (g.Player().Hand.Count == 0 && g.HasDrawn && !g.OpponentsTurn &&
         g.TurnPhase < PhaseOpponent && !g.PileTakingPending && g.UndoEmpty())

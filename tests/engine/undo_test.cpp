@@ -164,8 +164,8 @@ TEST(Undo, TokenNamesColumnAndCard) {
   EXPECT_TRUE(Requested(f.Host, "token UNDO|12|38"));
 }
 
-// The column of an undone card comes from the column width recorded with
-// it: after a change of window size the card still leaves the right column.
+// The undone card leaves the column it joined, whatever the window size
+// since: a change of size moves the cards but not their columns.
 TEST(Undo, AfterWindowSizeChange) {
   for (bool canasta : {false, true}) {
     SCOPED_TRACE(canasta ? "seventh card" : "fourth card");

@@ -144,7 +144,7 @@ TEST(ReceivedLoadGame, SectionsWithoutTheWholeDeckAreRefusedAndChangeNothing) {
   Connect(ann, bob);
   ASSERT_EQ(bob.Session.Stage, TStage::Connected);
   const std::string before = FormatSavedGame(bob.Game, 0, Keys());
-  std::vector<std::string> good = LoadGameFields(LoadedGameOf(ann.Game, ann.Game.Layout));
+  std::vector<std::string> good = LoadGameFields(LoadedGameOf(ann.Game));
   // The stock's bottom card as written: four numbers, each with its blank.
   size_t end = 0;
   for (int n = 0; n < 4; ++n) end = good[SecStock].find(' ', end) + 1;

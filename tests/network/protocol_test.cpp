@@ -100,7 +100,7 @@ TEST(ProtocolFraming, EveryMessageSurvivesItsOwnBytes) {
       moves::PassDiscard{},
       moves::HandOver{},
       moves::NewGame{},
-      TLoadGameMessage{LoadedGameOf(fx.Game, fx.Game.Layout)},
+      TLoadGameMessage{LoadedGameOf(fx.Game)},
   };
   std::string stream;
   for (const TMessage& m : all) stream += Encode(m);
@@ -268,9 +268,9 @@ TEST(ProtocolLoadGame, PayloadAsTheStoredFormatAndBackThroughTheLoader) {
   fx.Game.Player().Score = 1230;
   fx.Game.Opponent().Score = -40;
   // The sections are the saved-game store's own payload, byte for byte.
-  const TLoadedGame g = LoadedGameOf(fx.Game, fx.Game.Layout);
+  const TLoadedGame g = LoadedGameOf(fx.Game);
   const auto fields = LoadGameFields(g);
-  EXPECT_EQ(fields, LoadGamePayload(fx.Game, fx.Game.Layout));
+  EXPECT_EQ(fields, LoadGamePayload(fx.Game));
   std::string error;
   const auto back = ParseLoadGameFields(fields, error);
   ASSERT_TRUE(back) << error;
@@ -281,13 +281,13 @@ TEST(ProtocolLoadGame, PayloadAsTheStoredFormatAndBackThroughTheLoader) {
       FormatSavedGame(fx.Game, fx.Game.Layout.WindowSizeIndex, [&] { return key++; });
   const TParsedGame parsed = ParseSavedGame(file, fx.Game);
   ASSERT_EQ(parsed.Result, TParsedGame::Ok);
-  EXPECT_EQ(LoadedGameOf(parsed.State, fx.Game.Layout), g);
+  EXPECT_EQ(LoadedGameOf(parsed.State), g);
 }
 
 TEST(ProtocolLoadGame, SectionsWithoutThe108CardsAreRefused) {
   test::TableFixture fx(3);
   fx.Game.DealHand(false);
-  const auto good = LoadGameFields(LoadedGameOf(fx.Game, fx.Game.Layout));
+  const auto good = LoadGameFields(LoadedGameOf(fx.Game));
   std::string error;
   auto damaged = [&](auto change) {
     auto f = good;

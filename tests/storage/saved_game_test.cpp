@@ -242,7 +242,8 @@ TEST(SavedGameText, HandWrittenFileLoadsToWhatItDescribes) {
   const TGameState& s = p.State;
   EXPECT_EQ(s.Stock.Count, 105);
   ASSERT_EQ(s.Player().Hand.Count, 1);
-  EXPECT_EQ(s.Player().Hand.Cards[0], (TCard{13, 13, 588, 335, 20, 1, 0}));
+  // The ace lies at x 588, in column 13: read back as its column.
+  EXPECT_EQ(s.Player().Hand.Cards[0], (TCard{13, 13, 588, 335, 20, 1, 0, 13}));
   ASSERT_EQ(s.DiscardPile.Count, 1);
   EXPECT_EQ(s.DiscardPile.Cards[0], (TCard{52, 13, 3, 204, 20, 1, 1}));
   EXPECT_EQ(s.Opponent().Hand.Cards[0].Code, 53);
@@ -266,7 +267,7 @@ TEST(SavedGameText, LoadGamePayload) {
   f.Game.DiscardFrozen = 1;
   f.Game.TurnPhase = PhaseMeldSingle;
   f.Game.OpponentTurnPhase = 8;
-  const std::vector<std::string> p = LoadGamePayload(f.Game, f.Game.Layout);
+  const std::vector<std::string> p = LoadGamePayload(f.Game);
   ASSERT_EQ(p.size(), 13u);
   // Discard pile bottom first: four numbers a card.
   EXPECT_EQ(p[2], "42 3 5 0 12 12 10 0 31 5 5 0 ");
@@ -528,7 +529,7 @@ TEST_F(SavedGameFiles, NetworkGameSendsTheLoadedPosition) {
   int loadgame = 0;
   for (const std::string& req : requests) loadgame += req.find("LOADGAME") != std::string::npos;
   EXPECT_EQ(loadgame, 1);
-  EXPECT_EQ(r.Payload, LoadGamePayload(f.Game, f.Game.Layout));
+  EXPECT_EQ(r.Payload, LoadGamePayload(f.Game));
 }
 
 TEST_F(SavedGameFiles, SaveReplacesTheFileWhole) {

@@ -163,6 +163,7 @@ TEST(TablePainter, MeldsAndHandInPileOrderLaterCardsCover) {
   AddCard(g.Player().Hand, TTableGame::Card(12, x, t.L().PlayerHandTop + 12, true));
   AddCard(g.Player().Hand, TTableGame::Card(25, x, t.L().PlayerHandTop + 24, true));
   AddCard(g.Player().Hand, TTableGame::Card(38, x, t.L().PlayerHandTop + 36, false, 1));
+  for (int i = 0; i < g.Player().Hand.Count; ++i) g.Player().Hand.Cards[i].Column = 12;
   const QImage image = t.Paint();
   EXPECT_EQ(image.pixelColor(x + 5, t.L().PlayerHandTop + 12 + 5), PictureColor(11));
   EXPECT_EQ(image.pixelColor(x + 5, t.L().PlayerHandTop + 24 + 5), PictureColor(24));

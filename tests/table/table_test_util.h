@@ -80,7 +80,9 @@ struct TTableGame {
       const int step = squared ? 1 : static_cast<int>(i) + 1;
       const int y = side == TSide::Player ? L().PlayerMeldTop + CardStep * step
                                           : L().OpponentMeldTop - CardStep * step;
-      AddCard(pile, Card(codes[i], L().ColumnX(column), y, true));
+      TCard c = Card(codes[i], L().ColumnX(column), y, true);
+      c.Column = static_cast<uint8_t>(column);
+      AddCard(pile, c);
     }
   }
 

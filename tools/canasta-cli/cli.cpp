@@ -212,7 +212,7 @@ std::string TCli::Wild(const Args& a) {
   if (!Modifiers(a, 2, s, false) || s.Ctrl) return Bad("modifier shift");
   for (int i = 0; i < game_.Player().Melds.Count; ++i) {
     const TCard& c = game_.Player().Melds.Cards[i];
-    if (game_.Layout.ColumnOfX(c.X) == column) {
+    if (c.Column == column) {
       ClickAt(TMouseButton::Left, s, c.X + 2, c.Y + 2);
       return "ok";
     }
