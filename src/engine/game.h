@@ -47,8 +47,8 @@ class IComputerPlayer {
 };
 
 // What "New Game" asks before it leaves a network match in progress.
-constexpr const char* NewInNetworkGameText =
-    "You have a network game running. Are you sure you want to start a new game?";
+constexpr const char* NewInNetworkGameText = CANASTA_TEXT(
+    "Engine", "You have a network game running. Are you sure you want to start a new game?");
 
 // The opponent's row spreads wider while its cards are shown face up.
 inline int32_t OpponentCardStepOf(const TGameState& s) {
@@ -97,7 +97,7 @@ struct THit {
 };
 
 // Hints shown in the status bar (index = HintIndex).
-std::string HintText(int index, std::string_view meldErrorText);
+TText HintText(int index, const TMeldError& meldError);
 
 struct TUndoEntry {
   TCard Card;
@@ -306,8 +306,7 @@ class TGame : public TGameState {
   bool AwaitingPlayOn = false;
   std::pair<int32_t, int32_t> ScoreHand();
   TScoreTable ScoreSide(TSide side) const;
-  static std::string Verdict(int32_t difference, const std::string& player,
-                             const std::string& opponent);
+  static TText Verdict(int32_t difference, const std::string& player, const std::string& opponent);
   // In a network game the side that accepted the connection deals after a
   // hand with equal totals; the connection code sets this.
   bool NetServer = false;
@@ -327,7 +326,7 @@ class TGame : public TGameState {
   void FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   void FormKeyDown(int key, TShiftState shift);
   void FormMouseMove();
-  void DisplayHint(const std::string& hint);
+  void DisplayHint(const TText& hint);
   void SetTurnPhase(int phase);
   void ShowHint(int index);
   void ToggleOpponentCards();
