@@ -21,6 +21,7 @@
 
 #include "app/customize_dialog.h"
 #include "app/deck_dialog.h"
+#include "app/help_about.h"
 #include "app/language.h"
 #include "app/menus.h"
 #include "app/records_dialogs.h"
@@ -287,6 +288,31 @@ TEST(Translations, AddNoSharedAccessKeys) {
       EXPECT_LE(SharedKeys(translated[g].second), SharedKeys(english[g].second))
           << code << " " << english[g].first << ": "
           << translated[g].second.join(" | ").toStdString();
+  }
+}
+
+// The manual in Spanish and Portuguese (Brazil); the other languages show
+// the English one. Each keeps every section the English manual links to.
+TEST(Language, ManualFollowsTheLanguage) {
+  struct Case {
+    const char* code;
+    const char* title;
+  };
+  const Case cases[] = {{"en", "<title>Canasta Help</title>"},
+                        {"es", "<title>Ayuda de Canasta</title>"},
+                        {"pt_BR", "<title>Ajuda do Canasta</title>"},
+                        {"de", "<title>Canasta Help</title>"}};
+  static const QRegularExpression anchor("name=\"([a-z]+)\"");
+  QStringList englishAnchors;
+  for (const Case& c : cases) {
+    InstallLanguage(ChosenLocale(c.code));
+    const QString html = ManualHtml();
+    RemoveLanguage();
+    EXPECT_TRUE(html.contains(c.title)) << c.code;
+    QStringList anchors;
+    for (const QRegularExpressionMatch& m : anchor.globalMatch(html)) anchors << m.captured(1);
+    if (englishAnchors.isEmpty()) englishAnchors = anchors;
+    EXPECT_EQ(anchors, englishAnchors) << c.code;
   }
 }
 
