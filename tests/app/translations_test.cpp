@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include "app/deck_dialog.h"
 #include "app/help_about.h"
 #include "app/language.h"
+#include "app/main_window.h"
 #include "app/menus.h"
 #include "app/records_dialogs.h"
 #include "app/rules_dialog.h"
@@ -314,6 +316,28 @@ TEST(Language, ManualFollowsTheLanguage) {
     if (englishAnchors.isEmpty()) englishAnchors = anchors;
     EXPECT_EQ(anchors, englishAnchors) << c.code;
   }
+}
+
+// The highscores and the match history write their dates as the chosen
+// language writes them: day and month in its order and with its separators.
+TEST(Language, RecordsWriteDatesInTheLanguagesFormat) {
+  TTempHome home;
+  std::set<std::string> formats;
+  for (const char* code : {"en", "es", "pt_BR", "de", "fr", "it"}) {
+    InstallLanguage(ChosenLocale(code));
+    {
+      TfmCanMain w;
+      const std::string today = w.Records().Today();
+      EXPECT_EQ(today, QLocale(code == std::string("en") ? "en_US" : code)
+                           .toString(QDate::currentDate(), QLocale::ShortFormat)
+                           .toStdString())
+          << code;
+      formats.insert(today);
+    }
+    RemoveLanguage();
+  }
+  // English (month first) and German (dots) at least differ from the rest.
+  EXPECT_GE(formats.size(), 3u);
 }
 
 }  // namespace
