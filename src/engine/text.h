@@ -25,6 +25,12 @@ class TText {
   TText(std::string_view source) : source_(source) {}
   TText(std::string_view source, std::string first, std::string second = {})
       : source_(source), args_{std::move(first), std::move(second)} {}
+  TText(const char* source, std::string first, std::string second = {})
+      : TText(std::string_view(source), std::move(first), std::move(second)) {}
+  // A source held in a string would be gone before the text is shown: a text
+  // made at run time is an argument (or Verbatim).
+  TText(const std::string&) = delete;
+  TText(const std::string&, std::string, std::string = {}) = delete;
 
   // A text already in the player's language (a menu's hint): shown as it is.
   static TText Verbatim(std::string text) { return TText(VerbatimSource, std::move(text)); }

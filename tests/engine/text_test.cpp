@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "engine/game.h"
 
 namespace canasta {
 namespace {
+
+// A source in a string would dangle once the string is gone: only literals
+// (and views of them) are sources; a run-time text is an argument.
+static_assert(!std::is_constructible_v<TText, std::string>);
+static_assert(!std::is_constructible_v<TText, const std::string&, std::string>);
+static_assert(std::is_constructible_v<TText, const char*, std::string>);
 
 TEST(Text, EnglishFillsTheMarkers) {
   struct Case {
