@@ -76,8 +76,8 @@ void BM_WholeGameCopy(benchmark::State& state) {
   game.NewGame();
   TRandomPlayer player(11);
   for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);
-  // Longer than any short-string buffer, as the meld check's reasons are.
-  game.MeldErrorText = "every column on the table must contain at least three cards";
+  // A meld error in the state: it copies with the rest, its text made only when shown.
+  game.MeldError = {MeldErrorFirstMeld, 120, 115};
   TGame scratch(host, 1);
   const int64_t before = bench::AllocationCount();
   for (auto _ : state) {

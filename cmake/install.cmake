@@ -44,7 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # a plugin that no library dependency names.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "kdegames-card-data-kf5, libqt6svg6, qt6-qpa-plugins")
 # The music is MIDI, played with a General MIDI soundfont.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
+# Qt's own translations give its standard buttons the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm, qt6-translations-l10n")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

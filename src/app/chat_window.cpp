@@ -35,7 +35,7 @@ TfmChat::TfmChat(SettingsStore& store, QPoint mainCorner, QSize screen, bool sta
                  QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store) {
   setObjectName("fmChat");
-  setWindowTitle(Caption);
+  setWindowTitle(tr(Caption));
   // Coming up for a partner's line must not take the keys from the table.
   setAttribute(Qt::WA_ShowWithoutActivating);
   mmChat = new QPlainTextEdit(this);
@@ -76,7 +76,7 @@ void TfmChat::ShowContextMenu(QWidget* source, const QPoint& pos) {
     menu = mmChat->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addSeparator();
-  connect(menu->addAction("Change &Font..."), &QAction::triggered, this, &TfmChat::ChangeFont);
+  connect(menu->addAction(tr("Change &Font...")), &QAction::triggered, this, &TfmChat::ChangeFont);
   menu->popup(source->mapToGlobal(pos));
 }
 
@@ -150,7 +150,7 @@ void TfmChat::LayOut() {
 
 void TfmChat::ChangeFont() {
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, mmChat->font(), this, "Font");
+  const QFont font = QFontDialog::getFont(&ok, mmChat->font(), this, tr("Font"));
   if (!ok) return;
   ApplyFont(font, fontColor_);
   WriteFont();

@@ -24,7 +24,7 @@ class SettingsStore;
 class TfmChat : public QWidget {
   Q_OBJECT
  public:
-  static constexpr const char* Caption = "Canasta Chat";
+  static constexpr const char* Caption = QT_TR_NOOP("Canasta Chat");
   static constexpr int FlashMillis = 200;
   // The input is this much taller than the font's character height.
   static constexpr int InputExtraHeight = 9;

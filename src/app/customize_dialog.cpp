@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/language.h"
 #include "app/players_page.h"
 #include "records/records.h"
 #include "storage/game_settings.h"
@@ -71,9 +72,9 @@ QWidget* SlowFast(QSlider* slider) {
   auto* w = new QWidget;
   auto* row = new QHBoxLayout(w);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel("Slow"));
+  row->addWidget(new QLabel(TfmCustomize::tr("Slow")));
   row->addWidget(slider, 1);
-  row->addWidget(new QLabel("Fast"));
+  row->addWidget(new QLabel(TfmCustomize::tr("Fast")));
   return w;
 }
 
@@ -102,22 +103,22 @@ TfmCustomize::TfmCustomize(SettingsStore& store, const TCustomizeValues& values,
       initial_(values),
       color_(values.BackgroundColor),
       decks_(std::move(decks)) {
-  setWindowTitle("Customize Canasta");
+  setWindowTitle(tr("Customize Canasta"));
   PickColor = [](QWidget* parent, const QColor& color) {
-    return QColorDialog::getColor(color, parent, "Background Color");
+    return QColorDialog::getColor(color, parent, TfmCustomize::tr("Background Color"));
   };
   pcCustomize = new QTabWidget;
-  pcCustomize->addTab(MakeScreenPage(values), "Screen");
+  pcCustomize->addTab(MakeScreenPage(values), tr("Screen"));
   pnPlayers = new TPlayersPage(players, values.SelectPlayerOnStartup);
-  pcCustomize->addTab(pnPlayers, "Players");
-  pcCustomize->addTab(MakeLevelPage(values), "Level");
-  pcCustomize->addTab(MakeGeneralPage(values), "General");
+  pcCustomize->addTab(pnPlayers, tr("Players"));
+  pcCustomize->addTab(MakeLevelPage(values), tr("Level"));
+  pcCustomize->addTab(MakeGeneralPage(values), tr("General"));
   pcCustomize->setCurrentIndex(std::clamp(page, 0, pcCustomize->count() - 1));
 
-  bnOK = new QPushButton("OK");
+  bnOK = new QPushButton(tr("OK"));
   bnOK->setDefault(true);
-  bnCancel = new QPushButton("Cancel");
-  bnApply = new QPushButton("&Apply");
+  bnCancel = new QPushButton(tr("Cancel"));
+  bnApply = new QPushButton(tr("&Apply"));
   bnApply->setEnabled(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -153,24 +154,25 @@ QWidget* TfmCustomize::MakeScreenPage(const TCustomizeValues& v) {
   pnColor->setFixedSize(60, 24);
   pnColor->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   pnColor->setAutoFillBackground(true);
-  bnColor = new QPushButton("&Change...");
-  auto* colorBox = new QGroupBox("Background Color");
+  bnColor = new QPushButton(tr("&Change..."));
+  auto* colorBox = new QGroupBox(tr("Background Color"));
   auto* colorRow = new QHBoxLayout(colorBox);
   colorRow->addWidget(pnColor);
   colorRow->addWidget(bnColor);
   colorRow->addStretch();
   ShowColor();
 
-  ckStatusbar = new QCheckBox("&Show statusbar");
+  ckStatusbar = new QCheckBox(tr("&Show statusbar"));
   ckStatusbar->setChecked(v.ShowStatusbar);
-  ckTurns = new QCheckBox("Show my turn/your turn &messages");
+  ckTurns = new QCheckBox(tr("Show my turn/your turn &messages"));
   ckTurns->setChecked(v.ShowTurns);
-  ckHighscores = new QCheckBox("Show &highscores");
+  ckHighscores = new QCheckBox(tr("Show &highscores"));
   ckHighscores->setChecked(v.ShowHighscores);
 
   rgWindowSize = new QButtonGroup(this);
-  QGroupBox* sizes = RadioBox(
-      "&Window Size", {"&640 x 480", "&800 x 600", "&1024 x 768", "1&280 x 1024"}, rgWindowSize);
+  QGroupBox* sizes =
+      RadioBox(tr("&Window Size"), {"&640 x 480", "&800 x 600", "&1024 x 768", "1&280 x 1024"},
+               rgWindowSize);
   rgWindowSize->button(std::min<int>(v.WindowSizeIndex, 3))->setChecked(true);
   for (int i = 0; i < 4; ++i) rgWindowSize->button(i)->setEnabled(i <= v.LargestWindowSizeIndex);
 
@@ -182,7 +184,7 @@ QWidget* TfmCustomize::MakeScreenPage(const TCustomizeValues& v) {
   cbCardDeck->installEventFilter(this);
   lbDeckPreview = new QLabel;
   lbDeckPreview->setMinimumHeight(90);
-  auto* deckBox = new QGroupBox("Card &faces");
+  auto* deckBox = new QGroupBox(tr("Card &faces"));
   auto* deckLayout = new QVBoxLayout(deckBox);
   deckLayout->addWidget(cbCardDeck);
   deckLayout->addWidget(lbDeckPreview);
@@ -204,18 +206,19 @@ QWidget* TfmCustomize::MakeScreenPage(const TCustomizeValues& v) {
 QWidget* TfmCustomize::MakeLevelPage(const TCustomizeValues& v) {
   rgLevel = new QButtonGroup(this);
   QGroupBox* levels =
-      RadioBox("Computer &Level", {"&Beginner", "&Advanced", "&Expert", "&Master"}, rgLevel, false);
+      RadioBox(tr("Computer &Level"),
+               {tr("&Beginner"), tr("&Advanced"), tr("&Expert"), tr("&Master")}, rgLevel, false);
   rgLevel->button(ButtonOfLevel(v.ComputerLevel))->setChecked(true);
   tbAggression = Slider(100, v.Aggressiveness);
   tbAggression->setPageStep(10);
   tbAggression->setTickInterval(10);
   lbAggression = new QLabel;
   lbAggression->setMinimumWidth(40);
-  auto* aggression = new QGroupBox("&Aggressiveness");
+  auto* aggression = new QGroupBox(tr("&Aggressiveness"));
   auto* row = new QHBoxLayout(aggression);
   row->addWidget(tbAggression, 1);
   row->addWidget(lbAggression);
-  lbLevelWarning = new QLabel(LevelWarningText);
+  lbLevelWarning = new QLabel(tr(LevelWarningText));
   lbLevelWarning->setWordWrap(true);
   QPalette warn = lbLevelWarning->palette();
   warn.setColor(QPalette::WindowText, QColor(200, 0, 0));
@@ -228,11 +231,11 @@ QWidget* TfmCustomize::MakeLevelPage(const TCustomizeValues& v) {
   edThinkingTime->setRange(0.1, 10.0);
   edThinkingTime->setSingleStep(0.5);
   edThinkingTime->setDecimals(1);
-  edThinkingTime->setSuffix(" s");
+  edThinkingTime->setSuffix(tr(" s"));
   edThinkingTime->setValue(v.ThinkingTime / 1000.0);
-  auto* thinking = new QGroupBox("&Thinking time of the Master");
+  auto* thinking = new QGroupBox(tr("&Thinking time of the Master"));
   auto* thinkingRow = new QHBoxLayout(thinking);
-  thinkingRow->addWidget(new QLabel("Per decision:"));
+  thinkingRow->addWidget(new QLabel(tr("Per decision:")));
   thinkingRow->addWidget(edThinkingTime);
   thinkingRow->addStretch();
   connect(edThinkingTime, &QDoubleSpinBox::valueChanged, this, &TfmCustomize::Changed);
@@ -242,23 +245,34 @@ QWidget* TfmCustomize::MakeLevelPage(const TCustomizeValues& v) {
 
 QWidget* TfmCustomize::MakeGeneralPage(const TCustomizeValues& v) {
   rgDiscard = new QButtonGroup(this);
-  QGroupBox* discard =
-      RadioBox("D&iscarding", {"&One Right Click", "&Two Right Clicks"}, rgDiscard, false);
+  QGroupBox* discard = RadioBox(
+      tr("D&iscarding"), {tr("&One Right Click"), tr("&Two Right Clicks")}, rgDiscard, false);
   rgDiscard->button(v.MouseOption == 0 ? 0 : 1)->setChecked(true);
   tbDelay = Slider(SliderSteps, PositionOfDelay(v.Delay));
-  auto* melding = new QGroupBox("Computer &Melding");
+  auto* melding = new QGroupBox(tr("Computer &Melding"));
   (new QVBoxLayout(melding))->addWidget(SlowFast(tbDelay));
-  ckNoAnimation = new QCheckBox("&No Animation");
+  ckNoAnimation = new QCheckBox(tr("&No Animation"));
   ckNoAnimation->setChecked(!v.CardMovement);
   tbSpeed = Slider(SliderSteps, v.CardSpeed);
-  auto* animation = new QGroupBox("&Card Animation");
+  auto* animation = new QGroupBox(tr("&Card Animation"));
   auto* animationLayout = new QVBoxLayout(animation);
   animationLayout->addWidget(ckNoAnimation);
   animationLayout->addWidget(SlowFast(tbSpeed));
-  ckAutoSave = new QCheckBox("&AutoSave on Exit and AutoLoad on Start");
+  ckAutoSave = new QCheckBox(tr("&AutoSave on Exit and AutoLoad on Start"));
   ckAutoSave->setChecked(v.AutoSave);
+  cbLanguage = new QComboBox;
+  cbLanguage->addItem(tr("System"), QString(SystemLanguage));
+  for (const TLanguage& l : Languages) cbLanguage->addItem(QString::fromUtf8(l.Name), l.Code);
+  cbLanguage->setCurrentIndex(
+      std::max(0, cbLanguage->findData(QString::fromStdString(v.Language))));
+  auto* language = new QGroupBox(tr("&Language"));
+  auto* languageRow = new QHBoxLayout(language);
+  languageRow->addWidget(cbLanguage);
+  // The windows are built in their language; a new one needs a new start.
+  languageRow->addWidget(new QLabel(tr("(at the next start)")), 1);
+  connect(cbLanguage, &QComboBox::currentIndexChanged, this, &TfmCustomize::Changed);
   connect(ckNoAnimation, &QCheckBox::toggled, this, &TfmCustomize::UpdateEnabling);
-  return Page({discard, melding, animation, ckAutoSave});
+  return Page({discard, melding, animation, ckAutoSave, language});
 }
 
 void TfmCustomize::UpdateEnabling() {
@@ -338,6 +352,7 @@ TCustomizeValues TfmCustomize::Values() const {
   v.CardSpeed = tbSpeed->value();
   v.AutoSave = ckAutoSave->isChecked();
   v.SelectPlayerOnStartup = pnPlayers->SelectOnStartup();
+  v.Language = cbLanguage->currentData().toString().toStdString();
   return v;
 }
 
@@ -365,6 +380,7 @@ void TfmCustomize::WriteSettings() {
   WriteSetting(store_, CardMovement, v.CardMovement);
   WriteSetting(store_, CardSpeed, v.CardSpeed);
   WriteSetting(store_, AutoSave, v.AutoSave);
+  WriteSetting(store_, Language, v.Language);
   WriteSetting(store_, CardDeck, v.CardDeck);
   SavePlayers(store_, Players());
   WriteSetting(store_, SelectPlayerOnStartup, v.SelectPlayerOnStartup);

@@ -28,7 +28,7 @@ namespace canasta {
 class SettingsStore;
 class TPlayersPage;
 
-enum : int { ScreenPage = 0, PlayersPage = 1, LevelPage = 2, GeneralPage = 3 };
+enum TCustomizePage { ScreenPage = 0, PlayersPage = 1, LevelPage = 2, GeneralPage = 3 };
 
 struct TCustomizeValues {
   int32_t BackgroundColor = 32768;
@@ -49,6 +49,7 @@ struct TCustomizeValues {
   int32_t CardSpeed = 10;
   bool AutoSave = true;
   bool SelectPlayerOnStartup = true;
+  std::string Language = "System";  // a language code, or "System"
 };
 
 // The melding-speed slider: position 0..10 (slow..fast) and its delay.
@@ -58,9 +59,9 @@ int PositionOfDelay(int32_t delay);
 class TfmCustomize : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* LevelWarningText =
-      "The level cannot be changed now, because a game is in progress. Press OK and then F2 to "
-      "start a new game. The current game will be aborted.";
+  static constexpr const char* LevelWarningText = QT_TR_NOOP(
+      "The level cannot be changed now, because a game is in progress. Press OK and "
+      "then F2 to start a new game. The current game will be aborted.");
 
   // decks gives the card-face folders to offer (names). Finding them reads
   // every installed deck, so it runs only when the list is first opened.
@@ -108,6 +109,7 @@ class TfmCustomize : public QDialog {
   QCheckBox* ckNoAnimation;
   QSlider* tbSpeed;
   QCheckBox* ckAutoSave;
+  QComboBox* cbLanguage;
   QPushButton* bnOK;
   QPushButton* bnCancel;
   QPushButton* bnApply;

@@ -55,7 +55,7 @@ QString PictureFileFilter() {
   QStringList patterns;
   for (const QByteArray& f : QImageReader::supportedImageFormats())
     patterns << "*." + QString::fromLatin1(f);
-  return "Pictures (" + patterns.join(' ') + ");;All files (*)";
+  return TfmDeck::tr("Pictures (%1);;All files (*)").arg(patterns.join(' '));
 }
 
 QRect TfmPattern::BackRect(int i) {
@@ -65,14 +65,14 @@ QRect TfmPattern::BackRect(int i) {
 
 TfmPattern::TfmPattern(int pattern, QWidget* parent)
     : QDialog(parent), pattern_(std::clamp(pattern, 0, 9)) {
-  setWindowTitle("Select Card Back Pattern");
+  setWindowTitle(tr("Select Card Back Pattern"));
   for (int i = 0; i < 10; ++i) backs_[i] = TCardPictures::BuiltInBack(i, PreviewSize, 1);
   pbPatterns = new QWidget;
   pbPatterns->setFixedSize(BackRect(9).right() + Gap + 1, BackRect(9).bottom() + Gap + 1);
   pbPatterns->installEventFilter(this);
-  bnOK = new QPushButton("OK");
+  bnOK = new QPushButton(tr("OK"));
   bnOK->setDefault(true);
-  bnCancel = new QPushButton("Cancel");
+  bnCancel = new QPushButton(tr("Cancel"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(bnOK);
@@ -122,9 +122,9 @@ bool TfmPattern::eventFilter(QObject* watched, QEvent* event) {
 
 TfmDeck::TfmDeck(SettingsStore& store, QWidget* parent)
     : QDialog(parent), store_(store), backs_(ReadStartupSettings(store).CardBacks) {
-  setWindowTitle("Select Card Back");
+  setWindowTitle(tr("Select Card Back"));
   PickColor = [](QWidget* parent, int32_t color) -> std::optional<int32_t> {
-    const QColor c = QColorDialog::getColor(ColorFromValue(color), parent, "Card Back Color");
+    const QColor c = QColorDialog::getColor(ColorFromValue(color), parent, tr("Card Back Color"));
     if (!c.isValid()) return std::nullopt;
     return ValueFromColor(c);
   };
@@ -135,27 +135,28 @@ TfmDeck::TfmDeck(SettingsStore& store, QWidget* parent)
   };
   PickFile = [](QWidget* parent, const std::string& file) -> std::optional<std::string> {
     const QString chosen = QFileDialog::getOpenFileName(
-        parent, "Card Back Picture", QString::fromStdString(file), PictureFileFilter());
+        parent, tr("Card Back Picture"), QString::fromStdString(file), PictureFileFilter());
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
   };
 
   rgDeck = new QButtonGroup(this);
   rgType = new QButtonGroup(this);
-  QGroupBox* decks = RadioBox("Select Deck", {"Deck One", "Deck Two"}, rgDeck);
+  QGroupBox* decks = RadioBox(tr("Select Deck"), {tr("Deck One"), tr("Deck Two")}, rgDeck);
   QGroupBox* types =
-      RadioBox("Cardback Type", {"&Solid Color", "S&tandard Pattern", "C&ustom Pattern"}, rgType);
+      RadioBox(tr("Cardback Type"),
+               {tr("&Solid Color"), tr("S&tandard Pattern"), tr("C&ustom Pattern")}, rgType);
   pbPreview = new QLabel;
   pbPreview->setFixedSize(PreviewSize);
-  auto* preview = new QGroupBox("Current Cardback");
+  auto* preview = new QGroupBox(tr("Current Cardback"));
   auto* previewLayout = new QVBoxLayout(preview);
   previewLayout->addWidget(pbPreview, 0, Qt::AlignHCenter);
-  bnChange = new QPushButton("&Change...");
+  bnChange = new QPushButton(tr("&Change..."));
   previewLayout->addWidget(bnChange);
-  bnOK = new QPushButton("OK");
+  bnOK = new QPushButton(tr("OK"));
   bnOK->setDefault(true);
-  bnCancel = new QPushButton("Cancel");
-  bnApply = new QPushButton("&Apply");
+  bnCancel = new QPushButton(tr("Cancel"));
+  bnApply = new QPushButton(tr("&Apply"));
   bnApply->setEnabled(false);
 
   auto* left = new QVBoxLayout;
@@ -172,6 +173,8 @@ TfmDeck::TfmDeck(SettingsStore& store, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(buttons);
+  // A translated title can be wider than the controls.
+  KeepTitleWhole(*this);
 
   rgDeck->button(0)->setChecked(true);
   rgType->button(backs_[0].Type)->setChecked(true);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -48,8 +49,19 @@ class TEscapeCloses : public QObject {
 QString ManualHtml() {
   static const bool registered = (InitHelpResource(), true);
   (void)registered;
-  QFile file(":/help/manual.html");
-  if (!file.open(QIODevice::ReadOnly)) return "<p>The manual is missing from this build.</p>";
+  // The manual in the window's language where there is one, else in English.
+  QString path = ":/help/manual.html";
+  for (const QString& language : QLocale().uiLanguages()) {
+    const QString translated =
+        QString(":/help/manual_%1.html").arg(QString(language).replace('-', '_'));
+    if (QFile::exists(translated)) {
+      path = translated;
+      break;
+    }
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return TAbout::tr("<p>The manual is missing from this build.</p>");
   return QString::fromUtf8(file.readAll());
 }
 
@@ -60,7 +72,7 @@ QWidget* ShowHelp(QWidget* parent) {
     helpWindow->setWindowFlags(Qt::Window);
     helpWindow->setAttribute(Qt::WA_DeleteOnClose);
     helpWindow->setObjectName("HelpWindow");
-    helpWindow->setWindowTitle("Canasta Help");
+    helpWindow->setWindowTitle(TAbout::tr("Canasta Help"));
     helpWindow->setOpenExternalLinks(false);
     helpWindow->setHtml(ManualHtml());
     helpWindow->resize(620, 560);
@@ -117,7 +129,7 @@ QString CreditsHtml(const QString& soundFontFile) {
 QDialog* MakeAboutDialog(QWidget* parent, const QString& soundFontFile) {
   auto* dialog = new QDialog(parent);
   dialog->setObjectName("AboutDialog");
-  dialog->setWindowTitle("About Canasta");
+  dialog->setWindowTitle(TAbout::tr("About Canasta"));
   auto* layout = new QVBoxLayout(dialog);
   auto* name = new QLabel("Canasta", dialog);
   QFont big = name->font();
@@ -130,8 +142,8 @@ QDialog* MakeAboutDialog(QWidget* parent, const QString& soundFontFile) {
       new QLabel(TAbout::tr("Version %1").arg(QString::fromStdString(ShortVersion())), dialog);
   version->setObjectName("version");
   version->setAlignment(Qt::AlignCenter);
-  auto* line =
-      new QLabel("Two-handed Canasta against the computer or a partner on the network.", dialog);
+  auto* line = new QLabel(
+      TAbout::tr("Two-handed Canasta against the computer or a partner on the network."), dialog);
   line->setAlignment(Qt::AlignCenter);
   auto* licence = new QLabel(TAboutCredits::ProgramLicence(), dialog);
   licence->setObjectName("licence");

@@ -1,12 +1,12 @@
 // "&Hint": the Master works out the player's next move on the thinker's
 // thread; the answer is marked on the table and said in the status bar.
 #include "app/main_window.h"
-#include "computer/hint_text.h"
 #include "engine/game.h"
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 #include "table/computer_thinker.h"
 #include "table/hint_marks.h"
+#include "table/hint_words.h"
 #include "table/qt_host.h"
 #include "table/table_view.h"
 
@@ -18,10 +18,10 @@ void TfmCanMain::HintCommand() {
   // The meld keys of the keyboard modes are letters too; there H does nothing.
   if (g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard) return;
   if (g.Busy() || g.OpponentsTurn || g.TurnPhase == PhaseHandOver) {
-    host_->ShowStatus(HintSentence({}), false);
+    host_->ShowStatus(TText::Verbatim(HintWords({}).toStdString()), false);
     return;
   }
-  host_->ShowStatus("Thinking...", false);
+  host_->ShowStatus(TText::Verbatim(ThinkingWords().toStdString()), false);
   const uint64_t position = HintPositionKey(g);
   TMasterSettings settings;
   settings.ThinkMs = ReadSetting(*settings_, setting::ThinkingTime);
@@ -29,7 +29,7 @@ void TfmCanMain::HintCommand() {
     // Advice for a position the player has already left is no advice.
     if (HintPositionKey(*game_) != position) return;
     table_->ShowHint(move);
-    host_->ShowStatus(HintSentence(move), false);
+    host_->ShowStatus(TText::Verbatim(HintWords(move).toStdString()), false);
   });
 }
 

@@ -12,12 +12,12 @@
 namespace canasta {
 
 TfmLadder::TfmLadder(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Canasta Ladder Options");
+  setWindowTitle(tr("Canasta Ladder Options"));
   auto* layout = new QVBoxLayout(this);
-  ckReport = new QCheckBox("&Report network matches to the Canasta ladder", this);
+  ckReport = new QCheckBox(tr("&Report network matches to the Canasta ladder"), this);
   layout->addWidget(ckReport);
   auto* ask = new QHBoxLayout;
-  auto* before = new QLabel("Ask after", this);
+  auto* before = new QLabel(tr("Ask after"), this);
   edAskAfter = new QSpinBox(this);
   edAskAfter->setMinimum(0);
   edAskAfter->setMaximum(999);
@@ -30,9 +30,9 @@ TfmLadder::TfmLadder(QWidget* parent) : QDialog(parent) {
   layout->addLayout(ask);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  bnOK = new QPushButton("OK", this);
+  bnOK = new QPushButton(tr("OK"), this);
   bnOK->setDefault(true);
-  bnCancel = new QPushButton("Cancel", this);
+  bnCancel = new QPushButton(tr("Cancel"), this);
   buttons->addWidget(bnOK);
   buttons->addWidget(bnCancel);
   layout->addLayout(buttons);

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/shipped_data.h"
 #include "app/splash.h"
 #include "network/invitation.h"
 #include "online/version.h"
+#include "storage/settings_store.h"
 
 namespace {
 
@@ -61,6 +63,12 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     return canasta::ReportShippedData(out);
   }
+
+  // The language is known before the first window is made: its texts are
+  // translated as it is built.
+  canasta::SettingsStore settings(canasta::ConfigDir() + "/settings.conf");
+  settings.Load();
+  canasta::InstallLanguage(canasta::ChosenLocale(canasta::LanguageSetting(settings)));
 
   QWidget* splash = canasta::CreateSplashWindow();
   splash->show();

@@ -243,7 +243,9 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.ChatWindowontop, &QAction::triggered, networkWindows_.get(),
           &TNetworkWindows::SetChatOnTop);
   // Menu hints show in the status bar until the mouse moves over the table.
-  InstallHintRelay(this, [this](const QString& hint) { game_->DisplayHint(hint.toStdString()); });
+  InstallHintRelay(this, [this](const QString& hint) {
+    game_->DisplayHint(TText::Verbatim(hint.toStdString()));
+  });
   // A closing menu takes its hint along: the turn text comes back as after a
   // move over the table. Queued, as the menu sends its last hint while it
   // hides.
@@ -268,7 +270,7 @@ void TfmCanMain::LoadPictures() {
 void TfmCanMain::ShowPictureErrors() {
   if (pictures_.Errors().isEmpty()) return;
   // Not modal: a missing picture must not hold up the start.
-  auto* box = new QMessageBox(QMessageBox::Warning, "Canasta", pictures_.Errors().join("\n"),
+  auto* box = new QMessageBox(QMessageBox::Warning, tr("Canasta"), pictures_.Errors().join("\n"),
                               QMessageBox::Ok, this);
   box->setObjectName("pictureErrors");
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -293,14 +295,15 @@ void TfmCanMain::tmSplashTimer() {
   table_->setFocus();
   ShowPictureErrors();
   // What went wrong with the folders so far, and from now on at once.
-  storageAlerts_.SetTeller(
-      [this](const std::string& message) { host_->MessageNow(TMessageKind::Warning, message); });
+  storageAlerts_.SetTeller([this](const std::string& message) {
+    host_->MessageNow(TMessageKind::Warning, TText::Verbatim(message));
+  });
   OfferPlayerSelection();
   StartPlay();
 }
 
 void TfmCanMain::ShowFileMessage(const TFileResult& result) {
-  if (!result.Message.empty()) host_->MessageNow(result.Kind, result.Message);
+  if (!result.Message.empty()) host_->MessageNow(result.Kind, TText::Verbatim(result.Message));
 }
 
 void TfmCanMain::StartPlay() {
@@ -322,7 +325,7 @@ void TfmCanMain::StartPlay() {
       file = plan.File;
       break;
     case net::TStartKind::MissingPartner:
-      host_->MessageNow(TMessageKind::Warning, std::string(net::InvitationMissingText));
+      host_->MessageNow(TMessageKind::Warning, net::InvitationMissingText);
       break;
     case net::TStartKind::Serve:
     case net::TStartKind::Connect:
@@ -393,7 +396,8 @@ bool TfmCanMain::MayAbandonComputerGame() {
   const TGame& g = *game_;
   // A network game asks its own question.
   if (g.IsNetworkGame() || !g.GameInProgress) return true;
-  return host_->MessageNow(TMessageKind::Confirmation, AbandonGameText);
+  return host_->MessageNow(TMessageKind::Confirmation,
+                           TText::Verbatim(tr(AbandonGameText).toStdString()));
 }
 
 void TfmCanMain::LoadGameCommand() {

@@ -86,7 +86,7 @@ class TfmCanMain : public QMainWindow {
   void StartPlay();
   // New (F2) and Load (F3) ask this before a match against the computer
   // is thrown away.
-  static constexpr const char* AbandonGameText = "Abandon the game in progress?";
+  static constexpr const char* AbandonGameText = QT_TR_NOOP("Abandon the game in progress?");
   // True when no match against the computer runs or the player agrees to
   // abandon it.
   bool MayAbandonComputerGame();

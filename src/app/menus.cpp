@@ -1,9 +1,12 @@
 #include "app/menus.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionMenuItem>
+
+#include "engine/text.h"
 
 namespace canasta {
 namespace {
@@ -41,7 +44,7 @@ QAction* Add(QMenu* menu, const char* name, const QString& caption, const QStrin
   return action;
 }
 
-QMenu* AddMenu(QMenuBar* bar, const char* title) {
+QMenu* AddMenu(QMenuBar* bar, const QString& title) {
   auto* menu = new TShortcutsMenu(title, bar);
   bar->addMenu(menu);
   return menu;
@@ -85,59 +88,73 @@ std::vector<QAction*> TMainMenu::All() const {
 
 TMainMenu BuildMenuBar(QMenuBar* bar) {
   TMainMenu m;
-  QMenu* game = AddMenu(bar, "&Game");
-  m.New1 = Add(game, "New1", "&New", "Start a new game; the current game is aborted",
+  QMenu* game = AddMenu(bar, TMainMenu::tr("&Game"));
+  m.New1 = Add(game, "New1", TMainMenu::tr("&New"),
+               TMainMenu::tr("Start a new game; the current game is aborted"),
                {Qt::Key_F2, Qt::CTRL | Qt::Key_N}, true);
-  m.Load1 = Add(game, "Load1", "&Load...", "Load a saved game", {Qt::Key_F3, Qt::CTRL | Qt::Key_O});
-  m.Save1 =
-      Add(game, "Save1", "&Save...", "Save the current game", {Qt::Key_F4, Qt::CTRL | Qt::Key_S});
+  m.Load1 = Add(game, "Load1", TMainMenu::tr("&Load..."), TMainMenu::tr("Load a saved game"),
+                {Qt::Key_F3, Qt::CTRL | Qt::Key_O});
+  m.Save1 = Add(game, "Save1", TMainMenu::tr("&Save..."), TMainMenu::tr("Save the current game"),
+                {Qt::Key_F4, Qt::CTRL | Qt::Key_S});
   game->addSeparator();
-  m.UndoMeld1 = Add(game, "UndoMeld1", "&Undo Meld", "Take back the last meld of this turn",
+  m.UndoMeld1 = Add(game, "UndoMeld1", TMainMenu::tr("&Undo Meld"),
+                    TMainMenu::tr("Take back the last meld of this turn"),
                     {Qt::Key_Delete, Qt::CTRL | Qt::Key_Z});
-  m.UndoAll1 = Add(game, "UndoAll1", "Undo &All", "Take back all melds of this turn",
-                   {Qt::CTRL | Qt::Key_Delete});
-  m.Hint1 =
-      Add(game, "Hint1", "H&int", "Show the move the Master would make in your place", {Qt::Key_H});
+  m.UndoAll1 = Add(game, "UndoAll1", TMainMenu::tr("Undo &All"),
+                   TMainMenu::tr("Take back all melds of this turn"), {Qt::CTRL | Qt::Key_Delete});
+  m.Hint1 = Add(game, "Hint1", TMainMenu::tr("H&int"),
+                TMainMenu::tr("Show the move the Master would make in your place"), {Qt::Key_H});
   game->addSeparator();
-  m.Hiscores1 = Add(game, "Hiscores1", "&Hiscores...", "Show the Canasta Hall of Fame");
-  m.WinRatio1 = Add(game, "WinRatio1", "&Win Ratio...", "Show the wins and losses of a player");
-  m.MatchHistory1 =
-      Add(game, "MatchHistory1", "&Match History...", "Show the results of the last matches");
+  m.Hiscores1 = Add(game, "Hiscores1", TMainMenu::tr("&Hiscores..."),
+                    TMainMenu::tr("Show the Canasta Hall of Fame"));
+  m.WinRatio1 = Add(game, "WinRatio1", TMainMenu::tr("&Win Ratio..."),
+                    TMainMenu::tr("Show the wins and losses of a player"));
+  m.MatchHistory1 = Add(game, "MatchHistory1", TMainMenu::tr("&Match History..."),
+                        TMainMenu::tr("Show the results of the last matches"));
   game->addSeparator();
-  m.Exit1 = Add(game, "Exit1", "E&xit", "Quit Canasta", {Qt::CTRL | Qt::Key_Q}, true);
+  m.Exit1 = Add(game, "Exit1", TMainMenu::tr("E&xit"), TMainMenu::tr("Quit Canasta"),
+                {Qt::CTRL | Qt::Key_Q}, true);
 
-  QMenu* options = AddMenu(bar, "&Options");
-  m.Rules1 = Add(options, "Rules1", "&Rules...", RulesMenuHint, {}, true);
-  m.Customize1 = Add(options, "Customize1", "&Customize...",
-                     "Change the table, the players, the computer level and the controls");
-  m.Decks1 = Add(options, "Decks1", "&Decks...", "Choose the backs of the two decks");
-  m.Sound1 = Add(options, "Sound1", "S&ound...", "Choose the sound effects and the music");
-  m.Ladder1 = Add(options, "Ladder1", "&Ladder...", "Settings for reporting network matches");
+  QMenu* options = AddMenu(bar, TMainMenu::tr("&Options"));
+  m.Rules1 = Add(options, "Rules1", TMainMenu::tr("&Rules..."),
+                 QCoreApplication::translate(EngineTextContext, RulesMenuHint), {}, true);
+  m.Customize1 =
+      Add(options, "Customize1", TMainMenu::tr("&Customize..."),
+          TMainMenu::tr("Change the table, the players, the computer level and the controls"));
+  m.Decks1 = Add(options, "Decks1", TMainMenu::tr("&Decks..."),
+                 TMainMenu::tr("Choose the backs of the two decks"));
+  m.Sound1 = Add(options, "Sound1", TMainMenu::tr("S&ound..."),
+                 TMainMenu::tr("Choose the sound effects and the music"));
+  m.Ladder1 = Add(options, "Ladder1", TMainMenu::tr("&Ladder..."),
+                  TMainMenu::tr("Settings for reporting network matches"));
   options->addSeparator();
   m.FullScreen1 =
       Add(options, "FullScreen1", TMainMenu::tr("&Full Screen"),
           TMainMenu::tr("Show the table alone on the whole screen"), {Qt::Key_F11}, true);
   m.FullScreen1->setCheckable(true);
 
-  QMenu* network = AddMenu(bar, "&Network");
-  m.ConnecttoPartner1 = Add(network, "ConnecttoPartner1", "&Connect to Opponent...",
-                            "Play against a partner on another computer");
-  m.ShowRuleDifferences1 = Add(network, "ShowRuleDifferences1", "&Rule Differences...",
-                               "Compare your rules with your partner's");
-  m.StopWaiting1 = Add(network, "StopWaiting1", "&Disconnect", "End the network connection");
-  m.ChatWindowontop = Add(network, "ChatWindowontop", "&Chat window always on top",
-                          "Keep the chat window above other windows");
+  QMenu* network = AddMenu(bar, TMainMenu::tr("&Network"));
+  m.ConnecttoPartner1 = Add(network, "ConnecttoPartner1", TMainMenu::tr("&Connect to Opponent..."),
+                            TMainMenu::tr("Play against a partner on another computer"));
+  m.ShowRuleDifferences1 =
+      Add(network, "ShowRuleDifferences1", TMainMenu::tr("&Rule Differences..."),
+          TMainMenu::tr("Compare your rules with your partner's"));
+  m.StopWaiting1 = Add(network, "StopWaiting1", TMainMenu::tr("&Disconnect"),
+                       TMainMenu::tr("End the network connection"));
+  m.ChatWindowontop = Add(network, "ChatWindowontop", TMainMenu::tr("&Chat window always on top"),
+                          TMainMenu::tr("Keep the chat window above other windows"));
   m.ChatWindowontop->setCheckable(true);
 
-  QMenu* help = AddMenu(bar, "&Help");
-  m.HelpTopics1 = Add(help, "HelpTopics1", "&Help Topics", "How to play Canasta with this program",
-                      {Qt::Key_F1}, true);
-  m.CanastaHomePage1 =
-      Add(help, "CanastaHomePage1", "&Canasta Home Page", "Visit the Canasta home page");
-  m.CheckUpgrade1 =
-      Add(help, "CheckUpgrade1", "Check &Upgrade...", "Look for a newer version of Canasta");
+  QMenu* help = AddMenu(bar, TMainMenu::tr("&Help"));
+  m.HelpTopics1 = Add(help, "HelpTopics1", TMainMenu::tr("&Help Topics"),
+                      TMainMenu::tr("How to play Canasta with this program"), {Qt::Key_F1}, true);
+  m.CanastaHomePage1 = Add(help, "CanastaHomePage1", TMainMenu::tr("&Canasta Home Page"),
+                           TMainMenu::tr("Visit the Canasta home page"));
+  m.CheckUpgrade1 = Add(help, "CheckUpgrade1", TMainMenu::tr("Check &Upgrade..."),
+                        TMainMenu::tr("Look for a newer version of Canasta"));
   help->addSeparator();
-  m.About1 = Add(help, "About1", "&About...", "Program name and version", {}, true);
+  m.About1 = Add(help, "About1", TMainMenu::tr("&About..."),
+                 TMainMenu::tr("Program name and version"), {}, true);
   return m;
 }
 

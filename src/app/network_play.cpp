@@ -59,8 +59,10 @@ void TNetworkPlay::BeginAttempt(net::TfmConnect& dialog, bool ok) {
 
 void TNetworkPlay::StartConnection(const QString& address) {
   if (connecting_) connecting_->close();
-  const QString text = asServer_ ? "Waiting for opponent to connect..."
-                                 : "Trying to (re)connect to " + address + "...";
+  const QString text =
+      asServer_ ? QCoreApplication::translate("TNetworkPlay", "Waiting for opponent to connect...")
+                : QCoreApplication::translate("TNetworkPlay", "Trying to (re)connect to %1...")
+                      .arg(address);
   auto* w = new net::TfmTryConnect(text, &window_);
   w->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(w, &QDialog::rejected, &window_, [this] { StopWaiting1Click(); });
@@ -91,7 +93,10 @@ bool TNetworkPlay::MayClose() {
   if (session_->ConnectionState != net::ConnectionEstablished) return true;
   return window_.Host()->MessageNow(
       TMessageKind::Confirmation,
-      "You have a network game running. Are you sure you want to quit?");
+      TText::Verbatim(
+          QCoreApplication::translate(
+              "TNetworkPlay", "You have a network game running. Are you sure you want to quit?")
+              .toStdString()));
 }
 
 void TNetworkPlay::CloseConnectingWindow() {
@@ -110,6 +115,10 @@ void TNetworkPlay::CloseChatWindows() {
   window_.NetworkWindows().Close();
 }
 
+void TNetworkPlay::Welcome(const std::string& opponentName) {
+  window_.NetworkWindows().Welcome(opponentName);
+}
+
 void TNetworkPlay::AddChatLine(const std::string& line) {
   window_.NetworkWindows().ChatReceived(line);
 }
@@ -124,8 +133,9 @@ bool TNetworkPlay::PartnerWarning(const std::string& text) {
     partnerBox_->setText(QString::fromStdString(partnerWarning_.Text()));
     return true;
   }
-  auto* box = new QMessageBox(QMessageBox::Warning, "Warning", QString::fromStdString(text),
-                              QMessageBox::Ok, &window_);
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TNetworkPlay", "Warning"),
+                      QString::fromStdString(text), QMessageBox::Ok, &window_);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   QObject::connect(box, &QDialog::finished, &window_, [this] { partnerWarning_.Closed(); });

@@ -44,7 +44,11 @@ void TNetworkWindows::Open(const std::string& netPlayerName) {
 }
 
 void TNetworkWindows::Welcome(const std::string& opponentName) {
-  if (chat_) chat_->AddChatLine("Connection established with " + opponentName + ". " + WelcomeText);
+  // As the partner's lines arrive: the window comes up and flashes.
+  if (chat_)
+    chat_->ReceiveLine(tr("Connection established with %1. %2")
+                           .arg(QString::fromStdString(opponentName), tr(WelcomeText))
+                           .toStdString());
 }
 
 void TNetworkWindows::Close() {
@@ -70,8 +74,8 @@ void TNetworkWindows::ShowRuleDifferences() {
 void TNetworkWindows::RuleDifferencesCommand() {
   ShowRuleDifferences();
   if (!differences_ || !comparison_.Rows().empty()) return;
-  QMessageBox::information(mainWindow_, TfmRuleDifferences::Caption,
-                           comparison_.OpponentRules() ? SameRulesText : RulesNotKnownText);
+  QMessageBox::information(mainWindow_, TfmRuleDifferences::tr(TfmRuleDifferences::Caption),
+                           comparison_.OpponentRules() ? tr(SameRulesText) : tr(RulesNotKnownText));
 }
 
 void TNetworkWindows::UseOpponentsRules() {

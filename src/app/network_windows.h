@@ -37,7 +37,7 @@ class TNetworkWindows : public QObject {
   };
 
   static constexpr const char* WelcomeText =
-      "Resize window to see more text, right-click to change font.";
+      QT_TR_NOOP("Resize window to see more text, right-click to change font.");
 
   TNetworkWindows(SettingsStore& store, QWidget* mainWindow, TLinks links);
   ~TNetworkWindows() override;
@@ -61,8 +61,10 @@ class TNetworkWindows : public QObject {
   // The menu command: the same comparison, and an answer when there is
   // nothing to list.
   void RuleDifferencesCommand();
-  static constexpr const char* SameRulesText = "Your rules and your opponent's rules are the same.";
-  static constexpr const char* RulesNotKnownText = "Your opponent's rules have not arrived yet.";
+  static constexpr const char* SameRulesText =
+      QT_TR_NOOP("Your rules and your opponent's rules are the same.");
+  static constexpr const char* RulesNotKnownText =
+      QT_TR_NOOP("Your opponent's rules have not arrived yet.");
   // "&Chat window always on top".
   void SetChatOnTop(bool on);
   // A key typed in the main window during a network game; true when the

@@ -1,5 +1,6 @@
 #include "app/open_address.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "online/url_opener.h"
@@ -9,9 +10,10 @@ namespace canasta {
 bool OpenOrShowAddress(QWidget* parent, IUrlOpener& opener, const std::string& url,
                        const char* failureText) {
   if (opener.Open(url)) return true;
-  QMessageBox box(QMessageBox::Warning, "Canasta",
-                  QString(failureText) + "\n" + QString::fromStdString(url), QMessageBox::Ok,
-                  parent);
+  QMessageBox box(
+      QMessageBox::Warning, "Canasta",
+      QCoreApplication::translate("OpenAddress", failureText) + "\n" + QString::fromStdString(url),
+      QMessageBox::Ok, parent);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
   return false;

@@ -3,6 +3,7 @@
 // elsewhere.
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 class QWidget;
@@ -12,9 +13,9 @@ namespace canasta {
 class IUrlOpener;
 
 inline constexpr const char* NoBrowserText =
-    "Canasta could not start a web browser. The address is:";
+    QT_TRANSLATE_NOOP("OpenAddress", "Canasta could not start a web browser. The address is:");
 inline constexpr const char* NoMailProgramText =
-    "Canasta could not start a mail program. The mail link is:";
+    QT_TRANSLATE_NOOP("OpenAddress", "Canasta could not start a mail program. The mail link is:");
 
 // Opens url through opener; when nothing could be started, a message box says
 // failureText with the address below it, selectable for copying. Returns

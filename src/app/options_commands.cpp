@@ -5,6 +5,7 @@
 
 #include "app/customize_dialog.h"
 #include "app/deck_dialog.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/records_dialogs.h"
 #include "computer/computer_player.h"
@@ -32,7 +33,8 @@ void TfmCanMain::OpenHighscores() {
 
 void TfmCanMain::OpenWinRatio() {
   if (!records_->Players.HasCurrent()) {
-    host_->MessageNow(TMessageKind::Information, TfmWinRatio::NoPlayersText);
+    host_->MessageNow(TMessageKind::Information,
+                      TText::Verbatim(TfmWinRatio::tr(TfmWinRatio::NoPlayersText).toStdString()));
     return;
   }
   TfmWinRatio dialog(*settings_, records_->Players, this);
@@ -75,6 +77,7 @@ void TfmCanMain::OpenCustomize(int page) {
   v.CardSpeed = host_->CardSpeed;
   v.AutoSave = ReadSetting(s, setting::AutoSave);
   v.SelectPlayerOnStartup = ReadSetting(s, setting::SelectPlayerOnStartup);
+  v.Language = LanguageSetting(s);
 
   TfmCustomize dialog(*settings_, v, records_->Players, CompleteDeckNames, page, this);
   dialog.DeckPreview = DeckPreview;

@@ -1,6 +1,7 @@
 #include "app/players_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -27,7 +28,7 @@ std::optional<QString> AskText(QWidget* parent, const QString& caption, const QS
 }
 
 void ShowWarning(QWidget* parent, const QString& text) {
-  QMessageBox::warning(parent, "Warning", text);
+  QMessageBox::warning(parent, TPlayersPage::tr("Warning"), text);
 }
 
 TPlayersPage::TPlayersPage(const TPlayers& players, bool selectOnStartup, QWidget* parent)
@@ -39,22 +40,22 @@ TPlayersPage::TPlayersPage(const TPlayers& players, bool selectOnStartup, QWidge
   bold.setBold(true);
   lbCurrentPlayer->setFont(bold);
   lbPlayerList = new QListWidget;
-  bnSetCurrent = new QPushButton("Set as &Current Player");
-  bnResetStats = new QPushButton("Reset &Stats");
-  bnDelete = new QPushButton("&Delete");
-  bnRename = new QPushButton("&Rename...");
-  bnNew = new QPushButton("&New...");
-  ckSelectPlayer = new QCheckBox("Select player when starting Canasta");
+  bnSetCurrent = new QPushButton(tr("Set as &Current Player"));
+  bnResetStats = new QPushButton(tr("Reset &Stats"));
+  bnDelete = new QPushButton(tr("&Delete"));
+  bnRename = new QPushButton(tr("&Rename..."));
+  bnNew = new QPushButton(tr("&New..."));
+  ckSelectPlayer = new QCheckBox(tr("Select player when starting Canasta"));
   ckSelectPlayer->setChecked(selectOnStartup);
 
   auto* current = new QHBoxLayout;
-  current->addWidget(new QLabel("Current Player:"));
+  current->addWidget(new QLabel(tr("Current Player:")));
   current->addWidget(lbCurrentPlayer, 1);
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {bnSetCurrent, bnResetStats, bnDelete, bnRename, bnNew})
     buttons->addWidget(b);
   buttons->addStretch();
-  auto* listBox = new QGroupBox("&Player List");
+  auto* listBox = new QGroupBox(tr("&Player List"));
   auto* listLayout = new QHBoxLayout(listBox);
   listLayout->addWidget(lbPlayerList, 1);
   listLayout->addLayout(buttons);
@@ -78,7 +79,10 @@ void TPlayersPage::FillList(int selectRow) {
   for (const TPlayer& p : list_) lbPlayerList->addItem(QString::fromStdString(p.Name));
   if (!list_.empty())
     lbPlayerList->setCurrentRow(std::clamp(selectRow, 0, static_cast<int>(list_.size()) - 1));
-  lbCurrentPlayer->setText(QString::fromStdString(current_.empty() ? NoPlayerName : current_));
+  // No player chosen: the stand-in name, in the player's language.
+  lbCurrentPlayer->setText(current_.empty()
+                               ? QCoreApplication::translate(EngineTextContext, NoPlayerName)
+                               : QString::fromStdString(current_));
   UpdateEnabling();
 }
 
@@ -100,21 +104,22 @@ std::optional<std::string> TPlayersPage::AskName(const QString& caption, const Q
   if (!answer) return std::nullopt;
   const std::string name = answer->trimmed().toStdString();
   if (!IsValidPlayerName(name)) {
-    Warn(this, CommaRefusedText);
+    Warn(this, QCoreApplication::translate(EngineTextContext, CommaRefusedText));
     return std::nullopt;
   }
   if (name.empty() || name == oldName) return std::nullopt;
   // Two players of one name could not be told apart in the store.
   for (const TPlayer& p : list_)
     if (p.Name == name) {
-      Warn(this, QString("There is already a player named %1.").arg(QString::fromStdString(name)));
+      Warn(this,
+           QString(tr("There is already a player named %1.")).arg(QString::fromStdString(name)));
       return std::nullopt;
     }
   return name;
 }
 
 void TPlayersPage::bnNewClick() {
-  const auto name = AskName("New Player", "Enter the name of the new player:", {}, {});
+  const auto name = AskName(tr("New Player"), tr("Enter the name of the new player:"), {}, {});
   if (!name) return;
   list_.push_back({*name});
   if (list_.size() == 1) current_ = *name;
@@ -125,9 +130,8 @@ void TPlayersPage::bnNewClick() {
 void TPlayersPage::bnRenameClick() {
   TPlayer* p = Selected();
   if (!p) return;
-  const auto name =
-      AskName("Rename Player", "Enter the new name of the player:", QString::fromStdString(p->Name),
-              p->Name);
+  const auto name = AskName(tr("Rename Player"), tr("Enter the new name of the player:"),
+                            QString::fromStdString(p->Name), p->Name);
   if (!name) return;
   if (current_ == p->Name) current_ = *name;
   p->Name = *name;
@@ -138,7 +142,8 @@ void TPlayersPage::bnRenameClick() {
 void TPlayersPage::bnDeleteClick() {
   TPlayer* p = Selected();
   if (!p ||
-      !Confirm(this, "Do you want to delete the player " + QString::fromStdString(p->Name) + "?"))
+      !Confirm(this,
+               tr("Do you want to delete the player %1?").arg(QString::fromStdString(p->Name))))
     return;
   const int row = lbPlayerList->currentRow();
   const bool wasCurrent = current_ == p->Name;

@@ -23,7 +23,8 @@ namespace canasta {
 
 bool AskYesNo(QWidget* parent, const QString& text) {
   // Every question here takes something away: Enter keeps it.
-  return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
+  return QMessageBox::question(parent, TfmHighscores::tr("Confirm"), text,
+                               QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -55,14 +56,17 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
 TfmHighscores::TfmHighscores(SettingsStore& store, int level, int type, int boldPlace,
                              QWidget* parent)
     : QDialog(parent), store_(store), boldLevel_(level), boldType_(type), boldPlace_(boldPlace) {
-  setWindowTitle("Canasta Hall of Fame");
+  setWindowTitle(tr("Canasta Hall of Fame"));
   rgLevel = new QButtonGroup(this);
   rgType = new QButtonGroup(this);
-  QGroupBox* levels = RadioGroup(
-      "&Level", {"&Beginner", "&Advanced", "&Expert", "&Network", "Mas&ter"}, rgLevel, true);
-  QGroupBox* types = RadioGroup("&Type of Highscore", {"&Hand", "&Match"}, rgType, true);
+  QGroupBox* levels =
+      RadioGroup(tr("&Level"),
+                 {tr("&Beginner"), tr("&Advanced"), tr("&Expert"), tr("&Network"), tr("Ma&ster")},
+                 rgLevel, true);
+  QGroupBox* types =
+      RadioGroup(tr("&Type of Highscore"), {tr("&Hand"), tr("&Match")}, rgType, true);
   lbScores = new QTableWidget(HighscorePlaces, 4);
-  lbScores->setHorizontalHeaderLabels({"Place", "Player", "Date", "Score"});
+  lbScores->setHorizontalHeaderLabels({tr("Place"), tr("Player"), tr("Date"), tr("Score")});
   lbScores->verticalHeader()->hide();
   lbScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lbScores->setSelectionMode(QAbstractItemView::NoSelection);
@@ -76,9 +80,9 @@ TfmHighscores::TfmHighscores(SettingsStore& store, int level, int type, int bold
   lbScores->setFixedHeight(lbScores->horizontalHeader()->sizeHint().height() +
                            HighscorePlaces * rowHeight + 2 * lbScores->frameWidth());
   lbScores->setMinimumWidth(420);
-  bnOK = new QPushButton("OK");
+  bnOK = new QPushButton(tr("OK"));
   bnOK->setDefault(true);
-  bnClear = new QPushButton("&Clear");
+  bnClear = new QPushButton(tr("&Clear"));
 
   auto* side = new QVBoxLayout;
   side->addWidget(levels);
@@ -139,7 +143,7 @@ bool TfmHighscores::RowIsBold(int row) const {
 
 void TfmHighscores::bnClearClick() {
   const QString question =
-      QString("Are you sure you want to clear all highscores for the %1 level?")
+      QString(tr("Are you sure you want to clear all highscores for the %1 level?"))
           .arg(LevelWord(Level()));
   const bool yes = Confirm(this, question);
   // Away from Clear, so that a second Enter closes the dialog instead.
@@ -151,13 +155,13 @@ void TfmHighscores::bnClearClick() {
 }
 
 QString ResetStatsQuestion(const std::string& name) {
-  return "Do you want to reset the win ratio statistics for player " +
-         QString::fromStdString(name) + "?";
+  return TfmWinRatio::tr("Do you want to reset the win ratio statistics for player %1?")
+      .arg(QString::fromStdString(name));
 }
 
 TfmWinRatio::TfmWinRatio(SettingsStore& store, TPlayers& players, QWidget* parent)
     : QDialog(parent), store_(store), players_(players) {
-  setWindowTitle("Win Ratio");
+  setWindowTitle(tr("Win Ratio"));
   cbPlayers = new QComboBox;
   QStringList names;
   for (const TPlayer& p : players.List) names << QString::fromStdString(p.Name);
@@ -167,15 +171,15 @@ TfmWinRatio::TfmWinRatio(SettingsStore& store, TPlayers& players, QWidget* paren
   lbWins = new QLabel;
   lbLosses = new QLabel;
   lbRatio = new QLabel;
-  bnOK = new QPushButton("OK");
+  bnOK = new QPushButton(tr("OK"));
   bnOK->setDefault(true);
-  bnReset = new QPushButton("&Reset");
+  bnReset = new QPushButton(tr("&Reset"));
 
   auto* form = new QFormLayout;
   form->addRow(cbPlayers);
-  form->addRow("Wins:", lbWins);
-  form->addRow("Losses:", lbLosses);
-  form->addRow("Ratio:", lbRatio);
+  form->addRow(tr("Wins:"), lbWins);
+  form->addRow(tr("Losses:"), lbLosses);
+  form->addRow(tr("Ratio:"), lbRatio);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(ButtonRow({bnReset, bnOK}));
@@ -211,22 +215,22 @@ void TfmWinRatio::bnResetClick() {
 }
 
 TfmMatchHistory::TfmMatchHistory(const SettingsStore& store, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Match History");
+  setWindowTitle(tr("Match History"));
   lbHistory = new QListWidget;
   const auto lines = ReadMatchHistory(store);
   if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) {
     // Not a hundred empty rows, the first of them highlighted.
-    auto* item = new QListWidgetItem(NoMatchesText, lbHistory);
+    auto* item = new QListWidgetItem(tr(NoMatchesText), lbHistory);
     item->setFlags(Qt::NoItemFlags);
     lbHistory->setFocusPolicy(Qt::NoFocus);
   } else {
     for (const std::string& line : lines) lbHistory->addItem(QString::fromStdString(line));
   }
   lbHistory->setMinimumSize(480, 300);
-  bnOK = new QPushButton("&OK");
+  bnOK = new QPushButton(tr("&OK"));
   bnOK->setDefault(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(HeadingText));
+  layout->addWidget(new QLabel(tr(HeadingText)));
   layout->addWidget(lbHistory);
   layout->addLayout(ButtonRow({bnOK}));
   connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -234,15 +238,17 @@ TfmMatchHistory::TfmMatchHistory(const SettingsStore& store, QWidget* parent) : 
 
 TfmSelectPlayer::TfmSelectPlayer(TPlayers& players, QWidget* parent)
     : QDialog(parent), players_(players) {
-  setWindowTitle("Select Player");
+  setWindowTitle(tr("Select Player"));
   lbPlayers = new QListWidget;
   for (const TPlayer& p : players.List) lbPlayers->addItem(QString::fromStdString(p.Name));
   lbPlayers->setCurrentRow(std::max(0, players.CurrentPlayer));
-  bnOK = new QPushButton("&OK");
+  bnOK = new QPushButton(tr("&OK"));
   bnOK->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lbPlayers);
   layout->addLayout(ButtonRow({bnOK}));
+  // A translated title can be wider than the list.
+  KeepTitleWhole(*this);
   connect(bnOK, &QPushButton::clicked, this, &TfmSelectPlayer::bnOKClick);
   connect(lbPlayers, &QListWidget::itemDoubleClicked, this, &TfmSelectPlayer::bnOKClick);
 }

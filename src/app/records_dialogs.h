@@ -55,9 +55,9 @@ class TfmHighscores : public QDialog {
 class TfmWinRatio : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* NoPlayersText =
+  static constexpr const char* NoPlayersText = QT_TR_NOOP(
       "There are no players defined to show statistics for. To create players, select "
-      "Options|Customize...|Player and press 'New...'";
+      "Options|Customize...|Player and press 'New...'");
 
   TfmWinRatio(SettingsStore& store, TPlayers& players, QWidget* parent = nullptr);
 
@@ -85,8 +85,8 @@ class TfmMatchHistory : public QDialog {
   Q_OBJECT
  public:
   static constexpr const char* HeadingText =
-      "Match end: player - opponent: final scores, winner (newest first)";
-  static constexpr const char* NoMatchesText = "No matches played yet.";
+      QT_TR_NOOP("Match end: player - opponent: final scores, winner (newest first)");
+  static constexpr const char* NoMatchesText = QT_TR_NOOP("No matches played yet.");
 
   explicit TfmMatchHistory(const SettingsStore& store, QWidget* parent = nullptr);
   QListWidget* lbHistory;

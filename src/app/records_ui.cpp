@@ -1,8 +1,11 @@
 #include "app/records_ui.h"
 
+#include <QCoreApplication>
+
 #include "app/main_window.h"
 #include "app/players_page.h"
 #include "app/records_dialogs.h"
+#include "engine/text.h"
 
 namespace canasta {
 
@@ -15,7 +18,9 @@ class TQtRecordsUi : public IRecordsUi {
   std::optional<std::string> AskName(const std::string& caption, const std::string& prompt,
                                      const std::string& proposed) override {
     const std::optional<QString> answer =
-        AskText(&window_, QString::fromStdString(caption), QString::fromStdString(prompt),
+        // The records ask in English; the question is shown in the player's language.
+        AskText(&window_, QCoreApplication::translate(EngineTextContext, caption.c_str()),
+                QCoreApplication::translate(EngineTextContext, prompt.c_str()),
                 QString::fromStdString(proposed));
     if (!answer) return std::nullopt;
     return answer->toStdString();

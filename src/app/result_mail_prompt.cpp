@@ -1,9 +1,11 @@
 #include "app/result_mail_prompt.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLocale>
 
 #include "app/open_address.h"
+#include "engine/text.h"
 
 namespace canasta {
 
@@ -15,7 +17,7 @@ bool SendResultMail(QWidget* parent, TResultMail mail, IUrlOpener& opener, const
   QInputDialog prompt(parent);
   prompt.setObjectName("resultMailPrompt");
   prompt.setWindowTitle(ResultMailCaption);
-  prompt.setLabelText(ResultMailPrompt);
+  prompt.setLabelText(QCoreApplication::translate(EngineTextContext, ResultMailPrompt));
   prompt.setInputMode(QInputDialog::TextInput);
   prompt.setTextValue({});
   if (prompt.exec() != QDialog::Accepted) return false;

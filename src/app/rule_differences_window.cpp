@@ -11,7 +11,7 @@ namespace canasta {
 
 namespace {
 
-QLabel* WrappedLabel(const char* text) {
+QLabel* WrappedLabel(const QString& text) {
   auto* label = new QLabel(text);
   label->setWordWrap(true);
   return label;
@@ -21,14 +21,14 @@ QLabel* WrappedLabel(const char* text) {
 
 TfmRuleDifferences::TfmRuleDifferences(QWidget* parent) : QDialog(parent) {
   setObjectName("fmRuleDifferences");
-  setWindowTitle(Caption);
+  setWindowTitle(tr(Caption));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   setModal(false);
 
   lvRules = new QTreeWidget;
   lvRules->setObjectName("lvRules");
   lvRules->setColumnCount(3);
-  lvRules->setHeaderLabels({"Rule", "Your Setting", "Opponent's Setting"});
+  lvRules->setHeaderLabels({tr("Rule"), tr("Your Setting"), tr("Opponent's Setting")});
   lvRules->setRootIsDecorated(false);
   lvRules->setSelectionMode(QAbstractItemView::NoSelection);
   lvRules->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -36,18 +36,18 @@ TfmRuleDifferences::TfmRuleDifferences(QWidget* parent) : QDialog(parent) {
   lvRules->setSortingEnabled(true);
   lvRules->sortByColumn(0, Qt::AscendingOrder);
 
-  bnHide = new QPushButton("Hide");
-  bnUseOpponents = new QPushButton("Use Opponent's Rules");
+  bnHide = new QPushButton(tr("Hide"));
+  bnUseOpponents = new QPushButton(tr("Use Opponent's Rules"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(bnHide);
   buttons->addWidget(bnUseOpponents);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(WrappedLabel(IntroText));
+  layout->addWidget(WrappedLabel(tr(IntroText)));
   layout->addWidget(lvRules, 1);
-  layout->addWidget(WrappedLabel(AgreeText));
-  layout->addWidget(WrappedLabel(PartnerAgreesText));
+  layout->addWidget(WrappedLabel(tr(AgreeText)));
+  layout->addWidget(WrappedLabel(tr(PartnerAgreesText)));
   layout->addLayout(buttons);
   // Wide enough for the longest rule name beside both settings.
   resize(640, 340);

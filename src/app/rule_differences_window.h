@@ -16,14 +16,14 @@ namespace canasta {
 class TfmRuleDifferences : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* Caption = "Rule Differences";
-  static constexpr const char* IntroText =
+  static constexpr const char* Caption = QT_TR_NOOP("Rule Differences");
+  static constexpr const char* IntroText = QT_TR_NOOP(
       "The following differences in rules exists between you and your opponent. Resolve these "
-      "before starting to play by changing them in the Options | Rules dialog.";
+      "before starting to play by changing them in the Options | Rules dialog.");
   static constexpr const char* AgreeText =
-      "If you agree to use your opponent's rules, press Use Opponent's Rules.";
-  static constexpr const char* PartnerAgreesText =
-      "If your opponent agrees to use your rules, (s)he should press Use Opponent's Rules.";
+      QT_TR_NOOP("If you agree to use your opponent's rules, press Use Opponent's Rules.");
+  static constexpr const char* PartnerAgreesText = QT_TR_NOOP(
+      "If your opponent agrees to use your rules, (s)he should press Use Opponent's Rules.");
 
   explicit TfmRuleDifferences(QWidget* parent = nullptr);
 

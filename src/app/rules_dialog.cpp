@@ -63,41 +63,42 @@ QGroupBox* Group(const QString& caption, std::initializer_list<QWidget*> widgets
 TfmRules::TfmRules(SettingsStore& store, const TRules& rules, bool gameInProgress, int pageIndex,
                    QWidget* parent)
     : QDialog(parent), store_(store), gameInProgress_(gameInProgress) {
-  setWindowTitle("Rules");
-  ckRequired = new QCheckBox("&Canasta(s) required for positive score");
-  rgGoOut = new TRadioGroup2("&Number of Canastas needed to go out", "&One", "&Two");
-  rgDrawn = new TRadioGroup2("Number of &Cards drawn each turn", "On&e", "T&wo");
-  ckAddTop = new QCheckBox("&Add top card to Canasta");
-  ckTopCount = new QCheckBox("&Top card counts for initial meld");
-  ckInitFreeze = new QCheckBox("&Initially frozen");
-  ckNaturalPair = new QCheckBox("&Natural pair required");
-  ckDrawExtra = new QCheckBox("&Draw extra card");
-  ckFreezeDiscard = new QCheckBox("&Freeze discard pile");
-  ckBonus = new QCheckBox("Canasta &bonus counts for initial meld");
-  ckInitBlock = new QCheckBox("&Separately frozen for each player");
-  ckwildcardallowed = new QCheckBox("Wildcard Canasta is allowed");
-  ckAddExisting = new QCheckBox("Also when adding to existing meld");
+  setWindowTitle(tr("Rules"));
+  ckRequired = new QCheckBox(tr("&Canasta(s) required for positive score"));
+  rgGoOut = new TRadioGroup2(tr("&Number of Canastas needed to go out"), tr("&One"), tr("&Two"));
+  rgDrawn = new TRadioGroup2(tr("Number of &Cards drawn each turn"), tr("On&e"), tr("T&wo"));
+  ckAddTop = new QCheckBox(tr("&Add top card to Canasta"));
+  ckTopCount = new QCheckBox(tr("&Top card counts for initial meld"));
+  ckInitFreeze = new QCheckBox(tr("&Initially frozen"));
+  ckNaturalPair = new QCheckBox(tr("&Natural pair required"));
+  ckDrawExtra = new QCheckBox(tr("&Draw extra card"));
+  ckFreezeDiscard = new QCheckBox(tr("&Freeze discard pile"));
+  ckBonus = new QCheckBox(tr("Canasta &bonus counts for initial meld"));
+  ckInitBlock = new QCheckBox(tr("&Separately frozen for each player"));
+  ckwildcardallowed = new QCheckBox(tr("Wildcard Canasta is allowed"));
+  ckAddExisting = new QCheckBox(tr("Also when adding to existing meld"));
 
   pcRules = new QTabWidget;
-  pcRules->addTab(Page({rgGoOut, Group("Canastas", {ckRequired, ckwildcardallowed}),
-                        Group("Initial Meld", {ckTopCount, ckBonus})}),
-                  "Melding");
+  pcRules->addTab(Page({rgGoOut, Group(tr("Canastas"), {ckRequired, ckwildcardallowed}),
+                        Group(tr("Initial Meld"), {ckTopCount, ckBonus})}),
+                  tr("Melding"));
   pcRules->addTab(
-      Page({Group("Frozen Discard Pile", {ckInitFreeze, ckInitBlock}),
-            Group("Taking the Discard Pile", {ckNaturalPair, ckAddExisting, ckAddTop})}),
-      "Discard Pile");
-  pcRules->addTab(Page({rgDrawn, Group("Red Three", {ckDrawExtra, ckFreezeDiscard})}), "Drawing");
+      Page({Group(tr("Frozen Discard Pile"), {ckInitFreeze, ckInitBlock}),
+            Group(tr("Taking the Discard Pile"), {ckNaturalPair, ckAddExisting, ckAddTop})}),
+      tr("Discard Pile"));
+  pcRules->addTab(Page({rgDrawn, Group(tr("Red Three"), {ckDrawExtra, ckFreezeDiscard})}),
+                  tr("Drawing"));
 
-  lbWarning = new QLabel(WarningText);
+  lbWarning = new QLabel(tr(WarningText));
   lbWarning->setWordWrap(true);
   QPalette warn = lbWarning->palette();
   warn.setColor(QPalette::WindowText, QColor(200, 0, 0));
   lbWarning->setPalette(warn);
 
-  bnHoyle = new QPushButton("Hoyle Rules");
-  bnOK = new QPushButton("OK");
+  bnHoyle = new QPushButton(tr("Hoyle Rules"));
+  bnOK = new QPushButton(tr("OK"));
   bnOK->setDefault(true);
-  bnCancel = new QPushButton("Cancel");
+  bnCancel = new QPushButton(tr("Cancel"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(bnHoyle);
   buttons->addStretch();
@@ -195,8 +196,8 @@ void TfmRules::ckNaturalPairClick() {
 
 void TfmRules::rgGoOutClick() {
   ckRequired->setText(rgGoOut->ItemIndex() == 0
-                          ? "At least one Canasta required for positive score"
-                          : "At least two Canastas required for positive score");
+                          ? tr("At least one Canasta required for positive score")
+                          : tr("At least two Canastas required for positive score"));
 }
 
 }  // namespace canasta

@@ -73,9 +73,9 @@ class TfmRules : public QDialog {
   QPushButton* bnCancel;
   QTabWidget* pcRules;
 
-  static constexpr const char* WarningText =
+  static constexpr const char* WarningText = QT_TR_NOOP(
       "The rules cannot be changed now, because a game is in progress. Press OK and then F2 to "
-      "start a new game. The current game will be aborted.";
+      "start a new game. The current game will be aborted.");
 
  private:
   void SetControls(const TRules& rules);

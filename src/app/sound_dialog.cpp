@@ -38,8 +38,8 @@ QLabel* Buddy(const QString& text, QWidget* buddy) {
 }
 
 // A file dialog of this program (not the static helpers, so tests can answer it).
-QString AskExistingFile(QWidget* parent, const char* title, const char* filter, const char* suffix,
-                        const QString& folder, const char* name) {
+QString AskExistingFile(QWidget* parent, const QString& title, const QString& filter,
+                        const char* suffix, const QString& folder, const char* name) {
   QFileDialog dialog(parent, title, folder, filter);
   dialog.setObjectName(name);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -57,44 +57,44 @@ TfmSound::TfmSound(SettingsStore& store, TSoundPlayer& player, QWidget* parent)
       player_(player),
       events_(player.Events),
       old_(player.Settings) {
-  setWindowTitle("Canasta Sound");
+  setWindowTitle(tr("Canasta Sound"));
   const TSoundSettings& s = player.Settings;
 
   // Page "Sound".
-  ckSound = new QCheckBox("&Sound Enabled");
+  ckSound = new QCheckBox(tr("&Sound Enabled"));
   ckSound->setChecked(s.SoundOn);
   lbEvents = new QListWidget;
   lbEvents->setObjectName("lbEvents");
-  for (const char* name : SoundEventNames) lbEvents->addItem(name);
+  for (const char* name : SoundEventNames) lbEvents->addItem(tr(name));
   lbFiles = new QListWidget;
   lbFiles->setObjectName("lbFiles");
   lbFiles->installEventFilter(this);
-  bnAdd = new QPushButton("&Add...");
-  bnPlay = new QPushButton("&Play");
-  bnRemove = new QPushButton("&Remove");
-  bnDefault = new QPushButton("&Default");
+  bnAdd = new QPushButton(tr("&Add..."));
+  bnPlay = new QPushButton(tr("&Play"));
+  bnRemove = new QPushButton(tr("&Remove"));
+  bnDefault = new QPushButton(tr("&Default"));
   tbSoundVolume = VolumeSlider(s.SoundVolume);
   tbSoundVolume->setObjectName("tbSoundVolume");
 
   auto* soundPage = new QWidget;
   auto* soundGrid = new QGridLayout(soundPage);
   soundGrid->addWidget(ckSound, 0, 0, 1, 2);
-  soundGrid->addWidget(Buddy("&Events:", lbEvents), 1, 0);
-  soundGrid->addWidget(Buddy("&Files:", lbFiles), 1, 1);
+  soundGrid->addWidget(Buddy(tr("&Events:"), lbEvents), 1, 0);
+  soundGrid->addWidget(Buddy(tr("&Files:"), lbFiles), 1, 1);
   soundGrid->addWidget(lbEvents, 2, 0);
   soundGrid->addWidget(lbFiles, 2, 1);
   auto* fileButtons = new QVBoxLayout;
   for (QPushButton* b : {bnAdd, bnPlay, bnRemove, bnDefault}) fileButtons->addWidget(b);
   fileButtons->addStretch();
   soundGrid->addLayout(fileButtons, 2, 2);
-  soundGrid->addWidget(Buddy("Sound &volume:", tbSoundVolume), 3, 0);
+  soundGrid->addWidget(Buddy(tr("Sound &volume:"), tbSoundVolume), 3, 0);
   soundGrid->addWidget(tbSoundVolume, 3, 1, 1, 2);
 
   // Page "Music".
-  ckMusic = new QCheckBox("&Music Enabled");
+  ckMusic = new QCheckBox(tr("&Music Enabled"));
   ckMusic->setChecked(s.MusicOn);
-  rbJukebox = new QRadioButton("&Jukebox Folder");
-  rbSingle = new QRadioButton("&Single Music File");
+  rbJukebox = new QRadioButton(tr("&Jukebox Folder"));
+  rbSingle = new QRadioButton(tr("&Single Music File"));
   (s.MusicType == TSoundSettings::SingleFile ? rbSingle : rbJukebox)->setChecked(true);
   edMusicFile = new QLineEdit(QString::fromStdString(s.MusicFile));
   edMusicFile->setObjectName("edMusicFile");
@@ -117,18 +117,18 @@ TfmSound::TfmSound(SettingsStore& store, TSoundPlayer& player, QWidget* parent)
   musicGrid->addWidget(rbSingle, 3, 0, 1, 3);
   musicGrid->addWidget(edMusicFile, 4, 1);
   musicGrid->addWidget(bnMusicFile, 4, 2);
-  musicGrid->addWidget(Buddy("Music v&olume:", tbMusicVolume), 5, 0, 1, 3);
+  musicGrid->addWidget(Buddy(tr("Music v&olume:"), tbMusicVolume), 5, 0, 1, 3);
   musicGrid->addWidget(tbMusicVolume, 6, 1, 1, 2);
   musicGrid->setColumnMinimumWidth(0, 16);
   musicGrid->setRowStretch(7, 1);
 
   pcSound = new QTabWidget;
-  pcSound->addTab(soundPage, "Sound");
-  pcSound->addTab(musicPage, "Music");
+  pcSound->addTab(soundPage, tr("Sound"));
+  pcSound->addTab(musicPage, tr("Music"));
 
-  bnOK = new QPushButton("OK");
+  bnOK = new QPushButton(tr("OK"));
   bnOK->setDefault(true);
-  bnCancel = new QPushButton("Cancel");
+  bnCancel = new QPushButton(tr("Cancel"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(bnOK);
@@ -214,8 +214,8 @@ void TfmSound::bnAddClick() {
   const int e = SelectedEvent();
   if (e < 0 || events_[e].Files.size() >= size_t{MaxSoundFiles}) return;
   const QString folder = QString::fromStdString(ShippedFolder(SoundsFolder, ShareDirs()));
-  const QString file =
-      AskExistingFile(this, SoundFileTitle, SoundFileFilter, "wav", folder, "soundFileDialog");
+  const QString file = AskExistingFile(this, tr(SoundFileTitle), tr(SoundFileFilter), "wav", folder,
+                                       "soundFileDialog");
   if (file.isEmpty()) return;
   events_[e].Files.push_back(StoredName(file, SoundsFolder));
   ShowFiles();
@@ -250,13 +250,13 @@ void TfmSound::bnMusicFileClick() {
   const QString folder = current.isAbsolute()
                              ? current.absolutePath()
                              : QString::fromStdString(DefaultJukeboxDir(ShareDirs()));
-  const QString file =
-      AskExistingFile(this, MusicFileTitle, MusicFileFilter, "mid", folder, "musicFileDialog");
+  const QString file = AskExistingFile(this, tr(MusicFileTitle), tr(MusicFileFilter), "mid", folder,
+                                       "musicFileDialog");
   if (!file.isEmpty()) edMusicFile->setText(QString::fromStdString(StoredName(file, MusicFolder)));
 }
 
 void TfmSound::bnJukeboxDirClick() {
-  QFileDialog dialog(this, JukeboxDirTitle, edJukeboxDir->text());
+  QFileDialog dialog(this, tr(JukeboxDirTitle), edJukeboxDir->text());
   dialog.setObjectName("jukeboxDirDialog");
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);

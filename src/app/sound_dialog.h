@@ -63,11 +63,11 @@ class TfmSound : public QDialog {
   QPushButton* bnOK;
   QPushButton* bnCancel;
 
-  static constexpr const char* SoundFileTitle = "Select Sound File";
-  static constexpr const char* SoundFileFilter = "Sound Files (*.wav);;All Files (*)";
-  static constexpr const char* MusicFileTitle = "Select Music File";
-  static constexpr const char* MusicFileFilter = "Music Files (*.mid);;All Files (*)";
-  static constexpr const char* JukeboxDirTitle = "Jukebox Folder";
+  static constexpr const char* SoundFileTitle = QT_TR_NOOP("Select Sound File");
+  static constexpr const char* SoundFileFilter = QT_TR_NOOP("Sound Files (*.wav);;All Files (*)");
+  static constexpr const char* MusicFileTitle = QT_TR_NOOP("Select Music File");
+  static constexpr const char* MusicFileFilter = QT_TR_NOOP("Music Files (*.mid);;All Files (*)");
+  static constexpr const char* JukeboxDirTitle = QT_TR_NOOP("Jukebox Folder");
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

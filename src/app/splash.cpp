@@ -1,5 +1,6 @@
 #include "app/splash.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -26,7 +27,8 @@ QWidget* CreateSplashWindow(QScreen* screen) {
   big.setPointSize(28);
   big.setBold(true);
   title->setFont(big);
-  auto* version = new QLabel(QString("Version ") + ShortVersion().c_str());
+  auto* version =
+      new QLabel(QCoreApplication::translate("Splash", "Version %1").arg(ShortVersion().c_str()));
   version->setObjectName("lbVersion");
   for (QLabel* l : {title, version}) l->setAlignment(Qt::AlignCenter);
 

@@ -8,21 +8,22 @@
 #include "app/open_address.h"
 #include "online/version.h"
 #include "online/version_request.h"
+#include "table/engine_text.h"
 
 namespace canasta {
 
 TfmCheckUpgrade::TfmCheckUpgrade(IUrlOpener& opener, QWidget* parent, const std::string& versionUrl,
                                  int timeoutMillis)
     : QDialog(parent), opener_(opener), request_(new TVersionRequest(this)) {
-  setWindowTitle("Canasta");
+  setWindowTitle(tr("Canasta"));
   setObjectName("fmCheckUpgrade");
   auto* layout = new QVBoxLayout(this);
   const TUpgradeVerdict before = JudgeUpgrade(OwnVersion, {});
-  lbCurrent = new QLabel(QString::fromStdString(before.Current), this);
-  lbLatest = new QLabel(WaitingText, this);
+  lbCurrent = new QLabel(Translated(before.CurrentText), this);
+  lbLatest = new QLabel(tr(WaitingText), this);
   // Sized for the longest of its usual texts, so the window does not jump
   // when the answer shows; the network's own words may wrap.
-  lbVerdict = new QLabel(NoVersionText(TNoVersionReason::NotAVersion).c_str(), this);
+  lbVerdict = new QLabel(Translated(NoVersionText(TNoVersionReason::NotAVersion)), this);
   QFont bold = lbVerdict->font();
   bold.setBold(true);
   lbVerdict->setFont(bold);
@@ -38,9 +39,9 @@ TfmCheckUpgrade::TfmCheckUpgrade(IUrlOpener& opener, QWidget* parent, const std:
   layout->addWidget(lbVerdict);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  bnDownload = new QPushButton("Download Now", this);
+  bnDownload = new QPushButton(tr("Download Now"), this);
   bnDownload->setEnabled(false);
-  bnClose = new QPushButton("Close", this);
+  bnClose = new QPushButton(tr("Close"), this);
   bnClose->setDefault(true);
   buttons->addWidget(bnDownload);
   buttons->addWidget(bnClose);
@@ -58,8 +59,8 @@ TfmCheckUpgrade::~TfmCheckUpgrade() = default;
 
 void TfmCheckUpgrade::ShowAnswer(const TVersionAnswer& answer) {
   const TUpgradeVerdict v = JudgeUpgrade(OwnVersion, answer);
-  lbLatest->setText(QString::fromStdString(v.Latest));
-  lbVerdict->setText(QString::fromStdString(v.Verdict));
+  lbLatest->setText(Translated(v.LatestText));
+  lbVerdict->setText(Translated(v.VerdictText));
   lbVerdict->setVisible(!v.Verdict.empty());
   bnDownload->setEnabled(v.LaterAvailable);
   if (v.LaterAvailable) bnDownload->setDefault(true);

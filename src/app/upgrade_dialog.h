@@ -20,7 +20,7 @@ class TVersionRequest;
 class TfmCheckUpgrade : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* WaitingText = "Asking the Canasta web site...";
+  static constexpr const char* WaitingText = QT_TR_NOOP("Asking the Canasta web site...");
 
   // The request starts at once; opener receives the installer address (when
   // it cannot open it, the address is shown).

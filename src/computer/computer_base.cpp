@@ -107,7 +107,8 @@ void TComputerBase::MeldWildcardOnto(int column) {
   int i = FirstOfRank(0);
   if (i < 0) i = FirstOfRank(1);
   if (i < 0) {
-    G->Host.MessageBox(TMessageKind::Error, "Meld error: Wildcard not found.");
+    G->Host.MessageBox(TMessageKind::Error,
+                       CANASTA_TEXT("Engine", "Meld error: Wildcard not found."));
     return;
   }
   const int rank = Mine().Hand.Cards[i].Rank;

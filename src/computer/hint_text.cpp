@@ -19,8 +19,8 @@ constexpr std::array<const char*, 15> CountWords = {
     "no",    "one",  "two", "three",  "four",   "five",     "six",     "seven",
     "eight", "nine", "ten", "eleven", "twelve", "thirteen", "fourteen"};
 
-// "your two kings and a joker": the cards by rank, highest rank first,
-// wildcards last.
+}  // namespace
+
 std::string YourCards(const std::vector<TCardId>& cards) {
   std::map<int, int, std::greater<int>> byRank;
   int wild[2] = {0, 0};  // jokers, twos
@@ -50,8 +50,6 @@ std::string YourCards(const std::vector<TCardId>& cards) {
   }
   return text;
 }
-
-}  // namespace
 
 std::string CardWords(uint8_t code) {
   const int rank = RankOf(code);

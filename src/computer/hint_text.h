@@ -10,6 +10,8 @@ namespace canasta {
 
 // "the four of clubs", "the joker".
 std::string CardWords(uint8_t code);
+// "your two kings and a joker": the cards by rank, highest first, wildcards last.
+std::string YourCards(const std::vector<TCardId>& cards);
 // The hint for the move; "No hint: ..." when there is nothing to advise.
 std::string HintSentence(const TMasterMove& move);
 

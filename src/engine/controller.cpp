@@ -255,17 +255,15 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
 }
 
 namespace {
-// Written into the status text in place: the phase changes several times a
+// The status text is written in place: the phase changes several times a
 // turn, and a new string each time showed in the engine's speed.
-void SetPhaseText(std::string& text, const TGame& g, int phase, bool forOpponentsTurn) {
-  if (phase == PhaseDraw && g.StockExhausted)
-    text.assign(StockExhaustedText);
-  else if (phase == PhaseOpponent && forOpponentsTurn && g.IsNetworkGame())
-    text.assign("It's ").append(g.OpponentName).append("'s turn");
-  else if (phase == PhaseOpponent && forOpponentsTurn)
-    text.assign("It's the computer's turn");
-  else
-    text.assign(TurnPhaseTexts[phase]);
+TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
+  if (phase == PhaseDraw && g.StockExhausted) return StockExhaustedText;
+  if (phase == PhaseOpponent && forOpponentsTurn && g.IsNetworkGame())
+    return TText(CANASTA_TEXT("Engine", "It's %1's turn"), g.OpponentName);
+  if (phase == PhaseOpponent && forOpponentsTurn)
+    return CANASTA_TEXT("Engine", "It's the computer's turn");
+  return TurnPhaseTexts[phase];
 }
 }  // namespace
 
@@ -273,13 +271,14 @@ void TGame::FormMouseMove() {
   if (!StatusHintShown) return;
   StatusHintShown = 0;
   HintIndex = HintNone;
-  SetPhaseText(StatusText, *this, TurnPhase, true);
+  const TText text = PhaseText(*this, TurnPhase, true);
+  text.EnglishInto(StatusText);
   StatusIsHint = false;
-  Host.ShowStatus(StatusText, false);
+  Host.ShowStatus(text, false);
 }
 
-void TGame::DisplayHint(const std::string& hint) {
-  StatusText = hint;
+void TGame::DisplayHint(const TText& hint) {
+  hint.EnglishInto(StatusText);
   StatusIsHint = false;
   StatusHintShown = 1;
   Host.ShowStatus(hint, false);
@@ -293,9 +292,10 @@ void TGame::SetTurnPhase(int phase) {
   if (phase < 0 || phase > PhaseHandOver) return;
   TurnPhase = static_cast<uint8_t>(phase);
   HintIndex = HintNone;
-  SetPhaseText(StatusText, *this, phase, true);
+  const TText text = PhaseText(*this, phase, true);
+  text.EnglishInto(StatusText);
   StatusIsHint = false;
-  Host.ShowStatus(StatusText, false);
+  Host.ShowStatus(text, false);
   Host.SetEndHandButton(StockExhausted, phase == PhaseDraw);
 }
 
@@ -304,14 +304,16 @@ void TGame::ShowHint(int index) {
   if (index == HintNone) {
     // The table's own text: after a hint during the opponent's turn that is
     // the plain phase 8 text.
-    SetPhaseText(StatusText, *this, TurnPhase, false);
+    const TText text = PhaseText(*this, TurnPhase, false);
+    text.EnglishInto(StatusText);
     StatusIsHint = false;
-    Host.ShowStatus(StatusText, false);
+    Host.ShowStatus(text, false);
     return;
   }
-  StatusText = HintText(index, MeldErrorText.View());
+  const TText text = HintText(index, MeldError);
+  text.EnglishInto(StatusText);
   StatusIsHint = true;
-  Host.ShowStatus(StatusText, true);
+  Host.ShowStatus(text, true);
 }
 
 void TGame::ToggleOpponentCards() {

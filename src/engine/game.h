@@ -47,8 +47,8 @@ class IComputerPlayer {
 };
 
 // What "New Game" asks before it leaves a network match in progress.
-constexpr const char* NewInNetworkGameText =
-    "You have a network game running. Are you sure you want to start a new game?";
+constexpr const char* NewInNetworkGameText = CANASTA_TEXT(
+    "Engine", "You have a network game running. Are you sure you want to start a new game?");
 
 // The opponent's row spreads wider while its cards are shown face up.
 inline int32_t OpponentCardStepOf(const TGameState& s) {
@@ -115,7 +115,7 @@ struct TDropTarget {
 };
 
 // Hints shown in the status bar (index = HintIndex).
-std::string HintText(int index, std::string_view meldErrorText);
+TText HintText(int index, const TMeldError& meldError);
 
 struct TUndoEntry {
   TCard Card;
@@ -337,8 +337,7 @@ class TGame : public TGameState {
   bool AwaitingPlayOn = false;
   std::pair<int32_t, int32_t> ScoreHand();
   TScoreTable ScoreSide(TSide side) const;
-  static std::string Verdict(int32_t difference, const std::string& player,
-                             const std::string& opponent);
+  static TText Verdict(int32_t difference, const std::string& player, const std::string& opponent);
   // In a network game the side that accepted the connection deals after a
   // hand with equal totals; the connection code sets this.
   bool NetServer = false;
@@ -358,14 +357,14 @@ class TGame : public TGameState {
   void FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   void FormKeyDown(int key, TShiftState shift);
   void FormMouseMove();
-  // Dragging a card of the hand (card_drops.cpp): the hand card a press at
+  // Dragging a card of the hand (controller.cpp): the hand card a press at
   // (x, y) picks up (-1 when none may be), the places it may go, and its
   // drop, which makes the move of the matching click; a drop anywhere else
   // does nothing.
   int DraggableHandCard(int32_t x, int32_t y) const;
   std::vector<TDropTarget> DropTargets(int handIndex) const;
   void DropHandCard(int handIndex, TShiftState shift, int32_t x, int32_t y);
-  void DisplayHint(const std::string& hint);
+  void DisplayHint(const TText& hint);
   void SetTurnPhase(int phase);
   void ShowHint(int index);
   void ToggleOpponentCards();

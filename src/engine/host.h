@@ -17,6 +17,7 @@
 
 #include "engine/cards.h"
 #include "engine/match_events.h"
+#include "engine/text.h"
 
 namespace canasta {
 
@@ -35,7 +36,7 @@ class IHost {
   virtual void SetBusyCursor(bool busy) = 0;
 
   // A notice to be read (never a question: the engine asks nothing here).
-  virtual void MessageBox(TMessageKind kind, const std::string& text) = 0;
+  virtual void MessageBox(TMessageKind kind, const TText& text) = 0;
 
   // "Scoring Results" with its "Details >>" view of both six-row tables.
   virtual void ShowScoring(const THandResult& hand) = 0;
@@ -44,11 +45,11 @@ class IHost {
   virtual std::optional<bool> ShowGameOver(const TMatchResult& match) = 0;
 
   // Status bar: the phase text in normal type, or a hint in red bold with a beep.
-  virtual void ShowStatus(const std::string& text, bool hint) = 0;
-  virtual void SetRulesMenuHint(const std::string& hint) = 0;
+  virtual void ShowStatus(const TText& text, bool hint) = 0;
+  virtual void SetRulesMenuHint(const TText& hint) = 0;
   virtual void SetUndoEnabled(bool enabled) = 0;
   virtual void SetEndHandButton(bool visible, bool enabled) = 0;
-  virtual void ShowWhoDrawsFirst(const std::string& text) = 0;
+  virtual void ShowWhoDrawsFirst(const TText& text) = 0;
 
   // The end of a match where the player chose not to play on: the program ends.
   virtual void Quit() = 0;
@@ -74,14 +75,14 @@ class TSilentHost : public IHost {
   void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
   void RepaintAll() override {}
   void SetBusyCursor(bool) override {}
-  void MessageBox(TMessageKind, const std::string&) override {}
+  void MessageBox(TMessageKind, const TText&) override {}
   void ShowScoring(const THandResult&) override {}
   std::optional<bool> ShowGameOver(const TMatchResult&) override { return false; }
-  void ShowStatus(const std::string&, bool) override {}
-  void SetRulesMenuHint(const std::string&) override {}
+  void ShowStatus(const TText&, bool) override {}
+  void SetRulesMenuHint(const TText&) override {}
   void SetUndoEnabled(bool) override {}
   void SetEndHandButton(bool, bool) override {}
-  void ShowWhoDrawsFirst(const std::string&) override {}
+  void ShowWhoDrawsFirst(const TText&) override {}
   void Quit() override {}
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/moves.h"
+#include "engine/text.h"
 
 namespace canasta {
 
@@ -57,10 +58,11 @@ struct THandResult {
 
 struct TMatchResult {
   int32_t PlayerScore = 0, OpponentScore = 0;
-  std::string Verdict;
+  std::string Verdict;  // in English, as the result mail carries it
   std::string PlayerName, OpponentShortName;
   bool Network = false;
   uint8_t Level = 0;  // ComputerLevel: 0..2 the computer, 3 a network game
+  TText VerdictText;  // the verdict as the window translates it
 };
 
 class IMatchEvents {

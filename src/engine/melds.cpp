@@ -7,28 +7,83 @@
 
 namespace canasta {
 
-std::string HintText(int index, std::string_view meldErrorText) {
+namespace {
+
+// Indexed by the meld error's kind; the discard hint carries the whole
+// sentence, so a translation can order it as its language wants.
+constexpr std::array<std::string_view, 9> MeldErrorReasons = {
+    "",
+    CANASTA_TEXT("Engine", "you need %1 Canasta to go out"),
+    CANASTA_TEXT("Engine", "you need %1 Canastas to go out"),
+    CANASTA_TEXT("Engine", "every column on the table must contain at least three cards"),
+    CANASTA_TEXT("Engine", "your first meld must be at least %1 points (currently %2 points)"),
+    CANASTA_TEXT("Engine", "there are too many wildcards within one column"),
+    CANASTA_TEXT("Engine", "the Black Threes have not been melded correctly"),
+    CANASTA_TEXT("Engine", "wildcards must be melded as a canasta"),
+    CANASTA_TEXT("Engine", "you have not melded the top card correctly"),
+};
+constexpr std::array<std::string_view, 9> DiscardHints = {
+    CANASTA_TEXT("Engine", "Discarding is not possible now: "),
+    CANASTA_TEXT("Engine", "Discarding is not possible now: you need %1 Canasta to go out"),
+    CANASTA_TEXT("Engine", "Discarding is not possible now: you need %1 Canastas to go out"),
+    CANASTA_TEXT("Engine",
+                 "Discarding is not possible now: every column on the table must contain at "
+                 "least three cards"),
+    CANASTA_TEXT("Engine",
+                 "Discarding is not possible now: your first meld must be at least %1 points "
+                 "(currently %2 points)"),
+    CANASTA_TEXT("Engine",
+                 "Discarding is not possible now: there are too many wildcards within one column"),
+    CANASTA_TEXT("Engine",
+                 "Discarding is not possible now: the Black Threes have not been melded correctly"),
+    CANASTA_TEXT("Engine", "Discarding is not possible now: wildcards must be melded as a canasta"),
+    CANASTA_TEXT("Engine",
+                 "Discarding is not possible now: you have not melded the top card correctly"),
+};
+
+TText WithNumbers(std::string_view source, const TMeldError& e) {
+  return TText(source, std::to_string(e.First), std::to_string(e.Second));
+}
+
+}  // namespace
+
+TText TMeldError::Reason() const {
+  return Kind < MeldErrorReasons.size() ? WithNumbers(MeldErrorReasons[Kind], *this) : TText();
+}
+
+TText TMeldError::DiscardHint() const {
+  return WithNumbers(DiscardHints[Kind < DiscardHints.size() ? Kind : MeldErrorNone], *this);
+}
+
+TText HintText(int index, const TMeldError& meldError) {
   switch (index) {
     case HintDrawBeforeMelding:
-      return "You cannot meld before drawing; please draw first by clicking on the stock or the "
-             "discard pile";
+      return CANASTA_TEXT("Engine",
+                          "You cannot meld before drawing; please draw first by clicking on the "
+                          "stock or the discard pile");
     case HintDrawBeforeDiscarding:
-      return "You cannot discard before drawing; please draw first by clicking on the stock or "
-             "the discard pile";
+      return CANASTA_TEXT("Engine",
+                          "You cannot discard before drawing; please draw first by clicking on "
+                          "the stock or the discard pile");
     case HintAlreadyDrawn:
-      return "You have already drawn";
+      return CANASTA_TEXT("Engine", "You have already drawn");
     case HintCannotDiscard:
-      return "Discarding is not possible now: " + std::string(meldErrorText);
+      return meldError.DiscardHint();
     case HintCannotMeldTopCard:
-      return "Taking the discard pile is not possible now because you cannot meld the top card";
+      return CANASTA_TEXT(
+          "Engine",
+          "Taking the discard pile is not possible now because you cannot meld the top card");
     case HintBlackThreesGoingOut:
-      return "Black Threes can only be melded as the last cards when going out";
+      return CANASTA_TEXT("Engine",
+                          "Black Threes can only be melded as the last cards when going out");
     case HintWildcardCanastaSize:
-      return "You need at least seven wildcards to create a wildcard Canasta";
+      return CANASTA_TEXT("Engine",
+                          "You need at least seven wildcards to create a wildcard Canasta");
     case HintWildcardCanastaRule:
-      return "Wildcard Canastas are not allowed with the current rules";
+      return CANASTA_TEXT("Engine", "Wildcard Canastas are not allowed with the current rules");
     case HintOneCardPile:
-      return "You cannot take a pile with one card if you only have one card in hand";
+      return CANASTA_TEXT("Engine",
+                          "You cannot take a pile with one card if you only have one card in hand");
     default:
       return {};
   }
@@ -302,15 +357,16 @@ bool TGame::MeldCheck(int handCountAdjust) {
   // An empty hand ends the turn for good: without the canastas to go out the
   // player would be left with nothing to discard.
   if (handCount <= 0 && HasDrawn && Player().MeldStatus.Canastas < Rules.NumberOfCanastas) {
-    MeldErrorText = "you need " + std::to_string(Rules.NumberOfCanastas) +
-                    (Rules.NumberOfCanastas == 1 ? " Canasta" : " Canastas") + " to go out";
+    MeldError = {static_cast<uint8_t>(Rules.NumberOfCanastas == 1 ? MeldErrorCanastaToGoOut
+                                                                  : MeldErrorCanastasToGoOut),
+                 Rules.NumberOfCanastas, 0};
     return false;
   }
   const std::array<TColumnTally, ColumnCount> tally = TallyMeldColumns(Player().Melds);
 
   for (int k = 3; k < ColumnCount; ++k) {
     if (tally[k].Count == 1 || tally[k].Count == 2) {
-      MeldErrorText = "every column on the table must contain at least three cards";
+      MeldError = {MeldErrorShortColumn, 0, 0};
       return false;
     }
   }
@@ -324,26 +380,25 @@ bool TGame::MeldCheck(int handCountAdjust) {
   }
   const bool bonus = Rules.BonusCounts && Player().MeldStatus.Canastas > 0;
   if (!(value >= PlayerMinimumMeld || bonus || value == 0 || handCount == 0)) {
-    MeldErrorText = "your first meld must be at least " + std::to_string(PlayerMinimumMeld) +
-                    " points (currently " + std::to_string(value) + " points)";
+    MeldError = {MeldErrorFirstMeld, PlayerMinimumMeld, value};
     return false;
   }
 
   for (int k = 3; k < ColumnCount; ++k) {
     if (tally[k].Naturals - tally[k].BlackThrees < tally[k].Wildcards) {
-      MeldErrorText = "there are too many wildcards within one column";
+      MeldError = {MeldErrorTooManyWildcards, 0, 0};
       return false;
     }
   }
 
   const bool threesOk = handCount > 0 ? blackThrees == 0 : blackThrees == 0 || blackThrees >= 3;
   if (!threesOk) {
-    MeldErrorText = "the Black Threes have not been melded correctly";
+    MeldError = {MeldErrorBlackThrees, 0, 0};
     return false;
   }
 
   if (tally[1].Count != 0 && tally[1].Count < 7) {
-    MeldErrorText = "wildcards must be melded as a canasta";
+    MeldError = {MeldErrorWildcardCanasta, 0, 0};
     return false;
   }
   return true;
@@ -352,7 +407,7 @@ bool TGame::MeldCheck(int handCountAdjust) {
 bool TGame::MeldCheckWithTopCard(int handCountAdjust) {
   const bool ok = MeldCheck(handCountAdjust);
   if (TopCardPending) {
-    MeldErrorText = "you have not melded the top card correctly";
+    MeldError = {MeldErrorTopCard, 0, 0};
     return false;
   }
   return ok;

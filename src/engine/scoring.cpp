@@ -33,8 +33,9 @@ bool TGame::CheckEndOfHand() {
     match.OpponentScore = Opponent().Score;
     match.PlayerName = PlayerDisplayName();
     match.OpponentShortName = OpponentDisplayName();
-    match.Verdict = Verdict(difference, match.PlayerName,
-                            IsNetworkGame() ? OpponentName : std::string("the computer"));
+    match.VerdictText =
+        Verdict(difference, match.PlayerName, IsNetworkGame() ? OpponentName : std::string());
+    match.Verdict = match.VerdictText.English();
     match.Network = IsNetworkGame();
     match.Level = ComputerLevel;
     Events->MatchEnded(match);
@@ -162,20 +163,38 @@ TScoreTable TGame::ScoreSide(TSide side) const {
   return t;
 }
 
-std::string TGame::Verdict(int32_t d, const std::string& player, const std::string& opponent) {
-  const std::string won = "Congratulations " + player + "! ";
-  const std::string lost = "Too bad, " + player + ", ";
-  if (d > 2500) return won + "You crushed " + opponent + ".";
-  if (d > 1800) return won + "You defeated " + opponent + ".";
-  if (d > 500) return won + "You beat " + opponent + ".";
-  if (d > 200) return won + "You won.";
-  if (d > 0) return won + "You won, but it was pretty close!";
-  if (d == 0) return "It's a draw!";
-  if (d >= -200) return lost + "you lost but it was pretty close.";
-  if (d >= -500) return lost + "you lost.";
-  if (d >= -1800) return lost + opponent + " beat you.";
-  if (d >= -2500) return lost + opponent + " defeated you.";
-  return lost + opponent + " crushed you.";
+TText TGame::Verdict(int32_t d, const std::string& player, const std::string& opponent) {
+  // Whole sentences, each with the computer or the partner's name: a
+  // translation orders and inflects them as its language needs.
+  const bool computer = opponent.empty();
+  const auto text = [&](const char* againstComputer, const char* againstPartner) {
+    return computer ? TText(againstComputer, player) : TText(againstPartner, player, opponent);
+  };
+  if (d > 2500)
+    return text(CANASTA_TEXT("Engine", "Congratulations %1! You crushed the computer."),
+                CANASTA_TEXT("Engine", "Congratulations %1! You crushed %2."));
+  if (d > 1800)
+    return text(CANASTA_TEXT("Engine", "Congratulations %1! You defeated the computer."),
+                CANASTA_TEXT("Engine", "Congratulations %1! You defeated %2."));
+  if (d > 500)
+    return text(CANASTA_TEXT("Engine", "Congratulations %1! You beat the computer."),
+                CANASTA_TEXT("Engine", "Congratulations %1! You beat %2."));
+  if (d > 200) return TText(CANASTA_TEXT("Engine", "Congratulations %1! You won."), player);
+  if (d > 0)
+    return TText(CANASTA_TEXT("Engine", "Congratulations %1! You won, but it was pretty close!"),
+                 player);
+  if (d == 0) return CANASTA_TEXT("Engine", "It's a draw!");
+  if (d >= -200)
+    return TText(CANASTA_TEXT("Engine", "Too bad, %1, you lost but it was pretty close."), player);
+  if (d >= -500) return TText(CANASTA_TEXT("Engine", "Too bad, %1, you lost."), player);
+  if (d >= -1800)
+    return text(CANASTA_TEXT("Engine", "Too bad, %1, the computer beat you."),
+                CANASTA_TEXT("Engine", "Too bad, %1, %2 beat you."));
+  if (d >= -2500)
+    return text(CANASTA_TEXT("Engine", "Too bad, %1, the computer defeated you."),
+                CANASTA_TEXT("Engine", "Too bad, %1, %2 defeated you."));
+  return text(CANASTA_TEXT("Engine", "Too bad, %1, the computer crushed you."),
+              CANASTA_TEXT("Engine", "Too bad, %1, %2 crushed you."));
 }
 
 }  // namespace canasta

@@ -124,7 +124,8 @@ void TGame::AddToHand(TSide side, TCard card, bool animate) {
 void TGame::RemoveFromHand(TSide side, int index) {
   TCardPile& hand = Side(side).Hand;
   if (index < 0 || index >= hand.Count) {
-    Host.MessageBox(TMessageKind::Error, "Internal Failure removing card from computer's hand");
+    Host.MessageBox(TMessageKind::Error,
+                    CANASTA_TEXT("Engine", "Internal Failure removing card from computer's hand"));
     Host.Quit();
     return;
   }

@@ -40,9 +40,10 @@ void TGame::PassDiscard(TSide side) {
   // The player is told of the opponent's pass; a level playing the player's
   // side needs no notice of its own.
   if (side == TSide::Player) return;
-  Host.MessageBox(TMessageKind::Information, IsNetworkGame()
-                                                 ? OpponentName + " passes the discard."
-                                                 : std::string("The computer passes the discard."));
+  Host.MessageBox(TMessageKind::Information,
+                  IsNetworkGame()
+                      ? TText(CANASTA_TEXT("Engine", "%1 passes the discard."), OpponentName)
+                      : TText(CANASTA_TEXT("Engine", "The computer passes the discard.")));
 }
 
 void TGame::EndTurn(TSide side) {

@@ -3,19 +3,22 @@
 namespace canasta {
 
 const std::array<std::string_view, 10> TurnPhaseTexts = {
-    "Draw a card by clicking on the stock or the discard pile",
-    "Meld a card by clicking it, discard a card by right-clicking it",
-    "Meld by clicking a card, discard by right-clicking it twice",
-    "Meld by clicking left, undo taking discard pile by clicking it",
-    "Draw a second card from the stock",
-    "Select a card to meld by typing one of the characters 2 thru 9, 0 (for 10), J, Q, K, A or W "
-    "for a wildcard",
-    "Select a card to discard by typing one of the characters 2 thru 9, 0 (for 10), J, Q, K, A or "
-    "W for a wildcard",
-    "Select a card to add a wildcard to by typing one of the characters 2 thru 9, 0 (for 10), J, "
-    "Q, K or A",
-    "It's the turn of your opponent now",
-    "Please wait for the next hand to be dealt",
+    CANASTA_TEXT("Engine", "Draw a card by clicking on the stock or the discard pile"),
+    CANASTA_TEXT("Engine", "Meld a card by clicking it, discard a card by right-clicking it"),
+    CANASTA_TEXT("Engine", "Meld by clicking a card, discard by right-clicking it twice"),
+    CANASTA_TEXT("Engine", "Meld by clicking left, undo taking discard pile by clicking it"),
+    CANASTA_TEXT("Engine", "Draw a second card from the stock"),
+    CANASTA_TEXT("Engine",
+                 "Select a card to meld by typing one of the characters 2 thru 9, 0 (for 10), J, "
+                 "Q, K, A or W for a wildcard"),
+    CANASTA_TEXT("Engine",
+                 "Select a card to discard by typing one of the characters 2 thru 9, 0 (for 10), "
+                 "J, Q, K, A or W for a wildcard"),
+    CANASTA_TEXT("Engine",
+                 "Select a card to add a wildcard to by typing one of the characters 2 thru 9, 0 "
+                 "(for 10), J, Q, K or A"),
+    CANASTA_TEXT("Engine", "It's the turn of your opponent now"),
+    CANASTA_TEXT("Engine", "Please wait for the next hand to be dealt"),
 };
 
 const std::array<const char*, SavedPileCount> SavedPileNames = {

@@ -12,6 +12,7 @@
 
 #include "engine/cards.h"
 #include "engine/short_text.h"
+#include "engine/text.h"
 
 namespace canasta {
 
@@ -68,6 +69,27 @@ struct TSideState {
   TKnownCards KnownCards{};
 };
 
+// Why the meld check refused, with its numbers: the reason is translated
+// where it is shown.
+enum : uint8_t {
+  MeldErrorNone = 0,
+  MeldErrorCanastaToGoOut = 1,   // First: the canastas needed (one)
+  MeldErrorCanastasToGoOut = 2,  // First: the canastas needed (more than one)
+  MeldErrorShortColumn = 3,
+  MeldErrorFirstMeld = 4,  // First: the minimum; Second: the value melded
+  MeldErrorTooManyWildcards = 5,
+  MeldErrorBlackThrees = 6,
+  MeldErrorWildcardCanasta = 7,
+  MeldErrorTopCard = 8,
+};
+struct TMeldError {
+  uint8_t Kind = MeldErrorNone;
+  int32_t First = 0, Second = 0;
+  // The reason alone, and the hint that refuses a discard with it.
+  TText Reason() const;
+  TText DiscardHint() const;
+};
+
 struct TGameState {
   std::array<TSideState, SideCount> Sides;
   TSideState& Side(TSide side) { return Sides[SideIndex(side)]; }
@@ -106,7 +128,7 @@ struct TGameState {
   uint8_t TakenTopRank = 0;
   int32_t MeldCountBeforeTake = 0, RankCountBeforeTake = 0;
   uint8_t NaturalPairNeeded = 0;
-  TShortText MeldErrorText;
+  TMeldError MeldError;
   // The discard pile is drawn fanned out after a deal until the next click.
   uint8_t DiscardPileSpread = 0;
   // Set by loading a saved game, cleared by the next deal: the opponent's
@@ -172,7 +194,8 @@ enum : uint8_t {
   HintWildcardCanastaRule = 8,
   HintOneCardPile = 9,
 };
-constexpr std::string_view StockExhaustedText = "Stock exhausted; take discard pile or end hand";
+constexpr std::string_view StockExhaustedText =
+    CANASTA_TEXT("Engine", "Stock exhausted; take discard pile or end hand");
 
 // First-meld minimum by a side's running score.
 int32_t MinimumMeld(int32_t score);

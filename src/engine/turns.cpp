@@ -8,9 +8,10 @@ namespace canasta {
 
 namespace {
 
-constexpr const char* RulesMenuHint = "|Adjust the rules of Canasta to your local variant";
+constexpr const char* RulesMenuHint =
+    CANASTA_TEXT("Engine", "|Adjust the rules of Canasta to your local variant");
 constexpr const char* RulesLockedHint =
-    " Changing the rules is only possible when starting a new game";
+    CANASTA_TEXT("Engine", " Changing the rules is only possible when starting a new game");
 constexpr int HandSize = 15;
 
 void RepaintPiles(TGame& g) {
@@ -110,10 +111,11 @@ void TGame::DealHand(bool atStart) {
   Events->Sound(atStart ? TSoundEvent::Start : TSoundEvent::Deal, 0);
 
   if (Options.ShowTurns) {
-    std::string who = PlayerStarts      ? "It's your turn to draw first."
-                      : IsNetworkGame() ? "It's " + OpponentName + "'s turn to draw first."
-                                        : "It's the computer's turn to draw first.";
-    Host.ShowWhoDrawsFirst(who);
+    Host.ShowWhoDrawsFirst(
+        PlayerStarts ? TText(CANASTA_TEXT("Engine", "It's your turn to draw first."))
+        : IsNetworkGame()
+            ? TText(CANASTA_TEXT("Engine", "It's %1's turn to draw first."), OpponentName)
+            : TText(CANASTA_TEXT("Engine", "It's the computer's turn to draw first.")));
   }
 
   ResetHandState();
@@ -431,8 +433,9 @@ void TGame::EndHand() {
   CountPlayerColumns();
   if (MustTakeTopCard(Player().Hand.Count, Player().MeldCount)) {
     Host.MessageBox(TMessageKind::Warning,
-                    "You cannot end this hand now, because you must \n\rmeld the top card of the "
-                    "pile. (You are 'forced').");
+                    CANASTA_TEXT("Engine",
+                                 "You cannot end this hand now, because you must \n\rmeld the top "
+                                 "card of the pile. (You are 'forced')."));
     return;
   }
   ReportMove(moves::HandOver{});
@@ -471,8 +474,9 @@ void TGame::CheckForcedPass() {
   if (!MeldCheck()) return;
   if (LastCardCompletesCanasta(*this)) return;
   Host.MessageBox(TMessageKind::Information,
-                  "You only have one card left, and not enough Canastas to go out.\r You have to "
-                  "pass the discard.");
+                  CANASTA_TEXT("Engine",
+                               "You only have one card left, and not enough Canastas to go "
+                               "out.\r You have to pass the discard."));
   ClearUndo();
   Host.SetUndoEnabled(false);
   OpponentsTurn = 1;

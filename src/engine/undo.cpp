@@ -109,8 +109,9 @@ void TGame::UndoTakingPile() {
   }
   if (index < 0) {
     Host.MessageBox(TMessageKind::Error,
-                    "An error occurred while undoing taking the discard pile. A new hand will be "
-                    "dealt.");
+                    CANASTA_TEXT("Engine",
+                                 "An error occurred while undoing taking the discard pile. A new "
+                                 "hand will be dealt."));
     DealHand(false);
     return;
   }

@@ -77,12 +77,12 @@ std::string RecordingHost::NextAnswer(const std::string& fallback) {
   return a;
 }
 
-void RecordingHost::MessageBox(TMessageKind kind, const std::string& text) {
-  Note(std::string("message ") + KindName(kind) + ": " + text);
+void RecordingHost::MessageBox(TMessageKind kind, const TText& text) {
+  Note(std::string("message ") + KindName(kind) + ": " + text.English());
 }
 
 bool RecordingHost::Ask(const std::string& text) {
-  MessageBox(TMessageKind::Confirmation, text);
+  MessageBox(TMessageKind::Confirmation, TText::Verbatim(text));
   return NextAnswer("yes") != "no";
 }
 
@@ -106,10 +106,10 @@ std::optional<bool> RecordingHost::ShowGameOver(const TMatchResult& match) {
   return NextAnswer("yes") != "no";
 }
 
-void RecordingHost::ShowStatus(const std::string& text, bool hint) {
-  Status = text;
+void RecordingHost::ShowStatus(const TText& text, bool hint) {
+  text.EnglishInto(Status);
   StatusIsHint = hint;
-  if (hint) Note("hint " + text);
+  if (hint) Note("hint " + Status);
 }
 
 void RecordingHost::SetEndHandButton(bool visible, bool enabled) {
@@ -117,8 +117,8 @@ void RecordingHost::SetEndHandButton(bool visible, bool enabled) {
   EndHandEnabled = enabled;
 }
 
-void RecordingHost::ShowWhoDrawsFirst(const std::string& text) {
-  Note("notice " + text);
+void RecordingHost::ShowWhoDrawsFirst(const TText& text) {
+  Note("notice " + text.English());
 }
 
 void RecordingHost::MoveMade(const TMove& move) {

@@ -41,7 +41,7 @@ class RecordingHost : public IHost, public IMatchEvents {
   void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void RepaintAll() override;
   void SetBusyCursor(bool) override {}
-  void MessageBox(TMessageKind kind, const std::string& text) override;
+  void MessageBox(TMessageKind kind, const TText& text) override;
   void ShowScoring(const THandResult& hand) override;
   std::optional<bool> ShowGameOver(const TMatchResult& match) override;
 
@@ -50,11 +50,11 @@ class RecordingHost : public IHost, public IMatchEvents {
   bool Ask(const std::string& text);
   std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                       const std::string& proposed);
-  void ShowStatus(const std::string& text, bool hint) override;
-  void SetRulesMenuHint(const std::string& hint) override { RulesMenuHint = hint; }
+  void ShowStatus(const TText& text, bool hint) override;
+  void SetRulesMenuHint(const TText& hint) override { RulesMenuHint = hint.English(); }
   void SetUndoEnabled(bool enabled) override { UndoEnabled = enabled; }
   void SetEndHandButton(bool visible, bool enabled) override;
-  void ShowWhoDrawsFirst(const std::string& text) override;
+  void ShowWhoDrawsFirst(const TText& text) override;
   void Quit() override;
 
   // IMatchEvents

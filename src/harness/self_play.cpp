@@ -41,9 +41,9 @@ class TSelfPlayHost : public TSilentHost {
   void Pause(int32_t) override { Painted(); }
   void RepaintArea(int32_t, int32_t, int32_t, int32_t) override { Painted(); }
   void RepaintAll() override { Painted(); }
-  void MessageBox(TMessageKind, const std::string& text) override {
-    if (text == "The computer passes the discard.") ++Result->ComputerPasses;
-    if (text == "Meld error: Wildcard not found.") ++Result->WildcardErrors;
+  void MessageBox(TMessageKind, const TText& text) override {
+    if (text.Source() == "The computer passes the discard.") ++Result->ComputerPasses;
+    if (text.Source() == "Meld error: Wildcard not found.") ++Result->WildcardErrors;
   }
   std::optional<bool> ShowGameOver(const TMatchResult& match) override {
     MatchOver = true;

@@ -83,36 +83,36 @@ void WriteAddressHistory(SettingsStore& store, const QStringList& history) {
 TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidget* parent)
     : QDialog(parent), settings_(settings) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  setWindowTitle("Connect to Opponent");
+  setWindowTitle(tr("Connect to Opponent"));
   // Without a selected player the own chat lines carry the name the scores
   // use, never the partner's word for the other side.
-  playerName_ = playerName.isEmpty() ? "Player" : playerName;
+  playerName_ = playerName.isEmpty() ? tr("Player") : playerName;
   auto* layout = new QVBoxLayout(this);
   // The dialog takes the size of the one group it shows, so switching the
   // role leaves no empty space behind.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto* role = new QGroupBox("Be the", this);
+  auto* role = new QGroupBox(tr("Be the"), this);
   auto* roleLayout = new QHBoxLayout(role);
-  rbClient = new QRadioButton("Client", role);
-  rbServer = new QRadioButton("Server", role);
+  rbClient = new QRadioButton(tr("Client"), role);
+  rbServer = new QRadioButton(tr("Server"), role);
   roleLayout->addWidget(rbClient);
   roleLayout->addWidget(rbServer);
   layout->addWidget(role);
 
-  own_ = new QGroupBox("Your own IP Numbers", this);
+  own_ = new QGroupBox(tr("Your own IP Numbers"), this);
   auto* ownLayout = new QVBoxLayout(own_);
   lbIPAddress = new QListWidget(own_);
   ownLayout->addWidget(lbIPAddress);
   auto* ownButtons = new QHBoxLayout;
-  auto* bnRefresh = new QPushButton("Refresh", own_);
-  auto* bnCopy = new QPushButton("Copy to clipboard", own_);
+  auto* bnRefresh = new QPushButton(tr("Refresh"), own_);
+  auto* bnCopy = new QPushButton(tr("Copy to clipboard"), own_);
   ownButtons->addWidget(bnRefresh);
   ownButtons->addWidget(bnCopy);
   ownLayout->addLayout(ownButtons);
   layout->addWidget(own_);
 
-  partner_ = new QGroupBox("IP number of your opponent", this);
+  partner_ = new QGroupBox(tr("IP number of your opponent"), this);
   auto* partnerLayout = new QHBoxLayout(partner_);
   cbIPPartner = new QComboBox(partner_);
   cbIPPartner->setEditable(true);
@@ -121,16 +121,16 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   cbIPPartner->setInsertPolicy(QComboBox::NoInsert);
   cbIPPartner->addItems(ReadAddressHistory(settings_));
   cbIPPartner->setEditText(QString::fromStdString(ReadSetting(settings_, setting::LANAddress)));
-  auto* bnPaste = new QPushButton("Paste from clipboard", partner_);
+  auto* bnPaste = new QPushButton(tr("Paste from clipboard"), partner_);
   partnerLayout->addWidget(cbIPPartner, 1);
   partnerLayout->addWidget(bnPaste);
   layout->addWidget(partner_);
 
   auto* buttons = new QDialogButtonBox(this);
-  bnConnect = buttons->addButton("Connect", QDialogButtonBox::AcceptRole);
+  bnConnect = buttons->addButton(tr("Connect"), QDialogButtonBox::AcceptRole);
   bnConnect->setDefault(true);
-  buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
-  auto* bnHelp = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
+  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  auto* bnHelp = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
   layout->addWidget(buttons);
 
   connect(rbClient, &QRadioButton::toggled, this, [this] { UpdateGroups(true); });
@@ -146,9 +146,9 @@ TfmConnect::TfmConnect(SettingsStore& settings, const QString& playerName, QWidg
   connect(bnConnect, &QPushButton::clicked, this, [this] { bnConnectClick(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(bnHelp, &QPushButton::clicked, this, [this] {
-    QMessageBox::information(this, "Connect to Opponent",
-                             "One player chooses Server and waits; the other chooses Client, "
-                             "types the server's IP number or host name and connects.");
+    QMessageBox::information(this, tr("Connect to Opponent"),
+                             tr("One player chooses Server and waits; the other chooses Client, "
+                                "types the server's IP number or host name and connects."));
   });
 
   const bool client = ReadSetting(settings_, setting::ServerOrClient);
@@ -176,9 +176,9 @@ void TfmConnect::RefreshAddresses() {
   lbIPAddress->clear();
   lbIPAddress->addItems(AddressSource ? AddressSource() : QStringList());
   if (lbIPAddress->count() == 0)
-    QMessageBox::information(this, "Canasta",
-                             "Canasta did not detect an IP address. Please connect to the network "
-                             "first");
+    QMessageBox::information(
+        this, tr("Canasta"),
+        tr("Canasta did not detect an IP address. Please connect to the network first"));
 }
 
 void TfmConnect::bnConnectClick() {
@@ -193,9 +193,9 @@ void TfmConnect::bnConnectClick() {
   }
   const QString text = cbIPPartner->currentText();
   if (!IsAddressText(text)) {
-    QMessageBox::warning(this, "Canasta",
-                         "The IP Number of your opponent may only contain letters, digits and "
-                         "dots.");
+    QMessageBox::warning(
+        this, tr("Canasta"),
+        tr("The IP Number of your opponent may only contain letters, digits and dots."));
     UpdateGroups(false);
     return;
   }
@@ -205,7 +205,8 @@ void TfmConnect::bnConnectClick() {
   if (hasLetter) {
     address = ResolveHostName(text);
     if (address.isEmpty() || address == "0.0.0.0") {
-      QMessageBox::information(this, "Canasta", "Canasta could not resolve the opponent name.");
+      QMessageBox::information(this, tr("Canasta"),
+                               tr("Canasta could not resolve the opponent name."));
       AttemptValid = false;
       UpdateGroups(false);
       return;
@@ -227,7 +228,7 @@ void TfmConnect::done(int result) {
 }
 
 TfmTryConnect::TfmTryConnect(const QString& text, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Network Canasta");
+  setWindowTitle(tr("Network Canasta"));
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
   auto* layout = new QVBoxLayout(this);
   lbText = new QLabel(text, this);
@@ -235,7 +236,7 @@ TfmTryConnect::TfmTryConnect(const QString& text, QWidget* parent) : QDialog(par
   pbProgress->setRange(0, 99);
   pbProgress->setValue(0);
   pbProgress->setTextVisible(false);
-  bnCancel = new QPushButton("&Cancel", this);
+  bnCancel = new QPushButton(tr("&Cancel"), this);
   layout->addWidget(lbText);
   layout->addWidget(pbProgress);
   layout->addWidget(bnCancel, 0, Qt::AlignHCenter);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text.h"
+
 namespace canasta {
 class SettingsStore;
 }
@@ -21,7 +23,7 @@ inline constexpr std::string_view JoinParameter = "/join";
 inline constexpr std::string_view SetupParameter = "/setup";
 inline constexpr std::string_view AddressPrefix = "/ip:";
 inline constexpr std::string_view InvitationMissingText =
-    "IP number, /invite or /join parameter missing";
+    CANASTA_TEXT("Engine", "IP number, /invite or /join parameter missing");
 
 enum class TStartKind {
   Autosave,        // no parameter: the automatic save, when auto-saving is on

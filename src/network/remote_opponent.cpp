@@ -18,8 +18,10 @@ void TRemoteOpponent::Apply(const moves::Deal& m) {
   // The local player draws first exactly when the partner does not.
   g.PlayerStarts = m.SenderStarts ? 0 : 1;
   if (g.Options.ShowTurns)
-    g.Host.ShowWhoDrawsFirst(g.PlayerStarts ? "It's your turn to draw first."
-                                            : "It's " + g.OpponentName + "'s turn to draw first.");
+    g.Host.ShowWhoDrawsFirst(
+        g.PlayerStarts
+            ? TText(CANASTA_TEXT("Engine", "It's your turn to draw first."))
+            : TText(CANASTA_TEXT("Engine", "It's %1's turn to draw first."), g.OpponentName));
   g.ResetHandState();
   for (int slot = 0; slot < DeckSize; ++slot) {
     TCard c = MakeCard(m.Stock[slot].Code, m.Stock[slot].Deck);

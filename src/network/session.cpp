@@ -8,14 +8,14 @@
 
 namespace canasta::net {
 
-std::string ConnectionStateText(uint8_t state, const std::string& opponentName) {
+TText ConnectionStateText(uint8_t state, const std::string& opponentName) {
   switch (state) {
     case WaitingForConnection:
-      return "Waiting for connection...";
+      return CANASTA_TEXT("Engine", "Waiting for connection...");
     case ConnectionEstablished:
-      return "Connection established with " + opponentName;
+      return TText(CANASTA_TEXT("Engine", "Connection established with %1"), opponentName);
     default:
-      return "Not connected";
+      return CANASTA_TEXT("Engine", "Not connected");
   }
 }
 
@@ -148,7 +148,8 @@ void TSession::Refused(const std::string& warning) {
 }
 
 void TSession::WarnAboutPartner(const std::string& text) {
-  if (!ui_.PartnerWarning(text)) game_.Host.MessageBox(TMessageKind::Warning, text);
+  if (!ui_.PartnerWarning(text))
+    game_.Host.MessageBox(TMessageKind::Warning, TText::Verbatim(text));
 }
 
 void TSession::Handle(const TReceived& received) {
@@ -225,10 +226,12 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
   const bool firstContact = game_.OpponentName == NoPartnerName;
   game_.OpponentName = id.Name.substr(0, MaxTextBytes);
   if (id.Protocol != ProtocolNumber) {
-    game_.Host.MessageBox(TMessageKind::Information,
-                          "You have version " + std::to_string(ProgramVersion) +
-                              " and your opponent has another version. Please use the same "
-                              "version.");
+    game_.Host.MessageBox(
+        TMessageKind::Information,
+        TText(CANASTA_TEXT("Engine",
+                           "You have version %1 and your opponent has another version. "
+                           "Please use the same version."),
+              std::to_string(ProgramVersion)));
     NetRole = RoleNone;
     link_.Close();
     Disconnect();
@@ -251,8 +254,7 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
       game_.DealHand(false);
     }
   }
-  ui_.AddChatLine("Connection established with " + game_.OpponentName + ". " +
-                  "Resize window to see more text, right-click to change font.");
+  ui_.Welcome(game_.OpponentName);
   Send(Encode(TMessage{TRulesMessage{game_.Rules}}));
   ui_.CloseConnectingWindow();
 }
@@ -306,8 +308,8 @@ TLostGameSave TSession::SaveForLostConnection() {
   if (r.Ok)
     save.Path = path;
   else
-    save.Error =
-        r.Message.empty() ? "your meld is incorrect: " + game_.MeldErrorText.Str() : r.Message;
+    save.Error = r.Message.empty() ? "your meld is incorrect: " + game_.MeldError.Reason().English()
+                                   : r.Message;
   return save;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/match_events.h"
+#include "engine/text.h"
 #include "network/inbox.h"
 #include "network/protocol.h"
 #include "network/remote_opponent.h"
@@ -39,8 +40,9 @@ constexpr int HandshakeTimeoutMs = 10000;
 // More refused messages than this in a row (unknown tokens, damaged or out
 // of turn) are a broken stream, not a partner's slip.
 constexpr int MaxRefusedInARow = 5;
-constexpr const char* DisconnectQuestion = "Are you sure you want to disconnect?";
-std::string ConnectionStateText(uint8_t state, const std::string& opponentName);
+constexpr const char* DisconnectQuestion =
+    CANASTA_TEXT("Engine", "Are you sure you want to disconnect?");
+TText ConnectionStateText(uint8_t state, const std::string& opponentName);
 
 // The writing end of the connection.
 class ILink {
@@ -62,6 +64,12 @@ class ISessionUi {
   virtual void OpenChatWindow() {}
   virtual void CloseChatWindows() {}
   virtual void AddChatLine(const std::string&) {}
+  // The chat's first line once the partner is known; a window shows it in
+  // its player's language.
+  virtual void Welcome(const std::string& opponentName) {
+    AddChatLine("Connection established with " + opponentName + ". " +
+                "Resize window to see more text, right-click to change font.");
+  }
   virtual void CompareRules(const TRules& /*mine*/, const TRules& /*theirs*/) {}
   virtual void CloseConnectingWindow() {}
   virtual void ConnectionStateChanged(uint8_t /*state*/) {}

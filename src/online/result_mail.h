@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text.h"
+
 namespace canasta {
 
 inline constexpr const char* ResultMailCaption = "Canasta";
-inline constexpr const char* ResultMailPrompt = "Email address to report this match to:";
+inline constexpr const char* ResultMailPrompt =
+    CANASTA_TEXT("Engine", "Email address to report this match to:");
 inline constexpr const char* ResultMailSubject = "Canasta Match Result";
 // Each body line ends in an encoded CR LF.
 inline constexpr const char* MailLineEnd = "%0D%0A";

@@ -70,23 +70,23 @@ TVersionAnswer AnswerFromBody(std::string_view body) {
   return a;
 }
 
-std::string NoVersionText(TNoVersionReason reason, std::string_view detail) {
+TText NoVersionText(TNoVersionReason reason, std::string_view detail) {
   switch (reason) {
     case TNoVersionReason::None:
       return {};
     case TNoVersionReason::NoAnswer:
-      return "The web site did not answer in time.";
+      return CANASTA_TEXT("Engine", "The web site did not answer in time.");
     case TNoVersionReason::Refused:
-      return "The web site refused the connection.";
+      return CANASTA_TEXT("Engine", "The web site refused the connection.");
     case TNoVersionReason::NotFound:
-      return "The web site has no version file (HTTP 404).";
+      return CANASTA_TEXT("Engine", "The web site has no version file (HTTP 404).");
     case TNoVersionReason::NotAVersion:
-      return "The web site's answer is not a version number.";
+      return CANASTA_TEXT("Engine", "The web site's answer is not a version number.");
     case TNoVersionReason::Other:
       break;
   }
-  if (detail.empty()) return "The web site could not be asked.";
-  return "The web site could not be asked: " + std::string(detail) + ".";
+  if (detail.empty()) return CANASTA_TEXT("Engine", "The web site could not be asked.");
+  return TText(CANASTA_TEXT("Engine", "The web site could not be asked: %1."), std::string(detail));
 }
 
 std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
@@ -108,17 +108,21 @@ std::vector<std::string> TUpgradeVerdict::Lines() const {
 
 TUpgradeVerdict JudgeUpgrade(std::string_view own, const TVersionAnswer& answer) {
   TUpgradeVerdict v;
-  v.Current = CurrentVersionText + std::string(own);
-  v.Latest = LatestVersionText + answer.Latest;
+  v.CurrentText = TText(CurrentVersionText, std::string(own));
+  v.LatestText = TText(LatestVersionText, answer.Latest);
+  v.Current = v.CurrentText.English();
+  v.Latest = v.LatestText.English();
   if (answer.Latest == UnknownVersion) {
-    v.Verdict = NoVersionText(answer.Reason, answer.Detail);
+    v.VerdictText = NoVersionText(answer.Reason, answer.Detail);
+    v.Verdict = v.VerdictText.English();
     return v;
   }
   // A text that is no dotted number is shown, but nothing is claimed of it.
   const std::optional<int> order = CompareVersions(answer.Latest, own);
   if (!order) return v;
   v.LaterAvailable = *order > 0;
-  v.Verdict = v.LaterAvailable ? LaterVersionText : UpToDateText;
+  v.VerdictText = v.LaterAvailable ? LaterVersionText : UpToDateText;
+  v.Verdict = v.VerdictText.English();
   return v;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text.h"
+
 namespace canasta {
 
 // Home page, version file and installer lie at the root of the product's web
@@ -23,10 +25,12 @@ inline constexpr const char* UnknownVersion = "unknown";
 // A version file is a few bytes; anything longer is not one.
 inline constexpr size_t MaxVersionFileBytes = 4096;
 
-inline constexpr const char* CurrentVersionText = "You currently have version ";
-inline constexpr const char* LatestVersionText = "The latest version is ";
-inline constexpr const char* LaterVersionText = "There is a later version available.";
-inline constexpr const char* UpToDateText = "Your version is up to date.";
+inline constexpr const char* CurrentVersionText =
+    CANASTA_TEXT("Engine", "You currently have version %1");
+inline constexpr const char* LatestVersionText = CANASTA_TEXT("Engine", "The latest version is %1");
+inline constexpr const char* LaterVersionText =
+    CANASTA_TEXT("Engine", "There is a later version available.");
+inline constexpr const char* UpToDateText = CANASTA_TEXT("Engine", "Your version is up to date.");
 
 // The site root, always ending in "/".
 std::string SiteAddress();
@@ -52,7 +56,7 @@ struct TVersionAnswer {
 // The answer for a version file's body that arrived.
 TVersionAnswer AnswerFromBody(std::string_view body);
 // The sentence that tells the player why, empty for None.
-std::string NoVersionText(TNoVersionReason reason, std::string_view detail = {});
+TText NoVersionText(TNoVersionReason reason, std::string_view detail = {});
 
 // Compares dotted numbers part by part, a missing part counting as 0:
 // negative, 0 or positive as a is older, the same or later than b. Nothing
@@ -67,6 +71,8 @@ struct TUpgradeVerdict {
   // Below the two texts: LaterVersionText, UpToDateText (the site's version
   // is ours or older), or why the latest version is unknown; else empty.
   std::string Verdict;
+  // The same three as the window translates them.
+  TText CurrentText, LatestText, VerdictText;
 
   // The texts as the dialog shows them.
   std::vector<std::string> Lines() const;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/text.h"
+
 namespace canasta {
 
 class SettingsStore;
@@ -18,8 +20,9 @@ struct TWinRatio {
 };
 
 // The name used in scores and records when no player is current.
-inline constexpr const char* NoPlayerName = "Player";
-inline constexpr const char* CommaRefusedText = "Please do not use commas in the name.";
+inline constexpr const char* NoPlayerName = CANASTA_TEXT("Engine", "Player");
+inline constexpr const char* CommaRefusedText =
+    CANASTA_TEXT("Engine", "Please do not use commas in the name.");
 
 struct TPlayer {
   std::string Name;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/match_events.h"
+#include "engine/text.h"
 #include "records/highscores.h"
 #include "records/players.h"
 
@@ -28,9 +29,11 @@ class IRecordsUi {
   virtual void ShowHighscores(int level, int type, int boldPlace) = 0;
 };
 
-inline constexpr const char* HandHighscoreCaption = "Hand Score in Highscore List";
-inline constexpr const char* MatchHighscoreCaption = "Match Score in Highscore List";
-inline constexpr const char* EnterNamePrompt = "Enter your name:";
+inline constexpr const char* HandHighscoreCaption =
+    CANASTA_TEXT("Engine", "Hand Score in Highscore List");
+inline constexpr const char* MatchHighscoreCaption =
+    CANASTA_TEXT("Engine", "Match Score in Highscore List");
+inline constexpr const char* EnterNamePrompt = CANASTA_TEXT("Engine", "Enter your name:");
 
 // Today's date and the present date and time, as the records write them.
 std::string TodayText();

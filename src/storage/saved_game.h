@@ -13,6 +13,7 @@
 #include "engine/host.h"
 #include "engine/layout.h"
 #include "engine/state.h"
+#include "engine/text.h"
 
 namespace canasta {
 
@@ -27,11 +28,12 @@ constexpr const char* SaveDialogTitle = "Save Canasta Game";
 constexpr const char* LoadDialogTitle = "Load Canasta Game";
 constexpr const char* SavedGameFilter = "Canasta Games|*.can|All Files|*.*";
 constexpr const char* SavedGameExtension = "can";
-constexpr const char* SaveWhileTakingText = "A game cannot be saved while taking the discard pile";
+constexpr const char* SaveWhileTakingText =
+    CANASTA_TEXT("Engine", "A game cannot be saved while taking the discard pile");
 constexpr const char* SaveBadMeldText =
-    "This game cannot be saved now because your meld is incorrect";
-constexpr const char* LoadInNetworkGameText =
-    "You have a network game running. Are you sure you want to load a game?";
+    CANASTA_TEXT("Engine", "This game cannot be saved now because your meld is incorrect");
+constexpr const char* LoadInNetworkGameText = CANASTA_TEXT(
+    "Engine", "You have a network game running. Are you sure you want to load a game?");
 std::string NotASavedGameText(const std::string& fileName);
 std::string VersionErrorText(const std::string& fileName);
 std::string DamagedFileText(const std::string& fileName, const std::string& detail);

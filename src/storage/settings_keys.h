@@ -32,6 +32,8 @@ inline constexpr TSettingKey<bool> SelectPlayerOnStartup{"Settings\\Select Playe
 inline constexpr TSettingKey<bool> Sound{"Settings\\Sound", true};
 inline constexpr TSettingKey<int32_t> Delay{"Settings\\Delay", 300};  // ms between computer melds
 inline constexpr TSettingKey<bool> AutoSave{"Settings\\AutoSave", true};
+// The window's language: a code ("es", "pt_BR") or "System" for the desktop's.
+inline constexpr TSettingKey<const char*> Language{"Settings\\Language", "System"};
 inline constexpr TSettingKey<const char*> MusicFile{"Music\\File", "ARCADIA.MID"};
 // The default is the program's folder, known only at run time.
 inline constexpr TSettingKey<const char*> MusicDir{"Music\\Dir", ""};

@@ -154,7 +154,7 @@ QImage StandInFace(int index, QSize pixels) {
   f.setPixelSize(std::max(8, pixels.height() / 6));
   f.setBold(true);
   p.setFont(f);
-  QString text = "JOKER";
+  QString text = QCoreApplication::translate("TCardPictures", "JOKER");
   bool red = true;
   if (index < TCardPictures::FaceCount) {
     const int suit = index / 13;
@@ -298,12 +298,15 @@ QPixmap TCardPictures::BuiltInBack(int pattern, QSize size, qreal dpr) {
 }
 
 QPixmap TCardPictures::MakeBack(const TCardBack& back, int deck, QSize size, qreal dpr) {
-  const QString which = deck == 0 ? "Deck One" : "Deck Two";
+  const QString which = deck == 0 ? QCoreApplication::translate("TCardPictures", "Deck One")
+                                  : QCoreApplication::translate("TCardPictures", "Deck Two");
   if (back.Type == 1) {
     QPixmap pm = BuiltInBack(back.Pattern, size, dpr);
     if (!pm.isNull()) return pm;
-    errors_
-        << QString("The built-in card back %1 of %2 does not exist.").arg(back.Pattern).arg(which);
+    errors_ << QString(QCoreApplication::translate(
+                           "TCardPictures", "The built-in card back %1 of %2 does not exist."))
+                   .arg(back.Pattern)
+                   .arg(which);
   } else if (back.Type == 2) {
     const QString file = QString::fromStdString(back.Filename);
     QImageReader reader(file);
@@ -315,8 +318,13 @@ QPixmap TCardPictures::MakeBack(const TCardBack& back, int deck, QSize size, qre
       return QPixmap::fromImage(scaled);
     }
     // The deck keeps a drawable back: its plain colour.
-    errors_ << QString("The card back picture \"%1\" of %2 cannot be read: %3")
-                   .arg(file, which, file.isEmpty() ? "no file chosen" : reader.errorString());
+    errors_ << QString(
+                   QCoreApplication::translate(
+                       "TCardPictures", "The card back picture \"%1\" of %2 cannot be read: %3"))
+                   .arg(file, which,
+                        file.isEmpty()
+                            ? QCoreApplication::translate("TCardPictures", "no file chosen")
+                            : reader.errorString());
   }
   return PlainBack(back.Color, size, dpr);
 }
@@ -333,7 +341,9 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
   deckFolder_ = ResolveDeckFolder(deckFolder);
   QString file = DeckSvgFile(deckFolder_);
   if (file.isEmpty()) {
-    errors_ << QString("The card deck \"%1\" is not installed.").arg(deckFolder_);
+    errors_ << QString(QCoreApplication::translate("TCardPictures",
+                                                   "The card deck \"%1\" is not installed."))
+                   .arg(deckFolder_);
     const QString fallback = ResolveDeckFolder({});
     file = DeckSvgFile(fallback);
     if (file.isEmpty()) {
@@ -351,8 +361,12 @@ bool TCardPictures::Load(int sizeIndex, qreal dpr, const std::array<TCardBack, 2
     faces = std::make_shared<TFaceImages>();
     QSvgRenderer* svg = file.isEmpty() ? nullptr : DeckRenderer(file);
     if (!file.isEmpty() && !svg)
-      errors_ << QString("The card deck \"%1\" cannot be read.").arg(file);
-    if (!svg && file.isEmpty()) errors_ << QString("No card deck is installed.");
+      errors_ << QString(QCoreApplication::translate("TCardPictures",
+                                                     "The card deck \"%1\" cannot be read."))
+                     .arg(file);
+    if (!svg && file.isEmpty())
+      errors_ << QString(
+          QCoreApplication::translate("TCardPictures", "No card deck is installed."));
     for (int i = 0; i < FaceCount; ++i) {
       const QString id = QString("%1_%2").arg(RankIds[i % 13], SuitIds[i / 13]);
       (*faces)[i] =

@@ -9,10 +9,15 @@
 #include <cmath>
 
 #include "table/dialog_title.h"
+#include "table/engine_text.h"
 #include "table/scoring_dialogs.h"
 #include "table/status_bar.h"
 
 namespace canasta {
+namespace {
+constexpr int NoticeWidth = 317, NoticeHeight = 28, NoticeMargin = 16;
+}  // namespace
+
 int VirtualKey(int qtKey) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return keys::F1 + (qtKey - Qt::Key_F1);
   if (qtKey == Qt::Key_Escape) return keys::Escape;
@@ -184,46 +189,46 @@ namespace {
 
 struct TMessageLook {
   QMessageBox::Icon Icon;
-  const char* Title;
+  QString Title;
 };
 
 TMessageLook LookOf(TMessageKind kind) {
   switch (kind) {
     case TMessageKind::Warning:
-      return {QMessageBox::Warning, "Warning"};
+      return {QMessageBox::Warning, TQtHost::tr("Warning")};
     case TMessageKind::Information:
-      return {QMessageBox::Information, "Information"};
+      return {QMessageBox::Information, TQtHost::tr("Information")};
     case TMessageKind::Confirmation:
-      return {QMessageBox::Question, "Confirm"};
+      return {QMessageBox::Question, TQtHost::tr("Confirm")};
     case TMessageKind::Error:
       break;
   }
-  return {QMessageBox::Critical, "Error"};
+  return {QMessageBox::Critical, TQtHost::tr("Error")};
 }
 
 }  // namespace
 
-bool TQtHost::MessageNow(TMessageKind kind, const std::string& text) {
+bool TQtHost::MessageNow(TMessageKind kind, const TText& text) {
   const TMessageLook look = LookOf(kind);
   QMessageBox box(
-      look.Icon, look.Title, QString::fromStdString(text),
+      look.Icon, look.Title, Translated(text),
       kind == TMessageKind::Confirmation ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
       table_->window());
   const int answer = box.exec();
   return kind != TMessageKind::Confirmation || answer == QMessageBox::Yes;
 }
 
-void TQtHost::MessageBox(TMessageKind kind, const std::string& text) {
+void TQtHost::MessageBox(TMessageKind kind, const TText& engineText) {
+  const QString text = Translated(engineText);
   Push([=, this] {
     OpenMessage(kind, text);
     return TShowQueue::TWait{0, true, false};
   });
 }
 
-void TQtHost::OpenMessage(TMessageKind kind, const std::string& text) {
+void TQtHost::OpenMessage(TMessageKind kind, const QString& text) {
   const TMessageLook look = LookOf(kind);
-  auto* box = new QMessageBox(look.Icon, look.Title, QString::fromStdString(text), QMessageBox::Ok,
-                              table_->window());
+  auto* box = new QMessageBox(look.Icon, look.Title, text, QMessageBox::Ok, table_->window());
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   connect(box, &QDialog::finished, this, [this] { queue_.Resume(); });
@@ -281,24 +286,26 @@ void TQtHost::OpenGameOver(const TMatchResult& match) {
   dialog->open();
 }
 
-void TQtHost::ShowStatus(const std::string& text, bool hint) {
+void TQtHost::ShowStatus(const TText& engineText, bool hint) {
+  const QString text = Translated(engineText);
   Push([=, this] {
-    if (status_) status_->ShowText(QString::fromStdString(text), hint);
+    if (status_) status_->ShowText(text, hint);
     return TShowQueue::TWait{};
   });
 }
 
-void TQtHost::SetRulesMenuHint(const std::string& hint) {
+void TQtHost::SetRulesMenuHint(const TText& engineHint) {
+  const QString hint = Translated(engineHint);
   Push([=, this] {
     ShowRulesMenuHint(hint);
     return TShowQueue::TWait{};
   });
 }
 
-void TQtHost::ShowRulesMenuHint(const std::string& hint) {
+void TQtHost::ShowRulesMenuHint(const QString& hint) {
   if (!rules_) return;
   // "short|long": the status bar shows the part after the bar.
-  QString tip = QString::fromStdString(hint);
+  QString tip = hint;
   if (const int bar = tip.indexOf('|'); bar >= 0) tip = tip.mid(bar + 1);
   rules_->setStatusTip(tip);
 }
@@ -321,20 +328,21 @@ void TQtHost::SetEndHandButton(bool visible, bool enabled) {
   });
 }
 
-void TQtHost::ShowWhoDrawsFirst(const std::string& text) {
+void TQtHost::ShowWhoDrawsFirst(const TText& engineText) {
+  const QString text = Translated(engineText);
   Push([=, this] {
     OpenWhoDrawsFirst(text);
     return TShowQueue::TWait{};
   });
 }
 
-void TQtHost::OpenWhoDrawsFirst(const std::string& text) {
+void TQtHost::OpenWhoDrawsFirst(const QString& text) {
   // A notice still shown from the previous hand closes first.
   if (notice_) notice_->close();
   tmWhoseTurn_.stop();
   QWidget* main = table_->window();
-  auto* notice = new QLabel(QString::fromStdString(text), main,
-                            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  auto* notice =
+      new QLabel(text, main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   notice->setObjectName("WhoDrawsFirst");
   notice->setAttribute(Qt::WA_DeleteOnClose);
   notice->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -344,9 +352,11 @@ void TQtHost::OpenWhoDrawsFirst(const std::string& text) {
   QFont font = notice->font();
   font.setBold(true);
   notice->setFont(font);
-  notice->setFixedSize(317, 28);
+  // As wide as its text needs in a longer language, never narrower than in English.
+  const int width = std::max(NoticeWidth, notice->sizeHint().width() + NoticeMargin);
+  notice->setFixedSize(width, NoticeHeight);
   const QRect frame = main->frameGeometry();
-  notice->move(frame.center() - QPoint(317 / 2, 28 / 2));
+  notice->move(frame.center() - QPoint(width / 2, NoticeHeight / 2));
   notice->show();
   notice_ = notice;
   tmWhoseTurn_.start();

@@ -69,7 +69,7 @@ class TQtHost : public QObject, public IHost {
   void Later(std::function<void()> f);
   // The window's own commands ask and tell at once, outside any engine call:
   // true for Yes (a confirmation) or after OK.
-  bool MessageNow(TMessageKind kind, const std::string& text);
+  bool MessageNow(TMessageKind kind, const TText& text);
 
   std::function<void()> OnQuit;
   // Lets the computer think its turn over apart (the window's thinker);
@@ -86,14 +86,14 @@ class TQtHost : public QObject, public IHost {
   void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void RepaintAll() override;
   void SetBusyCursor(bool busy) override;
-  void MessageBox(TMessageKind kind, const std::string& text) override;
+  void MessageBox(TMessageKind kind, const TText& text) override;
   void ShowScoring(const THandResult& hand) override;
   std::optional<bool> ShowGameOver(const TMatchResult& match) override;
-  void ShowStatus(const std::string& text, bool hint) override;
-  void SetRulesMenuHint(const std::string& hint) override;
+  void ShowStatus(const TText& text, bool hint) override;
+  void SetRulesMenuHint(const TText& hint) override;
   void SetUndoEnabled(bool enabled) override;
   void SetEndHandButton(bool visible, bool enabled) override;
-  void ShowWhoDrawsFirst(const std::string& text) override;
+  void ShowWhoDrawsFirst(const TText& text) override;
   void Quit() override;
   bool Presenting() const override { return queue_.Playing(); }
   bool ThinkApart(uint32_t ticket) override { return OnThinkApart && OnThinkApart(ticket); }
@@ -108,11 +108,11 @@ class TQtHost : public QObject, public IHost {
   void AnimationStep();
   void EndAnimation();
   void ShowMoving(const QPixmap& picture, QPoint at);
-  void OpenMessage(TMessageKind kind, const std::string& text);
+  void OpenMessage(TMessageKind kind, const QString& text);
   void OpenScoring(const THandResult& hand);
   void OpenGameOver(const TMatchResult& match);
-  void OpenWhoDrawsFirst(const std::string& text);
-  void ShowRulesMenuHint(const std::string& hint);
+  void OpenWhoDrawsFirst(const QString& text);
+  void ShowRulesMenuHint(const QString& hint);
 
   QWidget* table_;
   TStatusBar* status_;

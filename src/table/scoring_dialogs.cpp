@@ -10,11 +10,17 @@
 #include <QVBoxLayout>
 
 #include "table/dialog_title.h"
+#include "table/engine_text.h"
 
 namespace canasta {
 
 const std::array<const char*, 6> ScoreRowLabels = {
-    "Cards on the Table", "Cards in Hand", "Canastas", "Red Threes", "Finish Bonus", "TOTAL"};
+    QT_TRANSLATE_NOOP("canasta::TfmDetails", "Cards on the Table"),
+    QT_TRANSLATE_NOOP("canasta::TfmDetails", "Cards in Hand"),
+    QT_TRANSLATE_NOOP("canasta::TfmDetails", "Canastas"),
+    QT_TRANSLATE_NOOP("canasta::TfmDetails", "Red Threes"),
+    QT_TRANSLATE_NOOP("canasta::TfmDetails", "Finish Bonus"),
+    QT_TRANSLATE_NOOP("canasta::TfmDetails", "TOTAL")};
 
 namespace {
 
@@ -30,11 +36,11 @@ QGridLayout* ScoreGrid(QLabel*& player, QLabel*& opponentCaption, QLabel*& oppon
                        QLabel*& difference, const QString& opponentText, int playerValue,
                        int opponentValue, QWidget* parent) {
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Your Score:", parent), 0, 0);
+  grid->addWidget(new QLabel(TfmScoring::tr("Your Score:"), parent), 0, 0);
   grid->addWidget(player = Figure(playerValue, parent), 0, 1);
   grid->addWidget(opponentCaption = new QLabel(opponentText, parent), 1, 0);
   grid->addWidget(opponent = Figure(opponentValue, parent), 1, 1);
-  grid->addWidget(new QLabel("Difference:", parent), 2, 0);
+  grid->addWidget(new QLabel(TfmScoring::tr("Difference:"), parent), 2, 0);
   grid->addWidget(difference = Figure(playerValue - opponentValue, parent), 2, 1);
   return grid;
 }
@@ -42,24 +48,25 @@ QGridLayout* ScoreGrid(QLabel*& player, QLabel*& opponentCaption, QLabel*& oppon
 }  // namespace
 
 TfmScoring::TfmScoring(const THandResult& hand, QWidget* parent) : QDialog(parent), hand_(hand) {
-  setWindowTitle("Scoring Results");
+  setWindowTitle(tr("Scoring Results"));
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel("Hand Finished", this);
+  auto* heading = new QLabel(tr("Hand Finished"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSize(bold.pointSize() + 2);
   heading->setFont(bold);
   heading->setAlignment(Qt::AlignCenter);
   layout->addWidget(heading);
-  const QString opponent =
-      hand.Network ? QString::fromStdString(hand.OpponentName) + "'s Score:" : "Computer's Score:";
+  const QString opponent = hand.Network
+                               ? tr("%1's Score:").arg(QString::fromStdString(hand.OpponentName))
+                               : tr("Computer's Score:");
   layout->addLayout(ScoreGrid(lbPlayerScore, lbOpponentCaption, lbOpponentScore, lbDifference,
                               opponent, hand.Player[RowTotal].Value, hand.Opponent[RowTotal].Value,
                               this));
   auto* buttons = new QHBoxLayout;
-  bnOK = new QPushButton("OK", this);
+  bnOK = new QPushButton(tr("OK"), this);
   bnOK->setDefault(true);
-  bnDetails = new QPushButton("&Details >>", this);
+  bnDetails = new QPushButton(tr("&Details >>"), this);
   // Enter means OK, also after the details were open.
   bnDetails->setAutoDefault(false);
   buttons->addStretch();
@@ -80,19 +87,19 @@ void TfmScoring::bnDetailsClick() {
 }
 
 TfmDetails::TfmDetails(const THandResult& hand, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Detailed Scoring Results");
+  setWindowTitle(tr("Detailed Scoring Results"));
   auto* layout = new QVBoxLayout(this);
   auto* sides = new QHBoxLayout;
-  headings_ = {QString::fromStdString(hand.PlayerName.empty() ? "Player" : hand.PlayerName),
-               QString::fromStdString(hand.OpponentName.empty() ? "Computer" : hand.OpponentName)};
+  headings_ = {hand.PlayerName.empty() ? tr("Player") : QString::fromStdString(hand.PlayerName),
+               hand.Network ? QString::fromStdString(hand.OpponentName) : tr("Computer")};
   const std::array<const TScoreTable*, 2> tables = {&hand.Player, &hand.Opponent};
   for (int side = 0; side < 2; ++side) {
     auto* box = new QGroupBox(headings_[side], this);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel("Number", box), 0, 1, Qt::AlignRight);
-    grid->addWidget(new QLabel("Value", box), 0, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("Number"), box), 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("Value"), box), 0, 2, Qt::AlignRight);
     for (int row = 0; row < 6; ++row) {
-      auto* caption = new QLabel(ScoreRowLabels[row], box);
+      auto* caption = new QLabel(tr(ScoreRowLabels[row]), box);
       const TScoreRow& r = (*tables[side])[row];
       // The finish bonus and the total have a value only.
       if (row <= RowRedThrees) cells_[side][row][0] = Figure(r.Count, box);
@@ -127,26 +134,30 @@ QString TfmDetails::Heading(int side) const {
 
 TfmGameOver::TfmGameOver(const TMatchResult& match, QWidget* parent)
     : QDialog(parent), playerName_(match.PlayerName) {
-  setWindowTitle("Game Over");
+  setWindowTitle(tr("Game Over"));
   auto* layout = new QVBoxLayout(this);
-  lbVerdict = new QLabel(QString::fromStdString(match.Verdict), this);
+  // A result put together without the engine carries only its English verdict.
+  lbVerdict = new QLabel(match.VerdictText.empty() ? QString::fromStdString(match.Verdict)
+                                                   : Translated(match.VerdictText),
+                         this);
   lbVerdict->setWordWrap(true);
   QFont bold = lbVerdict->font();
   bold.setBold(true);
   lbVerdict->setFont(bold);
   layout->addWidget(lbVerdict);
-  const QString opponentName = QString::fromStdString(
-      match.OpponentShortName.empty() ? "Computer" : match.OpponentShortName);
+  const QString opponentCaption =
+      !match.Network ? tr("Computer's score:")
+                     : tr("%1's score:").arg(QString::fromStdString(match.OpponentShortName));
   auto* grid = ScoreGrid(lbPlayerScore, lbOpponentCaption, lbOpponentScore, lbDifference,
-                         opponentName + "'s score:", match.PlayerScore, match.OpponentScore, this);
+                         opponentCaption, match.PlayerScore, match.OpponentScore, this);
   layout->addLayout(grid);
   lbQuestion = new QLabel(
-      match.Network ? "Press OK to continue." : "Do you want to play another game?", this);
+      match.Network ? tr("Press OK to continue.") : tr("Do you want to play another game?"), this);
   layout->addWidget(lbQuestion);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  bnYes = new QPushButton(match.Network ? "&OK" : "&Yes", this);
-  bnNo = new QPushButton(match.Network ? "Send &Result" : "&No", this);
+  bnYes = new QPushButton(match.Network ? tr("&OK") : tr("&Yes"), this);
+  bnNo = new QPushButton(match.Network ? tr("Send &Result") : tr("&No"), this);
   bnYes->setDefault(true);
   buttons->addWidget(bnYes);
   buttons->addWidget(bnNo);

@@ -1,5 +1,6 @@
 #include "table/sound_events.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -14,9 +15,22 @@ namespace canasta {
 namespace fs = std::filesystem;
 
 const std::array<const char*, SoundEventCount> SoundEventNames = {
-    "Deal",      "Exit",           "Help (1st)", "Help (2nd)",    "Help (3rd)",
-    "Highscore", "Lose Hand",      "Lose Match", "Mixed Canasta", "Natural Canasta",
-    "Start",     "Take Huge Pile", "Win Match",  "Win Hand",      "End Turn (network games)"};
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Deal"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Exit"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Help (1st)"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Help (2nd)"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Help (3rd)"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Highscore"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Lose Hand"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Lose Match"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Mixed Canasta"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Natural Canasta"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Start"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Take Huge Pile"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Win Match"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "Win Hand"),
+    QT_TRANSLATE_NOOP("canasta::TfmSound", "End Turn (network games)"),
+};
 
 const TSoundEventTable& DefaultSoundEvents() {
   static const TSoundEventTable table = {{

@@ -13,9 +13,11 @@ namespace canasta {
 namespace {
 
 constexpr std::array<int, 4> PanelWidths = {50, 34, 34, 34};
-constexpr std::array<const char*, 4> PanelHints = {"Your Current Meld (and Current Minimum)",
-                                                   "Opponent's Current Meld", "Your Current Score",
-                                                   "Opponent's Current Score"};
+constexpr std::array<const char*, 4> PanelHints = {
+    QT_TRANSLATE_NOOP("canasta::TStatusBar", "Your Current Meld (and Current Minimum)"),
+    QT_TRANSLATE_NOOP("canasta::TStatusBar", "Opponent's Current Meld"),
+    QT_TRANSLATE_NOOP("canasta::TStatusBar", "Your Current Score"),
+    QT_TRANSLATE_NOOP("canasta::TStatusBar", "Opponent's Current Score")};
 constexpr std::array<const char*, 4> PanelNames = {"pnPCurrMeld", "pnCCurrMeld", "pnPCurrScore",
                                                    "pnCCurrScore"};
 
@@ -77,8 +79,8 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     panel->setFont(font);
     panel->setFixedWidth(PanelWidths[i]);
     panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    panel->setToolTip(PanelHints[i]);
-    panel->setStatusTip(PanelHints[i]);
+    panel->setToolTip(tr(PanelHints[i]));
+    panel->setStatusTip(tr(PanelHints[i]));
     panel->installEventFilter(this);
     panels_[i] = panel;
     layout->addWidget(panel);

@@ -1,5 +1,6 @@
 #include "table/table_painter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,8 +26,13 @@ QFont PileFontOnce() {
   return font;
 }
 
+// A label's word in the player's language; the numbers stay as they are.
+QString LabelText(const std::string& text) {
+  return QCoreApplication::translate("TablePainter", text.c_str());
+}
+
 // The label font: Arial 10 points (regular at the smallest window size),
-// shrunk one point at a time until "Natural" fits into the card.
+// shrunk one point at a time until the longest word ("Natural") fits into the card.
 struct TLabelFont {
   int CardWidth = -1;
   bool Small = false;
@@ -46,7 +52,11 @@ const QFont& LabelFont(int cardWidth, bool smallWindow) {
   font.setBold(!smallWindow);
   for (int points = 10; points > 1; --points) {
     font.setPixelSize(PointsToPixels(points));
-    if (QFontMetrics(font).horizontalAdvance("Natural") <= cardWidth - 4) break;
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const char* word : {"Mixed", "Natural", "Wild", "card"})
+      widest = std::max(widest, fm.horizontalAdvance(LabelText(word)));
+    if (widest <= cardWidth - 4) break;
   }
   cache = {cardWidth, smallWindow, font};
   return cache.Font;
@@ -155,10 +165,10 @@ void DrawLabel(QPainter& p, const QFontMetrics& fm, int column, int boxTop, int 
                int wordY, int cardY, int numberY, const TCanastaLabel& label, int cardWidth) {
   // The box covers the columns C .. C + CardWidth - 1 and the rows top .. bottom - 1.
   p.drawRect(column, boxTop, cardWidth - 1, boxBottom - boxTop - 1);
-  const QString word = QString::fromStdString(label.Word);
+  const QString word = LabelText(label.Word);
   TextAt(p, fm, column + (cardWidth - fm.horizontalAdvance(word)) / 2, wordY, word);
   if (label.SecondLine.empty()) return;
-  const QString second = QString::fromStdString(label.SecondLine);
+  const QString second = LabelText(label.SecondLine);
   const int y = label.SecondLine == "card" ? cardY : numberY;
   TextAt(p, fm, column + (cardWidth - fm.horizontalAdvance(second)) / 2 + 1, y, second);
 }
@@ -241,11 +251,12 @@ TStatusFigures StatusFigures(const TShownTable& table) {
 TCanastaLabel CanastaLabel(uint8_t kind, int naturals, int columnCount) {
   switch (kind) {
     case MixedCanasta:
-      return {"Mixed", std::to_string(naturals) + "/" + std::to_string(columnCount - naturals)};
+      return {QT_TRANSLATE_NOOP("TablePainter", "Mixed"),
+              std::to_string(naturals) + "/" + std::to_string(columnCount - naturals)};
     case NaturalCanasta:
-      return {"Natural", std::to_string(naturals)};
+      return {QT_TRANSLATE_NOOP("TablePainter", "Natural"), std::to_string(naturals)};
     case WildCanasta:
-      return {"Wild", "card"};
+      return {QT_TRANSLATE_NOOP("TablePainter", "Wild"), QT_TRANSLATE_NOOP("TablePainter", "card")};
     default:
       return {};
   }

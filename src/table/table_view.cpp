@@ -23,7 +23,7 @@ TTableView::TTableView(const TCardPictures& pictures, QWidget* parent)
   SetBackground(background_);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  bnEndHand_ = new QPushButton("End Hand", this);
+  bnEndHand_ = new QPushButton(tr("End Hand"), this);
   bnEndHand_->setObjectName("bnEndHand");
   bnEndHand_->setFocusPolicy(Qt::NoFocus);
   bnEndHand_->hide();

@@ -22,6 +22,7 @@
 #include <deque>
 
 #include "app/app_test_util.h"
+#include "app/language.h"
 #include "app/players_page.h"
 #include "app/window_size.h"
 #include "storage/saved_game.h"
@@ -160,26 +161,21 @@ TEST_F(CustomizeTest, CancelWritesNothingAndOkWritesExactlyItsKeys) {
   d->tbSpeed->setValue(4);
   d->ckTurns->click();
   d->cbCardDeck->setCurrentIndex(1);
+  d->cbLanguage->setCurrentIndex(d->cbLanguage->findData("pt_BR"));
   int applied = 0;
   QObject::connect(d.get(), &TfmCustomize::Applied, [&] { ++applied; });
   d->bnOK->click();
   EXPECT_EQ(applied, 1);
   EXPECT_EQ(d->result(), QDialog::Accepted);
-  const std::vector<std::string> expected = {"Player Names\\PlayerName1",
-                                             "Settings\\AutoSave",
-                                             "Settings\\Aggression",
-                                             "Settings\\Background Color",
-                                             "Settings\\Card Deck",
-                                             "Settings\\Card Movement",
-                                             "Settings\\Card Speed",
-                                             "Settings\\Delay",
-                                             "Settings\\Level",
-                                             "Settings\\Mouse Options",
-                                             "Settings\\Select Player on startup",
-                                             "Settings\\Show Highscores",
-                                             "Settings\\Show Statusbar",
-                                             "Settings\\Show Turns",
-                                             "Settings\\Thinking Time"};
+  const std::vector<std::string> expected = {
+      "Player Names\\PlayerName1", "Settings\\AutoSave",
+      "Settings\\Aggression",      "Settings\\Background Color",
+      "Settings\\Card Deck",       "Settings\\Card Movement",
+      "Settings\\Card Speed",      "Settings\\Delay",
+      "Settings\\Language",        "Settings\\Level",
+      "Settings\\Mouse Options",   "Settings\\Select Player on startup",
+      "Settings\\Show Highscores", "Settings\\Show Statusbar",
+      "Settings\\Show Turns",      "Settings\\Thinking Time"};
   std::vector<std::string> sortedExpected = expected;
   std::sort(sortedExpected.begin(), sortedExpected.end());
   EXPECT_EQ(StoredPaths(Store), sortedExpected);
@@ -192,6 +188,24 @@ TEST_F(CustomizeTest, CancelWritesNothingAndOkWritesExactlyItsKeys) {
   EXPECT_FALSE(Store.ReadSetting("Settings\\Show Turns", true));
   EXPECT_EQ(Store.ReadSetting("Settings\\Card Deck", ""), "svg-b");
   EXPECT_EQ(Store.ReadSetting("Player Names\\PlayerName1", ""), "Ann,0,0");
+  // The language as its code, whatever the list shows.
+  EXPECT_EQ(Store.ReadSetting("Settings\\Language", ""), "pt_BR");
+}
+
+// The language list offers the desktop's choice first, then each language
+// in its own name; the stored choice is selected, and an unknown stored
+// code reads as the desktop's.
+TEST_F(CustomizeTest, LanguageListShowsTheStoredChoice) {
+  for (const auto& [stored, shown] :
+       std::vector<std::pair<const char*, const char*>>{{"System", "System"},
+                                                        {"es", "Español"},
+                                                        {"pt_BR", "Português (Brasil)"},
+                                                        {"xx", "System"}}) {
+    Store.WriteSetting("Settings\\Language", std::string(stored));
+    Values.Language = LanguageSetting(Store);
+    auto d = Open(GeneralPage);
+    EXPECT_EQ(d->cbLanguage->currentText().toStdString(), shown) << stored;
+  }
 }
 
 // Reading every installed deck takes a while: only when the list is opened,

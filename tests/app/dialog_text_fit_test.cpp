@@ -23,6 +23,7 @@
 #include "app/deck_dialog.h"
 #include "app/help_about.h"
 #include "app/ladder_dialog.h"
+#include "app/language.h"
 #include "app/players_page.h"
 #include "app/records_dialogs.h"
 #include "app/result_mail_prompt.h"
@@ -140,18 +141,23 @@ THandResult Hand(bool network) {
   return h;
 }
 
-struct DialogTextFitTest : testing::Test, TTempHome {
+// In each language the program speaks.
+struct DialogTextFitTest : testing::TestWithParam<const char*>, TTempHome {
   SettingsStore Store{""};
   TRandom Rng{1};
   TSoundPlayer Player{Rng, {}};
   TPlayers Players;
   QWidget Table;  // the main window the dialogs belong to
   DialogTextFitTest() {
+    InstallLanguage(ChosenLocale(GetParam()));
     Players.List = {{"Bartholomew"}, {"Ann"}};
     Players.CurrentPlayer = 0;
     net::TfmConnect::AddressSource = [] { return QStringList{"192.168.100.107"}; };
   }
-  ~DialogTextFitTest() override { net::TfmConnect::AddressSource = net::OwnAddresses; }
+  ~DialogTextFitTest() override {
+    net::TfmConnect::AddressSource = net::OwnAddresses;
+    RemoveLanguage();
+  }
 
   // Runs check with the table at each window size.
   void AtEverySize(const std::function<void(const std::string& size)>& check) {
@@ -164,7 +170,7 @@ struct DialogTextFitTest : testing::Test, TTempHome {
   }
 };
 
-TEST_F(DialogTextFitTest, OptionsDialogs) {
+TEST_P(DialogTextFitTest, OptionsDialogs) {
   AtEverySize([&](const std::string& size) {
     for (bool inGame : {false, true})
       for (int goOut : {0, 1}) {
@@ -198,7 +204,7 @@ TEST_F(DialogTextFitTest, OptionsDialogs) {
   });
 }
 
-TEST_F(DialogTextFitTest, RecordsDialogs) {
+TEST_P(DialogTextFitTest, RecordsDialogs) {
   AtEverySize([&](const std::string& size) {
     for (int type : {HandHighscore, MatchHighscore}) {
       TfmHighscores d(Store, 0, type, 0, &Table);
@@ -229,7 +235,7 @@ TEST_F(DialogTextFitTest, RecordsDialogs) {
   });
 }
 
-TEST_F(DialogTextFitTest, GameAndNetworkDialogs) {
+TEST_P(DialogTextFitTest, GameAndNetworkDialogs) {
   AtEverySize([&](const std::string& size) {
     for (bool network : {false, true}) {
       TfmScoring scoring(Hand(network), &Table);
@@ -268,7 +274,7 @@ TEST_F(DialogTextFitTest, GameAndNetworkDialogs) {
   });
 }
 
-TEST_F(DialogTextFitTest, UpgradeDialogWithEachAnswer) {
+TEST_P(DialogTextFitTest, UpgradeDialogWithEachAnswer) {
   struct Case {
     int status;
     QByteArray body;
@@ -284,6 +290,9 @@ TEST_F(DialogTextFitTest, UpgradeDialogWithEachAnswer) {
     }
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTextFitTest,
+                         testing::Values("en", "es", "pt_BR", "de", "fr", "it"));
 
 }  // namespace
 }  // namespace canasta

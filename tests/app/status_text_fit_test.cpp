@@ -7,42 +7,51 @@
 #include <string>
 #include <vector>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app_test_util.h"
 #include "engine/game.h"
+#include "table/engine_text.h"
 #include "table/status_bar.h"
 
 namespace canasta {
 namespace {
 
-struct StatusTextFitTest : testing::Test, TTempHome {};
+// In each language the program speaks.
+struct StatusTextFitTest : testing::TestWithParam<const char*>, TTempHome {
+  StatusTextFitTest() { InstallLanguage(ChosenLocale(GetParam())); }
+  ~StatusTextFitTest() override { RemoveLanguage(); }
+};
 
 std::vector<std::pair<std::string, bool>> EveryText() {
-  std::vector<std::pair<std::string, bool>> texts;
+  std::vector<std::pair<TText, bool>> texts;
   for (std::string_view t : TurnPhaseTexts) texts.emplace_back(t, false);
   texts.emplace_back(StockExhaustedText, false);
   texts.emplace_back("It's the computer's turn", false);
-  texts.emplace_back("It's Bartholomew Longname's turn", false);
+  texts.emplace_back(TText("It's %1's turn", "Bartholomew Longname"), false);
   // The longest reasons the meld check gives, behind the discard hint.
-  const std::vector<std::string> reasons = {
-      "every column on the table must contain at least three cards",
-      "your first meld must be at least 120 points, but you only have 115 points",
-      "you need 2 Canastas to go out", "you have not melded the top card correctly"};
+  const std::vector<TMeldError> reasons = {{MeldErrorShortColumn},
+                                           {MeldErrorFirstMeld, 120, 115},
+                                           {MeldErrorCanastasToGoOut, 2},
+                                           {MeldErrorTopCard}};
   for (int hint = HintDrawBeforeMelding; hint <= HintOneCardPile; ++hint)
-    for (const std::string& reason :
-         hint == HintCannotDiscard ? reasons : std::vector<std::string>{""})
+    for (const TMeldError& reason :
+         hint == HintCannotDiscard ? reasons : std::vector<TMeldError>{{}})
       texts.emplace_back(HintText(hint, reason), true);
-  return texts;
+  std::vector<std::pair<std::string, bool>> shown;
+  for (const auto& [text, hint] : texts) shown.emplace_back(Translated(text).toStdString(), hint);
+  return shown;
 }
 
-TEST_F(StatusTextFitTest, EveryTextFitsOrCarriesItsTooltipAt640x480) {
+TEST_P(StatusTextFitTest, EveryTextFitsOrCarriesItsTooltipAt640x480) {
   TfmCanMain w;
   w.show();
   w.tmSplashTimer();
   ASSERT_EQ(w.size(), QSize(640, 480));
   TStatusBar& bar = *w.StatusBar();
   const QLabel& label = bar.TextLabel();
-  int tooltips = 0;
+  const int normalPixels = QFontInfo(label.font()).pixelSize();
+  int smallerOrTooltip = 0;
   for (const auto& [text, hint] : EveryText()) {
     SCOPED_TRACE(text);
     bar.ShowText(QString::fromStdString(text), hint);
@@ -54,8 +63,8 @@ TEST_F(StatusTextFitTest, EveryTextFitsOrCarriesItsTooltipAt640x480) {
       EXPECT_TRUE(label.toolTip().isEmpty()) << "no tooltip for a text that fits";
     } else {
       EXPECT_EQ(label.toolTip().toStdString(), text);
-      ++tooltips;
     }
+    if (!fits || QFontInfo(label.font()).pixelSize() < normalPixels) ++smallerOrTooltip;
     // The hint's red lights go out: the text keeps fitting in normal type.
     if (hint) {
       bar.tmLEDTimer();
@@ -64,24 +73,30 @@ TEST_F(StatusTextFitTest, EveryTextFitsOrCarriesItsTooltipAt640x480) {
       EXPECT_TRUE(fitsNow || label.toolTip().toStdString() == text);
     }
   }
-  EXPECT_GT(tooltips, 0) << "the keyboard texts are longer than the bar";
+  EXPECT_GT(smallerOrTooltip, 0) << "the keyboard texts are longer than the bar";
   w.close();
 }
 
 // A short text after a long one returns to the normal size without a tooltip.
-TEST_F(StatusTextFitTest, ShortTextAfterALongOneIsFullSize) {
+TEST_P(StatusTextFitTest, ShortTextAfterALongOneIsFullSize) {
   TfmCanMain w;
   w.show();
   w.tmSplashTimer();
   TStatusBar& bar = *w.StatusBar();
   const QFont normal = bar.TextLabel().font();
-  bar.ShowText(QString::fromStdString(std::string(TurnPhaseTexts[PhaseKeyMeld])), false);
+  // Two keyboard texts in a row: longer than the bar in every language.
+  bar.ShowText(
+      Translated(TurnPhaseTexts[PhaseKeyMeld]) + " " + Translated(TurnPhaseTexts[PhaseKeyDiscard]),
+      false);
   EXPECT_LT(QFontInfo(bar.TextLabel().font()).pixelSize(), QFontInfo(normal).pixelSize());
-  bar.ShowText("It's the computer's turn", false);
+  bar.ShowText(Translated("It's the computer's turn"), false);
   EXPECT_EQ(QFontInfo(bar.TextLabel().font()).pixelSize(), QFontInfo(normal).pixelSize());
   EXPECT_TRUE(bar.TextLabel().toolTip().isEmpty());
   w.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StatusTextFitTest,
+                         testing::Values("en", "es", "pt_BR", "de", "fr", "it"));
 
 }  // namespace
 }  // namespace canasta

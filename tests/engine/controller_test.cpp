@@ -374,11 +374,13 @@ TEST(ShowHint, HintAndBackToThePhaseText) {
   TableFixture f;
   TGame& g = f.Game;
   g.SetTurnPhase(PhaseOpponent);
-  g.MeldErrorText = "every column on the table must contain at least three cards";
+  g.MeldError = {MeldErrorShortColumn};
   g.ShowHint(4);
   EXPECT_EQ(g.HintIndex, 4);
   EXPECT_TRUE(f.Host.StatusIsHint);
-  EXPECT_EQ(f.Host.Status, "Discarding is not possible now: " + g.MeldErrorText.Str());
+  EXPECT_EQ(f.Host.Status,
+            "Discarding is not possible now: every column on the table must contain at least three "
+            "cards");
   // Cleared during the opponent's turn: the table's own phase 8 text.
   g.ShowHint(0);
   EXPECT_EQ(g.HintIndex, 0);

@@ -137,7 +137,7 @@ std::string Position(const TGame& g) {
   }
   return out + std::to_string(g.Player().Score) + ":" + std::to_string(g.Opponent().Score) + " " +
          std::to_string(g.TurnPhase) + " " + std::to_string(g.DiscardFrozen) + " " +
-         g.MeldErrorText.Str();
+         g.MeldError.Reason().English();
 }
 
 // A look ahead plays on from a copied position: it must go exactly as the

@@ -61,7 +61,7 @@ TEST(Melds, HintTexts) {
       {0, ""},
   };
   for (const auto& [index, text] : cases)
-    EXPECT_EQ(HintText(index, "every column on the table must contain at least three cards"), text)
+    EXPECT_EQ(HintText(index, TMeldError{MeldErrorShortColumn}).English(), text)
         << "hint " << index;
 }
 
@@ -131,10 +131,10 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     // Emptying the hand: the canastas to go out are there, the table is judged.
     if (c.adjust < 0)
       g.Player().MeldStatus.Canastas = static_cast<uint8_t>(g.Rules.NumberOfCanastas);
-    g.MeldErrorText.clear();
+    g.MeldError = {};
     const bool ok = g.MeldCheckWithTopCard(c.adjust);
     EXPECT_EQ(ok, c.ok);
-    EXPECT_EQ(g.MeldErrorText, c.reason);
+    EXPECT_EQ(g.MeldError.Reason().English(), c.reason);
     // Without the top card the plain check gives the table's own verdict.
     if (!c.topCardPending) {
       EXPECT_EQ(g.MeldCheck(c.adjust), c.ok);
@@ -221,7 +221,7 @@ TEST(Melds, ThreeNaturalsAndFourWildcardsAreNoCanasta) {
   EXPECT_EQ(MeldColumnCount(g, 6), 7);
   EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
   EXPECT_FALSE(g.MeldCheck(-1));
-  EXPECT_EQ(g.MeldErrorText, "there are too many wildcards within one column");
+  EXPECT_EQ(g.MeldError.Reason().English(), "there are too many wildcards within one column");
 }
 
 // Four naturals and four wildcards make a canasta when the fourth natural

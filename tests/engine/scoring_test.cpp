@@ -340,7 +340,16 @@ TEST(Verdict, Boundaries) {
       {-2500, "Too bad, P, O defeated you."},
       {-2501, "Too bad, P, O crushed you."},
   };
-  for (const Case& c : cases) EXPECT_EQ(TGame::Verdict(c.d, "P", "O"), c.text) << c.d;
+  for (const Case& c : cases) {
+    EXPECT_EQ(TGame::Verdict(c.d, "P", "O").English(), c.text) << c.d;
+    // Against the computer (no partner's name) the same sentence names it.
+    std::string computer = c.text;
+    if (const size_t at = computer.find(" O "); at != std::string::npos)
+      computer.replace(at + 1, 1, "the computer");
+    else if (const size_t end = computer.find(" O."); end != std::string::npos)
+      computer.replace(end + 1, 1, "the computer");
+    EXPECT_EQ(TGame::Verdict(c.d, "P", "").English(), computer) << c.d;
+  }
 }
 
 }  // namespace

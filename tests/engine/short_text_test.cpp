@@ -48,11 +48,11 @@ TEST(ShortText, ComparesPrintsAndClears) {
 TEST(ShortText, TheGameStateCopiesAsBytes) {
   static_assert(std::is_trivially_copyable_v<TGameState>);
   TGameState a;
-  a.MeldErrorText = "there are too many wildcards within one column";
+  a.MeldError = {MeldErrorTooManyWildcards};
   TGameState b = a;
-  a.MeldErrorText = "you have not melded the top card correctly";
-  EXPECT_EQ(b.MeldErrorText, "there are too many wildcards within one column");
-  EXPECT_EQ(a.MeldErrorText, "you have not melded the top card correctly");
+  a.MeldError = {MeldErrorTopCard};
+  EXPECT_EQ(b.MeldError.Reason().English(), "there are too many wildcards within one column");
+  EXPECT_EQ(a.MeldError.Reason().English(), "you have not melded the top card correctly");
 }
 
 }  // namespace

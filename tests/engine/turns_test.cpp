@@ -764,8 +764,9 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
       continue;
     }
     EXPECT_EQ(g.HintIndex, 4);
-    EXPECT_EQ(g.MeldErrorText, c.canastasNeeded == 1 ? "you need 1 Canasta to go out"
-                                                     : "you need 2 Canastas to go out");
+    EXPECT_EQ(g.MeldError.Reason().English(), c.canastasNeeded == 1
+                                                  ? "you need 1 Canasta to go out"
+                                                  : "you need 2 Canastas to go out");
     EXPECT_EQ(g.Player().Hand.Count, 1);
     EXPECT_EQ(g.HasDrawn, 1);
     EXPECT_EQ(g.OpponentsTurn, 0);

@@ -351,7 +351,7 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
   g.MeldCard(HandIndex(g, "Kd"));
   ASSERT_EQ(g.Player().Hand.Count, 0);
   EXPECT_EQ(g.PileTakingPending, 1);
-  EXPECT_EQ(g.MeldErrorText, "the Black Threes have not been melded correctly");
+  EXPECT_EQ(g.MeldError.Reason().English(), "the Black Threes have not been melded correctly");
   EXPECT_EQ(g.UndoStack.size(), 5u);
   g.UndoAll();
   EXPECT_EQ(g.Player().Hand.Count, 5);

@@ -155,7 +155,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("RankCountBeforeTake", g.RankCountBeforeTake);
     o.Int("NaturalPairNeeded", g.NaturalPairNeeded);
     CardArray(o.Key("PlayerKnownCards"), g.Player().KnownCards.Cards, g.Player().KnownCards.Count);
-    o.Str("MeldErrorText", g.MeldErrorText.Str());
+    o.Str("MeldErrorText", g.MeldError.Reason().English());
     o.Int("DiscardPileSpread", g.DiscardPileSpread);
     o.Int("OpponentCardsHidden", g.OpponentCardsHidden);
     // The player's controls and options.
@@ -181,7 +181,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
       o.Int("NetRole", session->NetRole);
       o.Int("ConnectionState", session->ConnectionState);
       o.Str("ConnectionStateText",
-            net::ConnectionStateText(session->ConnectionState, g.OpponentName));
+            net::ConnectionStateText(session->ConnectionState, g.OpponentName).English());
       o.Str("OpponentName", g.OpponentName);
       o.Str("NetPlayerName", session->NetPlayerName);
       if (session->OpponentRules) {
@@ -216,7 +216,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     }
     o.Str("StatusText", g.StatusText);
     o.Bool("StatusIsHint", g.StatusIsHint);
-    o.Str("HintText", g.HintIndex ? HintText(g.HintIndex, g.MeldErrorText.View()) : std::string());
+    o.Str("HintText", g.HintIndex ? HintText(g.HintIndex, g.MeldError).English() : std::string());
     std::string& r = o.Key("Requests");
     r += '[';
     for (size_t i = 0; i < requests.size(); ++i) {

@@ -1,0 +1,16 @@
+// A hint of the Master in the player's language, as the status bar says it.
+// In English it is word for word what canasta-cli answers; a translation
+// names the cards by rank in a list, which reads right in every language.
+#pragma once
+
+#include <QString>
+
+#include "computer/master_hint.h"
+
+namespace canasta {
+
+QString HintWords(const TMasterMove& move);
+// Shown while the hint is being worked out.
+QString ThinkingWords();
+
+}  // namespace canasta

@@ -1,0 +1,2012 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Engine</name>
+    <message>
+        <source>Meld error: Wildcard not found.</source>
+        <translation>Errore di calata: matta non trovata.</translation>
+    </message>
+    <message>
+        <source>It&apos;s %1&apos;s turn</source>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>It&apos;s the computer&apos;s turn</source>
+        <translation>Tocca al computer</translation>
+    </message>
+    <message>
+        <source>You have a network game running. Are you sure you want to start a new game?</source>
+        <translation>È in corso una partita in rete. Vuoi davvero iniziare una nuova partita?</translation>
+    </message>
+    <message>
+        <source>you need %1 Canasta to go out</source>
+        <translation>ti serve %1 canasta per chiudere</translation>
+    </message>
+    <message>
+        <source>you need %1 Canastas to go out</source>
+        <translation>ti servono %1 canaste per chiudere</translation>
+    </message>
+    <message>
+        <source>every column on the table must contain at least three cards</source>
+        <translation>ogni colonna sul tavolo deve avere almeno tre carte</translation>
+    </message>
+    <message>
+        <source>your first meld must be at least %1 points (currently %2 points)</source>
+        <translation>la tua prima calata deve valere almeno %1 punti (ora %2 punti)</translation>
+    </message>
+    <message>
+        <source>there are too many wildcards within one column</source>
+        <translation>ci sono troppe matte in una colonna</translation>
+    </message>
+    <message>
+        <source>the Black Threes have not been melded correctly</source>
+        <translation>i tre neri non sono stati calati correttamente</translation>
+    </message>
+    <message>
+        <source>wildcards must be melded as a canasta</source>
+        <translation>le matte vanno calate come canasta</translation>
+    </message>
+    <message>
+        <source>you have not melded the top card correctly</source>
+        <translation>non hai calato correttamente la carta in cima</translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: </source>
+        <translation>Ora non puoi scartare: </translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: you need %1 Canasta to go out</source>
+        <translation>Ora non puoi scartare: ti serve %1 canasta per chiudere</translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: you need %1 Canastas to go out</source>
+        <translation>Ora non puoi scartare: ti servono %1 canaste per chiudere</translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: every column on the table must contain at least three cards</source>
+        <translation>Ora non puoi scartare: ogni colonna sul tavolo deve avere almeno tre carte</translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: your first meld must be at least %1 points (currently %2 points)</source>
+        <translation>Ora non puoi scartare: la tua prima calata deve valere almeno %1 punti (ora %2 punti)</translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: there are too many wildcards within one column</source>
+        <translation>Ora non puoi scartare: ci sono troppe matte in una colonna</translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: the Black Threes have not been melded correctly</source>
+        <translation>Ora non puoi scartare: i tre neri non sono stati calati correttamente</translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: wildcards must be melded as a canasta</source>
+        <translation>Ora non puoi scartare: le matte vanno calate come canasta</translation>
+    </message>
+    <message>
+        <source>Discarding is not possible now: you have not melded the top card correctly</source>
+        <translation>Ora non puoi scartare: non hai calato correttamente la carta in cima</translation>
+    </message>
+    <message>
+        <source>You cannot meld before drawing; please draw first by clicking on the stock or the discard pile</source>
+        <translation>Non puoi calare prima di pescare; pesca prima cliccando sul tallone o sul pozzo</translation>
+    </message>
+    <message>
+        <source>You cannot discard before drawing; please draw first by clicking on the stock or the discard pile</source>
+        <translation>Non puoi scartare prima di pescare; pesca prima cliccando sul tallone o sul pozzo</translation>
+    </message>
+    <message>
+        <source>You have already drawn</source>
+        <translation>Hai già pescato</translation>
+    </message>
+    <message>
+        <source>Taking the discard pile is not possible now because you cannot meld the top card</source>
+        <translation>Ora non puoi prendere il pozzo perché non puoi calare la carta in cima</translation>
+    </message>
+    <message>
+        <source>Black Threes can only be melded as the last cards when going out</source>
+        <translation>I tre neri si calano solo come ultime carte, per chiudere</translation>
+    </message>
+    <message>
+        <source>You need at least seven wildcards to create a wildcard Canasta</source>
+        <translation>Per una canasta di matte servono almeno sette matte</translation>
+    </message>
+    <message>
+        <source>Wildcard Canastas are not allowed with the current rules</source>
+        <translation>Le canaste di matte non sono ammesse con le regole attuali</translation>
+    </message>
+    <message>
+        <source>You cannot take a pile with one card if you only have one card in hand</source>
+        <translation>Non puoi prendere un pozzo di una carta se hai una sola carta in mano</translation>
+    </message>
+    <message>
+        <source>Congratulations %1! You crushed the computer.</source>
+        <translation>Complimenti, %1! Hai stracciato il computer.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1! You crushed %2.</source>
+        <translation>Complimenti, %1! Hai stracciato %2.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1! You defeated the computer.</source>
+        <translation>Complimenti, %1! Hai sconfitto il computer.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1! You defeated %2.</source>
+        <translation>Complimenti, %1! Hai sconfitto %2.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1! You beat the computer.</source>
+        <translation>Complimenti, %1! Hai battuto il computer.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1! You beat %2.</source>
+        <translation>Complimenti, %1! Hai battuto %2.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1! You won.</source>
+        <translation>Complimenti, %1! Hai vinto.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1! You won, but it was pretty close!</source>
+        <translation>Complimenti, %1! Hai vinto, ma per poco!</translation>
+    </message>
+    <message>
+        <source>It&apos;s a draw!</source>
+        <translation>Pareggio!</translation>
+    </message>
+    <message>
+        <source>Too bad, %1, you lost but it was pretty close.</source>
+        <translation>Peccato, %1, hai perso, ma per poco.</translation>
+    </message>
+    <message>
+        <source>Too bad, %1, you lost.</source>
+        <translation>Peccato, %1, hai perso.</translation>
+    </message>
+    <message>
+        <source>Too bad, %1, the computer beat you.</source>
+        <translation>Peccato, %1, il computer ti ha battuto.</translation>
+    </message>
+    <message>
+        <source>Too bad, %1, %2 beat you.</source>
+        <translation>Peccato, %1, %2 ti ha battuto.</translation>
+    </message>
+    <message>
+        <source>Too bad, %1, the computer defeated you.</source>
+        <translation>Peccato, %1, il computer ti ha sconfitto.</translation>
+    </message>
+    <message>
+        <source>Too bad, %1, %2 defeated you.</source>
+        <translation>Peccato, %1, %2 ti ha sconfitto.</translation>
+    </message>
+    <message>
+        <source>Too bad, %1, the computer crushed you.</source>
+        <translation>Peccato, %1, il computer ti ha stracciato.</translation>
+    </message>
+    <message>
+        <source>Too bad, %1, %2 crushed you.</source>
+        <translation>Peccato, %1, %2 ti ha stracciato.</translation>
+    </message>
+    <message>
+        <source>Internal Failure removing card from computer&apos;s hand</source>
+        <translation>Errore interno nel togliere una carta dalla mano del computer</translation>
+    </message>
+    <message>
+        <source>%1 passes the discard.</source>
+        <translation>%1 passa lo scarto.</translation>
+    </message>
+    <message>
+        <source>The computer passes the discard.</source>
+        <translation>Il computer passa lo scarto.</translation>
+    </message>
+    <message>
+        <source>Draw a card by clicking on the stock or the discard pile</source>
+        <translation>Pesca una carta cliccando sul tallone o sul pozzo</translation>
+    </message>
+    <message>
+        <source>Meld a card by clicking it, discard a card by right-clicking it</source>
+        <translation>Clic su una carta per calarla, clic destro per scartarla</translation>
+    </message>
+    <message>
+        <source>Meld by clicking a card, discard by right-clicking it twice</source>
+        <translation>Clic su una carta per calarla, due clic destri per scartarla</translation>
+    </message>
+    <message>
+        <source>Meld by clicking left, undo taking discard pile by clicking it</source>
+        <translation>Clic sinistro per calare, clic sul pozzo per annullarne la presa</translation>
+    </message>
+    <message>
+        <source>Draw a second card from the stock</source>
+        <translation>Pesca una seconda carta dal tallone</translation>
+    </message>
+    <message>
+        <source>Select a card to meld by typing one of the characters 2 thru 9, 0 (for 10), J, Q, K, A or W for a wildcard</source>
+        <translation>Scegli la carta da calare digitando da 2 a 9, 0 (per il 10), J, Q, K, A o W per una matta</translation>
+    </message>
+    <message>
+        <source>Select a card to discard by typing one of the characters 2 thru 9, 0 (for 10), J, Q, K, A or W for a wildcard</source>
+        <translation>Scegli la carta da scartare digitando da 2 a 9, 0 (per il 10), J, Q, K, A o W per una matta</translation>
+    </message>
+    <message>
+        <source>Select a card to add a wildcard to by typing one of the characters 2 thru 9, 0 (for 10), J, Q, K or A</source>
+        <translation>Scegli la carta a cui aggiungere una matta digitando da 2 a 9, 0 (per il 10), J, Q, K o A</translation>
+    </message>
+    <message>
+        <source>It&apos;s the turn of your opponent now</source>
+        <translation>Ora tocca al tuo avversario</translation>
+    </message>
+    <message>
+        <source>Please wait for the next hand to be dealt</source>
+        <translation>Attendi che venga distribuita la mano successiva</translation>
+    </message>
+    <message>
+        <source>Stock exhausted; take discard pile or end hand</source>
+        <translation>Tallone esaurito; prendi il pozzo o chiudi la mano</translation>
+    </message>
+    <message>
+        <source>|Adjust the rules of Canasta to your local variant</source>
+        <translation>|Adatta le regole della canasta alla tua variante</translation>
+    </message>
+    <message>
+        <source> Changing the rules is only possible when starting a new game</source>
+        <translation> Le regole si possono cambiare solo iniziando una nuova partita</translation>
+    </message>
+    <message>
+        <source>It&apos;s your turn to draw first.</source>
+        <translation>Peschi tu per primo.</translation>
+    </message>
+    <message>
+        <source>It&apos;s %1&apos;s turn to draw first.</source>
+        <translation>%1 pesca per primo.</translation>
+    </message>
+    <message>
+        <source>It&apos;s the computer&apos;s turn to draw first.</source>
+        <translation>Il computer pesca per primo.</translation>
+    </message>
+    <message>
+        <source>You cannot end this hand now, because you must 
+<byte value="xd"/>meld the top card of the pile. (You are &apos;forced&apos;).</source>
+        <translation>Non puoi chiudere la mano ora, perché devi
+calare la carta in cima al pozzo. (Sei «obbligato».)</translation>
+    </message>
+    <message>
+        <source>You only have one card left, and not enough Canastas to go out.<byte value="xd"/> You have to pass the discard.</source>
+        <translation>Ti resta una sola carta e non hai canaste sufficienti per chiudere.
+Devi passare lo scarto.</translation>
+    </message>
+    <message>
+        <source>An error occurred while undoing taking the discard pile. A new hand will be dealt.</source>
+        <translation>Si è verificato un errore annullando la presa del pozzo. Verrà distribuita una nuova mano.</translation>
+    </message>
+    <message>
+        <source>IP number, /invite or /join parameter missing</source>
+        <translation>Manca il numero IP o il parametro /invite o /join</translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation>In attesa di connessione...</translation>
+    </message>
+    <message>
+        <source>Connection established with %1</source>
+        <translation>Connessione stabilita con %1</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>You have version %1 and your opponent has another version. Please use the same version.</source>
+        <translation>Hai la versione %1 e il tuo avversario un&apos;altra. Usate la stessa versione.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect?</source>
+        <translation>Vuoi davvero disconnetterti?</translation>
+    </message>
+    <message>
+        <source>Email address to report this match to:</source>
+        <translation>Indirizzo e-mail a cui segnalare questa partita:</translation>
+    </message>
+    <message>
+        <source>The web site did not answer in time.</source>
+        <translation>Il sito non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The web site refused the connection.</source>
+        <translation>Il sito ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>The web site has no version file (HTTP 404).</source>
+        <translation>Il sito non ha un file di versione (HTTP 404).</translation>
+    </message>
+    <message>
+        <source>The web site&apos;s answer is not a version number.</source>
+        <translation>La risposta del sito non è un numero di versione.</translation>
+    </message>
+    <message>
+        <source>The web site could not be asked.</source>
+        <translation>Impossibile interrogare il sito.</translation>
+    </message>
+    <message>
+        <source>The web site could not be asked: %1.</source>
+        <translation>Impossibile interrogare il sito: %1.</translation>
+    </message>
+    <message>
+        <source>You currently have version %1</source>
+        <translation>Hai la versione %1</translation>
+    </message>
+    <message>
+        <source>The latest version is %1</source>
+        <translation>L&apos;ultima versione è la %1</translation>
+    </message>
+    <message>
+        <source>There is a later version available.</source>
+        <translation>È disponibile una versione più recente.</translation>
+    </message>
+    <message>
+        <source>Your version is up to date.</source>
+        <translation>La tua versione è aggiornata.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Please do not use commas in the name.</source>
+        <translation>Non usare virgole nel nome.</translation>
+    </message>
+    <message>
+        <source>Hand Score in Highscore List</source>
+        <translation>Punteggio di mano nella classifica</translation>
+    </message>
+    <message>
+        <source>Match Score in Highscore List</source>
+        <translation>Punteggio di partita nella classifica</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Inserisci il tuo nome:</translation>
+    </message>
+    <message>
+        <source>A game cannot be saved while taking the discard pile</source>
+        <translation>Non si può salvare mentre si prende il pozzo</translation>
+    </message>
+    <message>
+        <source>This game cannot be saved now because your meld is incorrect</source>
+        <translation>Ora la partita non si può salvare perché la tua calata non è corretta</translation>
+    </message>
+    <message>
+        <source>You have a network game running. Are you sure you want to load a game?</source>
+        <translation>È in corso una partita in rete. Vuoi davvero caricare una partita?</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>joker</source>
+        <translation>jolly</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>fante</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>regina</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>asso</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>picche</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>your cards: %1</source>
+        <translation>le tue carte: %1</translation>
+    </message>
+    <message>
+        <source>Hint: draw from the stock</source>
+        <translation>Suggerimento: pesca dal tallone</translation>
+    </message>
+    <message>
+        <source>Hint: take the discard pile</source>
+        <translation>Suggerimento: prendi il pozzo</translation>
+    </message>
+    <message>
+        <source>Hint: take the discard pile with %1</source>
+        <translation>Suggerimento: prendi il pozzo con %1</translation>
+    </message>
+    <message>
+        <source>Hint: meld %1</source>
+        <translation>Suggerimento: cala %1</translation>
+    </message>
+    <message>
+        <source>Hint: go out: meld %1</source>
+        <translation>Suggerimento: chiudi: cala %1</translation>
+    </message>
+    <message>
+        <source>Hint: discard %1</source>
+        <translation>Suggerimento: scarta %1</translation>
+    </message>
+    <message>
+        <source>Hint: discard %1 from your melds</source>
+        <translation>Suggerimento: scarta %1 dalle tue calate</translation>
+    </message>
+    <message>
+        <source>Hint: end the hand</source>
+        <translation>Suggerimento: chiudi la mano</translation>
+    </message>
+    <message>
+        <source>No hint now: wait for your turn to draw, or finish taking the pile</source>
+        <translation>Nessun suggerimento ora: aspetta il tuo turno di pescare o finisci di prendere il pozzo</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Sto pensando...</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddress</name>
+    <message>
+        <source>Canasta could not start a web browser. The address is:</source>
+        <translation>Canasta non è riuscito ad aprire un browser. L&apos;indirizzo è:</translation>
+    </message>
+    <message>
+        <source>Canasta could not start a mail program. The mail link is:</source>
+        <translation>Canasta non è riuscito ad aprire un programma di posta. Il link è:</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>&lt;p&gt;The manual is missing from this build.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In questa versione manca il manuale.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Canasta Help</source>
+        <translation>Guida di Canasta</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Mazzi di carte</translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <translation>pacchetto %1</translation>
+    </message>
+    <message>
+        <source>see the copyright file of the package</source>
+        <translation>vedi il file di copyright del pacchetto</translation>
+    </message>
+    <message>
+        <source>licence: %1</source>
+        <translation>licenza: %1</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>No known General MIDI soundfont is installed.</source>
+        <translation>Non è installato alcun soundfont General MIDI noto.</translation>
+    </message>
+    <message>
+        <source>General MIDI soundfont %1</source>
+        <translation>Soundfont General MIDI %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1</source>
+        <translation>Copyright %1</translation>
+    </message>
+    <message>
+        <source>About Canasta</source>
+        <translation>Informazioni su Canasta</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Two-handed Canasta against the computer or a partner on the network.</source>
+        <translation>Canasta a due contro il computer o un compagno in rete.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutCredits</name>
+    <message>
+        <source>Canasta is free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3+). It comes with no warranty.</source>
+        <translation>Canasta è software libero sotto la GNU General Public License, versione 3 o (a tua scelta) qualsiasi versione successiva (GPL-3+). Non è fornito alcun tipo di garanzia.</translation>
+    </message>
+</context>
+<context>
+    <name>TCardPictures</name>
+    <message>
+        <source>JOKER</source>
+        <translation>JOLLY</translation>
+    </message>
+    <message>
+        <source>Deck One</source>
+        <translation>Mazzo uno</translation>
+    </message>
+    <message>
+        <source>Deck Two</source>
+        <translation>Mazzo due</translation>
+    </message>
+    <message>
+        <source>The built-in card back %1 of %2 does not exist.</source>
+        <translation>Il dorso incorporato %1 del %2 non esiste.</translation>
+    </message>
+    <message>
+        <source>The card back picture &quot;%1&quot; of %2 cannot be read: %3</source>
+        <translation>Impossibile leggere l&apos;immagine del dorso «%1» del %2: %3</translation>
+    </message>
+    <message>
+        <source>no file chosen</source>
+        <translation>nessun file scelto</translation>
+    </message>
+    <message>
+        <source>The card deck &quot;%1&quot; is not installed.</source>
+        <translation>Il mazzo «%1» non è installato.</translation>
+    </message>
+    <message>
+        <source>The card deck &quot;%1&quot; cannot be read.</source>
+        <translation>Impossibile leggere il mazzo «%1».</translation>
+    </message>
+    <message>
+        <source>No card deck is installed.</source>
+        <translation>Non è installato alcun mazzo.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <source>Start a new game; the current game is aborted</source>
+        <translation>Inizia una nuova partita; quella in corso viene abbandonata</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>Ca&amp;rica...</translation>
+    </message>
+    <message>
+        <source>Load a saved game</source>
+        <translation>Carica una partita salvata</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salva...</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translation>Salva la partita in corso</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Meld</source>
+        <translation>&amp;Annulla calata</translation>
+    </message>
+    <message>
+        <source>Take back the last meld of this turn</source>
+        <translation>Ritira l&apos;ultima calata di questo turno</translation>
+    </message>
+    <message>
+        <source>Undo &amp;All</source>
+        <translation>Annulla &amp;tutto</translation>
+    </message>
+    <message>
+        <source>Take back all melds of this turn</source>
+        <translation>Ritira tutte le calate di questo turno</translation>
+    </message>
+    <message>
+        <source>&amp;Hiscores...</source>
+        <translation>&amp;Classifica...</translation>
+    </message>
+    <message>
+        <source>Show the Canasta Hall of Fame</source>
+        <translation>Mostra l&apos;albo d&apos;oro di Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Win Ratio...</source>
+        <translation>&amp;Vittorie e sconfitte...</translation>
+    </message>
+    <message>
+        <source>Show the wins and losses of a player</source>
+        <translation>Mostra vittorie e sconfitte di un giocatore</translation>
+    </message>
+    <message>
+        <source>&amp;Match History...</source>
+        <translation>St&amp;orico partite...</translation>
+    </message>
+    <message>
+        <source>Show the results of the last matches</source>
+        <translation>Mostra i risultati delle ultime partite</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Quit Canasta</source>
+        <translation>Esci da Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Rules...</source>
+        <translation>&amp;Regole...</translation>
+    </message>
+    <message>
+        <source>&amp;Customize...</source>
+        <translation>&amp;Personalizza...</translation>
+    </message>
+    <message>
+        <source>Change the table, the players, the computer level and the controls</source>
+        <translation>Cambia il tavolo, i giocatori, il livello del computer e i comandi</translation>
+    </message>
+    <message>
+        <source>&amp;Decks...</source>
+        <translation>&amp;Mazzi...</translation>
+    </message>
+    <message>
+        <source>Choose the backs of the two decks</source>
+        <translation>Scegli i dorsi dei due mazzi</translation>
+    </message>
+    <message>
+        <source>S&amp;ound...</source>
+        <translation>&amp;Suono...</translation>
+    </message>
+    <message>
+        <source>Choose the sound effects and the music</source>
+        <translation>Scegli gli effetti sonori e la musica</translation>
+    </message>
+    <message>
+        <source>&amp;Ladder...</source>
+        <translation>&amp;Graduatoria...</translation>
+    </message>
+    <message>
+        <source>Settings for reporting network matches</source>
+        <translation>Impostazioni per segnalare le partite in rete</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
+    </message>
+    <message>
+        <source>Show the table alone on the whole screen</source>
+        <translation>Mostra solo il tavolo su tutto lo schermo</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Rete</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to Opponent...</source>
+        <translation>&amp;Collegati all&apos;avversario...</translation>
+    </message>
+    <message>
+        <source>Play against a partner on another computer</source>
+        <translation>Gioca contro un compagno su un altro computer</translation>
+    </message>
+    <message>
+        <source>&amp;Rule Differences...</source>
+        <translation>&amp;Differenze di regole...</translation>
+    </message>
+    <message>
+        <source>Compare your rules with your partner&apos;s</source>
+        <translation>Confronta le tue regole con quelle del compagno</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>Disco&amp;nnetti</translation>
+    </message>
+    <message>
+        <source>End the network connection</source>
+        <translation>Termina la connessione di rete</translation>
+    </message>
+    <message>
+        <source>&amp;Chat window always on top</source>
+        <translation>Finestra di c&amp;hat sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>Keep the chat window above other windows</source>
+        <translation>Tieni la finestra di chat sopra le altre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>Argomenti della g&amp;uida</translation>
+    </message>
+    <message>
+        <source>How to play Canasta with this program</source>
+        <translation>Come giocare a canasta con questo programma</translation>
+    </message>
+    <message>
+        <source>&amp;Canasta Home Page</source>
+        <translation>Sito &amp;web di Canasta</translation>
+    </message>
+    <message>
+        <source>Visit the Canasta home page</source>
+        <translation>Visita il sito web di Canasta</translation>
+    </message>
+    <message>
+        <source>Check &amp;Upgrade...</source>
+        <translation>Cerca a&amp;ggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Canasta</source>
+        <translation>Cerca una versione più recente di Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>Program name and version</source>
+        <translation>Nome e versione del programma</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Su&amp;ggerimento</translation>
+    </message>
+    <message>
+        <source>Show the move the Master would make in your place</source>
+        <translation>Mostra la mossa che farebbe il Maestro al tuo posto</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkPlay</name>
+    <message>
+        <source>Waiting for opponent to connect...</source>
+        <translation>In attesa che l&apos;avversario si colleghi...</translation>
+    </message>
+    <message>
+        <source>Trying to (re)connect to %1...</source>
+        <translation>Tentativo di (ri)collegarsi a %1...</translation>
+    </message>
+    <message>
+        <source>You have a network game running. Are you sure you want to quit?</source>
+        <translation>È in corso una partita in rete. Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>TTableTips</name>
+    <message>
+        <source>Your melds on the table: %1 points</source>
+        <translation>Le tue calate sul tavolo: %1 punti</translation>
+    </message>
+    <message>
+        <source>Your first meld needs at least %1 points</source>
+        <translation>La tua prima calata richiede almeno %1 punti</translation>
+    </message>
+    <message>
+        <source>Your first meld reaches the minimum of %1 points</source>
+        <translation>La tua prima calata raggiunge il minimo di %1 punti</translation>
+    </message>
+    <message>
+        <source>%1&apos;s melds on the table: %2 points</source>
+        <translation>Calate di %1 sul tavolo: %2 punti</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s melds on the table: %1 points</source>
+        <translation>Calate del computer sul tavolo: %1 punti</translation>
+    </message>
+    <message>
+        <source>Your score in this match: %1 points</source>
+        <translation>Il tuo punteggio in questa partita: %1 punti</translation>
+    </message>
+    <message>
+        <source>%1&apos;s score in this match: %2 points</source>
+        <translation>Punteggio di %1 in questa partita: %2 punti</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s score in this match: %1 points</source>
+        <translation>Punteggio del computer in questa partita: %1 punti</translation>
+    </message>
+    <message>
+        <source>Cards left in the stock: %1</source>
+        <translation>Carte rimaste nel tallone: %1</translation>
+    </message>
+    <message>
+        <source>Cards in the discard pile: %1</source>
+        <translation>Carte nel pozzo: %1</translation>
+    </message>
+    <message>
+        <source>The pile is frozen</source>
+        <translation>Il pozzo è congelato</translation>
+    </message>
+</context>
+<context>
+    <name>TablePainter</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Sporca</translation>
+    </message>
+    <message>
+        <source>Natural</source>
+        <translation>Pulita</translation>
+    </message>
+    <message>
+        <source>Wild</source>
+        <translation>Matte</translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation>pure</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TNetworkWindows</name>
+    <message>
+        <source>Connection established with %1. %2</source>
+        <translation>Connessione stabilita con %1. %2</translation>
+    </message>
+    <message>
+        <source>Resize window to see more text, right-click to change font.</source>
+        <translation>Allarga la finestra per vedere più testo; clic destro per cambiare carattere.</translation>
+    </message>
+    <message>
+        <source>Your rules and your opponent&apos;s rules are the same.</source>
+        <translation>Le tue regole e quelle dell&apos;avversario sono uguali.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s rules have not arrived yet.</source>
+        <translation>Le regole dell&apos;avversario non sono ancora arrivate.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TPlayersPage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Set as &amp;Current Player</source>
+        <translation>Imposta come giocatore &amp;attuale</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Stats</source>
+        <translation>Azzera &amp;statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Eli&amp;mina</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Rinomina...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuovo...</translation>
+    </message>
+    <message>
+        <source>Select player when starting Canasta</source>
+        <translation>Scegli il giocatore all&apos;avvio di Canasta</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>Giocatore attuale:</translation>
+    </message>
+    <message>
+        <source>&amp;Player List</source>
+        <translation>Elen&amp;co giocatori</translation>
+    </message>
+    <message>
+        <source>There is already a player named %1.</source>
+        <translation>Esiste già un giocatore di nome %1.</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Nuovo giocatore</translation>
+    </message>
+    <message>
+        <source>Enter the name of the new player:</source>
+        <translation>Inserisci il nome del nuovo giocatore:</translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation>Rinomina giocatore</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the player:</source>
+        <translation>Inserisci il nuovo nome del giocatore:</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the player %1?</source>
+        <translation>Vuoi eliminare il giocatore %1?</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TQtHost</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TStatusBar</name>
+    <message>
+        <source>Your Current Meld (and Current Minimum)</source>
+        <translation>La tua calata attuale (e il minimo attuale)</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Current Meld</source>
+        <translation>Calata attuale dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>Your Current Score</source>
+        <translation>Il tuo punteggio attuale</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Current Score</source>
+        <translation>Punteggio attuale dell&apos;avversario</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TTableView</name>
+    <message>
+        <source>End Hand</source>
+        <translation>Chiudi la mano</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmCanMain</name>
+    <message>
+        <source>Canasta</source>
+        <translation>Canasta</translation>
+    </message>
+    <message>
+        <source>Abandon the game in progress?</source>
+        <translation>Abbandonare la partita in corso?</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmChat</name>
+    <message>
+        <source>Change &amp;Font...</source>
+        <translation>Cambia &amp;carattere...</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Canasta Chat</source>
+        <translation>Chat di Canasta</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmCheckUpgrade</name>
+    <message>
+        <source>Canasta</source>
+        <translation>Canasta</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Scarica ora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Asking the Canasta web site...</source>
+        <translation>Interrogo il sito di Canasta...</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmCustomize</name>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Customize Canasta</source>
+        <translation>Personalizza Canasta</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Appl&amp;ica</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Cambia...</translation>
+    </message>
+    <message>
+        <source>&amp;Show statusbar</source>
+        <translation>Mostra la barra di &amp;stato</translation>
+    </message>
+    <message>
+        <source>Show my turn/your turn &amp;messages</source>
+        <translation>Mostra i &amp;messaggi di turno</translation>
+    </message>
+    <message>
+        <source>Show &amp;highscores</source>
+        <translation>Mostra la c&amp;lassifica</translation>
+    </message>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Dimensione finestra</translation>
+    </message>
+    <message>
+        <source>Card &amp;faces</source>
+        <translation>&amp;Facce delle carte</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Level</source>
+        <translation>&amp;Livello del computer</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Principiante</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avanzato</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Esperto</translation>
+    </message>
+    <message>
+        <source>&amp;Aggressiveness</source>
+        <translation>Aggressi&amp;vità</translation>
+    </message>
+    <message>
+        <source>D&amp;iscarding</source>
+        <translation>&amp;Scarto</translation>
+    </message>
+    <message>
+        <source>&amp;One Right Click</source>
+        <translation>Un clic &amp;destro</translation>
+    </message>
+    <message>
+        <source>&amp;Two Right Clicks</source>
+        <translation>Due clic des&amp;tri</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Melding</source>
+        <translation>&amp;Calate del computer</translation>
+    </message>
+    <message>
+        <source>&amp;No Animation</source>
+        <translation>&amp;Nessuna animazione</translation>
+    </message>
+    <message>
+        <source>&amp;Card Animation</source>
+        <translation>Animazione delle c&amp;arte</translation>
+    </message>
+    <message>
+        <source>&amp;AutoSave on Exit and AutoLoad on Start</source>
+        <translation>Salva all&apos;uscita e ricarica all&apos;a&amp;vvio</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>(at the next start)</source>
+        <translation>(al prossimo avvio)</translation>
+    </message>
+    <message>
+        <source>The level cannot be changed now, because a game is in progress. Press OK and then F2 to start a new game. The current game will be aborted.</source>
+        <translation>Il livello non si può cambiare ora perché è in corso una partita. Premi OK e poi F2 per iniziare una nuova partita. La partita in corso verrà abbandonata.</translation>
+    </message>
+    <message>
+        <source>&amp;Master</source>
+        <translation>&amp;Maestro</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Thinking time of the Master</source>
+        <translation>&amp;Tempo di riflessione del Maestro</translation>
+    </message>
+    <message>
+        <source>Per decision:</source>
+        <translation>Per decisione:</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmDeck</name>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Immagini (%1);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Select Card Back</source>
+        <translation>Scegli il dorso</translation>
+    </message>
+    <message>
+        <source>Card Back Color</source>
+        <translation>Colore del dorso</translation>
+    </message>
+    <message>
+        <source>Card Back Picture</source>
+        <translation>Immagine del dorso</translation>
+    </message>
+    <message>
+        <source>Select Deck</source>
+        <translation>Scegli il mazzo</translation>
+    </message>
+    <message>
+        <source>Deck One</source>
+        <translation>Mazzo uno</translation>
+    </message>
+    <message>
+        <source>Deck Two</source>
+        <translation>Mazzo due</translation>
+    </message>
+    <message>
+        <source>Cardback Type</source>
+        <translation>Tipo di dorso</translation>
+    </message>
+    <message>
+        <source>&amp;Solid Color</source>
+        <translation>Colore &amp;pieno</translation>
+    </message>
+    <message>
+        <source>S&amp;tandard Pattern</source>
+        <translation>Motivo s&amp;tandard</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom Pattern</source>
+        <translation>Motivo pe&amp;rsonale</translation>
+    </message>
+    <message>
+        <source>Current Cardback</source>
+        <translation>Dorso attuale</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Cambia...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Appl&amp;ica</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmDetails</name>
+    <message>
+        <source>Cards on the Table</source>
+        <translation>Carte sul tavolo</translation>
+    </message>
+    <message>
+        <source>Cards in Hand</source>
+        <translation>Carte in mano</translation>
+    </message>
+    <message>
+        <source>Canastas</source>
+        <translation>Canaste</translation>
+    </message>
+    <message>
+        <source>Red Threes</source>
+        <translation>Tre rossi</translation>
+    </message>
+    <message>
+        <source>Finish Bonus</source>
+        <translation>Premio di chiusura</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTALE</translation>
+    </message>
+    <message>
+        <source>Detailed Scoring Results</source>
+        <translation>Punteggio dettagliato</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmGameOver</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Fine partita</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score:</source>
+        <translation>Punteggio del computer:</translation>
+    </message>
+    <message>
+        <source>%1&apos;s score:</source>
+        <translation>Punteggio di %1:</translation>
+    </message>
+    <message>
+        <source>Press OK to continue.</source>
+        <translation>Premi OK per continuare.</translation>
+    </message>
+    <message>
+        <source>Do you want to play another game?</source>
+        <translation>Vuoi giocare un&apos;altra partita?</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>Send &amp;Result</source>
+        <translation>Invia il &amp;risultato</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmHighscores</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Canasta Hall of Fame</source>
+        <translation>Albo d&apos;oro di Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Livello</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Principiante</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avanzato</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Esperto</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Rete</translation>
+    </message>
+    <message>
+        <source>&amp;Type of Highscore</source>
+        <translation>&amp;Tipo di record</translation>
+    </message>
+    <message>
+        <source>&amp;Hand</source>
+        <translation>&amp;Mano</translation>
+    </message>
+    <message>
+        <source>&amp;Match</source>
+        <translation>Part&amp;ita</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posto</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all highscores for the %1 level?</source>
+        <translation>Vuoi davvero cancellare tutti i record del livello %1?</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ster</source>
+        <translation>Mae&amp;stro</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmLadder</name>
+    <message>
+        <source>Canasta Ladder Options</source>
+        <translation>Opzioni graduatoria Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Report network matches to the Canasta ladder</source>
+        <translation>&amp;Segnala le partite in rete alla graduatoria di Canasta</translation>
+    </message>
+    <message>
+        <source>Ask after</source>
+        <translation>Chiedi dopo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmMatchHistory</name>
+    <message>
+        <source>Match History</source>
+        <translation>Storico partite</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Match end: player - opponent: final scores, winner (newest first)</source>
+        <translation>Fine partita: giocatore - avversario: punteggi finali, vincitore (la più recente prima)</translation>
+    </message>
+    <message>
+        <source>No matches played yet.</source>
+        <translation>Nessuna partita giocata finora.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmPattern</name>
+    <message>
+        <source>Select Card Back Pattern</source>
+        <translation>Scegli il motivo del dorso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmRuleDifferences</name>
+    <message>
+        <source>Rule</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>Your Setting</source>
+        <translation>La tua impostazione</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Setting</source>
+        <translation>Impostazione dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Use Opponent&apos;s Rules</source>
+        <translation>Usa le regole dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>Rule Differences</source>
+        <translation>Differenze di regole</translation>
+    </message>
+    <message>
+        <source>The following differences in rules exists between you and your opponent. Resolve these before starting to play by changing them in the Options | Rules dialog.</source>
+        <translation>Tra te e il tuo avversario ci sono le seguenti differenze di regole. Risolvile prima di giocare in Opzioni | Regole.</translation>
+    </message>
+    <message>
+        <source>If you agree to use your opponent&apos;s rules, press Use Opponent&apos;s Rules.</source>
+        <translation>Se accetti le regole dell&apos;avversario, premi «Usa le regole dell&apos;avversario».</translation>
+    </message>
+    <message>
+        <source>If your opponent agrees to use your rules, (s)he should press Use Opponent&apos;s Rules.</source>
+        <translation>Se l&apos;avversario accetta le tue regole, deve premere «Usa le regole dell&apos;avversario».</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmRules</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>&amp;Canasta(s) required for positive score</source>
+        <translation>&amp;Canasta richiesta per punteggio positivo</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Canastas needed to go out</source>
+        <translation>&amp;Numero di canaste per chiudere</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation>&amp;Una</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Due</translation>
+    </message>
+    <message>
+        <source>Number of &amp;Cards drawn each turn</source>
+        <translation>Numero di &amp;carte pescate per turno</translation>
+    </message>
+    <message>
+        <source>On&amp;e</source>
+        <translation>U&amp;na</translation>
+    </message>
+    <message>
+        <source>T&amp;wo</source>
+        <translation>D&amp;ue</translation>
+    </message>
+    <message>
+        <source>&amp;Add top card to Canasta</source>
+        <translation>&amp;Aggiungi la carta in cima a una canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Top card counts for initial meld</source>
+        <translation>La carta in cima conta per la prima ca&amp;lata</translation>
+    </message>
+    <message>
+        <source>&amp;Initially frozen</source>
+        <translation>Congelato all&apos;&amp;inizio</translation>
+    </message>
+    <message>
+        <source>&amp;Natural pair required</source>
+        <translation>Coppia &amp;naturale richiesta</translation>
+    </message>
+    <message>
+        <source>&amp;Draw extra card</source>
+        <translation>&amp;Pesca una carta in più</translation>
+    </message>
+    <message>
+        <source>&amp;Freeze discard pile</source>
+        <translation>Con&amp;gela il pozzo</translation>
+    </message>
+    <message>
+        <source>Canasta &amp;bonus counts for initial meld</source>
+        <translation>Il &amp;premio canasta conta per la prima calata</translation>
+    </message>
+    <message>
+        <source>&amp;Separately frozen for each player</source>
+        <translation>Congelato &amp;separatamente per ogni giocatore</translation>
+    </message>
+    <message>
+        <source>Wildcard Canasta is allowed</source>
+        <translation>La canasta di matte è ammessa</translation>
+    </message>
+    <message>
+        <source>Also when adding to existing meld</source>
+        <translation>Anche aggiungendo a una calata esistente</translation>
+    </message>
+    <message>
+        <source>Canastas</source>
+        <translation>Canaste</translation>
+    </message>
+    <message>
+        <source>Initial Meld</source>
+        <translation>Prima calata</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Calare</translation>
+    </message>
+    <message>
+        <source>Frozen Discard Pile</source>
+        <translation>Pozzo congelato</translation>
+    </message>
+    <message>
+        <source>Taking the Discard Pile</source>
+        <translation>Prendere il pozzo</translation>
+    </message>
+    <message>
+        <source>Discard Pile</source>
+        <translation>Pozzo</translation>
+    </message>
+    <message>
+        <source>Red Three</source>
+        <translation>Tre rosso</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Pescare</translation>
+    </message>
+    <message>
+        <source>Hoyle Rules</source>
+        <translation>Regole di Hoyle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>At least one Canasta required for positive score</source>
+        <translation>Serve almeno una canasta per un punteggio positivo</translation>
+    </message>
+    <message>
+        <source>At least two Canastas required for positive score</source>
+        <translation>Servono almeno due canaste per un punteggio positivo</translation>
+    </message>
+    <message>
+        <source>The rules cannot be changed now, because a game is in progress. Press OK and then F2 to start a new game. The current game will be aborted.</source>
+        <translation>Le regole non si possono cambiare ora perché è in corso una partita. Premi OK e poi F2 per iniziare una nuova partita. La partita in corso verrà abbandonata.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmScoring</name>
+    <message>
+        <source>Your Score:</source>
+        <translation>Il tuo punteggio:</translation>
+    </message>
+    <message>
+        <source>Difference:</source>
+        <translation>Differenza:</translation>
+    </message>
+    <message>
+        <source>Scoring Results</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Hand Finished</source>
+        <translation>Mano finita</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Score:</source>
+        <translation>Punteggio di %1:</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Score:</source>
+        <translation>Punteggio del computer:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Details &gt;&gt;</source>
+        <translation>&amp;Dettagli &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmSelectPlayer</name>
+    <message>
+        <source>Select Player</source>
+        <translation>Scegli il giocatore</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmSound</name>
+    <message>
+        <source>Canasta Sound</source>
+        <translation>Suono di Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Enabled</source>
+        <translation>&amp;Suono attivo</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Aggiungi...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Riprod&amp;uci</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ri&amp;muovi</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
+    </message>
+    <message>
+        <source>&amp;Events:</source>
+        <translation>&amp;Eventi:</translation>
+    </message>
+    <message>
+        <source>&amp;Files:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>Sound &amp;volume:</source>
+        <translation>&amp;Volume suono:</translation>
+    </message>
+    <message>
+        <source>&amp;Music Enabled</source>
+        <translation>&amp;Musica attiva</translation>
+    </message>
+    <message>
+        <source>&amp;Jukebox Folder</source>
+        <translation>Cartella &amp;jukebox</translation>
+    </message>
+    <message>
+        <source>&amp;Single Music File</source>
+        <translation>&amp;Un solo file musicale</translation>
+    </message>
+    <message>
+        <source>Music v&amp;olume:</source>
+        <translation>V&amp;olume musica:</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Select Sound File</source>
+        <translation>Scegli un file audio</translation>
+    </message>
+    <message>
+        <source>Sound Files (*.wav);;All Files (*)</source>
+        <translation>File audio (*.wav);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Select Music File</source>
+        <translation>Scegli un file musicale</translation>
+    </message>
+    <message>
+        <source>Music Files (*.mid);;All Files (*)</source>
+        <translation>File musicali (*.mid);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Jukebox Folder</source>
+        <translation>Cartella jukebox</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Distribuzione</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Help (1st)</source>
+        <translation>Aiuto (1°)</translation>
+    </message>
+    <message>
+        <source>Help (2nd)</source>
+        <translation>Aiuto (2°)</translation>
+    </message>
+    <message>
+        <source>Help (3rd)</source>
+        <translation>Aiuto (3°)</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Lose Hand</source>
+        <translation>Mano persa</translation>
+    </message>
+    <message>
+        <source>Lose Match</source>
+        <translation>Partita persa</translation>
+    </message>
+    <message>
+        <source>Mixed Canasta</source>
+        <translation>Canasta sporca</translation>
+    </message>
+    <message>
+        <source>Natural Canasta</source>
+        <translation>Canasta pulita</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Take Huge Pile</source>
+        <translation>Prendere un pozzo enorme</translation>
+    </message>
+    <message>
+        <source>Win Match</source>
+        <translation>Partita vinta</translation>
+    </message>
+    <message>
+        <source>Win Hand</source>
+        <translation>Mano vinta</translation>
+    </message>
+    <message>
+        <source>End Turn (network games)</source>
+        <translation>Fine turno (partite in rete)</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmWinRatio</name>
+    <message>
+        <source>Do you want to reset the win ratio statistics for player %1?</source>
+        <translation>Vuoi azzerare le statistiche di vittorie di %1?</translation>
+    </message>
+    <message>
+        <source>Win Ratio</source>
+        <translation>Vittorie e sconfitte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Azzera</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>Vittorie:</translation>
+    </message>
+    <message>
+        <source>Losses:</source>
+        <translation>Sconfitte:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Rapporto:</translation>
+    </message>
+    <message>
+        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Player and press &apos;New...&apos;</source>
+        <translation>Non ci sono giocatori di cui mostrare le statistiche. Per creare giocatori scegli Opzioni|Personalizza...|Giocatori e premi «Nuovo...»</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::net::TfmConnect</name>
+    <message>
+        <source>Connect to Opponent</source>
+        <translation>Collegati all&apos;avversario</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Be the</source>
+        <translation>Essere il</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Your own IP Numbers</source>
+        <translation>I tuoi numeri IP</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>IP number of your opponent</source>
+        <translation>Numero IP dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Incolla dagli appunti</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Collega</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>One player chooses Server and waits; the other chooses Client, types the server&apos;s IP number or host name and connects.</source>
+        <translation>Un giocatore sceglie Server e attende; l&apos;altro sceglie Client, digita il numero IP o il nome del server e si collega.</translation>
+    </message>
+    <message>
+        <source>Canasta</source>
+        <translation>Canasta</translation>
+    </message>
+    <message>
+        <source>Canasta did not detect an IP address. Please connect to the network first</source>
+        <translation>Canasta non ha rilevato alcun indirizzo IP. Collegati prima alla rete</translation>
+    </message>
+    <message>
+        <source>The IP Number of your opponent may only contain letters, digits and dots.</source>
+        <translation>Il numero IP dell&apos;avversario può contenere solo lettere, cifre e punti.</translation>
+    </message>
+    <message>
+        <source>Canasta could not resolve the opponent name.</source>
+        <translation>Canasta non è riuscito a risolvere il nome dell&apos;avversario.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::net::TfmTryConnect</name>
+    <message>
+        <source>Network Canasta</source>
+        <translation>Canasta in rete</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+</TS>
