@@ -501,6 +501,10 @@ Sie müssen auf das Ablegen verzichten.</translation>
         <source>Thinking...</source>
         <translation>Denke nach...</translation>
     </message>
+    <message>
+        <source>Hint: meld %1 onto your meld of %2</source>
+        <translation>Tipp: auslegen – %1 an deine Auslage mit %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>

@@ -501,6 +501,10 @@ Debe pasar el descarte.</translation>
         <source>Thinking...</source>
         <translation>Pensando...</translation>
     </message>
+    <message>
+        <source>Hint: meld %1 onto your meld of %2</source>
+        <translation>Pista: baja %1 sobre tu bajada de %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>

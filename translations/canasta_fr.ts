@@ -501,6 +501,10 @@ Vous devez passer la défausse.</translation>
         <source>Thinking...</source>
         <translation>Réflexion...</translation>
     </message>
+    <message>
+        <source>Hint: meld %1 onto your meld of %2</source>
+        <translation>Indice : posez %1 sur votre pose de %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>

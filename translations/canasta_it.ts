@@ -501,6 +501,10 @@ Devi passare lo scarto.</translation>
         <source>Thinking...</source>
         <translation>Sto pensando...</translation>
     </message>
+    <message>
+        <source>Hint: meld %1 onto your meld of %2</source>
+        <translation>Suggerimento: cala %1 sulla tua calata di %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>

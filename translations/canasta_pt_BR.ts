@@ -501,6 +501,10 @@ Você tem de passar o descarte.</translation>
         <source>Thinking...</source>
         <translation>Pensando...</translation>
     </message>
+    <message>
+        <source>Hint: meld %1 onto your meld of %2</source>
+        <translation>Dica: baixe %1 no seu jogo de %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>

@@ -21,6 +21,17 @@ constexpr std::array<const char*, 15> CountWords = {
 
 }  // namespace
 
+int WildcardColumn(const TMasterMove& move) {
+  int column = -1;
+  for (size_t i = 0; i < move.Cards.size(); ++i) {
+    if (RankOf(move.Cards[i].Code) >= 2) return -1;
+    const int to = i < move.Columns.size() ? move.Columns[i] : 0;
+    if (to < 3 || (column >= 0 && to != column)) return -1;
+    column = to;
+  }
+  return column;
+}
+
 std::string YourCards(const std::vector<TCardId>& cards) {
   std::map<int, int, std::greater<int>> byRank;
   int wild[2] = {0, 0};  // jokers, twos
@@ -66,6 +77,8 @@ std::string HintSentence(const TMasterMove& move) {
       if (move.Cards.empty()) return "Hint: take the discard pile";
       return "Hint: take the discard pile with " + YourCards(move.Cards);
     case K::Meld:
+      if (const int column = WildcardColumn(move); column >= 0)
+        return "Hint: meld " + YourCards(move.Cards) + " on your " + RankPlurals[column];
       return "Hint: meld " + YourCards(move.Cards);
     case K::GoOut:
       return "Hint: go out: meld " + YourCards(move.Cards);

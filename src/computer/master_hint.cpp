@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/meld_columns.h"
+
 namespace canasta {
 
 namespace {
@@ -11,6 +13,14 @@ std::vector<TCardId> IdsOf(const TCardPile& pile) {
   std::vector<TCardId> ids;
   for (int i = 0; i < pile.Count; ++i) ids.push_back({pile.Cards[i].Code, pile.Cards[i].Deck});
   return ids;
+}
+
+// The meld column the card lies in (0 when it is not among the melds).
+uint8_t ColumnOf(const TCardPile& melds, const TCardId& id) {
+  for (int i = 0; i < melds.Count; ++i)
+    if (melds.Cards[i].Code == id.Code && melds.Cards[i].Deck == id.Deck)
+      return melds.Cards[i].Column;
+  return 0;
 }
 
 // The cards of after that before did not hold (each physical card once).
@@ -43,7 +53,11 @@ struct TFirstStep {
     Pile = Game->DiscardPile.Count;
     if (Pile > 0) Top = {Game->DiscardPile.Top().Code, Game->DiscardPile.Top().Deck};
     Melds = IdsOf(Game->Side(Side).Melds);
+    FirstMeld = Game->MeldValueOfTable(Side) == 0;
+    HandAtStart = IdsOf(Game->Side(Side).Hand);
   }
+  bool FirstMeld = false;
+  std::vector<TCardId> HandAtStart;
   void Moved(TSide mover) {
     if (mover != Side || Done) return;
     const TGame& g = *Game;
@@ -54,44 +68,147 @@ struct TFirstStep {
         Done = true;
       } else if (g.DiscardPile.Count < Pile) {
         Move.Kind = K::TakePile;
+        Pile = g.DiscardPile.Count;
       } else if (g.TurnPhase == PhaseHandOver || g.EndedOnEmptyStock) {
         Move.Kind = K::EndHand;
         Done = true;
       }
       return;
     }
-    // Taking the pile: the hand cards melded until the rest comes in.
+    // Taking the pile: the melds of the turn until its discard (or its
+    // end); Finish keeps those that joined the top card's column.
+    if (g.DiscardPile.Count > Pile || g.TurnPhase == PhaseHandOver) {
+      Done = true;
+      return;
+    }
+    Pile = g.DiscardPile.Count;  // the least it has held since the taking
     const std::vector<TCardId> now = IdsOf(g.Side(Side).Melds);
     for (const TCardId& id : Added(Melds, now))
-      if (!(id == Top)) Move.Cards.push_back(id);
+      if (!(id == Top)) {
+        Move.Cards.push_back(id);
+        Move.Columns.push_back(ColumnOf(g.Side(Side).Melds, id));
+      }
     Melds = now;
-    if (g.DiscardPile.Count == 0) Done = true;
+  }
+  // The hand cards the top card was melded with, where it reached the melds;
+  // for a first meld every meld of the turn, as all of them may be needed
+  // to reach the minimum that lets the pile come in.
+  void Finish() {
+    if (Move.Kind != TMasterMove::TKind::TakePile) return;
+    // Only what the hand held: cards of the pile melded once it came in
+    // (and its red threes) are no part of taking it.
+    std::vector<TCardId> hand = HandAtStart;
+    TMasterMove fromHand{Move.Kind, {}, {}};
+    for (size_t i = 0; i < Move.Cards.size(); ++i) {
+      const auto at = std::find(hand.begin(), hand.end(), Move.Cards[i]);
+      if (at == hand.end()) continue;
+      hand.erase(at);
+      fromHand.Cards.push_back(Move.Cards[i]);
+      fromHand.Columns.push_back(Move.Columns[i]);
+    }
+    Move = fromHand;
+    if (FirstMeld) return;
+    const TCardPile& melds = Game->Side(Side).Melds;
+    int topColumn = -1;
+    for (int i = 0; i < melds.Count; ++i)
+      if (melds.Cards[i].Code == Top.Code && melds.Cards[i].Deck == Top.Deck)
+        topColumn = melds.Cards[i].Column;
+    if (topColumn < 0) return;
+    TMasterMove kept{Move.Kind, {}, {}};
+    for (size_t i = 0; i < Move.Cards.size(); ++i)
+      if (Move.Columns[i] == topColumn) {
+        kept.Cards.push_back(Move.Cards[i]);
+        kept.Columns.push_back(Move.Columns[i]);
+      }
+    Move = kept;
   }
 };
+
+// Whether the player may throw the move's card now (the melds on the table
+// allow a discard), tried on a copy.
+bool PlayerMayThrow(const TGame& game, const TMasterMove& move) {
+  TSilentHost host;
+  auto probe = std::make_unique<TGame>(host);
+  probe->CopyPositionFrom(game);
+  probe->Computer = nullptr;
+  const TCardPile& hand = probe->Player().Hand;
+  for (int i = 0; i < hand.Count; ++i)
+    if (hand.Cards[i].Code == move.Cards[0].Code && hand.Cards[i].Deck == move.Cards[0].Deck)
+      return probe->MeldCheckWithTopCard(-1) && probe->CanDiscard(hand.Cards[i]);
+  return false;
+}
+
+// The player's melds of one or two cards (a pile taken with cards the
+// player has not melded all of) completed to three from the hand: naturals
+// of the rank first, then wildcards while the naturals stay the most.
+TMasterMove FillShortColumns(const TGame& game) {
+  TMasterMove move;
+  move.Kind = TMasterMove::TKind::Meld;
+  const TCardPile& hand = game.Player().Hand;
+  std::vector<bool> used(hand.Count, false);
+  const auto tallies = TallyMeldColumns(game.Player().Melds);
+  for (int column = 3; column < ColumnCount; ++column) {
+    const TColumnTally& t = tallies[column];
+    if (t.Count == 0 || t.Count >= 3) continue;
+    int naturals = t.Naturals, wildcards = t.Wildcards;
+    for (int pass = 0; pass < 2 && naturals + wildcards < 3; ++pass)
+      for (int i = 0; i < hand.Count && naturals + wildcards < 3; ++i) {
+        const TCard& c = hand.Cards[i];
+        const bool fits =
+            pass == 0 ? c.Rank == column : IsWildcard(c.Code) && naturals > wildcards + 1;
+        if (used[i] || !fits) continue;
+        used[i] = true;
+        (pass == 0 ? naturals : wildcards) += 1;
+        move.Cards.push_back({c.Code, c.Deck});
+        move.Columns.push_back(static_cast<uint8_t>(column));
+      }
+  }
+  // Never the whole hand: a card stays for the discard.
+  if (static_cast<int>(move.Cards.size()) >= hand.Count) move.Cards.clear();
+  return move;
+}
 
 }  // namespace
 
 // Reaches the Master's own steps of a turn on a scratch table.
 class TMasterHintRunner {
  public:
-  static TMasterMove AfterDraw(TMasterPlayer& m, TGame& g, TSide side) {
+  // The next step after the draw: melds, or else the discard. original is
+  // the position g was copied from, to start again without melding when the
+  // Master's melds would only make a first meld short of its minimum.
+  static TMasterMove AfterDraw(TMasterPlayer& m, TGame& g, TSide side, const TGame& original) {
     TMasterMove move;
     m.Attach(g, side);
     m.SeedFrom(g);
     m.InitialMinimum = MinimumMeld(g.Side(side).Score);
     m.Count();
     const std::vector<TCardId> hand = IdsOf(g.Side(side).Hand);
-    const int32_t valueBefore = g.Side(side).MeldValue;
+    // From the table: the player's own clicks leave the kept value behind.
+    const int32_t valueBefore = g.MeldValueOfTable(side);
     m.Melding();
     const TSideState& s = g.Side(side);
+    const int32_t valueAfter = g.MeldValueOfTable(side);
     const bool shortFirstMeld =
-        valueBefore == 0 && s.MeldValue > 0 && s.MeldValue < MinimumMeld(s.Score);
+        valueBefore == 0 && valueAfter > 0 && valueAfter < MinimumMeld(s.Score);
     if (s.Hand.Count < static_cast<int>(hand.size()) && !shortFirstMeld) {
-      move.Kind = s.Hand.Count == 0 ? TMasterMove::TKind::GoOut : TMasterMove::TKind::Meld;
-      move.Cards = Added(IdsOf(s.Hand), hand);
-      return move;
+      const bool goesOut = s.Hand.Count == 0;
+      move.Kind = goesOut ? TMasterMove::TKind::GoOut : TMasterMove::TKind::Meld;
+      for (const TCardId& id : Added(IdsOf(s.Hand), hand)) {
+        // A player melds black threes only as the last cards, going out.
+        if (IsBlackThree(id.Code) && !goesOut) continue;
+        move.Cards.push_back(id);
+        move.Columns.push_back(ColumnOf(s.Melds, id));
+      }
+      if (!move.Cards.empty()) return move;
+      move = {};
     }
-    if (s.Hand.Count < static_cast<int>(hand.size())) return move;  // only a short first meld
+    if (s.Hand.Count < static_cast<int>(hand.size())) {
+      // Only a short first meld (or black threes the player may not meld
+      // yet): the advice is the discard, melding nothing.
+      g.CopyPositionFrom(original);
+      m.Attach(g, side);
+      m.SeedFrom(g);
+    }
     m.Count();
     const TDiscardChoice d = m.ChooseDiscard();
     if (d.FromMelds && d.MeldIndex >= 0 && d.MeldIndex < s.Melds.Count) {
@@ -133,9 +250,12 @@ TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings&
     step.Start();
     scratch->SideMoveDone = [&step](TSide mover) { step.Moved(mover); };
     master.ComputerTurn(*scratch);
+    step.Finish();
     move = step.Move;
   } else {
-    move = TMasterHintRunner::AfterDraw(master, *scratch, side);
+    move = TMasterHintRunner::AfterDraw(master, *scratch, side, game);
+    if (player && move.Kind == TMasterMove::TKind::Discard && !PlayerMayThrow(game, move))
+      if (TMasterMove fill = FillShortColumns(game); !fill.Cards.empty()) move = fill;
   }
   if (cancel && cancel->load()) return {};
   return move;

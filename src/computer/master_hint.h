@@ -24,6 +24,9 @@ struct TMasterMove {
   };
   TKind Kind = TKind::None;
   std::vector<TCardId> Cards;
+  // The meld column each of Cards goes to (melds and the pile's taking):
+  // where a wildcard is meant to go.
+  std::vector<uint8_t> Columns;
 };
 
 // Thinks on a copy of the game (the game itself is not touched): safe on a

@@ -49,6 +49,8 @@ QString Cards(const std::vector<TCardId>& cards) {
 }  // namespace
 
 QString HintWords(const TMasterMove& move) {
+  // English word for word as canasta-cli says it.
+  if (English()) return QString::fromStdString(HintSentence(move));
   using K = TMasterMove::TKind;
   switch (move.Kind) {
     case K::DrawStock:
@@ -59,6 +61,9 @@ QString HintWords(const TMasterMove& move) {
       return QCoreApplication::translate("Hint", "Hint: take the discard pile with %1")
           .arg(Cards(move.Cards));
     case K::Meld:
+      if (const int column = WildcardColumn(move); column >= 0)
+        return QCoreApplication::translate("Hint", "Hint: meld %1 onto your meld of %2")
+            .arg(Cards(move.Cards), QCoreApplication::translate("Hint", RankNames[column]));
       return QCoreApplication::translate("Hint", "Hint: meld %1").arg(Cards(move.Cards));
     case K::GoOut:
       return QCoreApplication::translate("Hint", "Hint: go out: meld %1").arg(Cards(move.Cards));

@@ -35,8 +35,12 @@ TEST(HintText, SaysTheMoveWithTheCardsItUses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sentence);
-    EXPECT_EQ(HintSentence({c.kind, Ids(c.cards)}), c.sentence);
+    EXPECT_EQ(HintSentence({c.kind, Ids(c.cards), {}}), c.sentence);
   }
+  // Wildcards alone say the meld they join.
+  EXPECT_EQ(HintSentence({K::Meld, Ids("Jo 2c"), {12, 12}}),
+            "Hint: meld your joker and a two on your kings");
+  EXPECT_EQ(HintSentence({K::Meld, Ids("Jo 2c"), {12, 9}}), "Hint: meld your joker and a two");
   EXPECT_EQ(HintSentence({}).rfind("No hint now", 0), 0u);
 }
 
