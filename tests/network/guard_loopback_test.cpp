@@ -149,12 +149,17 @@ TEST(GuardLoopback, AFloodEndsTheGameSavedChatOnlyFillsTheLog) {
     std::string chunk;
     while (chunk.size() < 64 * 1024) chunk += f.flood;
     bool closed = false;
+    // A full socket takes part of a chunk: the rest goes first next time, so
+    // the server always reads whole messages in order.
+    size_t sent = 0;
     for (int round = 0; round < 100 && !closed; ++round) {
       for (int i = 0; i < 16; ++i) {
-        if (send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN) {
-          closed = true;
+        const ssize_t n = send(fd, chunk.data() + sent, chunk.size() - sent, MSG_NOSIGNAL);
+        if (n < 0) {
+          closed = errno != EAGAIN;
           break;
         }
+        sent = (sent + static_cast<size_t>(n)) % chunk.size();
       }
       server.Command("net wait 10");
     }
