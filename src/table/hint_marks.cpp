@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "computer/hint_text.h"
 #include "engine/game.h"
 #include "engine/table_places.h"
 
@@ -62,6 +63,12 @@ void PaintHintMarks(QPainter& painter, const TGame& game, const TMasterMove& mov
     case K::Meld:
     case K::GoOut:
       MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
+      // Wildcards alone: the meld they join too.
+      if (const int column = WildcardColumn(move); column >= 0)
+        painter.drawRoundedRect(QRect(l.ColumnX(column), l.PlayerMeldTop, l.CardWidth,
+                                      l.PlayerHandTop - l.PlayerMeldTop - 4)
+                                    .adjusted(-2, -2, 1, 1),
+                                4, 4);
       break;
     case K::DiscardRedThree:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
