@@ -18,7 +18,6 @@ void TComputerThinker::Stop() {
   if (cancel_) cancel_->store(true);
   Join();
   ++job_;
-  finished_ = true;
 }
 
 void TComputerThinker::Join() {
@@ -26,7 +25,6 @@ void TComputerThinker::Join() {
 }
 
 void TComputerThinker::Run(std::function<void(const std::atomic<bool>&)> work) {
-  finished_ = false;
   cancel_ = std::make_shared<std::atomic<bool>>(false);
   auto cancel = cancel_;
   thread_ = std::thread([work = std::move(work), cancel] { work(*cancel); });
@@ -53,11 +51,9 @@ bool TComputerThinker::StartTurn(uint32_t ticket) {
         [self, plan, ticket, job, host] {
           if (!self || self->job_ != job) return;
           self->Join();
-          self->finished_ = true;
           if (auto* live = dynamic_cast<TMasterPlayer*>(self->game_.Computer))
             live->FollowPlan(*plan);
           self->game_.ThoughtOver(ticket);
-          emit self->Finished();
         },
         Qt::QueuedConnection);
   });
@@ -84,9 +80,7 @@ bool TComputerThinker::StartHint(const TMasterSettings& settings,
         [self, move, job, done, host] {
           if (!self || self->job_ != job) return;
           self->Join();
-          self->finished_ = true;
           done(*move);
-          emit self->Finished();
         },
         Qt::QueuedConnection);
   });

@@ -32,11 +32,6 @@ class TComputerThinker : public QObject {
   bool StartHint(const TMasterSettings& settings, std::function<void(const TMasterMove&)> done);
   // Abandons whatever is being thought (closing the window, a new game).
   void Stop();
-  bool Thinking() const { return thread_.joinable() && !finished_; }
-
- signals:
-  // A turn or hint is over and has been handed on.
-  void Finished();
 
  private:
   // Runs work on the thread (after Stop: one job at a time).
@@ -46,7 +41,6 @@ class TComputerThinker : public QObject {
   TGame& game_;
   std::thread thread_;
   std::shared_ptr<std::atomic<bool>> cancel_;
-  bool finished_ = true;
   uint64_t job_ = 0;
 };
 
