@@ -85,6 +85,17 @@ TMasterPlan TMasterPlayer::PlanTurn(TGame& copy, const std::atomic<bool>* cancel
   return plan;
 }
 
+TPlayoutSearch::TResult TMasterPlayer::Search(TPlayoutSearch::TRequest& r, uint64_t seed) {
+  r.Seed = seed;
+  r.Cancel = Cancel;
+  r.WallCapMs = settings_.WallCapMs;
+  r.MinZ = settings_.MinZ;
+  const TPlayoutSearch::TResult result = search_->Search(r);
+  ++Searches;
+  Playouts += static_cast<int64_t>(r.Cases.size()) * r.Worlds;
+  return result;
+}
+
 void TMasterPlayer::FollowPlan(TMasterPlan plan) {
   plan_ = std::move(plan);
   planNext_ = 0;
@@ -135,13 +146,7 @@ bool TMasterPlayer::WantDiscardPile() {
   r.Start = TPlayoutStart::TurnStart;
   r.Cases = {TPlayoutCase{expert, {}, {}}, TPlayoutCase{!expert, {}, {}}};
   r.Worlds = Worlds(2);
-  r.Seed = d.Position ^ PileSalt;
-  r.Cancel = Cancel;
-  r.WallCapMs = settings_.WallCapMs;
-  r.MinZ = settings_.MinZ;
-  const TPlayoutSearch::TResult result = search_->Search(r);
-  ++Searches;
-  Playouts += static_cast<int64_t>(r.Cases.size()) * r.Worlds;
+  const TPlayoutSearch::TResult result = Search(r, d.Position ^ PileSalt);
   d.TakePile = result.Complete ? *r.Cases[result.Best].TakePile : expert;
   Record(d);
   Count();
@@ -194,13 +199,7 @@ void TMasterPlayer::Melding() {
   r.Start = TPlayoutStart::Melding;
   r.Drew = DrewThisTurn();
   r.Worlds = Worlds(static_cast<int>(r.Cases.size()));
-  r.Seed = d.Position ^ MeldingSalt;
-  r.Cancel = Cancel;
-  r.WallCapMs = settings_.WallCapMs;
-  r.MinZ = settings_.MinZ;
-  const TPlayoutSearch::TResult result = search_->Search(r);
-  ++Searches;
-  Playouts += static_cast<int64_t>(r.Cases.size()) * r.Worlds;
+  const TPlayoutSearch::TResult result = Search(r, d.Position ^ MeldingSalt);
   d.Melding = static_cast<uint8_t>(result.Complete ? *r.Cases[result.Best].Melding
                                                    : TMeldingChoice::Expert);
   Record(d);
@@ -241,13 +240,7 @@ TDiscardChoice TMasterPlayer::ChooseDiscard() {
   r.Memory = this;
   r.Start = TPlayoutStart::Discard;
   r.Worlds = Worlds(static_cast<int>(r.Cases.size()));
-  r.Seed = d.Position ^ DiscardSalt;
-  r.Cancel = Cancel;
-  r.WallCapMs = settings_.WallCapMs;
-  r.MinZ = settings_.MinZ;
-  const TPlayoutSearch::TResult result = search_->Search(r);
-  ++Searches;
-  Playouts += static_cast<int64_t>(r.Cases.size()) * r.Worlds;
+  const TPlayoutSearch::TResult result = Search(r, d.Position ^ DiscardSalt);
   d.Discard = result.Complete ? *r.Cases[result.Best].Discard : expert;
   Record(d);
   return d.Discard;

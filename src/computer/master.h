@@ -23,10 +23,9 @@
 #include <vector>
 
 #include "computer/expert.h"
+#include "computer/master_search.h"
 
 namespace canasta {
-
-class TPlayoutSearch;
 
 // The look ahead's budget is a number of playouts: this many per
 // millisecond of thinking time, whatever the machine, so that the window,
@@ -112,6 +111,9 @@ class TMasterPlayer : public TExpertPlayer {
   // The next planned decision of this kind in this position, if any.
   const TMasterDecision* Planned(TMasterDecision::TKind kind, uint64_t position);
   void Record(const TMasterDecision& decision);
+  // Runs one search from this player's budget, cancel flag and seed, and
+  // counts it.
+  TPlayoutSearch::TResult Search(TPlayoutSearch::TRequest& request, uint64_t seed);
 
   TMasterSettings settings_;
   std::shared_ptr<TPlayoutSearch> search_;
