@@ -8,6 +8,21 @@
 
 namespace canasta {
 
+namespace {
+// The game as it stands, for the thread: the game itself may change or go
+// (a new game, a level chosen) before the thread is done.
+struct TGameCopy {
+  TSilentHost Host;
+  TGame Game{Host};
+};
+std::shared_ptr<TGameCopy> CopyOf(const TGame& game, bool keepOpponentKnownCards) {
+  auto copy = std::make_shared<TGameCopy>();
+  copy->Game.CopyPositionFrom(game);
+  copy->Game.KeepOpponentKnownCards = keepOpponentKnownCards;
+  return copy;
+}
+}  // namespace
+
 TComputerThinker::TComputerThinker(TGame& game, QObject* parent) : QObject(parent), game_(game) {}
 
 TComputerThinker::~TComputerThinker() {
@@ -16,74 +31,59 @@ TComputerThinker::~TComputerThinker() {
 
 void TComputerThinker::Stop() {
   if (cancel_) cancel_->store(true);
-  Join();
+  if (thread_.joinable()) thread_.join();
   ++job_;
 }
 
-void TComputerThinker::Join() {
-  if (thread_.joinable()) thread_.join();
-}
-
-void TComputerThinker::Run(std::function<void(const std::atomic<bool>&)> work) {
+template <class TResult>
+void TComputerThinker::Run(std::function<TResult(const std::atomic<bool>&)> work,
+                           std::function<void(const TResult&)> done) {
+  Stop();
+  const uint64_t job = ++job_;
   cancel_ = std::make_shared<std::atomic<bool>>(false);
-  auto cancel = cancel_;
-  thread_ = std::thread([work = std::move(work), cancel] { work(*cancel); });
+  QPointer<TComputerThinker> self(this);
+  thread_ =
+      std::thread([self, job, work = std::move(work), done = std::move(done), cancel = cancel_] {
+        auto result = std::make_shared<TResult>(work(*cancel));
+        if (cancel->load()) return;
+        QMetaObject::invokeMethod(
+            self,
+            [self, job, done, result] {
+              // Stopped or superseded meanwhile: nobody waits for it any more.
+              if (!self || self->job_ != job) return;
+              self->thread_.join();
+              done(*result);
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 bool TComputerThinker::StartTurn(uint32_t ticket) {
   const auto* master = dynamic_cast<const TMasterPlayer*>(game_.Computer);
   if (!master) return false;
-  // The thread works on copies of its own: the game and the player may
-  // change or go (a new game, a level chosen) before it is done.
-  auto host = std::make_shared<TSilentHost>();
-  auto copy = std::make_shared<TGame>(*host);
-  copy->CopyPositionFrom(game_);
-  copy->KeepOpponentKnownCards = game_.KeepOpponentKnownCards;
+  auto copy = CopyOf(game_, game_.KeepOpponentKnownCards);
   auto planner = std::make_shared<TMasterPlayer>(*master);
-  Stop();
-  const uint64_t job = ++job_;
-  QPointer<TComputerThinker> self(this);
-  Run([=](const std::atomic<bool>& cancel) {
-    auto plan = std::make_shared<TMasterPlan>(planner->PlanTurn(*copy, &cancel));
-    if (cancel.load()) return;
-    QMetaObject::invokeMethod(
-        self,
-        [self, plan, ticket, job, host] {
-          if (!self || self->job_ != job) return;
-          self->Join();
-          if (auto* live = dynamic_cast<TMasterPlayer*>(self->game_.Computer))
-            live->FollowPlan(*plan);
-          self->game_.ThoughtOver(ticket);
-        },
-        Qt::QueuedConnection);
-  });
+  Run<TMasterPlan>(
+      [copy, planner](const std::atomic<bool>& cancel) {
+        return planner->PlanTurn(copy->Game, &cancel);
+      },
+      [this, ticket](const TMasterPlan& plan) {
+        if (auto* live = dynamic_cast<TMasterPlayer*>(game_.Computer)) live->FollowPlan(plan);
+        game_.ThoughtOver(ticket);
+      });
   return true;
 }
 
 bool TComputerThinker::StartHint(const TMasterSettings& settings,
                                  std::function<void(const TMasterMove&)> done) {
   if (game_.ComputerThinking()) return false;
-  auto host = std::make_shared<TSilentHost>();
-  auto copy = std::make_shared<TGame>(*host);
-  copy->CopyPositionFrom(game_);
   // What the player has seen of the computer's hand is what a hint may use.
-  copy->KeepOpponentKnownCards = true;
-  Stop();
-  const uint64_t job = ++job_;
-  QPointer<TComputerThinker> self(this);
-  Run([=](const std::atomic<bool>& cancel) {
-    auto move =
-        std::make_shared<TMasterMove>(MasterNextMove(*copy, TSide::Player, settings, &cancel));
-    if (cancel.load()) return;
-    QMetaObject::invokeMethod(
-        self,
-        [self, move, job, done, host] {
-          if (!self || self->job_ != job) return;
-          self->Join();
-          done(*move);
-        },
-        Qt::QueuedConnection);
-  });
+  auto copy = CopyOf(game_, true);
+  Run<TMasterMove>(
+      [copy, settings](const std::atomic<bool>& cancel) {
+        return MasterNextMove(copy->Game, TSide::Player, settings, &cancel);
+      },
+      std::move(done));
   return true;
 }
 

@@ -34,9 +34,11 @@ class TComputerThinker : public QObject {
   void Stop();
 
  private:
-  // Runs work on the thread (after Stop: one job at a time).
-  void Run(std::function<void(const std::atomic<bool>&)> work);
-  void Join();
+  // Stops what runs, then runs work on the thread; done hears its result on
+  // the UI thread unless this job was stopped or superseded meanwhile.
+  template <class TResult>
+  void Run(std::function<TResult(const std::atomic<bool>&)> work,
+           std::function<void(const TResult&)> done);
 
   TGame& game_;
   std::thread thread_;
