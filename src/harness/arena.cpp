@@ -66,6 +66,9 @@ std::unique_ptr<IComputerPlayer> MakeLevel(TArenaLevel level, TSide side, const 
       s.ThinkMs = o.ThinkMs;
       const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
       s.Threads = std::max(1, cores / std::max(1, o.Jobs));
+      // The arena measures the budget of playouts, not the machine: a busy
+      // machine must not cut a search short and change the results.
+      s.WallCapMs = 0;
       auto p = std::make_unique<TMasterPlayer>(s);
       p->PlaySide(side);
       return p;
