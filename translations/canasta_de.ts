@@ -378,6 +378,176 @@ Sie müssen auf das Ablegen verzichten.</translation>
         <source>You have a network game running. Are you sure you want to load a game?</source>
         <translation>Ein Netzwerkspiel läuft. Wirklich ein Spiel laden?</translation>
     </message>
+    <message>
+        <source>Usage: %1 [FILE.can | /setup | /ip:ADDRESS /invite | /ip:ADDRESS /join]
+Two-handed Canasta against the computer, or against a friend over the network.
+
+  FILE.can             open this saved game
+  /setup               start a new game instead of the last session&apos;s
+  /ip:ADDRESS /invite  wait for the partner to connect (as server)
+  /ip:ADDRESS /join    connect to the partner at ADDRESS (as client)
+  -h, --help           show this help and exit
+  --version            show the version and exit
+  --check-data         tell whether the shipped files are found, and exit
+
+Without a parameter the game of the last session goes on when auto-saving is on.
+</source>
+        <translation>Aufruf: %1 [DATEI.can | /setup | /ip:ADRESSE /invite | /ip:ADRESSE /join]
+Canasta zu zweit gegen den Computer oder gegen einen Freund über das Netzwerk.
+
+  DATEI.can            dieses gespeicherte Spiel öffnen
+  /setup               ein neues Spiel beginnen statt des Spiels der letzten Sitzung
+  /ip:ADRESSE /invite  warten, bis sich der Partner verbindet (als Server)
+  /ip:ADRESSE /join    mit dem Partner an ADRESSE verbinden (als Client)
+  -h, --help           diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+  --check-data         sagen, ob die mitgelieferten Dateien gefunden werden, und beenden
+
+Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Speichern eingeschaltet ist.
+</translation>
+    </message>
+    <message>
+        <source>canasta: unknown option &apos;%1&apos;
+%2</source>
+        <translation>canasta: unbekannte Option „%1“
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+
+(and %2 more)</source>
+        <translation>%1
+
+(und %2 weitere)</translation>
+    </message>
+    <message>
+        <source>more than 64 KiB arrived without the end of a message</source>
+        <translation>mehr als 64 KiB kamen ohne das Ende einer Nachricht an</translation>
+    </message>
+    <message>
+        <source>the deal is damaged</source>
+        <translation>das Geben ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a card code is outside 1..53</source>
+        <translation>ein Kartencode liegt außerhalb von 1..53</translation>
+    </message>
+    <message>
+        <source>a meld column is outside 0..13</source>
+        <translation>eine Auslagespalte liegt außerhalb von 0..13</translation>
+    </message>
+    <message>
+        <source>a number is missing or damaged</source>
+        <translation>eine Zahl fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the rules are damaged</source>
+        <translation>die Regeln sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the loaded game is damaged</source>
+        <translation>das geladene Spiel ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused: %1.</source>
+        <translation>Eine beschädigte Nachricht Ihres Gegners wurde abgewiesen: %1.</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused (%1): %2.</source>
+        <translation>Eine beschädigte Nachricht Ihres Gegners wurde abgewiesen (%1): %2.</translation>
+    </message>
+    <message>
+        <source>broken stream</source>
+        <translation>unterbrochener Datenstrom</translation>
+    </message>
+    <message>
+        <source>Unknown token: %1</source>
+        <translation>Unbekanntes Kennwort: %1</translation>
+    </message>
+    <message>
+        <source>A message from your opponent came out of turn and was ignored (%1).</source>
+        <translation>Eine Nachricht Ihres Gegners kam außerhalb seines Zuges und wurde übergangen (%1).</translation>
+    </message>
+    <message>
+        <source>The game has been saved as %1</source>
+        <translation>Das Spiel wurde als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The game could not be saved (%1).</source>
+        <translation>Das Spiel konnte nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>your meld is incorrect: %1</source>
+        <translation>Ihr Auslegen ist ungültig: %1</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1).</source>
+        <translation>Die Verbindung ist abgebrochen (%1).</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost. The network game has ended.</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen. Das Netzwerkspiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>Canasta cannot write in the folder %1 (%2). A game in progress will not be saved at exit, and changed settings will not be kept.</source>
+        <translation>Canasta kann nicht in den Ordner %1 schreiben (%2). Ein laufendes Spiel wird beim Beenden nicht gespeichert, und geänderte Einstellungen bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1 (%2).</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>Die Datei %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 : this file is not a Canasta saved game</source>
+        <translation>%1 : diese Datei ist kein gespeichertes Canasta-Spiel</translation>
+    </message>
+    <message>
+        <source>Version error. The file %1 cannot be read by Canasta.</source>
+        <translation>Versionsfehler. Canasta kann die Datei %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged and cannot be read by Canasta (%2).</source>
+        <translation>Die Datei %1 ist beschädigt und kann von Canasta nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is far too large to be a Canasta settings file (%2 bytes).</source>
+        <translation>Die Einstellungsdatei %1 ist viel zu groß für eine Einstellungsdatei von Canasta (%2 Bytes).</translation>
+    </message>
+    <message>
+        <source>It could not be set aside (%1) and is not read; the default settings are used.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden (%1) und wird nicht gelesen; es gelten die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1; the default settings are used.</source>
+        <translation>Sie wurde als %1 beiseitegelegt; es gelten die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The default settings are used.</source>
+        <translation>Es gelten die Standardeinstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -378,6 +378,176 @@ Debe pasar el descarte.</translation>
         <source>You have a network game running. Are you sure you want to load a game?</source>
         <translation>Tiene una partida en red en curso. ¿Seguro que quiere cargar una partida?</translation>
     </message>
+    <message>
+        <source>Usage: %1 [FILE.can | /setup | /ip:ADDRESS /invite | /ip:ADDRESS /join]
+Two-handed Canasta against the computer, or against a friend over the network.
+
+  FILE.can             open this saved game
+  /setup               start a new game instead of the last session&apos;s
+  /ip:ADDRESS /invite  wait for the partner to connect (as server)
+  /ip:ADDRESS /join    connect to the partner at ADDRESS (as client)
+  -h, --help           show this help and exit
+  --version            show the version and exit
+  --check-data         tell whether the shipped files are found, and exit
+
+Without a parameter the game of the last session goes on when auto-saving is on.
+</source>
+        <translation>Uso: %1 [ARCHIVO.can | /setup | /ip:DIRECCIÓN /invite | /ip:DIRECCIÓN /join]
+Canasta a dos manos contra el ordenador o contra un amigo por la red.
+
+  ARCHIVO.can            abrir esta partida guardada
+  /setup                 empezar una partida nueva en lugar de la de la última sesión
+  /ip:DIRECCIÓN /invite  esperar a que el compañero se conecte (como servidor)
+  /ip:DIRECCIÓN /join    conectarse al compañero en DIRECCIÓN (como cliente)
+  -h, --help             mostrar esta ayuda y salir
+  --version              mostrar la versión y salir
+  --check-data           decir si se encuentran los archivos instalados, y salir
+
+Sin parámetro, la partida de la última sesión continúa si el guardado automático está activado.
+</translation>
+    </message>
+    <message>
+        <source>canasta: unknown option &apos;%1&apos;
+%2</source>
+        <translation>canasta: opción desconocida «%1»
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+
+(and %2 more)</source>
+        <translation>%1
+
+(y %2 más)</translation>
+    </message>
+    <message>
+        <source>more than 64 KiB arrived without the end of a message</source>
+        <translation>llegaron más de 64 KiB sin el final de un mensaje</translation>
+    </message>
+    <message>
+        <source>the deal is damaged</source>
+        <translation>el reparto está dañado</translation>
+    </message>
+    <message>
+        <source>a card code is outside 1..53</source>
+        <translation>un código de carta está fuera de 1..53</translation>
+    </message>
+    <message>
+        <source>a meld column is outside 0..13</source>
+        <translation>una columna de bajada está fuera de 0..13</translation>
+    </message>
+    <message>
+        <source>a number is missing or damaged</source>
+        <translation>falta un número o está dañado</translation>
+    </message>
+    <message>
+        <source>the rules are damaged</source>
+        <translation>las reglas están dañadas</translation>
+    </message>
+    <message>
+        <source>the loaded game is damaged</source>
+        <translation>la partida cargada está dañada</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused: %1.</source>
+        <translation>Se rechazó un mensaje dañado de su adversario: %1.</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused (%1): %2.</source>
+        <translation>Se rechazó un mensaje dañado de su adversario (%1): %2.</translation>
+    </message>
+    <message>
+        <source>broken stream</source>
+        <translation>flujo interrumpido</translation>
+    </message>
+    <message>
+        <source>Unknown token: %1</source>
+        <translation>Señal desconocida: %1</translation>
+    </message>
+    <message>
+        <source>A message from your opponent came out of turn and was ignored (%1).</source>
+        <translation>Un mensaje de su adversario llegó fuera de turno y se ignoró (%1).</translation>
+    </message>
+    <message>
+        <source>The game has been saved as %1</source>
+        <translation>La partida se guardó como %1</translation>
+    </message>
+    <message>
+        <source>The game could not be saved (%1).</source>
+        <translation>No se pudo guardar la partida (%1).</translation>
+    </message>
+    <message>
+        <source>your meld is incorrect: %1</source>
+        <translation>su bajada es incorrecta: %1</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1).</source>
+        <translation>Se perdió la conexión (%1).</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost. The network game has ended.</source>
+        <translation>Se perdió la conexión con %1. La partida en red ha terminado.</translation>
+    </message>
+    <message>
+        <source>Canasta cannot write in the folder %1 (%2). A game in progress will not be saved at exit, and changed settings will not be kept.</source>
+        <translation>Canasta no puede escribir en la carpeta %1 (%2). Una partida en curso no se guardará al salir y los cambios de la configuración no se conservarán.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1 (%2).</source>
+        <translation>No se pudo guardar la configuración en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>No se puede leer el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 : this file is not a Canasta saved game</source>
+        <translation>%1 : este archivo no es una partida guardada de Canasta</translation>
+    </message>
+    <message>
+        <source>Version error. The file %1 cannot be read by Canasta.</source>
+        <translation>Error de versión. Canasta no puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged and cannot be read by Canasta (%2).</source>
+        <translation>El archivo %1 está dañado y Canasta no puede leerlo (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is far too large to be a Canasta settings file (%2 bytes).</source>
+        <translation>El archivo de configuración %1 es demasiado grande para ser un archivo de configuración de Canasta (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>It could not be set aside (%1) and is not read; the default settings are used.</source>
+        <translation>No se pudo apartar (%1) y no se lee; se usa la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1; the default settings are used.</source>
+        <translation>Se apartó como %1; se usa la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The default settings are used.</source>
+        <translation>Se usa la configuración predeterminada.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -378,6 +378,176 @@ Vous devez passer la défausse.</translation>
         <source>You have a network game running. Are you sure you want to load a game?</source>
         <translation>Une partie en réseau est en cours. Voulez-vous vraiment charger une partie ?</translation>
     </message>
+    <message>
+        <source>Usage: %1 [FILE.can | /setup | /ip:ADDRESS /invite | /ip:ADDRESS /join]
+Two-handed Canasta against the computer, or against a friend over the network.
+
+  FILE.can             open this saved game
+  /setup               start a new game instead of the last session&apos;s
+  /ip:ADDRESS /invite  wait for the partner to connect (as server)
+  /ip:ADDRESS /join    connect to the partner at ADDRESS (as client)
+  -h, --help           show this help and exit
+  --version            show the version and exit
+  --check-data         tell whether the shipped files are found, and exit
+
+Without a parameter the game of the last session goes on when auto-saving is on.
+</source>
+        <translation>Utilisation: %1 [FICHIER.can | /setup | /ip:ADRESSE /invite | /ip:ADRESSE /join]
+Canasta à deux contre l&apos;ordinateur, ou contre un ami par le réseau.
+
+  FICHIER.can          ouvrir cette partie enregistrée
+  /setup               commencer une nouvelle partie au lieu de celle de la dernière session
+  /ip:ADRESSE /invite  attendre que le partenaire se connecte (comme serveur)
+  /ip:ADRESSE /join    se connecter au partenaire à ADRESSE (comme client)
+  -h, --help           afficher cette aide et quitter
+  --version            afficher la version et quitter
+  --check-data         dire si les fichiers installés sont trouvés, et quitter
+
+Sans paramètre, la partie de la dernière session continue si l&apos;enregistrement automatique est activé.
+</translation>
+    </message>
+    <message>
+        <source>canasta: unknown option &apos;%1&apos;
+%2</source>
+        <translation>canasta : option inconnue « %1 »
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+
+(and %2 more)</source>
+        <translation>%1
+
+(et %2 de plus)</translation>
+    </message>
+    <message>
+        <source>more than 64 KiB arrived without the end of a message</source>
+        <translation>plus de 64 Kio sont arrivés sans la fin d&apos;un message</translation>
+    </message>
+    <message>
+        <source>the deal is damaged</source>
+        <translation>la donne est endommagée</translation>
+    </message>
+    <message>
+        <source>a card code is outside 1..53</source>
+        <translation>un code de carte est hors de 1..53</translation>
+    </message>
+    <message>
+        <source>a meld column is outside 0..13</source>
+        <translation>une colonne de pose est hors de 0..13</translation>
+    </message>
+    <message>
+        <source>a number is missing or damaged</source>
+        <translation>un nombre manque ou est endommagé</translation>
+    </message>
+    <message>
+        <source>the rules are damaged</source>
+        <translation>les règles sont endommagées</translation>
+    </message>
+    <message>
+        <source>the loaded game is damaged</source>
+        <translation>la partie chargée est endommagée</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused: %1.</source>
+        <translation>Un message endommagé de votre adversaire a été refusé : %1.</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused (%1): %2.</source>
+        <translation>Un message endommagé de votre adversaire a été refusé (%1) : %2.</translation>
+    </message>
+    <message>
+        <source>broken stream</source>
+        <translation>flux interrompu</translation>
+    </message>
+    <message>
+        <source>Unknown token: %1</source>
+        <translation>Jeton inconnu : %1</translation>
+    </message>
+    <message>
+        <source>A message from your opponent came out of turn and was ignored (%1).</source>
+        <translation>Un message de votre adversaire est arrivé hors de son tour et a été ignoré (%1).</translation>
+    </message>
+    <message>
+        <source>The game has been saved as %1</source>
+        <translation>La partie a été enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>The game could not be saved (%1).</source>
+        <translation>La partie n&apos;a pas pu être enregistrée (%1).</translation>
+    </message>
+    <message>
+        <source>your meld is incorrect: %1</source>
+        <translation>votre pose est incorrecte : %1</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1).</source>
+        <translation>La connexion a été perdue (%1).</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost. The network game has ended.</source>
+        <translation>La connexion avec %1 a été perdue. La partie en réseau est terminée.</translation>
+    </message>
+    <message>
+        <source>Canasta cannot write in the folder %1 (%2). A game in progress will not be saved at exit, and changed settings will not be kept.</source>
+        <translation>Canasta ne peut pas écrire dans le dossier %1 (%2). Une partie en cours ne sera pas enregistrée à la sortie et les réglages modifiés ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1 (%2).</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>Le fichier %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1 : this file is not a Canasta saved game</source>
+        <translation>%1 : ce fichier n&apos;est pas une partie de Canasta enregistrée</translation>
+    </message>
+    <message>
+        <source>Version error. The file %1 cannot be read by Canasta.</source>
+        <translation>Erreur de version. Canasta ne peut pas lire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged and cannot be read by Canasta (%2).</source>
+        <translation>Le fichier %1 est endommagé et Canasta ne peut pas le lire (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop grand</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is far too large to be a Canasta settings file (%2 bytes).</source>
+        <translation>Le fichier de réglages %1 est bien trop grand pour être un fichier de réglages de Canasta (%2 octets).</translation>
+    </message>
+    <message>
+        <source>It could not be set aside (%1) and is not read; the default settings are used.</source>
+        <translation>Il n&apos;a pas pu être mis de côté (%1) et n&apos;est pas lu ; les réglages par défaut sont utilisés.</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1; the default settings are used.</source>
+        <translation>Il a été mis de côté sous le nom %1 ; les réglages par défaut sont utilisés.</translation>
+    </message>
+    <message>
+        <source>The default settings are used.</source>
+        <translation>Les réglages par défaut sont utilisés.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -378,6 +378,176 @@ Devi passare lo scarto.</translation>
         <source>You have a network game running. Are you sure you want to load a game?</source>
         <translation>È in corso una partita in rete. Vuoi davvero caricare una partita?</translation>
     </message>
+    <message>
+        <source>Usage: %1 [FILE.can | /setup | /ip:ADDRESS /invite | /ip:ADDRESS /join]
+Two-handed Canasta against the computer, or against a friend over the network.
+
+  FILE.can             open this saved game
+  /setup               start a new game instead of the last session&apos;s
+  /ip:ADDRESS /invite  wait for the partner to connect (as server)
+  /ip:ADDRESS /join    connect to the partner at ADDRESS (as client)
+  -h, --help           show this help and exit
+  --version            show the version and exit
+  --check-data         tell whether the shipped files are found, and exit
+
+Without a parameter the game of the last session goes on when auto-saving is on.
+</source>
+        <translation>Uso: %1 [FILE.can | /setup | /ip:INDIRIZZO /invite | /ip:INDIRIZZO /join]
+Canasta a due contro il computer, o contro un amico in rete.
+
+  FILE.can               aprire questa partita salvata
+  /setup                 iniziare una partita nuova invece di quella dell&apos;ultima sessione
+  /ip:INDIRIZZO /invite  attendere che il compagno si colleghi (come server)
+  /ip:INDIRIZZO /join    collegarsi al compagno a INDIRIZZO (come client)
+  -h, --help             mostrare questo aiuto e uscire
+  --version              mostrare la versione e uscire
+  --check-data           dire se i file installati si trovano, e uscire
+
+Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio automatico è attivo.
+</translation>
+    </message>
+    <message>
+        <source>canasta: unknown option &apos;%1&apos;
+%2</source>
+        <translation>canasta: opzione sconosciuta «%1»
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+
+(and %2 more)</source>
+        <translation>%1
+
+(e altri %2)</translation>
+    </message>
+    <message>
+        <source>more than 64 KiB arrived without the end of a message</source>
+        <translation>sono arrivati più di 64 KiB senza la fine di un messaggio</translation>
+    </message>
+    <message>
+        <source>the deal is damaged</source>
+        <translation>la distribuzione è danneggiata</translation>
+    </message>
+    <message>
+        <source>a card code is outside 1..53</source>
+        <translation>un codice di carta è fuori da 1..53</translation>
+    </message>
+    <message>
+        <source>a meld column is outside 0..13</source>
+        <translation>una colonna di calata è fuori da 0..13</translation>
+    </message>
+    <message>
+        <source>a number is missing or damaged</source>
+        <translation>un numero manca o è danneggiato</translation>
+    </message>
+    <message>
+        <source>the rules are damaged</source>
+        <translation>le regole sono danneggiate</translation>
+    </message>
+    <message>
+        <source>the loaded game is damaged</source>
+        <translation>la partita caricata è danneggiata</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused: %1.</source>
+        <translation>Un messaggio danneggiato del tuo avversario è stato rifiutato: %1.</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused (%1): %2.</source>
+        <translation>Un messaggio danneggiato del tuo avversario è stato rifiutato (%1): %2.</translation>
+    </message>
+    <message>
+        <source>broken stream</source>
+        <translation>flusso interrotto</translation>
+    </message>
+    <message>
+        <source>Unknown token: %1</source>
+        <translation>Token sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>A message from your opponent came out of turn and was ignored (%1).</source>
+        <translation>Un messaggio del tuo avversario è arrivato fuori turno ed è stato ignorato (%1).</translation>
+    </message>
+    <message>
+        <source>The game has been saved as %1</source>
+        <translation>La partita è stata salvata come %1</translation>
+    </message>
+    <message>
+        <source>The game could not be saved (%1).</source>
+        <translation>Non è stato possibile salvare la partita (%1).</translation>
+    </message>
+    <message>
+        <source>your meld is incorrect: %1</source>
+        <translation>la tua calata non è corretta: %1</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1).</source>
+        <translation>La connessione è stata persa (%1).</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost. The network game has ended.</source>
+        <translation>Connessione con %1 persa. La partita in rete è finita.</translation>
+    </message>
+    <message>
+        <source>Canasta cannot write in the folder %1 (%2). A game in progress will not be saved at exit, and changed settings will not be kept.</source>
+        <translation>Canasta non può scrivere nella cartella %1 (%2). Una partita in corso non verrà salvata all&apos;uscita e le impostazioni cambiate non verranno conservate.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1 (%2).</source>
+        <translation>Non è stato possibile salvare le impostazioni in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>Il file %1 non si può leggere (%2).</translation>
+    </message>
+    <message>
+        <source>%1 : this file is not a Canasta saved game</source>
+        <translation>%1 : questo file non è una partita salvata di Canasta</translation>
+    </message>
+    <message>
+        <source>Version error. The file %1 cannot be read by Canasta.</source>
+        <translation>Errore di versione. Canasta non può leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged and cannot be read by Canasta (%2).</source>
+        <translation>Il file %1 è danneggiato e Canasta non può leggerlo (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is far too large to be a Canasta settings file (%2 bytes).</source>
+        <translation>Il file delle impostazioni %1 è troppo grande per essere un file di impostazioni di Canasta (%2 byte).</translation>
+    </message>
+    <message>
+        <source>It could not be set aside (%1) and is not read; the default settings are used.</source>
+        <translation>Non è stato possibile metterlo da parte (%1) e non viene letto; si usano le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1; the default settings are used.</source>
+        <translation>È stato messo da parte come %1; si usano le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The default settings are used.</source>
+        <translation>Si usano le impostazioni predefinite.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

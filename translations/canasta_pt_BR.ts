@@ -378,6 +378,176 @@ Você tem de passar o descarte.</translation>
         <source>You have a network game running. Are you sure you want to load a game?</source>
         <translation>Você tem um jogo em rede em andamento. Tem certeza de que quer carregar um jogo?</translation>
     </message>
+    <message>
+        <source>Usage: %1 [FILE.can | /setup | /ip:ADDRESS /invite | /ip:ADDRESS /join]
+Two-handed Canasta against the computer, or against a friend over the network.
+
+  FILE.can             open this saved game
+  /setup               start a new game instead of the last session&apos;s
+  /ip:ADDRESS /invite  wait for the partner to connect (as server)
+  /ip:ADDRESS /join    connect to the partner at ADDRESS (as client)
+  -h, --help           show this help and exit
+  --version            show the version and exit
+  --check-data         tell whether the shipped files are found, and exit
+
+Without a parameter the game of the last session goes on when auto-saving is on.
+</source>
+        <translation>Uso: %1 [ARQUIVO.can | /setup | /ip:ENDEREÇO /invite | /ip:ENDEREÇO /join]
+Canastra a dois contra o computador, ou contra um amigo pela rede.
+
+  ARQUIVO.can           abrir este jogo salvo
+  /setup                começar um jogo novo em vez do da última sessão
+  /ip:ENDEREÇO /invite  esperar o parceiro se conectar (como servidor)
+  /ip:ENDEREÇO /join    conectar-se ao parceiro em ENDEREÇO (como cliente)
+  -h, --help            mostrar esta ajuda e sair
+  --version             mostrar a versão e sair
+  --check-data          dizer se os arquivos instalados são encontrados, e sair
+
+Sem parâmetro, o jogo da última sessão continua quando o salvamento automático está ligado.
+</translation>
+    </message>
+    <message>
+        <source>canasta: unknown option &apos;%1&apos;
+%2</source>
+        <translation>canasta: opção desconhecida &quot;%1&quot;
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+
+(and %2 more)</source>
+        <translation>%1
+
+(e mais %2)</translation>
+    </message>
+    <message>
+        <source>more than 64 KiB arrived without the end of a message</source>
+        <translation>chegaram mais de 64 KiB sem o fim de uma mensagem</translation>
+    </message>
+    <message>
+        <source>the deal is damaged</source>
+        <translation>a distribuição está danificada</translation>
+    </message>
+    <message>
+        <source>a card code is outside 1..53</source>
+        <translation>um código de carta está fora de 1..53</translation>
+    </message>
+    <message>
+        <source>a meld column is outside 0..13</source>
+        <translation>uma coluna de jogo baixado está fora de 0..13</translation>
+    </message>
+    <message>
+        <source>a number is missing or damaged</source>
+        <translation>um número está faltando ou danificado</translation>
+    </message>
+    <message>
+        <source>the rules are damaged</source>
+        <translation>as regras estão danificadas</translation>
+    </message>
+    <message>
+        <source>the loaded game is damaged</source>
+        <translation>o jogo carregado está danificado</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused: %1.</source>
+        <translation>Uma mensagem danificada do seu adversário foi recusada: %1.</translation>
+    </message>
+    <message>
+        <source>A damaged message from your opponent was refused (%1): %2.</source>
+        <translation>Uma mensagem danificada do seu adversário foi recusada (%1): %2.</translation>
+    </message>
+    <message>
+        <source>broken stream</source>
+        <translation>fluxo interrompido</translation>
+    </message>
+    <message>
+        <source>Unknown token: %1</source>
+        <translation>Sinal desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>A message from your opponent came out of turn and was ignored (%1).</source>
+        <translation>Uma mensagem do seu adversário chegou fora da vez e foi ignorada (%1).</translation>
+    </message>
+    <message>
+        <source>The game has been saved as %1</source>
+        <translation>O jogo foi salvo como %1</translation>
+    </message>
+    <message>
+        <source>The game could not be saved (%1).</source>
+        <translation>Não foi possível salvar o jogo (%1).</translation>
+    </message>
+    <message>
+        <source>your meld is incorrect: %1</source>
+        <translation>seu jogo baixado está incorreto: %1</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1).</source>
+        <translation>A conexão foi perdida (%1).</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost. The network game has ended.</source>
+        <translation>A conexão com %1 foi perdida. O jogo em rede terminou.</translation>
+    </message>
+    <message>
+        <source>Canasta cannot write in the folder %1 (%2). A game in progress will not be saved at exit, and changed settings will not be kept.</source>
+        <translation>O Canasta não consegue gravar na pasta %1 (%2). Um jogo em andamento não será salvo ao sair, e as configurações alteradas não serão mantidas.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1 (%2).</source>
+        <translation>Não foi possível salvar as configurações em %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>Não é possível ler o arquivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 : this file is not a Canasta saved game</source>
+        <translation>%1 : este arquivo não é um jogo salvo do Canasta</translation>
+    </message>
+    <message>
+        <source>Version error. The file %1 cannot be read by Canasta.</source>
+        <translation>Erro de versão. O Canasta não consegue ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged and cannot be read by Canasta (%2).</source>
+        <translation>O arquivo %1 está danificado e o Canasta não consegue lê-lo (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is far too large to be a Canasta settings file (%2 bytes).</source>
+        <translation>O arquivo de configurações %1 é grande demais para ser um arquivo de configurações do Canasta (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>It could not be set aside (%1) and is not read; the default settings are used.</source>
+        <translation>Não foi possível colocá-lo de lado (%1) e ele não é lido; são usadas as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1; the default settings are used.</source>
+        <translation>Ele foi colocado de lado como %1; são usadas as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The default settings are used.</source>
+        <translation>São usadas as configurações padrão.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

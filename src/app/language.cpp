@@ -8,6 +8,7 @@
 
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
+#include "table/engine_text.h"
 
 namespace canasta {
 namespace {
@@ -53,6 +54,7 @@ QString InstallLanguage(const QLocale& locale) {
   // each from the most to the least specific: pt_BR, then pt.
   if (!translator->load(locale, "canasta", "_", TranslationFolder)) return "en";
   const QString code = QFileInfo(translator->filePath()).baseName().mid(QString("canasta_").size());
+  SetProgramLanguage(code);
   QCoreApplication::installTranslator(translator.get());
   ProgramTranslator() = std::move(translator);
   auto qt = std::make_unique<QTranslator>();
@@ -68,6 +70,7 @@ void RemoveLanguage() {
     if (*t) QCoreApplication::removeTranslator(t->get());
     t->reset();
   }
+  SetProgramLanguage(QStringLiteral("en"));
   QLocale::setDefault(QLocale::system());
 }
 

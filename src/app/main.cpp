@@ -2,6 +2,7 @@
 // (--help, --version, --check-data), the splash window, then the main window
 // and the event loop.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QTextStream>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "network/invitation.h"
 #include "online/version.h"
 #include "storage/settings_store.h"
+#include "table/engine_text.h"
 
 namespace {
 
@@ -27,15 +29,29 @@ std::vector<std::string> Parameters(const QStringList& arguments) {
   return parameters;
 }
 
+// The language of the settings, or of the desktop, for the texts to come.
+void InstallChosenLanguage() {
+  canasta::SettingsStore settings(canasta::ConfigDir() + "/settings.conf");
+  settings.Load();
+  canasta::InstallLanguage(canasta::ChosenLocale(canasta::LanguageSetting(settings)));
+}
+
+void Print(const canasta::TText& text, FILE* to) {
+  std::fputs(canasta::Translated(text).toLocal8Bit().constData(), to);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using canasta::net::TOptionAction;
-  // Help and version need no window, nor a display to open one.
+  // Help and version need no window, nor a display to open one: a core
+  // application is enough to speak the player's language.
   const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
   const canasta::net::TOptionResult early = canasta::net::CheckOptions(raw);
   if (early.Action == TOptionAction::Help || early.Action == TOptionAction::Version) {
-    std::fputs(early.Text.c_str(), stdout);
+    QCoreApplication core(argc, argv);
+    InstallChosenLanguage();
+    Print(early.Text, stdout);
     return 0;
   }
   // The data check paints card pictures but shows nothing: it must run on a
@@ -56,7 +72,8 @@ int main(int argc, char** argv) {
   // other "--" word is a mistake.
   const canasta::net::TOptionResult options = canasta::net::CheckOptions(Parameters(args));
   if (options.Action == TOptionAction::Error) {
-    std::fputs(options.Text.c_str(), stderr);
+    InstallChosenLanguage();
+    Print(options.Text, stderr);
     return UsageErrorExitCode;
   }
   if (args.contains("--check-data")) {
@@ -66,9 +83,7 @@ int main(int argc, char** argv) {
 
   // The language is known before the first window is made: its texts are
   // translated as it is built.
-  canasta::SettingsStore settings(canasta::ConfigDir() + "/settings.conf");
-  settings.Load();
-  canasta::InstallLanguage(canasta::ChosenLocale(canasta::LanguageSetting(settings)));
+  InstallChosenLanguage();
 
   QWidget* splash = canasta::CreateSplashWindow();
   splash->show();

@@ -295,15 +295,14 @@ void TfmCanMain::tmSplashTimer() {
   table_->setFocus();
   ShowPictureErrors();
   // What went wrong with the folders so far, and from now on at once.
-  storageAlerts_.SetTeller([this](const std::string& message) {
-    host_->MessageNow(TMessageKind::Warning, TText::Verbatim(message));
-  });
+  storageAlerts_.SetTeller(
+      [this](const TText& message) { host_->MessageNow(TMessageKind::Warning, message); });
   OfferPlayerSelection();
   StartPlay();
 }
 
 void TfmCanMain::ShowFileMessage(const TFileResult& result) {
-  if (!result.Message.empty()) host_->MessageNow(result.Kind, TText::Verbatim(result.Message));
+  if (!result.Message.empty()) host_->MessageNow(result.Kind, result.Message);
 }
 
 void TfmCanMain::StartPlay() {

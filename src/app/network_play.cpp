@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/network_windows.h"
 #include "engine/game.h"
+#include "table/engine_text.h"
 #include "table/qt_host.h"
 
 namespace canasta {
@@ -15,7 +16,7 @@ namespace canasta {
 TNetworkPlay::TNetworkPlay(TfmCanMain& window) : window_(window) {
   session_ = std::make_unique<net::TSession>(window.Game(), link_, *this);
   link_.Attach(*session_);
-  link_.Warn = [this](const std::string& text) { PartnerWarning(text); };
+  link_.Warn = [this](const TText& text) { PartnerWarning(text); };
   window.Events().Subscribe(session_.get());
 }
 
@@ -127,15 +128,15 @@ void TNetworkPlay::CompareRules(const TRules& /*mine*/, const TRules& theirs) {
   window_.NetworkWindows().RulesReceived(theirs);
 }
 
-bool TNetworkPlay::PartnerWarning(const std::string& text) {
+bool TNetworkPlay::PartnerWarning(const TText& text) {
   if (!partnerBox_) partnerWarning_.Closed();
   if (!partnerWarning_.Add(text)) {
-    partnerBox_->setText(QString::fromStdString(partnerWarning_.Text()));
+    partnerBox_->setText(Translated(partnerWarning_.Text()));
     return true;
   }
   auto* box =
       new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TNetworkPlay", "Warning"),
-                      QString::fromStdString(text), QMessageBox::Ok, &window_);
+                      Translated(text), QMessageBox::Ok, &window_);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   QObject::connect(box, &QDialog::finished, &window_, [this] { partnerWarning_.Closed(); });

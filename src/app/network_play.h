@@ -47,7 +47,7 @@ class TNetworkPlay : public net::ISessionUi {
   void CompareRules(const TRules& mine, const TRules& theirs) override;
   // One warning box about the partner at a time; later warnings are counted
   // into it. It does not block: the window goes on meanwhile.
-  bool PartnerWarning(const std::string& text) override;
+  bool PartnerWarning(const TText& text) override;
 
  private:
   // The connect dialog has closed (ok: with Connect): the attempt starts,

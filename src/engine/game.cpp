@@ -20,7 +20,12 @@ TGame::TGame(IHost& host, IMatchEvents& events, uint64_t seed)
 }
 
 std::string TGame::PlayerDisplayName() const {
-  return CurrentPlayerName.empty() ? "Player" : CurrentPlayerName;
+  return PlayerDisplayNameText().English();
+}
+
+TText TGame::PlayerDisplayNameText() const {
+  return CurrentPlayerName.empty() ? TText(CANASTA_TEXT("Engine", "Player"))
+                                   : TText::Verbatim(CurrentPlayerName);
 }
 
 std::string TGame::OpponentDisplayName() const {

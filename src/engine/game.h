@@ -157,6 +157,7 @@ class TGame : public TGameState {
   bool IsNetworkGame() const { return ComputerLevel == LevelNetwork; }
   int32_t OpponentCardStep() const { return OpponentCardStepOf(*this); }
   std::string PlayerDisplayName() const;
+  TText PlayerDisplayNameText() const;
   std::string OpponentDisplayName() const;  // "Computer" or the partner's name
 
   // --- cards, counters, snapshots (game.cpp) ---
@@ -337,7 +338,8 @@ class TGame : public TGameState {
   bool AwaitingPlayOn = false;
   std::pair<int32_t, int32_t> ScoreHand();
   TScoreTable ScoreSide(TSide side) const;
-  static TText Verdict(int32_t difference, const std::string& player, const std::string& opponent);
+  // player: the name, or the stand-in (translated where it is shown).
+  static TText Verdict(int32_t difference, const TText& player, const std::string& opponent);
   // In a network game the side that accepted the connection deals after a
   // hand with equal totals; the connection code sets this.
   bool NetServer = false;

@@ -52,6 +52,9 @@ struct THandResult {
   TScoreTable Player{}, Opponent{};
   std::string PlayerName;    // current player, or "Player"
   std::string OpponentName;  // "Computer" or the partner's name
+  // No player was chosen: PlayerName is the stand-in, which the window says
+  // in its own language (records and mail keep it as it is).
+  bool Unnamed = false;
   bool Network = false;
   uint8_t Level = 0;  // ComputerLevel: 0..2 the computer, 3 a network game
 };

@@ -52,7 +52,8 @@ TText TMeldError::Reason() const {
 }
 
 TText TMeldError::DiscardHint() const {
-  return WithNumbers(DiscardHints[Kind < DiscardHints.size() ? Kind : MeldErrorNone], *this);
+  return WithNumbers(DiscardHints[Kind < DiscardHints.size() ? Kind : uint8_t{MeldErrorNone}],
+                     *this);
 }
 
 TText HintText(int index, const TMeldError& meldError) {

@@ -33,8 +33,8 @@ bool TGame::CheckEndOfHand() {
     match.OpponentScore = Opponent().Score;
     match.PlayerName = PlayerDisplayName();
     match.OpponentShortName = OpponentDisplayName();
-    match.VerdictText =
-        Verdict(difference, match.PlayerName, IsNetworkGame() ? OpponentName : std::string());
+    match.VerdictText = Verdict(difference, PlayerDisplayNameText(),
+                                IsNetworkGame() ? OpponentName : std::string());
     match.Verdict = match.VerdictText.English();
     match.Network = IsNetworkGame();
     match.Level = ComputerLevel;
@@ -82,6 +82,7 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
   result.Player = ScoreSide(TSide::Player);
   result.Opponent = ScoreSide(TSide::Opponent);
   result.PlayerName = PlayerDisplayName();
+  result.Unnamed = CurrentPlayerName.empty();
   result.OpponentName = OpponentDisplayName();
   result.Network = IsNetworkGame();
   result.Level = ComputerLevel;
@@ -163,12 +164,13 @@ TScoreTable TGame::ScoreSide(TSide side) const {
   return t;
 }
 
-TText TGame::Verdict(int32_t d, const std::string& player, const std::string& opponent) {
+TText TGame::Verdict(int32_t d, const TText& player, const std::string& opponent) {
   // Whole sentences, each with the computer or the partner's name: a
   // translation orders and inflects them as its language needs.
   const bool computer = opponent.empty();
   const auto text = [&](const char* againstComputer, const char* againstPartner) {
-    return computer ? TText(againstComputer, player) : TText(againstPartner, player, opponent);
+    return computer ? TText::Composed(againstComputer, {player})
+                    : TText::Composed(againstPartner, {player, TText::Verbatim(opponent)});
   };
   if (d > 2500)
     return text(CANASTA_TEXT("Engine", "Congratulations %1! You crushed the computer."),
@@ -179,14 +181,14 @@ TText TGame::Verdict(int32_t d, const std::string& player, const std::string& op
   if (d > 500)
     return text(CANASTA_TEXT("Engine", "Congratulations %1! You beat the computer."),
                 CANASTA_TEXT("Engine", "Congratulations %1! You beat %2."));
-  if (d > 200) return TText(CANASTA_TEXT("Engine", "Congratulations %1! You won."), player);
+  const auto alone = [&](const char* source) { return TText::Composed(source, {player}); };
+  if (d > 200) return alone(CANASTA_TEXT("Engine", "Congratulations %1! You won."));
   if (d > 0)
-    return TText(CANASTA_TEXT("Engine", "Congratulations %1! You won, but it was pretty close!"),
-                 player);
+    return alone(CANASTA_TEXT("Engine", "Congratulations %1! You won, but it was pretty close!"));
   if (d == 0) return CANASTA_TEXT("Engine", "It's a draw!");
   if (d >= -200)
-    return TText(CANASTA_TEXT("Engine", "Too bad, %1, you lost but it was pretty close."), player);
-  if (d >= -500) return TText(CANASTA_TEXT("Engine", "Too bad, %1, you lost."), player);
+    return alone(CANASTA_TEXT("Engine", "Too bad, %1, you lost but it was pretty close."));
+  if (d >= -500) return alone(CANASTA_TEXT("Engine", "Too bad, %1, you lost."));
   if (d >= -1800)
     return text(CANASTA_TEXT("Engine", "Too bad, %1, the computer beat you."),
                 CANASTA_TEXT("Engine", "Too bad, %1, %2 beat you."));

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Marks an English source text for the translation tools (which read it as
 // Qt's QT_TRANSLATE_NOOP); to the compiler it is the text itself.
@@ -32,21 +34,42 @@ class TText {
   TText(const std::string&) = delete;
   TText(const std::string&, std::string, std::string = {}) = delete;
 
-  // A text already in the player's language (a menu's hint): shown as it is.
+  // A text already in the player's language (a menu's hint), or a name or a
+  // system's own words: shown as it is.
   static TText Verbatim(std::string text) { return TText(VerbatimSource, std::move(text)); }
+  // A text whose markers %1..%9 are texts in their turn (a sentence naming a
+  // reason, with the sentence of a saved file after it): each part is
+  // translated on its own, then put in its place.
+  static TText Composed(std::string_view source, std::vector<TText> parts) {
+    TText t(source);
+    t.parts_ = std::make_shared<const std::vector<TText>>(std::move(parts));
+    return t;
+  }
+  // Sentences one after the other, parted by a space; empty ones left out.
+  static TText Sentences(std::vector<TText> sentences);
+  // Messages one under the other, parted by an empty line.
+  static TText Paragraphs(std::vector<TText> paragraphs);
 
   std::string_view Source() const { return source_; }
   const std::array<std::string, 2>& Args() const { return args_; }
+  // The texts of a composed text's markers; empty for any other.
+  const std::vector<TText>& Parts() const {
+    static const std::vector<TText> none;
+    return parts_ ? *parts_ : none;
+  }
   bool empty() const { return source_.empty(); }
 
   // The source with its markers replaced, written over `out` (which keeps
   // its buffer: the status text changes several times a turn).
   void EnglishInto(std::string& out) const {
     out.clear();
+    const std::vector<TText>& parts = Parts();
+    const char last = parts_ ? static_cast<char>('0' + parts.size()) : '2';
     for (size_t i = 0; i < source_.size(); ++i) {
       const char c = source_[i];
-      if (c == '%' && i + 1 < source_.size() && (source_[i + 1] == '1' || source_[i + 1] == '2')) {
-        out.append(args_[source_[i + 1] - '1']);
+      if (c == '%' && i + 1 < source_.size() && source_[i + 1] >= '1' && source_[i + 1] <= last) {
+        const int n = source_[i + 1] - '1';
+        out.append(parts_ ? parts[n].English() : args_[n]);
         ++i;
       } else {
         out.push_back(c);
@@ -64,6 +87,41 @@ class TText {
  private:
   std::string_view source_;
   std::array<std::string, 2> args_;
+  std::shared_ptr<const std::vector<TText>> parts_;
+
+  static TText Joined(std::vector<TText> parts, bool paragraphs);
 };
+
+inline TText TText::Joined(std::vector<TText> parts, bool paragraphs) {
+  std::erase_if(parts, [](const TText& t) { return t.empty(); });
+  if (parts.size() <= 1) return parts.empty() ? TText() : parts.front();
+  // The source of a composed text is a view, so the patterns live as long as
+  // the program; the parts beyond the ninth ride on the last one.
+  static const std::array<std::string, 10> spaced = [] {
+    std::array<std::string, 10> a;
+    for (size_t n = 1; n < a.size(); ++n)
+      a[n] = a[n - 1] + (n > 1 ? " %" : "%") + std::to_string(n);
+    return a;
+  }();
+  static const std::array<std::string, 10> parted = [] {
+    std::array<std::string, 10> a;
+    for (size_t n = 1; n < a.size(); ++n)
+      a[n] = a[n - 1] + (n > 1 ? "\n\n%" : "%") + std::to_string(n);
+    return a;
+  }();
+  if (parts.size() > 9) {
+    std::vector<TText> rest(parts.begin() + 8, parts.end());
+    parts.resize(8);
+    parts.push_back(Joined(std::move(rest), paragraphs));
+  }
+  const std::string& pattern = (paragraphs ? parted : spaced)[parts.size()];
+  return Composed(pattern, std::move(parts));
+}
+inline TText TText::Sentences(std::vector<TText> sentences) {
+  return Joined(std::move(sentences), false);
+}
+inline TText TText::Paragraphs(std::vector<TText> paragraphs) {
+  return Joined(std::move(paragraphs), true);
+}
 
 }  // namespace canasta

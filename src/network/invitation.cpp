@@ -53,20 +53,25 @@ TStartPlan PlanStart(const std::vector<std::string>& parameters) {
   return plan;
 }
 
-std::string UsageText(std::string_view program) {
+TText UsageText(std::string_view program) {
   std::string p(program.empty() ? "canasta" : program);
-  return "Usage: " + p + " [FILE.can | /setup | /ip:ADDRESS /invite | /ip:ADDRESS /join]\n" +
-         "Two-handed Canasta against the computer, or against a friend over the network.\n"
-         "\n"
-         "  FILE.can             open this saved game\n"
-         "  /setup               start a new game instead of the last session's\n"
-         "  /ip:ADDRESS /invite  wait for the partner to connect (as server)\n"
-         "  /ip:ADDRESS /join    connect to the partner at ADDRESS (as client)\n"
-         "  -h, --help           show this help and exit\n"
-         "  --version            show the version and exit\n"
-         "  --check-data         tell whether the shipped files are found, and exit\n"
-         "\n"
-         "Without a parameter the game of the last session goes on when auto-saving is on.\n";
+  return TText(
+      CANASTA_TEXT(
+          "Engine",
+          "Usage: %1 [FILE.can | /setup | /ip:ADDRESS /invite | /ip:ADDRESS /join]\n"
+          "Two-handed Canasta against the computer, or against a friend over the network.\n"
+          "\n"
+          "  FILE.can             open this saved game\n"
+          "  /setup               start a new game instead of the last session's\n"
+          "  /ip:ADDRESS /invite  wait for the partner to connect (as server)\n"
+          "  /ip:ADDRESS /join    connect to the partner at ADDRESS (as client)\n"
+          "  -h, --help           show this help and exit\n"
+          "  --version            show the version and exit\n"
+          "  --check-data         tell whether the shipped files are found, and exit\n"
+          "\n"
+          "Without a parameter the game of the last session goes on when auto-saving is "
+          "on.\n"),
+      std::move(p));
 }
 
 TOptionResult CheckOptions(const std::vector<std::string>& parameters) {
@@ -74,11 +79,13 @@ TOptionResult CheckOptions(const std::vector<std::string>& parameters) {
     if (p == "--help" || p == "-h") return {TOptionAction::Help, UsageText("canasta")};
   for (const std::string& p : parameters)
     if (p == "--version")
-      return {TOptionAction::Version,
-              "Canasta " + ShortVersion() + " (" + std::string(OwnVersion) + ")\n"};
+      return {TOptionAction::Version, TText::Verbatim("Canasta " + ShortVersion() + " (" +
+                                                      std::string(OwnVersion) + ")\n")};
   for (const std::string& p : parameters)
     if (p.rfind("--", 0) == 0 && p != CheckDataOption)
-      return {TOptionAction::Error, "canasta: unknown option '" + p + "'\n" + UsageText("canasta")};
+      return {TOptionAction::Error,
+              TText::Composed(CANASTA_TEXT("Engine", "canasta: unknown option '%1'\n%2"),
+                              {TText::Verbatim(p), UsageText("canasta")})};
   return {};
 }
 

@@ -49,12 +49,12 @@ TStartPlan PlanStart(const std::vector<std::string>& parameters);
 enum class TOptionAction { Run, Help, Version, Error };
 struct TOptionResult {
   TOptionAction Action = TOptionAction::Run;
-  std::string Text;  // what to print: the usage, the version, or the error and the usage
+  TText Text;  // what to print: the usage, the version, or the error and the usage
 };
 // "--help"/"-h" and "--version" anywhere win; another word starting with
 // "--" than "--check-data" is an error. The forms above run.
 TOptionResult CheckOptions(const std::vector<std::string>& parameters);
-std::string UsageText(std::string_view program);
+TText UsageText(std::string_view program);
 
 // The key an instant messenger keeps its external programs under, relative
 // to the user's registry.

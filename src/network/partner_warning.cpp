@@ -2,7 +2,7 @@
 
 namespace canasta::net {
 
-bool TPartnerWarning::Add(const std::string& text) {
+bool TPartnerWarning::Add(const TText& text) {
   latest_ = text;
   if (open_) {
     ++folded_;
@@ -18,9 +18,10 @@ void TPartnerWarning::Closed() {
   folded_ = 0;
 }
 
-std::string TPartnerWarning::Text() const {
+TText TPartnerWarning::Text() const {
   if (folded_ == 0) return latest_;
-  return latest_ + "\n\n(and " + std::to_string(folded_) + " more)";
+  return TText::Composed(CANASTA_TEXT("Engine", "%1\n\n(and %2 more)"),
+                         {latest_, TText::Verbatim(std::to_string(folded_))});
 }
 
 }  // namespace canasta::net

@@ -6,23 +6,25 @@
 
 #include <string>
 
+#include "engine/text.h"
+
 namespace canasta::net {
 
 class TPartnerWarning {
  public:
   // A warning arrives. True when a new box must open; false when the open
   // one takes it (its text is then Text() again).
-  bool Add(const std::string& text);
+  bool Add(const TText& text);
   // The player closed the box.
   void Closed();
   bool Open() const { return open_; }
   // The latest warning, and how many more came while the box was up.
-  std::string Text() const;
+  TText Text() const;
   int Folded() const { return folded_; }
 
  private:
   bool open_ = false;
-  std::string latest_;
+  TText latest_;
   int folded_ = 0;
 };
 

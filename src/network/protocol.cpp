@@ -158,36 +158,39 @@ TToken TokenOf(const TMessage& message) {
   return EncodeFields(message).Token;
 }
 
-std::string TProtocolError::Text() const {
-  std::string what;
+TText TProtocolError::Text() const {
+  TText what;
   switch (Kind) {
     case TErrorKind::Overflow:
-      what = "more than 64 KiB arrived without the end of a message";
+      what = CANASTA_TEXT("Engine", "more than 64 KiB arrived without the end of a message");
       break;
     case TErrorKind::BadDeal:
-      what = "the deal is damaged";
+      what = CANASTA_TEXT("Engine", "the deal is damaged");
       break;
     case TErrorKind::BadCard:
-      what = "a card code is outside 1..53";
+      what = CANASTA_TEXT("Engine", "a card code is outside 1..53");
       break;
     case TErrorKind::BadColumn:
-      what = "a meld column is outside 0..13";
+      what = CANASTA_TEXT("Engine", "a meld column is outside 0..13");
       break;
     case TErrorKind::BadNumber:
-      what = "a number is missing or damaged";
+      what = CANASTA_TEXT("Engine", "a number is missing or damaged");
       break;
     case TErrorKind::BadRules:
-      what = "the rules are damaged";
+      what = CANASTA_TEXT("Engine", "the rules are damaged");
       break;
     case TErrorKind::BadLoadGame:
-      what = "the loaded game is damaged";
+      what = CANASTA_TEXT("Engine", "the loaded game is damaged");
       break;
   }
-  std::string text = "A damaged message from your opponent was refused";
-  if (!Token.empty()) text += " (" + Token + ")";
-  text += ": " + what;
-  if (!Detail.empty()) text += " (" + Detail + ")";
-  return text + ".";
+  if (!Detail.empty())
+    what = TText::Composed(CANASTA_TEXT("Engine", "%1 (%2)"), {what, TText::Verbatim(Detail)});
+  if (Token.empty())
+    return TText::Composed(
+        CANASTA_TEXT("Engine", "A damaged message from your opponent was refused: %1."), {what});
+  return TText::Composed(
+      CANASTA_TEXT("Engine", "A damaged message from your opponent was refused (%1): %2."),
+      {TText::Verbatim(Token), what});
 }
 
 namespace {

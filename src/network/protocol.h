@@ -115,7 +115,8 @@ struct TProtocolError {
   std::string Token;  // the message refused
   std::string Detail;
   // The warning shown to the player.
-  std::string Text() const;
+  // The warning the player sees; the detail stays a diagnostic in English.
+  TText Text() const;
 };
 
 using TReceived = std::variant<TMessage, TProtocolError>;

@@ -21,6 +21,8 @@ TText ConnectionStateText(uint8_t state, const std::string& opponentName) {
 
 namespace {
 
+constexpr const char* BrokenStreamText = CANASTA_TEXT("Engine", "broken stream");
+
 int HandshakeWaitFromEnvironment() {
   if (const char* v = std::getenv("CANASTA_HANDSHAKE_MS")) {
     const long n = std::strtol(v, nullptr, 10);
@@ -121,7 +123,7 @@ bool TSession::Dispatch(size_t most) {
     dispatching_ = true;
     Handle(next);
     dispatching_ = false;
-    if (broken_) ConnectionLost("broken stream");
+    if (broken_) ConnectionLost(BrokenStreamText);
   }
   return !inbox_.Empty();
 }
@@ -136,20 +138,19 @@ void TSession::StreamBroke() {
     broken_ = true;
     inbox_.Clear();
   } else {
-    ConnectionLost("broken stream");
+    ConnectionLost(BrokenStreamText);
   }
 }
 
-void TSession::Refused(const std::string& warning) {
+void TSession::Refused(const TText& warning) {
   if (++refusedInARow_ > MaxRefusedInARow)
     StreamBroke();
   else
     WarnAboutPartner(warning);
 }
 
-void TSession::WarnAboutPartner(const std::string& text) {
-  if (!ui_.PartnerWarning(text))
-    game_.Host.MessageBox(TMessageKind::Warning, TText::Verbatim(text));
+void TSession::WarnAboutPartner(const TText& text) {
+  if (!ui_.PartnerWarning(text)) game_.Host.MessageBox(TMessageKind::Warning, text);
 }
 
 void TSession::Handle(const TReceived& received) {
@@ -180,7 +181,7 @@ bool IsTurnMove(const TMessage& m) {
 
 void TSession::Handle(const TMessage& message) {
   if (const auto* unknown = std::get_if<TUnknownToken>(&message)) {
-    Refused("Unknown token: " + unknown->Text);
+    Refused(TText(CANASTA_TEXT("Engine", "Unknown token: %1"), unknown->Text));
     return;
   }
   const bool handshake = std::holds_alternative<TPlayerId>(message);
@@ -193,8 +194,10 @@ void TSession::Handle(const TMessage& message) {
   if (expected && IsTurnMove(message))
     expected = game_.OpponentsTurn && game_.TurnPhase != PhaseHandOver;
   if (!expected) {
-    Refused("A message from your opponent came out of turn and was ignored (" +
-            std::string(TokenTable[static_cast<int>(TokenOf(message))]) + ").");
+    Refused(
+        TText(CANASTA_TEXT("Engine",
+                           "A message from your opponent came out of turn and was ignored (%1)."),
+              std::string(TokenTable[static_cast<int>(TokenOf(message))])));
     return;
   }
   // A message that fits the game shows the stream is sound again.
@@ -293,9 +296,10 @@ void TSession::Disconnect() {
   DisconnectHandling = 1;
 }
 
-std::string TLostGameSave::Sentence() const {
-  if (Saved()) return " The game has been saved as " + Path;
-  if (!Error.empty()) return " The game could not be saved (" + Error + ").";
+TText TLostGameSave::Sentence() const {
+  if (Saved()) return TText(CANASTA_TEXT("Engine", "The game has been saved as %1"), Path);
+  if (!Error.empty())
+    return TText::Composed(CANASTA_TEXT("Engine", "The game could not be saved (%1)."), {Error});
   return {};
 }
 
@@ -308,16 +312,28 @@ TLostGameSave TSession::SaveForLostConnection() {
   if (r.Ok)
     save.Path = path;
   else
-    save.Error = r.Message.empty() ? "your meld is incorrect: " + game_.MeldError.Reason().English()
-                                   : r.Message;
+    save.Error = r.Message.empty()
+                     ? TText::Composed(CANASTA_TEXT("Engine", "your meld is incorrect: %1"),
+                                       {game_.MeldError.Reason()})
+                     : r.Message;
   return save;
 }
 
-void TSession::ConnectionLost(const std::string& what) {
+namespace {
+
+TText ConnectionLostText(const TText& what, const TLostGameSave& save) {
+  return TText::Sentences(
+      {TText::Composed(CANASTA_TEXT("Engine", "The connection has been lost (%1)."), {what}),
+       save.Sentence()});
+}
+
+}  // namespace
+
+void TSession::ConnectionLost(const TText& what) {
   const TLostGameSave save = SaveForLostConnection();
   link_.Close();
   Disconnect();
-  WarnAboutPartner("The connection has been lost (" + what + ")." + save.Sentence());
+  WarnAboutPartner(ConnectionLostText(what, save));
 }
 
 TSession::TErrorAction TSession::SocketError(TSocketError error, const std::string& platformText) {
@@ -338,7 +354,7 @@ TSession::TErrorAction TSession::SocketError(TSocketError error, const std::stri
     StartAttempt(role, false);
     return TErrorAction::Reconnect;
   }
-  WarnAboutPartner("The connection has been lost (" + platformText + ")." + save.Sentence());
+  WarnAboutPartner(ConnectionLostText(TText::Verbatim(platformText), save));
   return TErrorAction::Ended;
 }
 
@@ -349,9 +365,11 @@ void TSession::PartnerClosed() {
   ui_.CloseConnectingWindow();
 }
 
-std::string TSession::PartnerLostText() const {
-  return "Connection to " + game_.OpponentName + " lost. The network game has ended." +
-         partnerLostSave_.Sentence();
+TText TSession::PartnerLostText() const {
+  return TText::Sentences(
+      {TText(CANASTA_TEXT("Engine", "Connection to %1 lost. The network game has ended."),
+             game_.OpponentName),
+       partnerLostSave_.Sentence()});
 }
 
 }  // namespace canasta::net

@@ -74,17 +74,17 @@ class ISessionUi {
   virtual void CloseConnectingWindow() {}
   virtual void ConnectionStateChanged(uint8_t /*state*/) {}
   // A warning about the partner; false leaves it to the game's message box.
-  virtual bool PartnerWarning(const std::string& /*text*/) { return false; }
+  virtual bool PartnerWarning(const TText& /*text*/) { return false; }
 };
 
 // What became of the running hand when the connection was lost.
 struct TLostGameSave {
-  std::string Path;   // the file written
-  std::string Error;  // why the hand could not be saved
+  std::string Path;  // the file written
+  TText Error;       // why the hand could not be saved
   bool Saved() const { return !Path.empty(); }
-  // What the warnings add: " The game has been saved as " + Path, why the
+  // What the warnings add: "The game has been saved as " + Path, why the
   // hand could not be saved, or nothing when no hand was running.
-  std::string Sentence() const;
+  TText Sentence() const;
 };
 
 class TSession : public IMatchEvents {
@@ -138,7 +138,7 @@ class TSession : public IMatchEvents {
   TLostGameSave SaveForLostConnection();
   // A broken stream or a lost connection: save, disconnect, and the warning
   // naming the file (what says what broke).
-  void ConnectionLost(const std::string& what);
+  void ConnectionLost(const TText& what);
 
   // A socket error, as the link classifies it: the usual failures of a
   // client waiting for its server are retried; a reset by the partner saves
@@ -155,9 +155,9 @@ class TSession : public IMatchEvents {
   // network game ends.
   void PartnerClosed();
   // The warning after PartnerClosed, naming the file it saved.
-  std::string PartnerLostText() const;
+  TText PartnerLostText() const;
   // Through the window's one warning box when it has one.
-  void WarnAboutPartner(const std::string& text);
+  void WarnAboutPartner(const TText& text);
   // 0 while Disconnect runs: the socket events it causes are not handled.
   uint8_t DisconnectHandling = 1;
 
@@ -177,7 +177,7 @@ class TSession : public IMatchEvents {
   void Handle(const TMessage& message);
   void HandlePlayerId(const TPlayerId& id);
   // A message refused: a warning, or past a handful in a row a broken stream.
-  void Refused(const std::string& warning);
+  void Refused(const TText& warning);
   void StreamBroke();
   void DropStranger();
 

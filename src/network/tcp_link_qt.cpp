@@ -186,7 +186,7 @@ void TTcpLink::Closed(bool serverSide) {
     QTimer::singleShot(0, &context_, [this] { server_.close(); });
   }
   session_->PartnerClosed();
-  const std::string text = session_->PartnerLostText();
+  const TText text = session_->PartnerLostText();
   // The warning waits until the socket event has returned.
   QTimer::singleShot(0, &context_, [this, text] {
     if (Warn) Warn(text);

@@ -24,7 +24,7 @@ class TTcpLink : public ILink {
   ~TTcpLink() override;
   void Attach(TSession& session) { session_ = &session; }
   // The warning after a lost connection, shown once the socket event is over.
-  std::function<void(const std::string&)> Warn;
+  std::function<void(const TText&)> Warn;
 
   void Serve();
   void ConnectAsClient(const QString& address);

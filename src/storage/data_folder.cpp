@@ -152,17 +152,20 @@ std::string FileReadProblem(const std::string& file) {
   return n < 0 ? std::strerror(err) : std::string();
 }
 
-std::string FolderNotWritableText(const std::string& folder, const std::string& reason) {
-  return "Canasta cannot write in the folder " + folder + " (" + reason +
-         "). A game in progress will not be saved at exit, and changed settings will not be kept.";
+TText FolderNotWritableText(const std::string& folder, const std::string& reason) {
+  return TText(
+      CANASTA_TEXT("Engine",
+                   "Canasta cannot write in the folder %1 (%2). A game in progress will not "
+                   "be saved at exit, and changed settings will not be kept."),
+      folder, reason);
 }
 
-std::string SettingsNotSavedText(const std::string& file, const std::string& reason) {
-  return "The settings could not be saved to " + file + " (" + reason + ").";
+TText SettingsNotSavedText(const std::string& file, const std::string& reason) {
+  return TText(CANASTA_TEXT("Engine", "The settings could not be saved to %1 (%2)."), file, reason);
 }
 
-std::string CannotReadText(const std::string& file, const std::string& reason) {
-  return "The file " + file + " cannot be read (" + reason + ").";
+TText CannotReadText(const std::string& file, const std::string& reason) {
+  return TText(CANASTA_TEXT("Engine", "The file %1 cannot be read (%2)."), file, reason);
 }
 
 // ---- telling the player ----
@@ -170,13 +173,12 @@ std::string CannotReadText(const std::string& file, const std::string& reason) {
 void TStorageAlerts::SetTeller(TTeller teller) {
   teller_ = std::move(teller);
   if (!teller_ || waiting_.empty()) return;
-  std::string all;
-  for (const std::string& m : waiting_) all += (all.empty() ? "" : "\n\n") + m;
+  const TText all = TText::Paragraphs(std::move(waiting_));
   waiting_.clear();
   teller_(all);
 }
 
-void TStorageAlerts::Send(const std::string& message) {
+void TStorageAlerts::Send(const TText& message) {
   if (teller_)
     teller_(message);
   else
@@ -196,11 +198,11 @@ void TStorageAlerts::SettingsNotSaved(const std::string& file, const std::string
   if (FirstTime(FolderOf(file), "settings", "write")) Send(SettingsNotSavedText(file, reason));
 }
 
-void TStorageAlerts::AutosaveFailed(const std::string& file, const std::string& message) {
+void TStorageAlerts::AutosaveFailed(const std::string& file, const TText& message) {
   if (FirstTime(FolderOf(file), "game", "write")) Send(message);
 }
 
-void TStorageAlerts::Tell(const std::string& message) {
+void TStorageAlerts::Tell(const TText& message) {
   Send(message);
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text.h"
+
 namespace canasta {
 
 // The temporary file a save writes before it renames it over its target:
@@ -40,9 +42,10 @@ std::string FolderWriteProblem(const std::string& folder);
 // not exist at all (a missing file is not a problem).
 std::string FileReadProblem(const std::string& file);
 
-std::string FolderNotWritableText(const std::string& folder, const std::string& reason);
-std::string SettingsNotSavedText(const std::string& file, const std::string& reason);
-std::string CannotReadText(const std::string& file, const std::string& reason);
+// The messages name the file and the system's reason (in its own words).
+TText FolderNotWritableText(const std::string& folder, const std::string& reason);
+TText SettingsNotSavedText(const std::string& file, const std::string& reason);
+TText CannotReadText(const std::string& file, const std::string& reason);
 
 // Tells each kind of problem with a folder once in a run: a folder that
 // cannot be written (which covers the two others), a failed settings
@@ -50,23 +53,23 @@ std::string CannotReadText(const std::string& file, const std::string& reason);
 // window, once it shows), then go out together.
 class TStorageAlerts {
  public:
-  using TTeller = std::function<void(const std::string& message)>;
+  using TTeller = std::function<void(const TText& message)>;
   void SetTeller(TTeller teller);
 
   void FolderNotWritable(const std::string& folder, const std::string& reason);
   void SettingsNotSaved(const std::string& file, const std::string& reason);
-  void AutosaveFailed(const std::string& file, const std::string& message);
+  void AutosaveFailed(const std::string& file, const TText& message);
   // A message of its own kind (the settings file set aside), always told.
-  void Tell(const std::string& message);
+  void Tell(const TText& message);
 
  private:
   // Marks kind as told for the folder; false when it, or a kind that covers
   // it, was told before.
   bool FirstTime(const std::string& folder, const char* kind, const char* coveredBy = nullptr);
-  void Send(const std::string& message);
+  void Send(const TText& message);
 
   TTeller teller_;
-  std::vector<std::string> waiting_;
+  std::vector<TText> waiting_;
   std::set<std::string> told_;
 };
 

@@ -30,22 +30,26 @@ std::string Upper(std::string s) {
   return s;
 }
 
-TFileResult Failure(std::string message, TMessageKind kind) {
+TFileResult Failure(TText message, TMessageKind kind) {
   return {false, std::move(message), kind};
 }
 
 }  // namespace
 
-std::string NotASavedGameText(const std::string& fileName) {
-  return Upper(fileName) + " : this file is not a Canasta saved game";
+TText NotASavedGameText(const std::string& fileName) {
+  return TText(CANASTA_TEXT("Engine", "%1 : this file is not a Canasta saved game"),
+               Upper(fileName));
 }
 
-std::string VersionErrorText(const std::string& fileName) {
-  return "Version error. The file " + fileName + " cannot be read by Canasta.";
+TText VersionErrorText(const std::string& fileName) {
+  return TText(CANASTA_TEXT("Engine", "Version error. The file %1 cannot be read by Canasta."),
+               fileName);
 }
 
-std::string DamagedFileText(const std::string& fileName, const std::string& detail) {
-  return "The file " + fileName + " is damaged and cannot be read by Canasta (" + detail + ").";
+TText DamagedFileText(const std::string& fileName, TText detail) {
+  return TText::Composed(
+      CANASTA_TEXT("Engine", "The file %1 is damaged and cannot be read by Canasta (%2)."),
+      {TText::Verbatim(fileName), std::move(detail)});
 }
 
 std::string SafeFileName(std::string_view text, size_t maxBytes) {
@@ -95,14 +99,15 @@ TFileResult CheckSavedGameFile(const std::string& fileName) {
 TFileResult WriteFileReplacing(const std::string& fileName, const std::string& text) {
   const std::string reason = WriteWholeFile(fileName, text);
   if (reason.empty()) return {true, {}, {}};
-  return Failure("Cannot write " + fileName + ": " + reason, TMessageKind::Error);
+  return Failure(TText(CANASTA_TEXT("Engine", "Cannot write %1: %2"), fileName, reason),
+                 TMessageKind::Error);
 }
 
 TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {
   if (game.PileTakingPending && !silent)
     return Failure(SaveWhileTakingText, TMessageKind::Information);
   if (!game.MeldCheckWithTopCard())
-    return Failure(silent ? "" : SaveBadMeldText, TMessageKind::Information);
+    return Failure(silent ? TText() : TText(SaveBadMeldText), TMessageKind::Information);
   // The pile keys only disguise the card numbers; they must not draw from
   // the game's generator, which would change the shuffles to come.
   static std::mt19937 keys(static_cast<uint32_t>(
@@ -122,8 +127,9 @@ TLoadResult LoadGame(TGame& game, const std::string& fileName) {
   std::error_code ec;
   const std::uintmax_t size = fs::file_size(fileName, ec);
   if (ec || size > MaxFileSize) {
-    result.Message = ec ? "Cannot read " + fileName + ": " + ec.message()
-                        : DamagedFileText(fileName, "the file is too large");
+    result.Message =
+        ec ? TText(CANASTA_TEXT("Engine", "Cannot read %1: %2"), fileName, ec.message())
+           : DamagedFileText(fileName, CANASTA_TEXT("Engine", "the file is too large"));
     result.Kind = ec ? TMessageKind::Error : TMessageKind::Warning;
     return result;
   }
@@ -131,7 +137,7 @@ TLoadResult LoadGame(TGame& game, const std::string& fileName) {
   std::string text(static_cast<size_t>(size), '\0');
   in.read(text.data(), static_cast<std::streamsize>(size));
   if (!in && !in.eof()) {
-    result.Message = "Cannot read " + fileName;
+    result.Message = TText(CANASTA_TEXT("Engine", "Cannot read %1"), fileName);
     result.Kind = TMessageKind::Error;
     return result;
   }
@@ -152,7 +158,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
       result.Kind = TMessageKind::Warning;
       return result;
     case TParsedGame::Damaged:
-      result.Message = DamagedFileText(fileName, parsed.Detail);
+      result.Message = DamagedFileText(fileName, TText::Verbatim(parsed.Detail));
       result.Kind = TMessageKind::Warning;
       return result;
     case TParsedGame::Ok:

@@ -34,9 +34,11 @@ constexpr const char* SaveBadMeldText =
     CANASTA_TEXT("Engine", "This game cannot be saved now because your meld is incorrect");
 constexpr const char* LoadInNetworkGameText = CANASTA_TEXT(
     "Engine", "You have a network game running. Are you sure you want to load a game?");
-std::string NotASavedGameText(const std::string& fileName);
-std::string VersionErrorText(const std::string& fileName);
-std::string DamagedFileText(const std::string& fileName, const std::string& detail);
+TText NotASavedGameText(const std::string& fileName);
+TText VersionErrorText(const std::string& fileName);
+// The reader's detail names the line and the field that are wrong: a
+// diagnostic, left in English (TText::Verbatim).
+TText DamagedFileText(const std::string& fileName, TText detail);
 
 // ---- the file text (pure) ----
 
@@ -76,7 +78,7 @@ std::string LostConnectionSavePath(const std::string& playerName, const std::str
 
 struct TFileResult {
   bool Ok = false;
-  std::string Message;  // empty: nothing to show
+  TText Message;  // empty: nothing to show
   TMessageKind Kind = TMessageKind::Information;
 };
 

@@ -175,21 +175,29 @@ bool SettingsStore::SetAside(std::uintmax_t size) {
   const std::string aside = path_ + SetAsideSuffix;
   std::error_code ec;
   fs::rename(path_, aside, ec);
-  loadProblem_ = "The settings file " + path_ +
-                 " is far too large to be a Canasta settings file (" + std::to_string(size) +
-                 " bytes). " +
-                 (ec ? "It could not be set aside (" + ec.message() + ") and is not read"
-                     : "It was set aside as " + aside) +
-                 "; the default settings are used.";
+  const TText tooLarge(
+      CANASTA_TEXT(
+          "Engine",
+          "The settings file %1 is far too large to be a Canasta settings file (%2 bytes)."),
+      path_, std::to_string(size));
+  loadProblem_ = TText::Sentences(
+      {tooLarge,
+       ec ? TText(CANASTA_TEXT("Engine",
+                               "It could not be set aside (%1) and is not read; the "
+                               "default settings are used."),
+                  ec.message())
+          : TText(CANASTA_TEXT("Engine", "It was set aside as %1; the default settings are used."),
+                  aside)});
   return false;
 }
 
 bool SettingsStore::Load() {
   Clear();
-  loadProblem_.clear();
+  loadProblem_ = {};
   if (path_.empty()) return true;
   if (const std::string problem = FileReadProblem(path_); !problem.empty()) {
-    loadProblem_ = CannotReadText(path_, problem) + " The default settings are used.";
+    loadProblem_ = TText::Sentences(
+        {CannotReadText(path_, problem), CANASTA_TEXT("Engine", "The default settings are used.")});
     return false;
   }
   std::error_code ec;

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/text.h"
+
 namespace canasta {
 
 // No real settings file comes near this size; a larger one is not read.
@@ -29,7 +31,7 @@ class SettingsStore {
   bool Load();
   // What the player should hear about the last Load (a file that could not
   // be read, or was set aside); empty when nothing.
-  const std::string& LoadProblem() const { return loadProblem_; }
+  const TText& LoadProblem() const { return loadProblem_; }
   // Writes the file (temporary file, then rename). Returns false on failure,
   // after telling OnSaveFailure the file and the system's reason.
   bool Save() const;
@@ -66,7 +68,7 @@ class SettingsStore {
     std::string Value;
   };
   std::string path_;
-  std::string loadProblem_;
+  TText loadProblem_;
   std::vector<Entry> entries_;  // in order of first writing
   // lower-cased "key\\name" -> index into entries_
   std::unordered_map<std::string, size_t> index_;

@@ -10,6 +10,7 @@
 
 #include "engine/layout.h"
 #include "table/card_pictures.h"
+#include "table/engine_text.h"
 
 namespace canasta {
 
@@ -77,15 +78,25 @@ QString DeckDisplayName(const QString& deckName) {
   if (dir.isRelative()) dir.setPath(QDir(TCardPictures::DecksRoot()).filePath(deckName));
   QFile desktop(dir.filePath("index.desktop"));
   if (desktop.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // The name in the program's language (pt_BR, then pt), else the plain one.
+    const QString language = ProgramLanguage();
+    const QStringList keys = {"Name[" + language + "]", "Name[" + language.section('_', 0, 0) + "]",
+                              "Name"};
+    QString found[3];
     QTextStream in(&desktop);
-    // The untranslated name: the program's texts are all in English.
+    bool inEntry = true;
     while (!in.atEnd()) {
       const QString line = in.readLine().trimmed();
-      if (!line.startsWith("Name")) continue;
+      // Only the deck's own entry: another group may have names of its own.
+      if (line.startsWith('[')) inEntry = line == "[KDE Backdeck]" || line == "[Desktop Entry]";
+      if (!inEntry || !line.startsWith("Name")) continue;
       const QString key = line.section('=', 0, 0).trimmed();
       const QString value = line.section('=', 1).trimmed();
-      if (key == "Name" && !value.isEmpty()) return value;
+      for (int i = 0; i < 3; ++i)
+        if (key == keys[i] && found[i].isEmpty()) found[i] = value;
     }
+    for (const QString& name : found)
+      if (!name.isEmpty()) return name;
   }
   return QDir(deckName).dirName();
 }

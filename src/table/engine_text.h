@@ -10,4 +10,10 @@ namespace canasta {
 
 QString Translated(const TText& text);
 
+// The language the program speaks ("en", "es", "pt_BR", ...): set when a
+// translation is installed. Texts the program does not translate itself
+// (the names of the card decks) are looked up in it.
+QString ProgramLanguage();
+void SetProgramLanguage(const QString& code);
+
 }  // namespace canasta

@@ -90,7 +90,8 @@ TfmDetails::TfmDetails(const THandResult& hand, QWidget* parent) : QDialog(paren
   setWindowTitle(tr("Detailed Scoring Results"));
   auto* layout = new QVBoxLayout(this);
   auto* sides = new QHBoxLayout;
-  headings_ = {hand.PlayerName.empty() ? tr("Player") : QString::fromStdString(hand.PlayerName),
+  headings_ = {hand.PlayerName.empty() || hand.Unnamed ? tr("Player")
+                                                       : QString::fromStdString(hand.PlayerName),
                hand.Network ? QString::fromStdString(hand.OpponentName) : tr("Computer")};
   const std::array<const TScoreTable*, 2> tables = {&hand.Player, &hand.Opponent};
   for (int side = 0; side < 2; ++side) {

@@ -114,7 +114,7 @@ TEST_F(DataFolderStartTest, AReadOnlyFolderIsToldAtStart) {
   }
   fs::permissions(locked, fs::perms::owner_all);
   ASSERT_EQ(Shown.size(), 1u);
-  EXPECT_EQ(Shown[0], FolderNotWritableText(locked.string(), std::strerror(EACCES)));
+  EXPECT_EQ(Shown[0], FolderNotWritableText(locked.string(), std::strerror(EACCES)).English());
 }
 
 // The first settings write that fails is told with the file and the
@@ -129,7 +129,7 @@ TEST_F(DataFolderStartTest, AFailedSettingsWriteIsToldOnce) {
     EXPECT_FALSE(w->Settings().Save());  // as a dialog's OK does
   }
   ASSERT_EQ(Shown.size(), 1u);
-  EXPECT_EQ(Shown[0], SettingsNotSavedText(SettingsFile(), std::strerror(EISDIR)));
+  EXPECT_EQ(Shown[0], SettingsNotSavedText(SettingsFile(), std::strerror(EISDIR)).English());
   w->close();
   EXPECT_EQ(Shown.size(), 1u) << Shown.back();
   EXPECT_TRUE(CheckSavedGameFile(AutosavePath()).Ok) << "the game was saved all the same";
@@ -149,7 +149,7 @@ TEST_F(DataFolderStartTest, AnAutosaveThatCannotBeReadIsToldAtStart) {
   fs::create_directories(fs::path(AutosavePath()) / "in the way");
   auto w = Start();
   ASSERT_EQ(Shown.size(), 1u);
-  EXPECT_EQ(Shown[0], CannotReadText(AutosavePath(), std::strerror(EISDIR)));
+  EXPECT_EQ(Shown[0], CannotReadText(AutosavePath(), std::strerror(EISDIR)).English());
   EXPECT_EQ(w->Game().Player().Hand.Count, 15);
 }
 

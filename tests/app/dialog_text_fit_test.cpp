@@ -242,9 +242,13 @@ TEST_P(DialogTextFitTest, GameAndNetworkDialogs) {
       ExpectWhole(scoring, size + " scoring");
       TfmDetails details(Hand(network), &Table);
       ExpectWhole(details, size + " details");
-      TMatchResult m{
-          5230,          4115,         "Congratulations Bartholomew! You beat Maximilian.",
-          "Bartholomew", "Maximilian", network};
+      TMatchResult m;
+      m.PlayerScore = 5230;
+      m.OpponentScore = 4115;
+      m.Verdict = "Congratulations Bartholomew! You beat Maximilian.";
+      m.PlayerName = "Bartholomew";
+      m.OpponentShortName = "Maximilian";
+      m.Network = network;
       TfmGameOver over(m, &Table);
       ExpectWhole(over, size + " game over");
     }

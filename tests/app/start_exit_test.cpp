@@ -337,8 +337,8 @@ TEST_F(StartExitTest, UnreadableFileIsReportedAndANewHandDealt) {
   };
   const std::string path = AutosavePath();
   const Case cases[] = {
-      {"foreign file", "hello world, not a game", NotASavedGameText(path)},
-      {"old version", "CanastaSavedGame 414 \r\n0 \r\n", VersionErrorText(path)},
+      {"foreign file", "hello world, not a game", NotASavedGameText(path).English()},
+      {"old version", "CanastaSavedGame 414 \r\n0 \r\n", VersionErrorText(path).English()},
       {"damaged", "CanastaSavedGame 415 \r\n0 \r\n17 \r\n999 \r\n", ""},
   };
   for (const Case& c : cases) {

@@ -30,11 +30,16 @@
 #include "app/rules_dialog.h"
 #include "app/sound_dialog.h"
 #include "app_test_util.h"
+#include "engine/game.h"
 #include "engine/random.h"
 #include "engine/rules.h"
 #include "engine/state.h"
+#include "network/protocol.h"
+#include "network/session.h"
 #include "records/players.h"
 #include "records/records.h"
+#include "storage/data_folder.h"
+#include "storage/saved_game.h"
 #include "storage/settings_store.h"
 #include "table/engine_text.h"
 #include "table/sound_player.h"
@@ -116,7 +121,7 @@ TEST(Translations, EverySourceTextIsInEachFile) {
   QTemporaryDir dir;
   const QString all = dir.filePath("all.ts");
   QStringList sources;
-  for (const QString& folder :
+  for (const char* folder :
        {"app", "table", "network", "engine", "records", "storage", "online", "computer"}) {
     const QDir d(QString(CANASTA_SOURCE_DIR) + "/src/" + folder);
     for (const QString& f : d.entryList({"*.cpp", "*.h"}, QDir::Files)) sources << d.filePath(f);
@@ -202,6 +207,67 @@ TEST(Language, EnglishShowsTheSourceTexts) {
   // A name holding a marker stays as typed.
   EXPECT_EQ(Translated(TText("%1 passes the discard.", "100%2")).toStdString(),
             "100%2 passes the discard.");
+  RemoveLanguage();
+}
+
+// Collects the texts a composed text is made of that the program translates
+// (not the names, paths and the system's words it carries as they are, nor
+// the patterns that only join sentences).
+void TranslatableParts(const TText& text, std::vector<TText>& out) {
+  if (text.Source() == TText::VerbatimSource) return;
+  const bool joining = QString::fromUtf8(text.Source().data(), text.Source().size())
+                           .remove(QRegularExpression("%[1-9]|\\s"))
+                           .isEmpty();
+  if (!joining) out.push_back(text);
+  for (const TText& part : text.Parts()) TranslatableParts(part, out);
+}
+
+// Messages made of several texts (a warning with the sentence about the
+// saved game, a damaged file with the reason, a verdict for a player without
+// a name): every part is shown in the player's language, none in English.
+TEST(Language, EveryPartOfAComposedMessageIsTranslated) {
+  const net::TLostGameSave saved{"/home/ana/Ana_Bob.can", {}};
+  const net::TLostGameSave unsaved{
+      {},
+      TText::Composed(CANASTA_TEXT("Engine", "your meld is incorrect: %1"),
+                      {TMeldError{MeldErrorShortColumn}.Reason()})};
+  const TText messages[] = {
+      TText::Sentences(
+          {TText::Composed(CANASTA_TEXT("Engine", "The connection has been lost (%1)."),
+                           {TText(CANASTA_TEXT("Engine", "broken stream"))}),
+           saved.Sentence()}),
+      TText::Sentences(
+          {TText(CANASTA_TEXT("Engine", "Connection to %1 lost. The network game has ended."),
+                 "Bob"),
+           unsaved.Sentence()}),
+      DamagedFileText("/tmp/a.can", CANASTA_TEXT("Engine", "the file is too large")),
+      net::TProtocolError{net::TErrorKind::BadDeal, "DEAL", "the deal has 3 bytes instead of 109"}
+          .Text(),
+      net::TProtocolError{net::TErrorKind::Overflow, {}, {}}.Text(),
+      TText::Paragraphs(
+          {FolderNotWritableText("/home/ana/.config/canasta", "Read-only file system"),
+           CannotReadText("/home/ana/.config/canasta/settings.conf", "Is a directory")}),
+      TGame::Verdict(300, TText(CANASTA_TEXT("Engine", "Player")), ""),
+      TGame::Verdict(-3000, TText(CANASTA_TEXT("Engine", "Player")), "Bob"),
+  };
+  for (const char* language : {"es", "pt_BR", "de", "fr", "it"}) {
+    SCOPED_TRACE(language);
+    ASSERT_EQ(InstallLanguage(ChosenLocale(language)), language);
+    for (const TText& message : messages) {
+      const QString shown = Translated(message);
+      SCOPED_TRACE(message.English());
+      std::vector<TText> parts;
+      TranslatableParts(message, parts);
+      for (const TText& part : parts) {
+        const QString own = Translated(part);
+        EXPECT_NE(own.toStdString(), part.English()) << "not translated: " << part.Source();
+        EXPECT_TRUE(shown.contains(own)) << shown.toStdString() << " lacks " << own.toStdString();
+      }
+    }
+    // The names and paths stay as they are.
+    EXPECT_TRUE(Translated(messages[0]).contains("/home/ana/Ana_Bob.can"));
+    EXPECT_TRUE(Translated(messages[1]).contains("Bob"));
+  }
   RemoveLanguage();
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/game.h"
 
@@ -37,6 +38,37 @@ TEST(Text, EnglishFillsTheMarkers) {
       {TText(), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text.English(), c.english) << c.text.Source();
+}
+
+// Messages built from texts: each part fills its marker once, sentences
+// join with a space and messages with an empty line, empty parts left out.
+TEST(Text, ComposedTextsPutEachPartInItsPlace) {
+  const TText saved("The game has been saved as %1", "/home/ann/Ann_Bob.can");
+  std::vector<TText> twelve;
+  for (int i = 1; i <= 12; ++i) twelve.push_back(TText::Verbatim(std::to_string(i)));
+  struct Case {
+    TText text;
+    const char* english;
+  };
+  const Case cases[] = {
+      {TText::Composed("The connection has been lost (%1).", {TText("broken stream")}),
+       "The connection has been lost (broken stream)."},
+      // A part's own text is never read for markers again.
+      {TText::Composed("%2, then %1", {TText::Verbatim("a %2"), TText("b %1", "x")}),
+       "b x, then a %2"},
+      {TText::Sentences({TText("Connection to %1 lost.", "Bob"), saved}),
+       "Connection to Bob lost. The game has been saved as /home/ann/Ann_Bob.can"},
+      {TText::Sentences({TText("Connection to %1 lost.", "Bob"), TText()}),
+       "Connection to Bob lost."},
+      {TText::Sentences({}), ""},
+      {TText::Paragraphs({TText("one"), TText(), TText("two"), TText("three")}),
+       "one\n\ntwo\n\nthree"},
+      {TText::Sentences(twelve), "1 2 3 4 5 6 7 8 9 10 11 12"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text.English(), c.english) << c.text.Source();
+  // A copy shares its parts and reads the same.
+  const TText copy = cases[2].text;
+  EXPECT_EQ(copy.English(), cases[2].english);
 }
 
 // The status text keeps its buffer: writing a shorter text over a longer one

@@ -23,7 +23,7 @@ struct TOneBoxUi : ISessionUi {
   bool ChatOpen = false;
   void OpenChatWindow() override { ChatOpen = true; }
   void CloseChatWindows() override { ChatOpen = false; }
-  bool PartnerWarning(const std::string& text) override {
+  bool PartnerWarning(const TText& text) override {
     if (Box.Add(text)) ++Opened;
     return true;
   }
@@ -85,8 +85,8 @@ struct FloodTest : ::testing::Test {
     EXPECT_TRUE(Ann->Link.Closed);
     EXPECT_TRUE(std::filesystem::exists(Home.Dir() / "Ann_Bob.can"));
     EXPECT_EQ(Ann->Ui.Opened, 1);
-    EXPECT_NE(Ann->Ui.Box.Text().find("The game has been saved as"), std::string::npos)
-        << Ann->Ui.Box.Text();
+    EXPECT_NE(Ann->Ui.Box.Text().English().find("The game has been saved as"), std::string::npos)
+        << Ann->Ui.Box.Text().English();
     EXPECT_FALSE(Ann->Warned()) << "no box of the game's own";
     EXPECT_FALSE(Ann->Session.Waiting());
   }
@@ -233,13 +233,13 @@ TEST(Stranger, AHandshakeWaitingForTheEngineIsInTime) {
 TEST(PartnerWarning, OneBoxCountsWhatCameWhileItWasUp) {
   TPartnerWarning w;
   EXPECT_TRUE(w.Add("Unknown token: XYZ"));
-  EXPECT_EQ(w.Text(), "Unknown token: XYZ");
+  EXPECT_EQ(w.Text().English(), "Unknown token: XYZ");
   EXPECT_FALSE(w.Add("Unknown token: ABC"));
   EXPECT_FALSE(w.Add("The connection has been lost (broken stream)."));
-  EXPECT_EQ(w.Text(), "The connection has been lost (broken stream).\n\n(and 2 more)");
+  EXPECT_EQ(w.Text().English(), "The connection has been lost (broken stream).\n\n(and 2 more)");
   w.Closed();
   EXPECT_TRUE(w.Add("Connection to Bob lost. The network game has ended."));
-  EXPECT_EQ(w.Text(), "Connection to Bob lost. The network game has ended.");
+  EXPECT_EQ(w.Text().English(), "Connection to Bob lost. The network game has ended.");
 }
 
 }  // namespace

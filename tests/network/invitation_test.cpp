@@ -67,7 +67,7 @@ TEST(CheckOptions, HelpVersionAndUnknownOptions) {
     SCOPED_TRACE(c.Parameters.empty() ? "none" : c.Parameters.front());
     const TOptionResult r = CheckOptions(c.Parameters);
     EXPECT_EQ(r.Action, c.Action);
-    EXPECT_NE(r.Text.find(c.TextHas), std::string::npos) << r.Text;
+    EXPECT_NE(r.Text.English().find(c.TextHas), std::string::npos) << r.Text.English();
   }
 }
 
@@ -78,10 +78,10 @@ TEST(CheckOptions, TheProgramPrintsItsVersionAndExits) {
     std::fclose(f);
   else
     GTEST_SKIP() << "built without the window";
-  const auto run = [&](const std::string& args, int& status) {
+  const auto run = [&](const std::string& args, int& status, const std::string& env = "") {
     std::string out;
-    if (FILE* p =
-            popen(("QT_QPA_PLATFORM=offscreen '" + program + "' " + args + " 2>&1").c_str(), "r")) {
+    if (FILE* p = popen(
+            (env + "QT_QPA_PLATFORM=offscreen '" + program + "' " + args + " 2>&1").c_str(), "r")) {
       for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
       status = pclose(p);
     }
@@ -95,6 +95,11 @@ TEST(CheckOptions, TheProgramPrintsItsVersionAndExits) {
   const std::string error = run("--no-such-thing", status);
   EXPECT_NE(error.find("unknown option '--no-such-thing'"), std::string::npos) << error;
   EXPECT_NE(status, 0);
+  // In the desktop's language, without a display.
+  const std::string spanish = run("--help", status, "LANGUAGE=es LANG=es_ES.UTF-8 ");
+  EXPECT_EQ(spanish.find("Usage:"), std::string::npos) << spanish;
+  EXPECT_NE(spanish.find("--check-data"), std::string::npos) << spanish;
+  EXPECT_EQ(status, 0);
 }
 
 TEST(RegisterWithMessenger, WritesTheNineValuesForTheDefaultAndEveryOwner) {

@@ -71,7 +71,7 @@ TEST_F(LostConnection, EveryWayTheConnectionEndsSavesTheHandAndTheWarningNamesIt
       {"the partner closes",
        [](TSession& s) {
          s.PartnerClosed();
-         return s.PartnerLostText();
+         return s.PartnerLostText().English();
        },
        "Connection to Bob lost. The network game has ended." + saved},
       {"a socket error",
@@ -118,7 +118,8 @@ TEST_F(LostConnection, AResetSavesTheHandAndWaitsForThePartnerAgain) {
 TEST_F(LostConnection, BetweenHandsNothingIsSavedAndNothingClaimed) {
   ann.Game.SetTurnPhase(PhaseHandOver);
   ann.Session.PartnerClosed();
-  EXPECT_EQ(ann.Session.PartnerLostText(), "Connection to Bob lost. The network game has ended.");
+  EXPECT_EQ(ann.Session.PartnerLostText().English(),
+            "Connection to Bob lost. The network game has ended.");
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -139,7 +140,7 @@ TEST_F(LostConnection, ASaveThatFailsIsNeverReportedAsDone) {
     // In the middle of taking the pile the melds are not yet correct.
     ann.Game.TopCardPending = 1;
     ann.Session.PartnerClosed();
-    EXPECT_EQ(ann.Session.PartnerLostText(),
+    EXPECT_EQ(ann.Session.PartnerLostText().English(),
               "Connection to Bob lost. The network game has ended. The game could not be saved "
               "(your meld is incorrect: you have not melded the top card correctly).");
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -177,7 +178,7 @@ TEST_F(LostConnection, ALongPartnerNameIsCutAndTheFileWritten) {
   const std::string path = LostConnectionSavePath("Annabelle-Chri", longName);
   const std::string name = std::filesystem::path(path).filename().string();
   EXPECT_EQ(name, "Annabelle-Chri_" + longName.substr(0, 234) + ".can");
-  EXPECT_EQ(eve.Session.PartnerLostText(),
+  EXPECT_EQ(eve.Session.PartnerLostText().English(),
             "Connection to " + longName +
                 " lost. The network game has ended. The game has been saved as " + path);
   EXPECT_TRUE(std::filesystem::exists(path));

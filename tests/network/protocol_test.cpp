@@ -198,7 +198,7 @@ TEST(ProtocolRefused, EveryDamagedInputIsRefusedWithItsReason) {
     ASSERT_TRUE(std::holds_alternative<TProtocolError>(got[0])) << c.bytes;
     const TProtocolError& e = std::get<TProtocolError>(got[0]);
     EXPECT_EQ(e.Kind, c.kind) << c.bytes;
-    EXPECT_NE(e.Text().find("refused"), std::string::npos);
+    EXPECT_NE(e.Text().English().find("refused"), std::string::npos);
   }
 }
 

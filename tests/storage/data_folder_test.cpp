@@ -155,10 +155,11 @@ TEST(StorageAlerts, EachProblemOfAFolderIsToldOnce) {
   alerts.FolderNotWritable("/home/ann/.config/canasta", "Read-only file system");
   alerts.Tell("set aside");
   EXPECT_TRUE(told.empty());
-  alerts.SetTeller([&](const std::string& m) { told.push_back(m); });
+  alerts.SetTeller([&](const TText& m) { told.push_back(m.English()); });
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0], FolderNotWritableText("/home/ann/.config/canasta", "Read-only file system") +
-                         "\n\nset aside");
+  EXPECT_EQ(told[0],
+            FolderNotWritableText("/home/ann/.config/canasta", "Read-only file system").English() +
+                "\n\nset aside");
   told.clear();
 
   // The folder's message covers its settings and its games.
@@ -173,9 +174,10 @@ TEST(StorageAlerts, EachProblemOfAFolderIsToldOnce) {
     alerts.SettingsNotSaved(data + "/settings.conf", "No space left on device");
     alerts.AutosaveFailed(data + "/autosave.can", "Cannot write autosave.can");
   }
-  EXPECT_EQ(told, (std::vector<std::string>{
-                      SettingsNotSavedText(data + "/settings.conf", "No space left on device"),
-                      "Cannot write autosave.can"}));
+  EXPECT_EQ(told,
+            (std::vector<std::string>{
+                SettingsNotSavedText(data + "/settings.conf", "No space left on device").English(),
+                "Cannot write autosave.can"}));
   alerts.FolderNotWritable(data, "No space left on device");
   EXPECT_EQ(told.size(), 3u) << "the folder itself had not been told";
 }

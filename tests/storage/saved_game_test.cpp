@@ -386,7 +386,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
   g.Game.UndoStack.push_back({});
   g.Game.Player().KnownCards.Count = 1;
   const TLoadResult r = LoadGame(g.Game, file);
-  ASSERT_TRUE(r.Ok) << r.Message;
+  ASSERT_TRUE(r.Ok) << r.Message.English();
   ExpectSameSavedPosition(f.Game, g.Game);
   EXPECT_EQ(g.Game.MayTakePile, 0);
   EXPECT_EQ(g.Game.StockExhausted, 0);
@@ -426,7 +426,7 @@ TEST_F(SavedGameFiles, Messages) {
   TableFixture g;
   home.Write("old.can", "CanastaSavedGame 414 \r\n0 \r\n");
   TLoadResult r = LoadGame(g.Game, home.File("old.can"));
-  EXPECT_EQ(r.Message,
+  EXPECT_EQ(r.Message.English(),
             "Version error. The file " + home.File("old.can") + " cannot be read by Canasta.");
   EXPECT_EQ(r.Kind, TMessageKind::Warning);
 
@@ -434,7 +434,7 @@ TEST_F(SavedGameFiles, Messages) {
   r = LoadGame(g.Game, home.File("notes.can"));
   std::string upper = home.File("notes.can");
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  EXPECT_EQ(r.Message, upper + " : this file is not a Canasta saved game");
+  EXPECT_EQ(r.Message.English(), upper + " : this file is not a Canasta saved game");
   EXPECT_EQ(r.Kind, TMessageKind::Information);
 
   // A missing file fails without a message.
@@ -450,7 +450,7 @@ TEST_F(SavedGameFiles, Messages) {
   g.Game.TopCardPending = 1;
   const TFileResult refused = SaveGame(g.Game, file, false);
   EXPECT_FALSE(refused.Ok);
-  EXPECT_EQ(refused.Message, "A game cannot be saved while taking the discard pile");
+  EXPECT_EQ(refused.Message.English(), "A game cannot be saved while taking the discard pile");
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -546,7 +546,7 @@ TEST_F(SavedGameFiles, SaveReplacesTheFileWhole) {
   const TFileResult r = SaveGame(f.Game, home.File("no/such/dir/game.can"), true);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Kind, TMessageKind::Error);
-  EXPECT_NE(r.Message.find("no/such/dir/game.can"), std::string::npos);
+  EXPECT_NE(r.Message.English().find("no/such/dir/game.can"), std::string::npos);
 }
 
 // A file that is there but cannot be read is not taken for a missing one:
@@ -576,10 +576,10 @@ TEST_F(SavedGameFiles, AFileThatCannotBeReadSaysWhy) {
   for (const Case& c : cases) {
     const TFileResult check = CheckSavedGameFile(c.file);
     EXPECT_FALSE(check.Ok);
-    EXPECT_EQ(check.Message, c.message);
+    EXPECT_EQ(check.Message.English(), c.message);
     EXPECT_EQ(check.Kind, TMessageKind::Error);
     const TLoadResult r = LoadGame(g.Game, c.file);
-    EXPECT_EQ(r.Message, c.message);
+    EXPECT_EQ(r.Message.English(), c.message);
     EXPECT_EQ(FormatSavedGame(g.Game, 0, [] { return 7; }), before);
   }
   if (geteuid() != 0)
@@ -587,7 +587,7 @@ TEST_F(SavedGameFiles, AFileThatCannotBeReadSaysWhy) {
 
   // A save over a folder says why, and leaves no temporary file.
   const TFileResult saved = SaveGame(g.Game, home.File("folder.can"), true);
-  EXPECT_EQ(saved.Message,
+  EXPECT_EQ(saved.Message.English(),
             "Cannot write " + home.File("folder.can") + ": " + std::strerror(EISDIR));
   EXPECT_EQ(saved.Kind, TMessageKind::Error);
   EXPECT_FALSE(std::filesystem::exists(home.File("folder.can.tmp") + std::to_string(getpid())));
@@ -687,7 +687,7 @@ TEST_F(SavedGameFiles, TheLongestFileNameIsSaved) {
   MidHand(f);
   const std::string name = std::string(251, 'n') + ".can";
   const TFileResult r = SaveGame(f.Game, home.File(name), true);
-  ASSERT_TRUE(r.Ok) << r.Message;
+  ASSERT_TRUE(r.Ok) << r.Message.English();
   for (const auto& e : std::filesystem::directory_iterator(home.Dir()))
     EXPECT_EQ(e.path().filename(), name);  // no temporary file left
   TableFixture g;

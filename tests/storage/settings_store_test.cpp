@@ -268,14 +268,14 @@ TEST_F(SettingsStoreTest, AFarTooLargeFileIsSetAside) {
     EXPECT_EQ(s.ReadSetting("Settings\\Delay", 300), c.setAside ? 300 : 100);
     EXPECT_EQ(std::filesystem::exists(path), !c.setAside);
     if (!c.setAside) {
-      EXPECT_EQ(s.LoadProblem(), "");
+      EXPECT_EQ(s.LoadProblem().English(), "");
       continue;
     }
     EXPECT_EQ(std::filesystem::file_size(aside), c.size);
-    EXPECT_EQ(s.LoadProblem(), "The settings file " + path +
-                                   " is far too large to be a Canasta settings file (" +
-                                   std::to_string(c.size) + " bytes). It was set aside as " +
-                                   aside + "; the default settings are used.");
+    EXPECT_EQ(s.LoadProblem().English(),
+              "The settings file " + path + " is far too large to be a Canasta settings file (" +
+                  std::to_string(c.size) + " bytes). It was set aside as " + aside +
+                  "; the default settings are used.");
     // The next save starts a fresh file, and the set-aside one stays.
     s.WriteSetting("Settings\\Delay", int32_t{200});
     ASSERT_TRUE(s.Save());
@@ -290,8 +290,8 @@ TEST_F(SettingsStoreTest, AFarTooLargeFileIsSetAside) {
   SettingsStore s(path);
   EXPECT_FALSE(s.Load());
   EXPECT_EQ(s.ReadSetting("Settings\\Delay", 300), 300);
-  EXPECT_NE(s.LoadProblem().find("It could not be set aside ("), std::string::npos)
-      << s.LoadProblem();
+  EXPECT_NE(s.LoadProblem().English().find("It could not be set aside ("), std::string::npos)
+      << s.LoadProblem().English();
 }
 
 TEST_F(SettingsStoreTest, ProblemsWithTheFileSayWhy) {
@@ -299,8 +299,9 @@ TEST_F(SettingsStoreTest, ProblemsWithTheFileSayWhy) {
   std::filesystem::create_directories(home.Dir() / "settings.conf" / "inside");
   SettingsStore s(path);
   EXPECT_FALSE(s.Load());
-  EXPECT_EQ(s.LoadProblem(), "The file " + path + " cannot be read (" + std::strerror(EISDIR) +
-                                 "). The default settings are used.");
+  EXPECT_EQ(s.LoadProblem().English(), "The file " + path + " cannot be read (" +
+                                           std::strerror(EISDIR) +
+                                           "). The default settings are used.");
 
   // A save that fails tells the file and the system's reason, every time.
   std::vector<std::string> failures;
@@ -322,7 +323,7 @@ TEST_F(SettingsStoreTest, ProblemsWithTheFileSayWhy) {
   SettingsStore fresh(home.File("fresh.conf"));
   fresh.OnSaveFailure = s.OnSaveFailure;
   EXPECT_TRUE(fresh.Load());
-  EXPECT_EQ(fresh.LoadProblem(), "");
+  EXPECT_EQ(fresh.LoadProblem().English(), "");
   EXPECT_TRUE(fresh.Save());
   EXPECT_EQ(failures.size(), 3u);
   EXPECT_FALSE(std::filesystem::exists(home.File("fresh.conf.tmp") + std::to_string(getpid())));

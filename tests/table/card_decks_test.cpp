@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "table/card_pictures.h"
+#include "table/engine_text.h"
 
 namespace canasta {
 namespace {
@@ -84,6 +85,26 @@ TEST_F(CardDecksTest, ADeckIsShownByItsOwnName) {
   EXPECT_EQ(DeckDisplayName("svg-missing"), "svg-missing");
   EXPECT_EQ(DeckDisplayNames({"svg-dondorf", "svg-twin-a", "svg-plain", "svg-twin-b"}),
             (QStringList{"Dondorf", "Twin (svg-twin-a)", "svg-plain", "Twin (svg-twin-b)"}));
+}
+
+// The name in the program's language where the deck has one: the country's
+// form first, then the language's, then the plain name; names in other
+// groups of the file are not the deck's.
+TEST_F(CardDecksTest, ADeckIsNamedInTheProgramsLanguage) {
+  WriteIndex(Root.path(), "svg-tongues",
+             "Name=Tongues\nName[pt]=Linguas\nName[pt_BR]=Linguas do Brasil\nName[es]=Lenguas\n"
+             "[Other]\nName[de]=Zungen\n");
+  struct Case {
+    const char* language;
+    const char* name;
+  };
+  const Case cases[] = {{"en", "Tongues"},    {"es", "Lenguas"}, {"pt_BR", "Linguas do Brasil"},
+                        {"pt_PT", "Linguas"}, {"de", "Tongues"}, {"fr", "Tongues"}};
+  for (const Case& c : cases) {
+    SetProgramLanguage(c.language);
+    EXPECT_EQ(DeckDisplayName("svg-tongues"), c.name) << c.language;
+  }
+  SetProgramLanguage("en");
 }
 
 // Ink in the top-left strip that a card stacked 12 pixels below leaves visible.

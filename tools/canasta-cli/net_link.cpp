@@ -163,7 +163,7 @@ void TPosixLink::Read() {
       }
       if (session_->DisconnectHandling) {
         session_->PartnerClosed();
-        host_->MessageBox(TMessageKind::Warning, TText::Verbatim(session_->PartnerLostText()));
+        host_->MessageBox(TMessageKind::Warning, session_->PartnerLostText());
       }
       return;
     }

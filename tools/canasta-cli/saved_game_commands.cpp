@@ -8,13 +8,13 @@ std::string TCli::SaveFile(const Args& a) {
   if (a.size() != 2) return "error: usage: save FILE";
   const TFileResult r = SaveGame(game_, a[1], false);
   if (r.Ok) return "ok";
-  return "error: " + (r.Message.empty() ? std::string("not saved") : r.Message);
+  return "error: " + (r.Message.empty() ? std::string("not saved") : r.Message.English());
 }
 
 std::string TCli::LoadFile(const Args& a) {
   if (a.size() != 2) return "error: usage: load FILE";
   const TLoadResult r = LoadGame(game_, a[1]);
-  if (!r.Ok) return "error: " + (r.Message.empty() ? "no such file: " + a[1] : r.Message);
+  if (!r.Ok) return "error: " + (r.Message.empty() ? "no such file: " + a[1] : r.Message.English());
   dealt_ = true;
   // A game saved in the partner's turn goes on with the computer.
   game_.ContinueOpponentTurn();
