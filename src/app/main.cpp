@@ -58,6 +58,13 @@ int main(int argc, char** argv) {
   // machine without a display too.
   if (std::find(raw.begin(), raw.end(), "--check-data") != raw.end())
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A word that is no option of ours may still be one of Qt's, which only
+  // the application takes out; without a display the program cannot run
+  // either way, but it can still say what was wrong.
+  if (early.Action == TOptionAction::Error && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Canasta");

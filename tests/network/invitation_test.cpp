@@ -3,6 +3,7 @@
 #include "network/invitation.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 
@@ -95,6 +96,17 @@ TEST(CheckOptions, TheProgramPrintsItsVersionAndExits) {
   const std::string error = run("--no-such-thing", status);
   EXPECT_NE(error.find("unknown option '--no-such-thing'"), std::string::npos) << error;
   EXPECT_NE(status, 0);
+  // Without any display, the mistake is still told, not a platform failure.
+  std::string bare;
+  if (FILE* p = popen(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + program +
+                       "' --no-such-thing 2>&1")
+                          .c_str(),
+                      "r")) {
+    for (int c; (c = std::fgetc(p)) != EOF;) bare += static_cast<char>(c);
+    status = pclose(p);
+  }
+  EXPECT_NE(bare.find("unknown option '--no-such-thing'"), std::string::npos) << bare;
+  EXPECT_EQ(WEXITSTATUS(status), 2);
   // In the desktop's language, without a display.
   const std::string spanish = run("--help", status, "LANGUAGE=es LANG=es_ES.UTF-8 ");
   EXPECT_EQ(spanish.find("Usage:"), std::string::npos) << spanish;
