@@ -548,6 +548,74 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>The default settings are used.</source>
         <translation>Es gelten die Standardeinstellungen.</translation>
     </message>
+    <message>
+        <source>Canasta Required for Positive Score</source>
+        <translation>Canasta für positive Wertung nötig</translation>
+    </message>
+    <message>
+        <source>Number of Canastas required to go out</source>
+        <translation>Anzahl der Canastas zum Ausmachen</translation>
+    </message>
+    <message>
+        <source>Number of Cards drawn each turn</source>
+        <translation>Anzahl der gezogenen Karten je Zug</translation>
+    </message>
+    <message>
+        <source>Add top card to Canasta</source>
+        <translation>Oberste Karte an ein Canasta anlegen</translation>
+    </message>
+    <message>
+        <source>Top card counts for initial meld</source>
+        <translation>Oberste Karte zählt zum ersten Auslegen</translation>
+    </message>
+    <message>
+        <source>Discard Pile initially frozen</source>
+        <translation>Ablagestapel zu Beginn eingefroren</translation>
+    </message>
+    <message>
+        <source>Natural pair required for taking pile</source>
+        <translation>Natürliches Paar zum Aufnehmen des Stapels nötig</translation>
+    </message>
+    <message>
+        <source>Draw extra card for Red Three</source>
+        <translation>Extrakarte für eine rote Drei ziehen</translation>
+    </message>
+    <message>
+        <source>Discarding Red Three freezes pile</source>
+        <translation>Abwerfen einer roten Drei friert den Stapel ein</translation>
+    </message>
+    <message>
+        <source>Canasta Bonus counts for initial meld</source>
+        <translation>Canasta-Prämie zählt zum ersten Auslegen</translation>
+    </message>
+    <message>
+        <source>Initial Freeze separate for both players</source>
+        <translation>Anfangssperre für jeden Spieler getrennt</translation>
+    </message>
+    <message>
+        <source>Wildcard Canasta allowed</source>
+        <translation>Joker-Canasta erlaubt</translation>
+    </message>
+    <message>
+        <source>Don&apos;t add top card to existing meld</source>
+        <translation>Oberste Karte nicht an ausgelegte Kombination anlegen</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eine</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1085,6 +1153,17 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>card</source>
         <translation>pur</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHighscores</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1757,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>No matches played yet.</source>
         <translation>Noch keine Spiele gespielt.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3: %4 - %5, winner: %6</source>
+        <translation>%1: %2 - %3: %4 - %5, Sieger: %6</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,74 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>The default settings are used.</source>
         <translation>Se usa la configuración predeterminada.</translation>
     </message>
+    <message>
+        <source>Canasta Required for Positive Score</source>
+        <translation>Canasta necesaria para puntuar en positivo</translation>
+    </message>
+    <message>
+        <source>Number of Canastas required to go out</source>
+        <translation>Número de canastas necesarias para cerrar</translation>
+    </message>
+    <message>
+        <source>Number of Cards drawn each turn</source>
+        <translation>Número de cartas robadas por turno</translation>
+    </message>
+    <message>
+        <source>Add top card to Canasta</source>
+        <translation>Añadir la carta superior a una canasta</translation>
+    </message>
+    <message>
+        <source>Top card counts for initial meld</source>
+        <translation>La carta superior cuenta para la primera bajada</translation>
+    </message>
+    <message>
+        <source>Discard Pile initially frozen</source>
+        <translation>Pozo congelado al inicio</translation>
+    </message>
+    <message>
+        <source>Natural pair required for taking pile</source>
+        <translation>Se exige pareja natural para tomar el pozo</translation>
+    </message>
+    <message>
+        <source>Draw extra card for Red Three</source>
+        <translation>Robar carta extra por un tres rojo</translation>
+    </message>
+    <message>
+        <source>Discarding Red Three freezes pile</source>
+        <translation>Descartar un tres rojo congela el pozo</translation>
+    </message>
+    <message>
+        <source>Canasta Bonus counts for initial meld</source>
+        <translation>El premio de canasta cuenta para la primera bajada</translation>
+    </message>
+    <message>
+        <source>Initial Freeze separate for both players</source>
+        <translation>Congelado al inicio por separado para cada jugador</translation>
+    </message>
+    <message>
+        <source>Wildcard Canasta allowed</source>
+        <translation>Se permite la canasta de comodines</translation>
+    </message>
+    <message>
+        <source>Don&apos;t add top card to existing meld</source>
+        <translation>No añadir la carta superior a una bajada existente</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Una</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1085,6 +1153,17 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>card</source>
         <translation>puro</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHighscores</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1757,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>No matches played yet.</source>
         <translation>Aún no se ha jugado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3: %4 - %5, winner: %6</source>
+        <translation>%1: %2 - %3: %4 - %5, ganador: %6</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,74 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>The default settings are used.</source>
         <translation>Les réglages par défaut sont utilisés.</translation>
     </message>
+    <message>
+        <source>Canasta Required for Positive Score</source>
+        <translation>Canasta requise pour un score positif</translation>
+    </message>
+    <message>
+        <source>Number of Canastas required to go out</source>
+        <translation>Nombre de canastas requises pour sortir</translation>
+    </message>
+    <message>
+        <source>Number of Cards drawn each turn</source>
+        <translation>Nombre de cartes piochées à chaque tour</translation>
+    </message>
+    <message>
+        <source>Add top card to Canasta</source>
+        <translation>Ajouter la carte du dessus à une canasta</translation>
+    </message>
+    <message>
+        <source>Top card counts for initial meld</source>
+        <translation>La carte du dessus compte pour la première pose</translation>
+    </message>
+    <message>
+        <source>Discard Pile initially frozen</source>
+        <translation>Défausse gelée au départ</translation>
+    </message>
+    <message>
+        <source>Natural pair required for taking pile</source>
+        <translation>Paire naturelle requise pour prendre la défausse</translation>
+    </message>
+    <message>
+        <source>Draw extra card for Red Three</source>
+        <translation>Piocher une carte de plus pour un trois rouge</translation>
+    </message>
+    <message>
+        <source>Discarding Red Three freezes pile</source>
+        <translation>Défausser un trois rouge gèle la défausse</translation>
+    </message>
+    <message>
+        <source>Canasta Bonus counts for initial meld</source>
+        <translation>La prime de canasta compte pour la première pose</translation>
+    </message>
+    <message>
+        <source>Initial Freeze separate for both players</source>
+        <translation>Gel initial séparé pour chaque joueur</translation>
+    </message>
+    <message>
+        <source>Wildcard Canasta allowed</source>
+        <translation>Canasta de jokers permise</translation>
+    </message>
+    <message>
+        <source>Don&apos;t add top card to existing meld</source>
+        <translation>Ne pas ajouter la carte du dessus à une pose existante</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Une</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1085,6 +1153,17 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>card</source>
         <translation>purs</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHighscores</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1757,10 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>No matches played yet.</source>
         <translation>Aucune partie jouée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3: %4 - %5, winner: %6</source>
+        <translation>%1 : %2 - %3 : %4 - %5, gagnant : %6</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,74 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>The default settings are used.</source>
         <translation>Si usano le impostazioni predefinite.</translation>
     </message>
+    <message>
+        <source>Canasta Required for Positive Score</source>
+        <translation>Canasta necessaria per un punteggio positivo</translation>
+    </message>
+    <message>
+        <source>Number of Canastas required to go out</source>
+        <translation>Numero di canaste necessarie per chiudere</translation>
+    </message>
+    <message>
+        <source>Number of Cards drawn each turn</source>
+        <translation>Numero di carte pescate per turno</translation>
+    </message>
+    <message>
+        <source>Add top card to Canasta</source>
+        <translation>Aggiungere la carta in cima a una canasta</translation>
+    </message>
+    <message>
+        <source>Top card counts for initial meld</source>
+        <translation>La carta in cima conta per la prima calata</translation>
+    </message>
+    <message>
+        <source>Discard Pile initially frozen</source>
+        <translation>Pozzo congelato all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>Natural pair required for taking pile</source>
+        <translation>Coppia naturale necessaria per prendere il pozzo</translation>
+    </message>
+    <message>
+        <source>Draw extra card for Red Three</source>
+        <translation>Pescare una carta in più per un tre rosso</translation>
+    </message>
+    <message>
+        <source>Discarding Red Three freezes pile</source>
+        <translation>Scartare un tre rosso congela il pozzo</translation>
+    </message>
+    <message>
+        <source>Canasta Bonus counts for initial meld</source>
+        <translation>Il premio della canasta conta per la prima calata</translation>
+    </message>
+    <message>
+        <source>Initial Freeze separate for both players</source>
+        <translation>Congelamento iniziale separato per ogni giocatore</translation>
+    </message>
+    <message>
+        <source>Wildcard Canasta allowed</source>
+        <translation>Canasta di matte permessa</translation>
+    </message>
+    <message>
+        <source>Don&apos;t add top card to existing meld</source>
+        <translation>Non aggiungere la carta in cima a una calata esistente</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Una</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1085,6 +1153,17 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>card</source>
         <translation>pure</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHighscores</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1757,10 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>No matches played yet.</source>
         <translation>Nessuna partita giocata finora.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3: %4 - %5, winner: %6</source>
+        <translation>%1: %2 - %3: %4 - %5, vincitore: %6</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,74 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>The default settings are used.</source>
         <translation>São usadas as configurações padrão.</translation>
     </message>
+    <message>
+        <source>Canasta Required for Positive Score</source>
+        <translation>Canastra necessária para pontuação positiva</translation>
+    </message>
+    <message>
+        <source>Number of Canastas required to go out</source>
+        <translation>Número de canastras necessárias para bater</translation>
+    </message>
+    <message>
+        <source>Number of Cards drawn each turn</source>
+        <translation>Número de cartas compradas por vez</translation>
+    </message>
+    <message>
+        <source>Add top card to Canasta</source>
+        <translation>Juntar a carta de cima a uma canastra</translation>
+    </message>
+    <message>
+        <source>Top card counts for initial meld</source>
+        <translation>A carta de cima conta para a primeira baixada</translation>
+    </message>
+    <message>
+        <source>Discard Pile initially frozen</source>
+        <translation>Lixo congelado no início</translation>
+    </message>
+    <message>
+        <source>Natural pair required for taking pile</source>
+        <translation>Par natural exigido para pegar o lixo</translation>
+    </message>
+    <message>
+        <source>Draw extra card for Red Three</source>
+        <translation>Comprar carta extra por um três vermelho</translation>
+    </message>
+    <message>
+        <source>Discarding Red Three freezes pile</source>
+        <translation>Descartar um três vermelho congela o lixo</translation>
+    </message>
+    <message>
+        <source>Canasta Bonus counts for initial meld</source>
+        <translation>O bônus de canastra conta para a primeira baixada</translation>
+    </message>
+    <message>
+        <source>Initial Freeze separate for both players</source>
+        <translation>Congelamento inicial separado para cada jogador</translation>
+    </message>
+    <message>
+        <source>Wildcard Canasta allowed</source>
+        <translation>Canastra de curingas permitida</translation>
+    </message>
+    <message>
+        <source>Don&apos;t add top card to existing meld</source>
+        <translation>Não juntar a carta de cima a um jogo já baixado</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uma</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Duas</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1085,6 +1153,17 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>card</source>
         <translation>puro</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHighscores</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1757,10 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>No matches played yet.</source>
         <translation>Nenhuma partida jogada ainda.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3: %4 - %5, winner: %6</source>
+        <translation>%1: %2 - %3: %4 - %5, vencedor: %6</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -108,6 +109,18 @@ int TfmHighscores::Level() const {
   return rgLevel->checkedId();
 }
 
+namespace {
+
+// The names the records keep for a side without one ("Player", "Computer")
+// are the program's words: shown in the player's language.
+QString ShownName(const std::string& name) {
+  if (name == "Computer") return QCoreApplication::translate("TfmHighscores", "Computer");
+  if (name == "Player") return QCoreApplication::translate("TfmHighscores", "Player");
+  return QString::fromStdString(name);
+}
+
+}  // namespace
+
 int TfmHighscores::Type() const {
   return rgType->checkedId();
 }
@@ -117,7 +130,7 @@ void TfmHighscores::Fill() {
   const bool markedTable = Level() == boldLevel_ && Type() == boldType_;
   for (int row = 0; row < HighscorePlaces; ++row) {
     const THighscoreEntry& e = t[row];
-    const QStringList texts = {QString::number(row + 1), QString::fromStdString(e.Name),
+    const QStringList texts = {QString::number(row + 1), ShownName(e.Name),
                                QString::fromStdString(e.Date),
                                e.Score > 0 ? QString::number(e.Score) : QString()};
     for (int column = 0; column < 4; ++column) {
@@ -224,7 +237,15 @@ TfmMatchHistory::TfmMatchHistory(const SettingsStore& store, QWidget* parent) : 
     item->setFlags(Qt::NoItemFlags);
     lbHistory->setFocusPolicy(Qt::NoFocus);
   } else {
-    for (const std::string& line : lines) lbHistory->addItem(QString::fromStdString(line));
+    for (const std::string& line : lines) {
+      const auto e = ParseMatchHistoryLine(line);
+      // A line of another form is shown as it was written.
+      lbHistory->addItem(!e ? QString::fromStdString(line)
+                            : tr("%1: %2 - %3: %4 - %5, winner: %6")
+                                  .arg(QString::fromStdString(e->When), ShownName(e->Player),
+                                       ShownName(e->Opponent), QString::number(e->PlayerTotal),
+                                       QString::number(e->OpponentTotal), ShownName(e->Winner)));
+    }
   }
   lbHistory->setMinimumSize(480, 300);
   bnOK = new QPushButton(tr("&OK"));

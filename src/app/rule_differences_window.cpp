@@ -1,11 +1,16 @@
 #include "app/rule_differences_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "engine/text.h"
 
 namespace canasta {
 
@@ -61,10 +66,18 @@ TfmRuleDifferences::TfmRuleDifferences(QWidget* parent) : QDialog(parent) {
 
 void TfmRuleDifferences::ShowDifferences(const std::vector<net::TRuleDifference>& rows) {
   lvRules->clear();
+  // The rows come sorted by their English names; the list sorts the names
+  // as the player reads them.
+  const auto shown = [](const std::string& english) {
+    return QCoreApplication::translate(EngineTextContext, english.c_str());
+  };
+  std::vector<QStringList> items;
   for (const net::TRuleDifference& row : rows)
-    new QTreeWidgetItem(lvRules,
-                        {QString::fromStdString(row.Rule), QString::fromStdString(row.Yours),
-                         QString::fromStdString(row.Opponents)});
+    items.push_back({shown(row.Rule), shown(row.Yours), shown(row.Opponents)});
+  std::stable_sort(items.begin(), items.end(), [](const QStringList& a, const QStringList& b) {
+    return QString::localeAwareCompare(a[0], b[0]) < 0;
+  });
+  for (const QStringList& item : items) new QTreeWidgetItem(lvRules, item);
   for (int c = 1; c < lvRules->columnCount(); ++c) lvRules->resizeColumnToContents(c);
   if (rows.empty()) {
     hide();

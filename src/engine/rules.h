@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text.h"
+
 namespace canasta {
 
 // The defaults are those of an empty settings store.
@@ -39,22 +41,32 @@ struct TRuleInfo {
   bool IsCount;             // NumberOfCanastas and NumberOfCards hold 1 or 2
 };
 inline constexpr std::array<TRuleInfo, RuleCount> RuleTable{{
-    {"CanastaRequired", "Canasta Required for Positive Score", "Settings\\Canasta Required", false},
-    {"NumberOfCanastas", "Number of Canastas required to go out", "Settings\\Number of Canastas",
-     true},
-    {"NumberOfCards", "Number of Cards drawn each turn", "Settings\\Number of Cards", true},
-    {"AddToCanasta", "Add top card to Canasta", "Settings\\Add to Canasta", false},
-    {"TopCardCounts", "Top card counts for initial meld", "Settings\\Top Card Counts", false},
-    {"InitialBlock", "Discard Pile initially frozen", "Settings\\Initial Block", false},
-    {"NaturalPair", "Natural pair required for taking pile", "Settings\\Natural Pair", false},
-    {"DrawExtra", "Draw extra card for Red Three", "Settings\\Draw Extra", false},
-    {"ThreeBlock", "Discarding Red Three freezes pile", "Settings\\Three Block", false},
-    {"BonusCounts", "Canasta Bonus counts for initial meld", "Settings\\Bonus Counts", false},
-    {"InitialBlockForBoth", "Initial Freeze separate for both players",
-     "Settings\\Initial Block for Both", false},
-    {"WildcardCanasta", "Wildcard Canasta allowed", "Settings\\Wildcard Canasta", false},
-    {"AddExistingMeld", "Don't add top card to existing meld", "Settings\\Add Existing Meld",
+    {"CanastaRequired", CANASTA_TEXT("Engine", "Canasta Required for Positive Score"),
+     "Settings\\Canasta Required", false},
+    {"NumberOfCanastas", CANASTA_TEXT("Engine", "Number of Canastas required to go out"),
+     "Settings\\Number of Canastas", true},
+    {"NumberOfCards", CANASTA_TEXT("Engine", "Number of Cards drawn each turn"),
+     "Settings\\Number of Cards", true},
+    {"AddToCanasta", CANASTA_TEXT("Engine", "Add top card to Canasta"), "Settings\\Add to Canasta",
      false},
+    {"TopCardCounts", CANASTA_TEXT("Engine", "Top card counts for initial meld"),
+     "Settings\\Top Card Counts", false},
+    {"InitialBlock", CANASTA_TEXT("Engine", "Discard Pile initially frozen"),
+     "Settings\\Initial Block", false},
+    {"NaturalPair", CANASTA_TEXT("Engine", "Natural pair required for taking pile"),
+     "Settings\\Natural Pair", false},
+    {"DrawExtra", CANASTA_TEXT("Engine", "Draw extra card for Red Three"), "Settings\\Draw Extra",
+     false},
+    {"ThreeBlock", CANASTA_TEXT("Engine", "Discarding Red Three freezes pile"),
+     "Settings\\Three Block", false},
+    {"BonusCounts", CANASTA_TEXT("Engine", "Canasta Bonus counts for initial meld"),
+     "Settings\\Bonus Counts", false},
+    {"InitialBlockForBoth", CANASTA_TEXT("Engine", "Initial Freeze separate for both players"),
+     "Settings\\Initial Block for Both", false},
+    {"WildcardCanasta", CANASTA_TEXT("Engine", "Wildcard Canasta allowed"),
+     "Settings\\Wildcard Canasta", false},
+    {"AddExistingMeld", CANASTA_TEXT("Engine", "Don't add top card to existing meld"),
+     "Settings\\Add Existing Meld", false},
 }};
 
 // Rule i of the canonical order as a number (bools 0/1, counts 1/2), and back.

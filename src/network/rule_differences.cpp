@@ -6,8 +6,9 @@
 namespace canasta::net {
 
 std::string RuleValueText(int index, int32_t value) {
-  if (RuleTable[index].IsCount) return value == 1 ? "One" : "Two";
-  return value != 0 ? "Yes" : "No";
+  if (RuleTable[index].IsCount)
+    return value == 1 ? CANASTA_TEXT("Engine", "One") : CANASTA_TEXT("Engine", "Two");
+  return value != 0 ? CANASTA_TEXT("Engine", "Yes") : CANASTA_TEXT("Engine", "No");
 }
 
 std::vector<TRuleDifference> CompareRules(const TRules& local, const TRules& opponent) {

@@ -1,6 +1,7 @@
 #include "records/highscores.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "storage/settings_keys.h"
@@ -74,6 +75,31 @@ std::string MatchHistoryLine(const std::string& when, const std::string& player,
   const std::string& winner = playerTotal > opponentTotal ? player : opponent;
   return when + ": " + player + " - " + opponent + ": " + std::to_string(playerTotal) + " - " +
          std::to_string(opponentTotal) + ", winner: " + winner;
+}
+
+std::optional<TMatchHistoryEntry> ParseMatchHistoryLine(const std::string& line) {
+  const std::string winnerMark = ", winner: ";
+  // The totals stand between the last ": " before the winner and the winner.
+  for (size_t w = line.rfind(winnerMark); w != std::string::npos && w > 0;
+       w = line.rfind(winnerMark, w - 1)) {
+    const size_t colon = line.rfind(": ", w);
+    if (colon == std::string::npos) continue;
+    int32_t a = 0, b = 0;
+    char rest = 0;
+    if (std::sscanf(line.substr(colon + 2, w - colon - 2).c_str(), "%d - %d%c", &a, &b, &rest) != 2)
+      continue;
+    const std::string winner = line.substr(w + winnerMark.size());
+    const std::string head = line.substr(0, colon);  // "when: player - opponent"
+    for (size_t c = head.find(": "); c != std::string::npos; c = head.find(": ", c + 1)) {
+      const std::string names = head.substr(c + 2);
+      for (size_t d = names.find(" - "); d != std::string::npos; d = names.find(" - ", d + 1)) {
+        TMatchHistoryEntry e{
+            head.substr(0, c), names.substr(0, d), names.substr(d + 3), winner, a, b};
+        if (MatchHistoryLine(e.When, e.Player, e.Opponent, a, b) == line) return e;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 void PushMatchHistory(SettingsStore& store, const std::string& line) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace canasta {
@@ -41,6 +42,15 @@ constexpr int MatchHistoryLines = 100;
 std::string MatchHistoryLine(const std::string& when, const std::string& player,
                              const std::string& opponent, int32_t playerTotal,
                              int32_t opponentTotal);
+// A stored line read back into its parts, for showing it in the player's
+// language; nothing when the line is not of that form. Names may hold the
+// separators: the winner, which is one of the two, settles where they end.
+struct TMatchHistoryEntry {
+  std::string When, Player, Opponent, Winner;
+  int32_t PlayerTotal = 0, OpponentTotal = 0;
+  bool operator==(const TMatchHistoryEntry&) const = default;
+};
+std::optional<TMatchHistoryEntry> ParseMatchHistoryLine(const std::string& line);
 // Every line moves one down (the last drops out) and line 0 becomes line.
 void PushMatchHistory(SettingsStore& store, const std::string& line);
 // The 100 lines, newest first, empty ones included.

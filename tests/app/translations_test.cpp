@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
@@ -27,6 +29,7 @@
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "app/records_dialogs.h"
+#include "app/rule_differences_window.h"
 #include "app/rules_dialog.h"
 #include "app/sound_dialog.h"
 #include "app_test_util.h"
@@ -35,7 +38,9 @@
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "network/protocol.h"
+#include "network/rule_differences.h"
 #include "network/session.h"
+#include "records/highscores.h"
 #include "records/players.h"
 #include "records/records.h"
 #include "storage/data_folder.h"
@@ -268,6 +273,38 @@ TEST(Language, EveryPartOfAComposedMessageIsTranslated) {
     EXPECT_TRUE(Translated(messages[0]).contains("/home/ana/Ana_Bob.can"));
     EXPECT_TRUE(Translated(messages[1]).contains("Bob"));
   }
+  RemoveLanguage();
+}
+
+// What the records and the partner's rules keep in English (the history's
+// lines, the stand-in names, the rule names and values) is shown in the
+// player's language; names the player typed stay as typed.
+TEST(Language, RecordsAndRuleDifferencesAreShownInTheLanguage) {
+  ASSERT_EQ(InstallLanguage(ChosenLocale("es")), "es");
+  SettingsStore store("");
+  PushMatchHistory(store, MatchHistoryLine("24/12/26 20:15", "Ana", "Computer", 3000, 5005));
+  PushMatchHistory(store, "a line of another form");
+  TfmMatchHistory history(store);
+  EXPECT_EQ(history.lbHistory->item(0)->text(), "a line of another form");
+  EXPECT_EQ(history.lbHistory->item(1)->text(),
+            QString::fromUtf8("24/12/26 20:15: Ana - Ordenador: 3000 - 5005, ganador: Ordenador"));
+
+  TRules mine, theirs;
+  theirs.NaturalPair = !mine.NaturalPair;
+  theirs.NumberOfCanastas = mine.NumberOfCanastas == 1 ? 2 : 1;
+  TfmRuleDifferences differences;
+  differences.ShowDifferences(net::CompareRules(mine, theirs));
+  ASSERT_EQ(differences.lvRules->topLevelItemCount(), 2);
+  QStringList shown;
+  for (int i = 0; i < 2; ++i)
+    for (int c = 0; c < 3; ++c) shown << differences.lvRules->topLevelItem(i)->text(c);
+  // Sorted as the Spanish names read.
+  EXPECT_EQ(shown[0], QString::fromUtf8("Número de canastas necesarias para cerrar"));
+  EXPECT_EQ(shown[3], QString::fromUtf8("Se exige pareja natural para tomar el pozo"));
+  for (const char* word : {"Una", "Dos"})
+    EXPECT_TRUE(shown.contains(word)) << shown.join("|").toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Sí")) || shown.contains("No"));
+  EXPECT_FALSE(shown.contains("Yes"));
   RemoveLanguage();
 }
 

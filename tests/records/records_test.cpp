@@ -209,6 +209,35 @@ TEST_F(RecordsTest, HistoryKeepsAHundredLinesNewestFirst) {
   EXPECT_FALSE(Store.HasValue("MatchHistory\\Match100"));
 }
 
+// The stored lines read back into their parts, however the names look; a
+// line of another form is not taken apart.
+TEST(MatchHistoryLine, ReadsBackWhatItWrote) {
+  struct Case {
+    std::string when, player, opponent;
+    int32_t a, b;
+  };
+  const Case cases[] = {
+      {"12/24/26 20:15", "Ann", "Computer", 5104, 100},
+      {"24.12.26 20:15", "Bob", "Ann", 3000, 5005},
+      {"12/24/26 20:15", "A - B: 3 - 4, winner: A", "C - D", 100, 100},  // a tie names the opponent
+      {"12/24/26 20:15", "Ann", "x: 1 - 2", -300, 5000},
+  };
+  for (const Case& c : cases) {
+    const std::string line = MatchHistoryLine(c.when, c.player, c.opponent, c.a, c.b);
+    SCOPED_TRACE(line);
+    const auto e = ParseMatchHistoryLine(line);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(MatchHistoryLine(e->When, e->Player, e->Opponent, e->PlayerTotal, e->OpponentTotal),
+              line);
+    EXPECT_EQ(e->Winner, c.a > c.b ? e->Player : e->Opponent);
+  }
+  EXPECT_EQ(ParseMatchHistoryLine("12/24/26 20:15: Ann - Computer: 5104 - 100, winner: Ann"),
+            (TMatchHistoryEntry{"12/24/26 20:15", "Ann", "Computer", "Ann", 5104, 100}));
+  for (const char* other : {"", "hello", "12/24/26: Ann - Bob: many - 100, winner: Ann",
+                            "12/24/26: Ann - Bob: 5 - 1, winner: Eve"})
+    EXPECT_FALSE(ParseMatchHistoryLine(other).has_value()) << other;
+}
+
 TEST(PlayersTest, SavePlayersWritesTheCurrentPlayerFirst) {
   SettingsStore store("");
   store.WriteSetting("Player Names\\PlayerName4", "Stale,1,1");
