@@ -168,9 +168,14 @@ TEST(Loopback, AClientStartedBeforeItsServerConnectsOnceItListens) {
   EXPECT_EQ(Value(client.Command("state"), "ConnectionState"), "1");
   TCliProcess server(port, "Ann");
   ASSERT_EQ(server.Command("net serve"), "ok");
-  for (int i = 0; i < 5; ++i) {
-    client.Command("net wait 100");
-    server.Command("net wait 30");
+  // Both sides are pumped until the handshake is through (or a bound is
+  // reached): a busy machine only makes it take longer.
+  bool connected = false;
+  for (int i = 0; i < 200 && !connected; ++i) {
+    client.Command("net wait 20");
+    server.Command("net wait 20");
+    connected = Value(client.Command("state"), "NetConnected") == "1" &&
+                Value(server.Command("state"), "OpponentName") == "Bob";
   }
   EXPECT_EQ(Value(client.Command("state"), "NetConnected"), "1");
   EXPECT_EQ(Value(server.Command("state"), "OpponentName"), "Bob");
