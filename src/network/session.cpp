@@ -191,7 +191,7 @@ void TSession::Handle(const TMessage& message) {
       chatter || (handshake ? Stage == TStage::AwaitingPlayerId : Stage == TStage::Connected);
   // The partner's moves come only in the partner's turn of a running hand.
   if (expected && IsTurnMove(message))
-    expected = game_.OpponentsTurn && game_.TurnPhase != PhaseHandOver;
+    expected = game_.State().OpponentsTurn && game_.State().TurnPhase != PhaseHandOver;
   if (!expected) {
     Refused("A message from your opponent came out of turn and was ignored (" +
             std::string(TokenTable[static_cast<int>(TokenOf(message))]) + ").");
@@ -249,8 +249,7 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
     ui_.OpenChatWindow();
     // A reconnection continues the match it interrupted.
     if (firstContact) {
-      game_.Player().Score = 0;
-      game_.Opponent().Score = 0;
+      game_.ClearScores();
       game_.DealHand(false);
     }
   }
@@ -302,14 +301,15 @@ std::string TLostGameSave::Sentence() const {
 TLostGameSave TSession::SaveForLostConnection() {
   TLostGameSave save;
   // Between hands, or before the partner's name is known, there is nothing to resume.
-  if (!game_.IsNetworkGame() || game_.TurnPhase == PhaseHandOver) return save;
+  if (!game_.IsNetworkGame() || game_.State().TurnPhase == PhaseHandOver) return save;
   const std::string path = LostConnectionSavePath(NetPlayerName, game_.OpponentName);
   const TFileResult r = SaveGame(game_, path, true);
   if (r.Ok)
     save.Path = path;
   else
-    save.Error = r.Message.empty() ? "your meld is incorrect: " + game_.MeldError.Reason().English()
-                                   : r.Message;
+    save.Error = r.Message.empty()
+                     ? "your meld is incorrect: " + game_.State().MeldError.Reason().English()
+                     : r.Message;
   return save;
 }
 

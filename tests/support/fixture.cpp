@@ -5,12 +5,13 @@
 #include <string>
 
 #include "harness/simple_opponent.h"
+#include "support/state_writer.h"
 
 namespace canasta::test {
 
 int HandIndex(const TGame& g, std::string_view name) {
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (g.Player().Hand.Cards[i].Code == Code(name)) return i;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (g.State().Player().Hand.Cards[i].Code == Code(name)) return i;
   return -1;
 }
 
@@ -70,9 +71,9 @@ void TableFixture::ResetAnchors() {
   const TLayout& l = Game.Layout;
   for (int k = 0; k < ColumnCount; ++k) {
     const int32_t x = l.ColumnX(k);
-    Game.Player().Hand.Columns[k] = {x, l.PlayerHandTop};
-    Game.Player().Melds.Columns[k] = {x, l.PlayerMeldTop};
-    Game.Opponent().Melds.Columns[k] = {x, l.OpponentMeldTop};
+    MutableStateForTest(Game).Player().Hand.Columns[k] = {x, l.PlayerHandTop};
+    MutableStateForTest(Game).Player().Melds.Columns[k] = {x, l.PlayerMeldTop};
+    MutableStateForTest(Game).Opponent().Melds.Columns[k] = {x, l.OpponentMeldTop};
   }
 }
 
@@ -106,9 +107,9 @@ void TableFixture::SetRestUnderDiscardPile(bool on) {
 }
 
 void TableFixture::PlayerHasDrawn() {
-  Game.HasDrawn = 1;
-  Game.MayTakePile = 0;
-  Game.TurnPhase = PhaseMeldSingle;
+  MutableStateForTest(Game).HasDrawn = 1;
+  MutableStateForTest(Game).MayTakePile = 0;
+  MutableStateForTest(Game).TurnPhase = PhaseMeldSingle;
 }
 
 namespace {
@@ -170,31 +171,32 @@ void LayOutMelds(TCardPile& pile, TMeldStatus& status, const std::map<int, std::
 void TableFixture::Rebuild() {
   TGame& g = Game;
   const TLayout& l = g.Layout;
-  for (TCardPile* p : {&g.Stock, &g.DiscardPile, &g.Opponent().Hand, &g.Player().Hand,
-                       &g.Opponent().Melds, &g.Player().Melds})
+  TGameState& s = MutableStateForTest(g);
+  for (TCardPile* p : {&s.Stock, &s.DiscardPile, &s.Opponent().Hand, &s.Player().Hand,
+                       &s.Opponent().Melds, &s.Player().Melds})
     p->Count = 0;
   ResetAnchors();
-  ClearMeldStatus(g.Player().MeldStatus);
-  ClearMeldStatus(g.Opponent().MeldStatus);
+  ClearMeldStatus(MutableStateForTest(g).Player().MeldStatus);
+  ClearMeldStatus(MutableStateForTest(g).Opponent().MeldStatus);
   CardPool pool;
 
   for (int code : playerHand_) {
     TCard c = pool.Take(code);
     c.FaceUp = 1;
-    PlaceInColumn(g.Player().Hand, true, false, c);
-    AddCard(g.Player().Hand, c);
+    PlaceInColumn(MutableStateForTest(g).Player().Hand, true, false, c);
+    AddCard(MutableStateForTest(g).Player().Hand, c);
   }
   for (int code : opponentHand_) {
     TCard c = pool.Take(code);
-    c.FaceUp = g.OpponentCardsShown;
-    c.X = l.LeftMargin + g.Opponent().Hand.Count * g.OpponentCardStep();
+    c.FaceUp = g.State().OpponentCardsShown;
+    c.X = l.LeftMargin + g.State().Opponent().Hand.Count * g.OpponentCardStep();
     c.Y = 5;
-    AddCard(g.Opponent().Hand, c);
+    AddCard(MutableStateForTest(g).Opponent().Hand, c);
   }
-  LayOutMelds(g.Player().Melds, g.Player().MeldStatus, playerMelds_, pool, true,
-              l.PlayerMeldTop + 12);
-  LayOutMelds(g.Opponent().Melds, g.Opponent().MeldStatus, opponentMelds_, pool, false,
-              l.OpponentMeldTop - 12);
+  LayOutMelds(MutableStateForTest(g).Player().Melds, MutableStateForTest(g).Player().MeldStatus,
+              playerMelds_, pool, true, l.PlayerMeldTop + 12);
+  LayOutMelds(MutableStateForTest(g).Opponent().Melds, MutableStateForTest(g).Opponent().MeldStatus,
+              opponentMelds_, pool, false, l.OpponentMeldTop - 12);
 
   std::vector<TCard> discard, stock;
   for (int code : discard_) discard.push_back(pool.Take(code));
@@ -206,19 +208,19 @@ void TableFixture::Rebuild() {
     c.FaceUp = 1;
     c.X = l.LeftMargin;
     c.Y = l.DiscardTop;
-    AddCard(g.DiscardPile, c);
+    AddCard(MutableStateForTest(g).DiscardPile, c);
   }
   auto addStock = [&](TCard c) {
     c.FaceUp = 0;
     c.X = l.LeftMargin;
     c.Y = l.StockTop;
-    AddCard(g.Stock, c);
+    AddCard(MutableStateForTest(g).Stock, c);
   };
   if (!restUnderDiscard_)
     for (const TCard& c : rest) addStock(c);
   for (auto it = stock.rbegin(); it != stock.rend(); ++it) addStock(*it);
 
-  g.StockExhausted = g.Stock.Count == 0;
+  MutableStateForTest(g).StockExhausted = g.State().Stock.Count == 0;
   g.CountColumns();
   g.TakeTurnSnapshot();
 }

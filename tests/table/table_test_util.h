@@ -18,6 +18,7 @@
 #include "engine/game.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
+#include "support/state_writer.h"
 #include "table/table_painter.h"
 
 namespace canasta::test {
@@ -61,20 +62,22 @@ struct TTableGame {
     return c;
   }
   void FillStock(int count, int deck = 0) {
-    G().Stock.Count = 0;
+    MutableStateForTest(G()).Stock.Count = 0;
     for (int i = 0; i < count; ++i)
-      AddCard(G().Stock, Card(1 + i % 52, L().LeftMargin, L().StockTop, false, deck));
+      AddCard(MutableStateForTest(G()).Stock,
+              Card(1 + i % 52, L().LeftMargin, L().StockTop, false, deck));
   }
   void FillDiscard(const std::vector<int>& codes) {
-    G().DiscardPile.Count = 0;
+    MutableStateForTest(G()).DiscardPile.Count = 0;
     for (int code : codes)
-      AddCard(G().DiscardPile, Card(code, L().LeftMargin, L().DiscardTop, true));
+      AddCard(MutableStateForTest(G()).DiscardPile,
+              Card(code, L().LeftMargin, L().DiscardTop, true));
   }
   // A meld column as the engine lays it: the player's grows down from
   // PlayerMeldTop + 12, the opponent's up from OpponentMeldTop - 12; a
   // column of seven or more lies squared.
   void Meld(TSide side, int column, const std::vector<int>& codes) {
-    TCardPile& pile = G().Side(side).Melds;
+    TCardPile& pile = MutableStateForTest(G()).Side(side).Melds;
     const bool squared = codes.size() >= 7;
     for (size_t i = 0; i < codes.size(); ++i) {
       const int step = squared ? 1 : static_cast<int>(i) + 1;

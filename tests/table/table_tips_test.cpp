@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/state_writer.h"
 #include "table/table_painter.h"
 #include "table_test_util.h"
 
@@ -68,11 +69,11 @@ TEST(TableTips, StatusFiguresSayWhoseTheyAreAndWhatTheFirstMeldNeeds) {
     SCOPED_TRACE(c.name);
     TTableGame t;
     t.Meld(TSide::Player, 12, OfRank(Kings, c.kings));
-    t.G().PlayerMinimumMeld = c.minimum;
-    t.G().Player().MeldValueBeforeTurn = c.beforeTurn;
-    t.G().Opponent().MeldValue = 70;
-    t.G().Player().Score = 1250;
-    t.G().Opponent().Score = 2100;
+    MutableStateForTest(t.G()).PlayerMinimumMeld = c.minimum;
+    MutableStateForTest(t.G()).Player().MeldValueBeforeTurn = c.beforeTurn;
+    MutableStateForTest(t.G()).Opponent().MeldValue = 70;
+    MutableStateForTest(t.G()).Player().Score = 1250;
+    MutableStateForTest(t.G()).Opponent().Score = 2100;
     TShownTable shown(t.G());
     shown.Network = c.network;
     const std::array<QString, 4> tips = TTableTips::StatusTips(shown, "Ann");
@@ -100,8 +101,8 @@ TEST(TableTips, PileCountsTellWhatTheyCount) {
     TTableGame t;
     t.FillStock(40);
     t.FillDiscard({1, 2, 3, 4, 5});
-    t.G().DiscardFrozen = c.frozen;
-    t.G().DiscardPileSpread = c.spread;
+    MutableStateForTest(t.G()).DiscardFrozen = c.frozen;
+    MutableStateForTest(t.G()).DiscardPileSpread = c.spread;
     const TShownTable shown(t.G());
     const int32_t spread = c.spread ? 4 * CardStep : 0;
     const QRect stock = StockCountArea(t.L());
