@@ -137,10 +137,17 @@ class TGame : private TGameState {
 
   const TGameState& State() const { return *this; }
   // A whole position enters here, the way a saved file or the partner's
-  // LOADGAME describes it: its cards laid out in laidOutIn (moved to this
-  // game's layout when that differs), the phase shown, the stock's state
-  // taken from its count. Checked games test the card invariant.
+  // LOADGAME describes it: its cards laid out in laidOutIn are moved to this
+  // game's layout when that differs; checked games test the card invariant.
+  // Nothing is shown: a loader then shows the phase and the stock's state
+  // (ShowLoadedPosition).
   void LoadPosition(const TGameState& position, const TLayout& laidOutIn);
+  // The loaded position's phase in the status bar and the stock's state
+  // taken from its count (the End Hand button).
+  void ShowLoadedPosition() {
+    SetTurnPhase(TurnPhase);
+    SetStockExhausted(Stock.Count == 0);
+  }
 
   IHost& Host;
   IMatchEvents* Events;  // never null; NoMatchEvents() when nobody listens

@@ -6,9 +6,7 @@ namespace canasta {
 
 void TGame::LoadPosition(const TGameState& position, const TLayout& laidOutIn) {
   static_cast<TGameState&>(*this) = position;
-  SetTurnPhase(TurnPhase);
   if (laidOutIn.WindowSizeIndex != Layout.WindowSizeIndex) MoveCardsToLayout(laidOutIn);
-  SetStockExhausted(Stock.Count == 0);
   CheckAfterAction();
 }
 

@@ -176,6 +176,7 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   TakeTurnSnapshot(s);
   s.PlayerMinimumMeld = MinimumMeld(s.Player().Score);
   g.LoadPosition(s, g.Layout);
+  g.ShowLoadedPosition();
   g.Host.RepaintAll();
 }
 

@@ -181,6 +181,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   for (TSideState& side : s.Sides) side.KnownCards = {};
   s.OpponentCardsHidden = 1;
   game.LoadPosition(s, saved);
+  game.ShowLoadedPosition();
   game.ClearUndo();
   game.ForgetThinking();
   game.Host.SetUndoEnabled(false);

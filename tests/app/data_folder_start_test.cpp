@@ -20,6 +20,7 @@
 #include "storage/data_folder.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 
 namespace canasta {
@@ -51,7 +52,7 @@ struct DataFolderStartTest : testing::Test, TTempHome {
     SeedFirstDraw(w->Game(), true);
     w->show();
     w->tmSplashTimer();
-    MutableStateForTest(w->Game()).GameInProgress = 1;
+    SetPosition(w->Game(), [&](TGameState& pos) { pos.GameInProgress = 1; });
     return w;
   }
 };

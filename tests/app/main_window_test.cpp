@@ -16,6 +16,7 @@
 #include "app_test_util.h"
 #include "engine/game.h"
 #include "storage/settings_store.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 #include "table/table_view.h"
 
@@ -142,7 +143,7 @@ TEST_F(MainWindowTest, RulesDialogChangesRulesFreezesPileAndRemembersPage) {
   SeedFirstDraw(w.Game(), true);
   w.tmSplashTimer();
   TGame& g = w.Game();
-  MutableStateForTest(g).DiscardFrozen = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   OnModal([](TfmRules& d) {
     d.pcRules->setCurrentIndex(1);
     d.ckInitFreeze->click();  // off

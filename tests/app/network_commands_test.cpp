@@ -33,6 +33,7 @@
 #include "network/connect_dialog_qt.h"
 #include "storage/saved_game.h"
 #include "support/piles.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 #include "table/status_bar.h"
 
@@ -244,7 +245,7 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
   {
     // "&New" in a running network match asks first; No keeps the match.
     answers.Texts.clear();
-    MutableStateForTest(ann->Game()).GameInProgress = 1;
+    SetPosition(ann->Game(), [&](TGameState& pos) { pos.GameInProgress = 1; });
     const int32_t score = ann->Game().State().Player().Score,
                   stock = ann->Game().State().Stock.Count;
     ann->Menu().New1->trigger();

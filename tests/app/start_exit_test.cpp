@@ -20,6 +20,7 @@
 #include "engine/game.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 #include "table/qt_host.h"
 
@@ -317,8 +318,10 @@ TEST_F(StartExitTest, AGameSavedInThePartnersTurnGoesOnWithTheComputer) {
   {
     auto w = Start();
     TGame& g = w->Game();
-    MutableStateForTest(g).OpponentsTurn = 1;
-    MutableStateForTest(g).OpponentTurnPhase = OpponentPhaseStart;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.OpponentsTurn = 1;
+      pos.OpponentTurnPhase = OpponentPhaseStart;
+    });
     g.SetTurnPhase(PhaseOpponent);
     ASSERT_TRUE(SaveGame(g, file, true).Ok);
     MutableStateForTest(g).GameInProgress = 0;  // no automatic save of this one
@@ -464,8 +467,10 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
     EXPECT_EQ(no.FileDialogs, 1);
   }
   PlayOneTurn(g);
-  MutableStateForTest(g).Player().Score = 680;
-  MutableStateForTest(g).Opponent().Score = -55;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.Player().Score = 680;
+    pos.Opponent().Score = -55;
+  });
   const std::string before = Position(g);
   for (QAction* command : {w->Menu().New1, w->Menu().Load1}) {
     SCOPED_TRACE(command->text().toStdString());
@@ -508,7 +513,7 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
 TEST_F(StartExitTest, SaveWhileTakingThePileIsRefused) {
   auto w = Start();
   TGame& g = w->Game();
-  MutableStateForTest(g).PileTakingPending = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.PileTakingPending = 1; });
   QString shown;
   OnNextModal<QMessageBox>([&shown](QMessageBox& box) {
     shown = box.text();
@@ -516,7 +521,7 @@ TEST_F(StartExitTest, SaveWhileTakingThePileIsRefused) {
   });
   w->Menu().Save1->trigger();
   EXPECT_EQ(shown.toStdString(), SaveWhileTakingText);
-  MutableStateForTest(g).PileTakingPending = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PileTakingPending = 0; });
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ namespace canasta::test {
 
 struct ComputerTable : TableFixture {
   explicit ComputerTable(uint64_t seed = 1) : TableFixture(seed) {
-    MutableStateForTest(Game).OpponentsTurn = 1;
-    MutableStateForTest(Game).TurnPhase = PhaseOpponent;
+    SetPosition(Game, [&](TGameState& pos) {
+      pos.OpponentsTurn = 1;
+      pos.TurnPhase = PhaseOpponent;
+    });
     Game.Rules = TRules{};
   }
   // The computer has melded (the value its melds are worth).
@@ -27,7 +29,7 @@ struct ComputerTable : TableFixture {
     for (int i = 0; i < Game.State().Opponent().Melds.Count; ++i)
       if (!IsRedThree(Game.State().Opponent().Melds.Cards[i].Code))
         v += Game.State().Opponent().Melds.Cards[i].Points;
-    MutableStateForTest(Game).Opponent().MeldValue = v;
+    SetPosition(Game, [&](TGameState& pos) { pos.Opponent().MeldValue = v; });
   }
   int Meld(int column) {
     Game.CountAllCards();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "computer_table.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 
 namespace canasta::test {
@@ -107,8 +108,10 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
   // Nobody plays the other side: its turn waits.
   t.Game.Computer = nullptr;
   t.Game.KeepOpponentKnownCards = true;
-  MutableStateForTest(t.Game).OpponentsTurn = player ? 0 : 1;
-  MutableStateForTest(t.Game).TurnPhase = player ? PhaseDraw : PhaseOpponent;
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.OpponentsTurn = player ? 0 : 1;
+    pos.TurnPhase = player ? PhaseDraw : PhaseOpponent;
+  });
   TOutcome last;
   bool passed = false;
   t.Game.SideMoveDone = [&](TSide mover) {
@@ -177,9 +180,11 @@ TEST(EitherSide, EndingTheHandOnTheEmptyStockLeavesTheNextHandsFirstTurnAlone) {
     MutableStateForTest(t.Game).Stock.Count = 0;  // the last card was drawn
     t.Game.SetStockExhausted(true);
     t.Game.Computer = nullptr;
-    MutableStateForTest(t.Game).OpponentsTurn = 0;
-    MutableStateForTest(t.Game).TurnPhase = PhaseDraw;
-    MutableStateForTest(t.Game).PlayerStarts = 1;
+    SetPosition(t.Game, [&](TGameState& pos) {
+      pos.OpponentsTurn = 0;
+      pos.TurnPhase = PhaseDraw;
+      pos.PlayerStarts = 1;
+    });
     const uint32_t hands = t.Game.HandsStarted();
     auto p = MakeLevel(level);
     p->Attach(t.Game, TSide::Player);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_table.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 
 namespace canasta::test {
@@ -152,7 +153,7 @@ TEST(Expert, JudgesThePileWithItsRedThreesAdded) {
     t.SetPlayerHand(
         Spare(108 - 12 - static_cast<int>(Cards(c.Pile).size()) - 40, {hand, meld, Cards(c.Pile)}));
     ASSERT_EQ(t.Game.State().Stock.Count, 40);
-    MutableStateForTest(t.Game).DiscardFrozen = 1;
+    SetPosition(t.Game, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
     Expert p;
     p.Attach(t.Game);
     p.AggressiveTurn = 1;
@@ -168,8 +169,10 @@ TEST(Expert, ScoreRace) {
   } cases[] = {{4000, 0, true}, {4999, 6000, true}, {5200, 0, false}, {5200, 5300, true}};
   for (const Case& c : cases) {
     ComputerTable t;
-    MutableStateForTest(t.Game).Player().Score = c.PlayerScore;
-    MutableStateForTest(t.Game).Opponent().Score = c.OpponentScore;
+    SetPosition(t.Game, [&](TGameState& pos) {
+      pos.Player().Score = c.PlayerScore;
+      pos.Opponent().Score = c.OpponentScore;
+    });
     Expert p;
     p.Attach(t.Game);
     EXPECT_EQ(p.ScoreRace(), c.Expected) << c.PlayerScore << " " << c.OpponentScore;

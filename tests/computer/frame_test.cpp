@@ -6,6 +6,7 @@
 #include "computer/computer_player.h"
 #include "computer_table.h"
 #include "harness/meld_audit.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 
 namespace canasta::test {
@@ -177,7 +178,7 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
     t.SetDiscardPile(Cards("5c 9d Ks"));
     auto p = MakeLevel(GetParam());
     t.Game.Computer = p.get();
-    MutableStateForTest(t.Game).OpponentTurnPhase = OpponentPhaseStart;
+    SetPosition(t.Game, [&](TGameState& pos) { pos.OpponentTurnPhase = OpponentPhaseStart; });
     if (tookPile) {
       t.Game.TakePileTop(TSide::Opponent);
       t.Game.MeldFromHand(TSide::Opponent, 0);
@@ -260,6 +261,7 @@ TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
   EXPECT_FALSE(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), false)) << "one king only";
   EXPECT_TRUE(t.Game.InvariantFailure.empty());
 
+  // A card out of nowhere: no whole position holds it, so it is written in place.
   AddCard(MutableStateForTest(t.Game).Opponent().Hand, MakeCard(Code("Kd")));
   EXPECT_TRUE(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), false)) << "recounted: a pair";
   EXPECT_NE(t.Game.InvariantFailure.find("stale"), std::string::npos);

@@ -170,8 +170,10 @@ TEST(MasterHint, WhereOneMoveStandsOutTheHintIsThatMove) {
        K::TakePile},
       {"going out wins the match before the computer can go out",
        [](TableFixture& f) {
-         MutableStateForTest(f.Game).Player().Score = 4700;
-         MutableStateForTest(f.Game).Opponent().Score = 4700;
+         SetPosition(f.Game, [&](TGameState& pos) {
+           pos.Player().Score = 4700;
+           pos.Opponent().Score = 4700;
+         });
          f.SetPlayerMeld(12, Cards("Kc Kd Kh Ks Kc Kd Kh"));
          f.SetPlayerMeld(9, Cards("10c 10d 10h"));
          f.SetPlayerHand(Cards("7c 7d 7h"));

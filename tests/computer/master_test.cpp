@@ -13,6 +13,7 @@
 #include "computer/master_hint.h"
 #include "computer/master_search.h"
 #include "computer_table.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 
 namespace canasta::test {
@@ -48,14 +49,16 @@ void LayOut(ComputerTable& t, const MasterCase& c) {
     MutableStateForTest(t.Game).Side(s).MeldValue = t.Game.MeldValueOfTable(s);
   t.Game.Computer = nullptr;
   t.Game.KeepOpponentKnownCards = true;
-  MutableStateForTest(t.Game).OpponentsTurn = player ? 0 : 1;
-  MutableStateForTest(t.Game).TurnPhase = player ? PhaseDraw : PhaseOpponent;
-  MutableStateForTest(t.Game).OpponentTurnPhase = OpponentPhaseStart;
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.OpponentsTurn = player ? 0 : 1;
+    pos.TurnPhase = player ? PhaseDraw : PhaseOpponent;
+    pos.OpponentTurnPhase = OpponentPhaseStart;
+  });
   if (c.Drawn) {
     if (player)
       t.PlayerHasDrawn();
     else
-      MutableStateForTest(t.Game).OpponentTurnPhase = OpponentPhaseDrawn;
+      SetPosition(t.Game, [&](TGameState& pos) { pos.OpponentTurnPhase = OpponentPhaseDrawn; });
   }
 }
 
@@ -109,7 +112,7 @@ TEST_P(MasterHonestyTest, ReshufflingTheHiddenCardsNeverChangesTheMove) {
   for (uint64_t seed : {11u, 12u, 13u}) {
     ComputerTable other;
     LayOut(other, c);
-    DealHiddenCards(MutableStateForTest(other.Game), c.Side, seed);
+    SetPosition(other.Game, [&](TGameState& pos) { DealHiddenCards(pos, c.Side, seed); });
     ASSERT_EQ(other.Game.CheckInvariants(), "");
     const TCardPile& theirs = other.Game.State().Side(Other(c.Side)).Hand;
     ASSERT_FALSE(std::equal(theirs.Cards.begin(), theirs.Cards.begin() + theirs.Count,
@@ -148,7 +151,7 @@ TEST(MasterWorlds, SeenCardsStayAndRedThreesStayInTheStock) {
     w.SetDiscardPile(Cards("4c Qd"));
     w.SetStock(Cards("3h 3d 3h 3d"));
     w.Game.AddKnownCard(TSide::Player, w.Game.State().Player().Hand.Cards[1]);
-    DealHiddenCards(MutableStateForTest(w.Game), TSide::Opponent, seed);
+    SetPosition(w.Game, [&](TGameState& pos) { DealHiddenCards(pos, TSide::Opponent, seed); });
     ASSERT_EQ(w.Game.CheckInvariants(), "") << seed;
     const TCardPile& hand = w.Game.State().Player().Hand;
     EXPECT_EQ(hand.Cards[1].Code, Code("9d")) << seed;

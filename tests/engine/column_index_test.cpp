@@ -139,7 +139,7 @@ TEST(ColumnIndex, MovesKeepEachCardsColumn) {
     SCOPED_TRACE(c.name);
     TableFixture f;
     f.PlayerHasDrawn();
-    MutableStateForTest(f.Game).PlayerMinimumMeld = 0;
+    SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     if (*c.kings) f.SetPlayerMeld(12, Cards(c.kings));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;

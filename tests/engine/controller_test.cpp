@@ -154,10 +154,10 @@ TEST_F(ControllerTest, ClicksIgnoredInPhaseNineAndDuringTheOpponentsTurn) {
   for (int which = 0; which < 2; ++which) {
     SetUp();
     if (which == 0)
-      MutableStateForTest(g).TurnPhase = PhaseHandOver;
+      SetPosition(g, [&](TGameState& pos) { pos.TurnPhase = PhaseHandOver; });
     else
-      MutableStateForTest(g).OpponentsTurn = 1;
-    MutableStateForTest(g).GameInProgress = 0;
+      SetPosition(g, [&](TGameState& pos) { pos.OpponentsTurn = 1; });
+    SetPosition(g, [&](TGameState& pos) { pos.GameInProgress = 0; });
     const uint8_t stock = g.State().Stock.Count;
     g.FormMouseUp(TMouseButton::Left, {}, 10, 150);  // the stock
     g.FormKeyDown(keys::F6, {});
@@ -176,14 +176,14 @@ TEST_F(ControllerTest, GameInProgressOnlyForStockPileAndNaturals) {
   for (const Case& c : cases) {
     SetUp();
     f.PlayerHasDrawn();
-    MutableStateForTest(g).GameInProgress = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.GameInProgress = 0; });
     g.FormMouseUp(TMouseButton::Middle, {}, c.x, c.y);
     EXPECT_EQ(g.State().GameInProgress, c.inProgress) << c.x << "," << c.y;
   }
 }
 
 TEST_F(ControllerTest, ClickClosesTheSpreadDiscardPile) {
-  MutableStateForTest(g).DiscardPileSpread = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardPileSpread = 1; });
   g.FormMouseUp(TMouseButton::Middle, {}, 600, 100);
   EXPECT_EQ(g.State().DiscardPileSpread, 0);
 }
@@ -197,7 +197,7 @@ TEST_F(ControllerTest, WildcardClicksInTheHand) {
   g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 7);  // two wildcards are not seven
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
-  MutableStateForTest(g).HasDrawn = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = 0; });
   g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 1);
 }
@@ -364,10 +364,10 @@ TEST(SetTurnPhase, TextsSwapAndEndHandButton) {
     TableFixture f;
     TGame& g = f.Game;
     g.MouseOption = c.mouseOption;
-    MutableStateForTest(g).StockExhausted = c.exhausted;
+    SetPosition(g, [&](TGameState& pos) { pos.StockExhausted = c.exhausted; });
     g.ComputerLevel = c.level;
     g.OpponentName = "Anna";
-    MutableStateForTest(g).HintIndex = 4;
+    SetPosition(g, [&](TGameState& pos) { pos.HintIndex = 4; });
     g.SetTurnPhase(c.phase);
     EXPECT_EQ(g.State().TurnPhase, c.wantPhase) << c.phase;
     EXPECT_EQ(g.State().HintIndex, 0);
@@ -383,7 +383,7 @@ TEST(ShowHint, HintAndBackToThePhaseText) {
   TableFixture f;
   TGame& g = f.Game;
   g.SetTurnPhase(PhaseOpponent);
-  MutableStateForTest(g).MeldError = {MeldErrorShortColumn};
+  SetPosition(g, [&](TGameState& pos) { pos.MeldError = {MeldErrorShortColumn}; });
   g.ShowHint(4);
   EXPECT_EQ(g.State().HintIndex, 4);
   EXPECT_TRUE(f.Host.StatusIsHint);
@@ -424,10 +424,10 @@ TEST_F(ControllerTest, InvariantCheckAfterEveryClickAndKey) {
   EXPECT_EQ(g.InvariantFailure, "");
   // A card lost from the stock is caught by the next click, and only the
   // first failure is kept.
-  --MutableStateForTest(g).Stock.Count;
+  SetPosition(g, [&](TGameState& pos) { --pos.Stock.Count; });
   g.FormMouseUp(TMouseButton::Middle, {}, 1, 1);
   EXPECT_EQ(g.InvariantFailure, "the piles hold 107 cards, not 108");
-  --MutableStateForTest(g).Stock.Count;
+  SetPosition(g, [&](TGameState& pos) { --pos.Stock.Count; });
   g.FormKeyDown(keys::F5, {});
   EXPECT_EQ(g.InvariantFailure, "the piles hold 107 cards, not 108");
 }

@@ -104,7 +104,7 @@ TEST(Deck, DealStringNamesEverySlotOnce) {
 TEST(Deal, FixedSeedIsPinned) {
   TableFixture f(12345);
   TGame& g = f.Game;
-  MutableStateForTest(g).PlayerStarts = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 1; });
   g.DealHand(true);
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
   std::string hand, top;

@@ -83,7 +83,7 @@ TEST(Counters, MeldColumnsComeFromPositionHandsFromRank) {
   // The larger recount adds per-rank counts and leaves the player's hand alone.
   f.SetDiscardPile(Cards("9h 9d Qs"));
   g.AddKnownCard(TSide::Player, g.State().Player().Hand.Cards[2]);
-  MutableStateForTest(g).Player().HandCount.fill(-1);
+  SetPosition(g, [&](TGameState& pos) { pos.Player().HandCount.fill(-1); });
   g.CountAllCards();
   EXPECT_EQ(g.State().Player().MeldRankCount[6], 2) << "naturals of the sevens";
   EXPECT_EQ(g.State().Player().MeldRankCount[1], 1);
@@ -115,10 +115,12 @@ TEST(Snapshot, RestoreBringsBackHandMeldsStatusAndPile) {
   f.SetDiscardPile(Cards("4h Kd"));
   g.TakeTurnSnapshot();
   const TGameState before = g.State();
-  TakeTopCard(MutableStateForTest(g).DiscardPile);
-  RemoveCardAt(MutableStateForTest(g).Player().Hand, +1, 0, false, 4);
-  MutableStateForTest(g).Player().MeldStatus.Canastas = 3;
-  MutableStateForTest(g).Player().Melds.Count = 0;
+  SetPosition(g, [&](TGameState& pos) {
+    TakeTopCard(pos.DiscardPile);
+    RemoveCardAt(pos.Player().Hand, +1, 0, false, 4);
+    pos.Player().MeldStatus.Canastas = 3;
+    pos.Player().Melds.Count = 0;
+  });
   g.RestoreTurnSnapshot();
   EXPECT_EQ(g.State().Player().Hand.Count, 2);
   EXPECT_EQ(g.State().Player().Hand.Columns[4], before.Player().Hand.Columns[4]);
@@ -187,7 +189,7 @@ TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {
   EXPECT_EQ(g.State().Opponent().Hand.Cards[0].X, g.Layout.LeftMargin);
   EXPECT_EQ(g.State().Opponent().Hand.Cards[0].Y, 5);
   EXPECT_EQ(g.State().Opponent().Hand.Cards[0].FaceUp, 0);
-  MutableStateForTest(g).OpponentCardsShown = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
   g.AddToHand(TSide::Opponent, MakeCard(Code("Qh")), true);
   EXPECT_EQ(g.State().Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 12);
   EXPECT_EQ(g.State().Opponent().Hand.Cards[1].FaceUp, 1);
@@ -249,11 +251,11 @@ TEST(Invariants, CatchAMisplacedCardAndKeepTheCounters) {
   TGame& g = f.Game;
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   EXPECT_EQ(g.CheckInvariants(), "");
-  MutableStateForTest(g).Player().MeldCount.fill(42);
+  SetPosition(g, [&](TGameState& pos) { pos.Player().MeldCount.fill(42); });
   MutableStateForTest(g).Player().Melds.Cards[1].Column = ColumnCount;  // outside the 14 columns
   EXPECT_NE(g.CheckInvariants(), "");
   EXPECT_EQ(g.State().Player().MeldCount[8], 42) << "counters are left as they were";
-  MutableStateForTest(g).Player().Melds.Cards[1].Column = 8;
+  SetPosition(g, [&](TGameState& pos) { pos.Player().Melds.Cards[1].Column = 8; });
   MutableStateForTest(g).Player().Melds.Count = 2;  // a card lost
   EXPECT_NE(g.CheckInvariants(), "");
 }

@@ -126,14 +126,14 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     for (const auto& [column, cards] : c.melds) f.SetPlayerMeld(column, Cards(cards));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    MutableStateForTest(g).PlayerMinimumMeld = c.minimum;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = c.minimum; });
     g.Rules.BonusCounts = c.bonusCounts;
-    MutableStateForTest(g).TopCardPending = c.topCardPending;
+    SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
     // Emptying the hand: the canastas to go out are there, the table is judged.
     if (c.adjust < 0)
       MutableStateForTest(g).Player().MeldStatus.Canastas =
           static_cast<uint8_t>(g.Rules.NumberOfCanastas);
-    MutableStateForTest(g).MeldError = {};
+    SetPosition(g, [&](TGameState& pos) { pos.MeldError = {}; });
     const bool ok = g.MeldCheckWithTopCard(c.adjust);
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(g.State().MeldError.Reason().English(), c.reason);
@@ -175,7 +175,7 @@ TEST(Melds, CanastaRecordedAtSeventhCard) {
     f.SetPlayerMeld(c.column, Cards(c.before));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    MutableStateForTest(g).PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     f.Host.Requests.clear();
     if (c.action == 0) g.MeldCard(0);
     if (c.action == 1) g.AddWildcard(c.column);
@@ -218,7 +218,7 @@ TEST(Melds, ThreeNaturalsAndFourWildcardsAreNoCanasta) {
   f.SetPlayerMeld(6, Cards("7s 7c 7d 2s 2c 2d"));
   f.SetPlayerHand(Cards("Jo 5c 9h"));
   TGame& g = f.Game;
-  MutableStateForTest(g).PlayerMinimumMeld = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
   g.AddWildcard(6);
   EXPECT_EQ(MeldColumnCount(g, 6), 7);
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
@@ -235,7 +235,7 @@ TEST(Melds, CanastaCompletedByEighthCardCounts) {
   f.SetPlayerMeld(6, Cards("7s 7c 7d 2s 2c 2d"));
   f.SetPlayerHand(Cards("Jo 7h 5c 9h"));
   TGame& g = f.Game;
-  MutableStateForTest(g).PlayerMinimumMeld = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
   g.AddWildcard(6);
   g.MeldCard(HandIndex(g, "7h"));
   EXPECT_EQ(MeldColumnCount(g, 6), 8);
@@ -317,7 +317,7 @@ TEST(Melds, RefusalsLeaveTheTableAlone) {
     f.SetPlayerMeld(12, Cards("Ks Kc Kd"));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    MutableStateForTest(g).HasDrawn = c.drawn;
+    SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = c.drawn; });
     g.Rules.WildcardCanasta = c.wildcardRule;
     const TCardPile handBefore = g.State().Player().Hand, meldsBefore = g.State().Player().Melds;
     if (c.action == 0) g.MeldCard(0);
@@ -353,7 +353,7 @@ TEST(Melds, AutomaticWildcard) {
     if (c.canastas) f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c 10d"));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    MutableStateForTest(g).PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     f.Meld(c.meld);
     EXPECT_EQ(MeldColumnCount(g, 12), c.expectColumn);
   }
@@ -382,7 +382,7 @@ TEST(Melds, MeldSeveral) {
     if (c.canastas) f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c 10d"));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    MutableStateForTest(g).PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     g.MeldSeveral(HandIndex(g, "Ks"), c.mode);
     EXPECT_EQ(MeldColumnCount(g, 12), c.expectColumn);
   }
@@ -516,7 +516,7 @@ TEST(Melds, GoingOut) {
     f.SetDiscardPile(Cards("4c"));
     TGame& g = f.Game;
     g.Rules.NumberOfCanastas = c.required;
-    MutableStateForTest(g).TopCardPending = c.topCardPending;
+    SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
     f.Host.Requests.clear();
     if (c.action == 0) g.MeldCard(0);
     if (c.action == 1) g.MeldSeveral(0, TMeldMode::All);
@@ -541,7 +541,7 @@ TEST(Melds, MeldsCompleteAPendingTaking) {
     f.SetDiscardPile(Cards("4c 8d Kd"));
     f.SetOpponentHand(Cards("4d 6s 6c 8h 8s 10c"));
     TGame& g = f.Game;
-    MutableStateForTest(g).PlayerMinimumMeld = minimum;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = minimum; });
     g.TakeDiscardPile();
     ASSERT_EQ(g.State().PileTakingPending, 1);
     g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
@@ -558,9 +558,11 @@ TEST(Melds, OpponentCanastaIsSquaredUpward) {
   TableFixture f;
   f.SetOpponentMeld(12, Cards("Ks Kc Kd Kh Ks Kc Kd"));
   TGame& g = f.Game;
-  ClearMeldStatus(MutableStateForTest(g).Opponent().MeldStatus);
+  SetPosition(g, [&](TGameState& pos) { ClearMeldStatus(pos.Opponent().MeldStatus); });
   // Spread the column out as the opponent's melds grow upward.
-  FanOutColumn(MutableStateForTest(g).Opponent().Melds, 12, g.Layout.OpponentMeldTop - 12, -1);
+  SetPosition(g, [&](TGameState& pos) {
+    FanOutColumn(pos.Opponent().Melds, 12, g.Layout.OpponentMeldTop - 12, -1);
+  });
   EXPECT_TRUE(g.CheckCanasta(TSide::Opponent, 12));
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[12], NaturalCanasta);

@@ -178,7 +178,7 @@ void LayOutPosition(TableFixture& f, const TPosition& p) {
   f.SetPlayerHand(hand);
   f.SetOpponentHand({});
   f.PlayerHasDrawn();
-  MutableStateForTest(f.Game).PlayerMinimumMeld = 50;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerMinimumMeld = 50; });
 }
 
 // Depth-first over all sequences; each node is entered by copying the game
@@ -203,7 +203,7 @@ class MeldPerft {
   };
   TSaved Save() const { return {f_.Game.State(), f_.Game.UndoStack}; }
   void Restore(const TSaved& s) {
-    MutableStateForTest(f_.Game) = s.State;
+    SetPosition(f_.Game, [&](TGameState& pos) { pos = s.State; });
     f_.Game.UndoStack = s.Undo;
   }
 

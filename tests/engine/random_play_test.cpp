@@ -15,6 +15,7 @@
 #include "harness/random_player.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 
 namespace canasta {
@@ -135,7 +136,8 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
   game.Options.OwnRules = game.Rules;
   game.MouseOption = static_cast<uint8_t>(rng.Below(2));
   game.Layout = ComputeLayout(static_cast<int>(seed % 4));
-  MutableStateForTest(game).PlayerStarts = static_cast<uint8_t>(rng.Below(2));
+  SetPosition(game,
+              [&](TGameState& pos) { pos.PlayerStarts = static_cast<uint8_t>(rng.Below(2)); });
   TRandomPlayer player(seed);
   game.Computer = computer ? computer : &SimpleOpponent();
   if (computer) game.ComputerLevel = static_cast<uint8_t>(seed % 3);

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 
 namespace canasta {
@@ -16,9 +17,11 @@ struct RelayoutFixture {
   explicit RelayoutFixture(int sizeIndex) {
     Game.Layout = ComputeLayout(sizeIndex);
     const TLayout& l = Game.Layout;
-    ResetAnchors(MutableStateForTest(Game).Player().Hand, l.PlayerHandTop);
-    ResetAnchors(MutableStateForTest(Game).Player().Melds, l.PlayerMeldTop);
-    ResetAnchors(MutableStateForTest(Game).Opponent().Melds, l.OpponentMeldTop);
+    SetPosition(Game, [&](TGameState& pos) {
+      ResetAnchors(pos.Player().Hand, l.PlayerHandTop);
+      ResetAnchors(pos.Player().Melds, l.PlayerMeldTop);
+      ResetAnchors(pos.Opponent().Melds, l.OpponentMeldTop);
+    });
   }
 
   static void ResetAnchors(TCardPile& pile, int32_t top) {
@@ -36,30 +39,34 @@ struct RelayoutFixture {
   }
 
   void Fill() {
-    Stack(MutableStateForTest(Game).Player().Hand, 5, 4, true, 5);
-    Stack(MutableStateForTest(Game).Player().Hand, 0, 2, true, JokerCode);
-    Stack(MutableStateForTest(Game).Player().Melds, 5, 3, true, 18);
-    Stack(MutableStateForTest(Game).Player().Melds, 13, 7, true, 13);
-    Stack(MutableStateForTest(Game).Opponent().Melds, 5, 3, false, 31);
-    Stack(MutableStateForTest(Game).Opponent().Melds, 12, 2, false, 12);
+    SetPosition(Game, [&](TGameState& pos) {
+      Stack(pos.Player().Hand, 5, 4, true, 5);
+      Stack(pos.Player().Hand, 0, 2, true, JokerCode);
+      Stack(pos.Player().Melds, 5, 3, true, 18);
+      Stack(pos.Player().Melds, 13, 7, true, 13);
+      Stack(pos.Opponent().Melds, 5, 3, false, 31);
+      Stack(pos.Opponent().Melds, 12, 2, false, 12);
+    });
     const TLayout& l = Game.Layout;
     for (uint8_t code : {7, 8, 9}) {
       TCard c = MakeCard(code);
       c.X = l.LeftMargin;
       c.Y = l.StockTop;
-      AddCard(MutableStateForTest(Game).Stock, c);
+      SetPosition(Game, [&](TGameState& pos) { AddCard(pos.Stock, c); });
       c.Y = l.DiscardTop;
-      AddCard(MutableStateForTest(Game).DiscardPile, c);
+      SetPosition(Game, [&](TGameState& pos) { AddCard(pos.DiscardPile, c); });
     }
     for (int i = 0; i < 5; ++i) {
       TCard c = MakeCard(static_cast<uint8_t>(20 + i));
       c.X = l.LeftMargin + i * 10;
       c.Y = 5;
-      AddCard(MutableStateForTest(Game).Opponent().Hand, c);
+      SetPosition(Game, [&](TGameState& pos) { AddCard(pos.Opponent().Hand, c); });
     }
-    MutableStateForTest(Game).SavedPlayerHand = MutableStateForTest(Game).Player().Hand;
-    MutableStateForTest(Game).SavedPlayerMelds = MutableStateForTest(Game).Player().Melds;
-    MutableStateForTest(Game).SavedDiscardPile = MutableStateForTest(Game).DiscardPile;
+    SetPosition(Game, [&](TGameState& pos) {
+      pos.SavedPlayerHand = pos.Player().Hand;
+      pos.SavedPlayerMelds = pos.Player().Melds;
+      pos.SavedDiscardPile = pos.DiscardPile;
+    });
   }
 
   void ChangeSize(int sizeIndex) {

@@ -148,7 +148,8 @@ TEST(Scoring, SideTables) {
       MutableStateForTest(g).WentOut = c.wentOut == WentOutNobody ? WentOutNobody
                                        : player                   ? c.wentOut
                                                                   : 1 - c.wentOut;
-      MutableStateForTest(g).Side(side).MeldValueBeforeTurn = c.valueBeforeTurn;
+      SetPosition(g,
+                  [&](TGameState& pos) { pos.Side(side).MeldValueBeforeTurn = c.valueBeforeTurn; });
       const TScoreTable t = g.ScoreSide(side);
       for (int row = 0; row < 5; ++row) {
         if (row != RowFinish) {
@@ -168,9 +169,11 @@ TEST(Scoring, HandTotalsGoToTheMatchAndTheDialog) {
   f.SetPlayerHand(Cards("5s"));
   f.SetOpponentMeld(12, Cards("Kh Kd Kc"));
   f.SetOpponentHand(Cards("Qs"));
-  MutableStateForTest(g).WentOut = WentOutNobody;
-  MutableStateForTest(g).Player().Score = 100;
-  MutableStateForTest(g).Opponent().Score = 200;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.WentOut = WentOutNobody;
+    pos.Player().Score = 100;
+    pos.Opponent().Score = 200;
+  });
   const auto [p, o] = g.ScoreHand();
   EXPECT_EQ(p, 25);
   EXPECT_EQ(o, 20);
@@ -198,8 +201,10 @@ void EndedOnEmptyStock(TableFixture& f) {
   f.SetPlayerHand(Cards("5s"));
   f.SetOpponentHand(Cards("Kh"));
   f.SetRestUnderDiscardPile(true);
-  MutableStateForTest(f.Game).StockExhausted = 1;
-  MutableStateForTest(f.Game).EndedOnEmptyStock = 1;
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.StockExhausted = 1;
+    pos.EndedOnEmptyStock = 1;
+  });
 }
 
 TEST(EndOfHand, MatchEndsAtExactlyFiveThousand) {
@@ -207,8 +212,10 @@ TEST(EndOfHand, MatchEndsAtExactlyFiveThousand) {
     TableFixture f;
     TGame& g = f.Game;
     EndedOnEmptyStock(f);
-    MutableStateForTest(g).Player().Score = before;
-    MutableStateForTest(g).GameInProgress = 1;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.Player().Score = before;
+      pos.GameInProgress = 1;
+    });
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_TRUE(HasRequest(f.Host, "record hand 95"));
     const bool over = before + 85 >= 5000;
@@ -234,8 +241,10 @@ TEST(EndOfHand, NoAtTheEndOfTheMatchQuits) {
   TGame& g = f.Game;
   EndedOnEmptyStock(f);
   g.CurrentPlayerName = "Eva";
-  MutableStateForTest(g).Opponent().Score = 5400;
-  MutableStateForTest(g).GameInProgress = 1;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.Opponent().Score = 5400;
+    pos.GameInProgress = 1;
+  });
   f.Host.Answers.push_back("no");
   EXPECT_TRUE(g.CheckEndOfHand());
   EXPECT_TRUE(HasRequest(f.Host, "sound Lose Match"));
@@ -264,7 +273,7 @@ TEST(EndOfHand, OpponentGoingOutEndsTheHand) {
   TGame& g = f.Game;
   f.SetOpponentMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
   f.SetPlayerHand(Cards("Kh"));
-  MutableStateForTest(g).Opponent().MeldValueBeforeTurn = 70;
+  SetPosition(g, [&](TGameState& pos) { pos.Opponent().MeldValueBeforeTurn = 70; });
   EXPECT_TRUE(g.CheckEndOfHand());
   EXPECT_EQ(g.State().WentOut, WentOutOpponent);
   EXPECT_TRUE(HasRequest(f.Host, "scoring -10 670"));
@@ -291,8 +300,10 @@ TEST(EndOfHand, NetworkDealerIsTheSideWithTheHigherHand) {
     f.SetPlayerHand(Cards(c.playerHand));
     f.SetOpponentHand(Cards(c.opponentHand));
     f.SetRestUnderDiscardPile(true);
-    MutableStateForTest(g).StockExhausted = 1;
-    MutableStateForTest(g).EndedOnEmptyStock = 1;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.StockExhausted = 1;
+      pos.EndedOnEmptyStock = 1;
+    });
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), c.deals ? 1 : 0)
         << c.playerHand << " " << c.opponentHand << " " << c.server;
@@ -307,8 +318,10 @@ TEST(EndOfHand, NetworkMatchEndSendsNewGameFromTheLeader) {
     g.ComputerLevel = LevelNetwork;
     g.OpponentName = "Anna";
     EndedOnEmptyStock(f);
-    MutableStateForTest(g).Player().Score = 5000;
-    MutableStateForTest(g).Opponent().Score = opponentBefore;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.Player().Score = 5000;
+      pos.Opponent().Score = opponentBefore;
+    });
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_EQ(CountRequests(f.Host, "token NEWGAME|"), opponentBefore == 0 ? 1 : 0);
     if (opponentBefore) {

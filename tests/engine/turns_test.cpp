@@ -28,11 +28,11 @@ int CodesIn(const TCardPile& pile, int code) {
 void MeldByHand(TGame& g, int code, int column = -1) {
   for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
     if (g.State().Player().Hand.Cards[i].Code != code) continue;
-    TCard c = RemoveCardAt(MutableStateForTest(g).Player().Hand, +1, i, false,
-                           g.State().Player().Hand.Cards[i].Rank);
-    PlaceInColumnAt(MutableStateForTest(g).Player().Melds, true, false, c,
-                    column < 0 ? c.Rank : column);
-    AddCard(MutableStateForTest(g).Player().Melds, c);
+    SetPosition(g, [&](TGameState& pos) {
+      TCard c = RemoveCardAt(pos.Player().Hand, +1, i, false, pos.Player().Hand.Cards[i].Rank);
+      PlaceInColumnAt(pos.Player().Melds, true, false, c, column < 0 ? c.Rank : column);
+      AddCard(pos.Player().Melds, c);
+    });
     return;
   }
   FAIL() << "card " << code << " not in hand";
@@ -59,7 +59,7 @@ const std::vector<int> kPlayer15 = Cards("4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 4h 5
 TEST(Deal, RedThreesAreLaidOutAndReplaced) {
   TableFixture f;
   TGame& g = f.Game;
-  MutableStateForTest(g).PlayerStarts = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 1; });
   std::vector<int> order = Cards("3h");
   order.insert(order.end(), kOpponent15.begin(), kOpponent15.end());
   order.push_back(Code("3d"));
@@ -96,7 +96,7 @@ TEST(Deal, UpcardJokerThenRedThreeFreezeAndStayInThePile) {
   TableFixture f;
   TGame& g = f.Game;
   f.Game.Options.OwnRules.InitialBlock = false;
-  MutableStateForTest(g).PlayerStarts = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 1; });
   std::vector<int> order = kOpponent15;
   order.insert(order.end(), kPlayer15.begin(), kPlayer15.end());
   for (int c : Cards("Jo 3d 2c 9h")) order.push_back(c);
@@ -117,8 +117,10 @@ TEST(Deal, InitialFreezeFollowsThePlayersOwnRules) {
     f.Game.Options.OwnRules.InitialBlock = initialBlock;
     // The rules played by (a partner's, say) do not decide it.
     f.Game.Rules.InitialBlock = !initialBlock;
-    MutableStateForTest(f.Game).DiscardFrozen = !initialBlock;
-    MutableStateForTest(f.Game).PlayerStarts = 1;
+    SetPosition(f.Game, [&](TGameState& pos) {
+      pos.DiscardFrozen = !initialBlock;
+      pos.PlayerStarts = 1;
+    });
     std::vector<int> order = kOpponent15;
     order.insert(order.end(), kPlayer15.begin(), kPlayer15.end());
     order.push_back(Code("9h"));
@@ -144,7 +146,7 @@ TEST(Deal, AnnouncesWhoDrawsFirst) {
   for (const Case& c : cases) {
     TableFixture f;
     f.Game.Options.ShowTurns = c.showTurns;
-    MutableStateForTest(f.Game).PlayerStarts = c.playerStarts;
+    SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerStarts = c.playerStarts; });
     f.Game.ComputerLevel = c.level;
     f.Game.OpponentName = "Anna";
     f.Game.DealHand(false);
@@ -159,7 +161,7 @@ TEST(Deal, AnnouncesWhoDrawsFirst) {
 TEST(Deal, ComputerDrawingFirstPlaysAtOnce) {
   TableFixture f(9);
   TGame& g = f.Game;
-  MutableStateForTest(g).PlayerStarts = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 0; });
   g.DealHand(true);
   EXPECT_TRUE(HasRequest(f.Host, "sound Start"));
   // The built-in opponent drew and discarded; now it is the player's turn.
@@ -174,7 +176,7 @@ TEST(Deal, ComputerDrawingFirstPlaysAtOnce) {
 TEST(Deal, NetworkDealSendsTheDeck) {
   TableFixture f;
   f.Game.ComputerLevel = LevelNetwork;
-  MutableStateForTest(f.Game).PlayerStarts = 0;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerStarts = 0; });
   f.Game.DealHand();
   ASSERT_EQ(CountRequests(f.Host, "token DEAL|"), 1);
   const auto it = std::find_if(f.Host.Requests.begin(), f.Host.Requests.end(),
@@ -257,7 +259,7 @@ TEST(Draw, LastCardOfStockExhaustsIt) {
   EXPECT_TRUE(f.Host.EndHandVisible);
   EXPECT_FALSE(f.Host.EndHandEnabled) << "enabled only in phase 0";
   // Next turn: the stock cannot be drawn from; phase 0 says so.
-  MutableStateForTest(g).HasDrawn = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = 0; });
   g.SetTurnPhase(PhaseDraw);
   EXPECT_TRUE(f.Host.EndHandEnabled);
   EXPECT_EQ(f.Host.Status, StockExhaustedText);
@@ -326,9 +328,11 @@ TEST(Pile, FrozenForTheSideToMove) {
     g.Rules.InitialBlockForBoth = c.forBoth;
     // Two cards in a column do not count as a meld yet.
     f.SetPlayerMeld(8, c.playerMelded ? Cards("9s 9c 9d") : Cards("9s 9c"));
-    MutableStateForTest(g).DiscardFrozen = c.discardFrozen;
-    MutableStateForTest(g).Opponent().MeldValue = c.opponentMeldValue;
-    MutableStateForTest(g).OpponentsTurn = c.opponentsTurn;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.DiscardFrozen = c.discardFrozen;
+      pos.Opponent().MeldValue = c.opponentMeldValue;
+      pos.OpponentsTurn = c.opponentsTurn;
+    });
     EXPECT_EQ(g.IsPileFrozenFor(), c.frozen)
         << c.discardFrozen << c.initialBlock << c.forBoth << c.playerMelded << " "
         << c.opponentMeldValue << c.opponentsTurn;
@@ -357,7 +361,7 @@ void LayOut(TableFixture& f, const TakeCase& c) {
   if (c.meldColumn) f.SetPlayerMeld(c.meldColumn, Cards(c.meld));
   f.SetDiscardPile(Cards(c.pile));
   if (c.exhausted) f.SetRestUnderDiscardPile(true);
-  MutableStateForTest(g).DiscardFrozen = c.frozen;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = c.frozen; });
 }
 
 const TakeCase kTakeCases[] = {
@@ -437,7 +441,7 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   f.SetPlayerHand(Cards("5s 6s"));
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetDiscardPile(Cards("3h 4c 9h Ks"));
-  MutableStateForTest(g).DiscardFrozen = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
   g.TakeDiscardPile();
   EXPECT_EQ(g.State().DiscardPile.Count, 0);
   EXPECT_EQ(CodesIn(g.State().Player().Melds, Code("Ks")), 1);
@@ -464,7 +468,7 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   g.Rules.TopCardCounts = false;
   f.SetPlayerHand(Cards("Kh Kd Qh Qd Qc 5s"));
   f.SetDiscardPile(Cards("4c 9h Ks"));
-  MutableStateForTest(g).DiscardFrozen = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.TakeDiscardPile();
   EXPECT_EQ(g.State().TurnPhase, PhaseTopCardTaken);
   EXPECT_EQ(g.State().TopCardPending, 1);
@@ -529,7 +533,7 @@ TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetDiscardPile(Cards("4c Ks"));
   f.SetRestUnderDiscardPile(true);
-  MutableStateForTest(g).DiscardFrozen = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
   const int pile = g.State().DiscardPile.Count;
   g.TakeDiscardPile();
   EXPECT_EQ(g.State().DiscardPile.Count, pile - 1);
@@ -545,7 +549,7 @@ TEST(Pile, HugePileSoundAndAlreadyDrawn) {
   TGame& g = f.Game;
   f.SetPlayerHand(Cards("Kh Kd 5s"));
   f.SetDiscardPile(Cards("4c 4c 5c 5c 6c 6c 7c 7c 8c 8c 9c 9c Ks"));
-  MutableStateForTest(g).DiscardFrozen = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.TakeDiscardPile();
   EXPECT_TRUE(HasRequest(f.Host, "sound Take Huge Pile"));
   f.Host.Requests.clear();
@@ -646,7 +650,7 @@ TEST(Discard, WhileTheTopCardIsPendingIsRefused) {
   TGame& g = f.Game;
   f.SetPlayerHand(Cards("Kh Kd 5s 6s"));
   f.SetDiscardPile(Cards("4c Ks"));
-  MutableStateForTest(g).DiscardFrozen = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.TakeDiscardPile();
   ASSERT_EQ(g.State().TopCardPending, 1);
   g.DiscardCard(0);
@@ -669,7 +673,7 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     f.SetDiscardPile(Cards("4h"));
     f.SetStock(Cards("8d"));
     f.PlayerHasDrawn();
-    MutableStateForTest(g).Player().KnownCards.Count = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.Player().KnownCards.Count = 0; });
     g.AddKnownCard(TSide::Player, g.State().Player().Hand.Cards[2]);
     const int index = g.State().Player().Hand.Cards[0].Code == Code(c.card) ? 0 : 2;
     g.DiscardCard(index);
@@ -722,7 +726,7 @@ TEST(Discard, LastCardGoesOutAndScores) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
-  MutableStateForTest(g).Player().MeldValueBeforeTurn = 70;
+  SetPosition(g, [&](TGameState& pos) { pos.Player().MeldValueBeforeTurn = 70; });
   g.DiscardCard(0);
   EXPECT_EQ(g.State().WentOut, WentOutPlayer);
   // 70 on the table + 500 natural canasta + 100 for going out.
@@ -759,7 +763,7 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
     f.SetPlayerMeld(7, Cards(c.column7));
     f.SetOpponentHand(Cards("Kh 7c"));
     f.PlayerHasDrawn();
-    MutableStateForTest(g).PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     const int hand = g.State().Player().Hand.Count;
     g.DiscardCard(0);
     if (c.discarded) {
@@ -788,7 +792,7 @@ TEST(Melds, LastCardMeldedWithoutCanastasCanBeUndone) {
   f.SetPlayerMeld(7, Cards("8s 8c 8d"));
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
-  MutableStateForTest(g).PlayerMinimumMeld = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
   g.MeldCard(0);
   EXPECT_EQ(g.State().WentOut, WentOutNobody);
   EXPECT_EQ(CountRequests(f.Host, "scoring"), 0);
@@ -836,8 +840,10 @@ TEST(NewGame, StartsAtOnceAndAsksNothing) {
   TableFixture f;
   TGame& g = f.Game;
   g.ComputerLevel = LevelNetwork;
-  MutableStateForTest(g).GameInProgress = 1;
-  MutableStateForTest(g).Player().Score = 1200;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.GameInProgress = 1;
+    pos.Player().Score = 1200;
+  });
   g.NewGame();
   EXPECT_EQ(g.State().Player().Score, 0);
   EXPECT_EQ(g.State().GameInProgress, 0);

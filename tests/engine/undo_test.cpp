@@ -42,7 +42,7 @@ bool Requested(const RecordingHost& host, const std::string& line) {
 struct UndoFixture : TableFixture {
   UndoFixture() {
     PlayerHasDrawn();
-    MutableStateForTest(Game).PlayerMinimumMeld = 0;
+    SetPosition(Game, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
   }
 };
 
@@ -203,8 +203,10 @@ struct PendingTake : TableFixture {
     SetPlayerHand(Cards(hand));
     SetDiscardPile(Cards("4c 8d Kd"));
     SetOpponentHand(Cards("4d 6s 6c 8h 8s 10c"));
-    MutableStateForTest(Game).DiscardFrozen = frozen;
-    MutableStateForTest(Game).Player().Score = 500;
+    SetPosition(Game, [&](TGameState& pos) {
+      pos.DiscardFrozen = frozen;
+      pos.Player().Score = 500;
+    });
     Game.TakeDiscardPile();
   }
 };
@@ -217,11 +219,13 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     g.Rules.TopCardCounts = topCardCounts;
     // The rule is read when the pile is taken: take it again under this rule.
     f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
-    MutableStateForTest(g).HasDrawn = 0;
-    MutableStateForTest(g).MayTakePile = 1;
-    MutableStateForTest(g).PileTakingPending = 0;
-    MutableStateForTest(g).TopCardPending = 0;
-    MutableStateForTest(g).PlayerMinimumMeld = 50;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.HasDrawn = 0;
+      pos.MayTakePile = 1;
+      pos.PileTakingPending = 0;
+      pos.TopCardPending = 0;
+      pos.PlayerMinimumMeld = 50;
+    });
     g.TakeDiscardPile();
     ASSERT_EQ(g.State().PileTakingPending, 1);
     EXPECT_EQ(g.State().PlayerMinimumMeld, topCardCounts ? 50 : 60);  // a king is 10
@@ -315,8 +319,10 @@ TEST(Undo, TakingThatWouldLeaveTheHandEmpty) {
     TGame& g = f.Game;
     f.SetPlayerHand(Cards("Kh Kd"));
     f.SetDiscardPile(Cards(c.pile));
-    MutableStateForTest(g).DiscardFrozen = 1;
-    MutableStateForTest(g).PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.DiscardFrozen = 1;
+      pos.PlayerMinimumMeld = 0;
+    });
     g.TakeDiscardPile();
     ASSERT_EQ(g.State().PileTakingPending, 1);
     for (const char* king : {"Kh", "Kd"}) g.MeldCard(HandIndex(g, king));
@@ -344,8 +350,10 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
   TGame& g = f.Game;
   f.SetPlayerHand(Cards("3s 3c 3s Kh Kd"));
   f.SetDiscardPile(Cards("5c Ks"));
-  MutableStateForTest(g).DiscardFrozen = 1;
-  MutableStateForTest(g).PlayerMinimumMeld = 0;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.DiscardFrozen = 1;
+    pos.PlayerMinimumMeld = 0;
+  });
   g.TakeDiscardPile();
   ASSERT_EQ(g.State().PileTakingPending, 1);
   g.MeldSeveral(HandIndex(g, "3s"), TMeldMode::All);
@@ -387,7 +395,7 @@ TEST(Undo, TakingThatCannotBeFoundDealsAgain) {
   TGame& g = f.Game;
   ASSERT_EQ(g.State().PileTakingPending, 1);
   // The top card is gone from the melds (a damaged state).
-  MutableStateForTest(g).SavedPlayerMelds.Count = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.SavedPlayerMelds.Count = 0; });
   f.Host.Requests.clear();
   g.TakeDiscardPile();
   EXPECT_TRUE(Requested(f.Host,

@@ -30,12 +30,14 @@ void SavedPosition(TableFixture& f) {
   f.SetOpponentMeld(5, Cards("6c 6s 6h 6c 6s 6h 2d"));
   f.SetOpponentMeld(2, Cards("3h"));
   f.SetDiscardPile(Cards("4h Jo 6d"));
-  MutableStateForTest(f.Game).DiscardFrozen = 1;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   f.Game.TakeTurnSnapshot();
-  MutableStateForTest(f.Game).Player().Score = 1250;
-  MutableStateForTest(f.Game).Opponent().Score = -40;
-  MutableStateForTest(f.Game).Opponent().MeldValue = 30;
-  MutableStateForTest(f.Game).GameInProgress = 1;
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.Player().Score = 1250;
+    pos.Opponent().Score = -40;
+    pos.Opponent().MeldValue = 30;
+    pos.GameInProgress = 1;
+  });
 }
 // The sender's meld value over its columns of three cards or more:
 // 8 8 8 2 (50) and 10 10 10 10 10 10 Jo (110); the lone red three is not counted.
@@ -88,8 +90,10 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     TableFixture f;
     SavedPosition(f);
     if (c.Drawn) f.PlayerHasDrawn();
-    MutableStateForTest(f.Game).TurnPhase = c.TurnPhase;
-    MutableStateForTest(f.Game).OpponentTurnPhase = c.OpponentTurnPhase;
+    SetPosition(f.Game, [&](TGameState& pos) {
+      pos.TurnPhase = c.TurnPhase;
+      pos.OpponentTurnPhase = c.OpponentTurnPhase;
+    });
     home.Write("game.can", FormatSavedGame(f.Game.State(), f.Game.Layout.WindowSizeIndex, Keys()));
     ann.Host.TakeRequests();
     bob.Host.TakeRequests();

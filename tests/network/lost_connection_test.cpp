@@ -13,6 +13,7 @@
 #include "storage/saved_game.h"
 #include "storage/temp_home.h"
 #include "support/piles.h"
+#include "support/position.h"
 #include "support/state_writer.h"
 
 namespace canasta::net::test {
@@ -138,7 +139,7 @@ TEST_F(LostConnection, BeforeThePartnerIsKnownNothingIsSaved) {
 TEST_F(LostConnection, ASaveThatFailsIsNeverReportedAsDone) {
   {
     // In the middle of taking the pile the melds are not yet correct.
-    MutableStateForTest(ann.Game).TopCardPending = 1;
+    SetPosition(ann.Game, [&](TGameState& pos) { pos.TopCardPending = 1; });
     ann.Session.PartnerClosed();
     EXPECT_EQ(ann.Session.PartnerLostText(),
               "Connection to Bob lost. The network game has ended. The game could not be saved "

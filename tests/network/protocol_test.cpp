@@ -266,8 +266,10 @@ TEST(ProtocolRules, ThirteenFieldsRoundTrip) {
 TEST(ProtocolLoadGame, PayloadAsTheStoredFormatAndBackThroughTheLoader) {
   test::TableFixture fx(3);
   fx.Game.DealHand(false);
-  MutableStateForTest(fx.Game).Player().Score = 1230;
-  MutableStateForTest(fx.Game).Opponent().Score = -40;
+  SetPosition(fx.Game, [&](TGameState& pos) {
+    pos.Player().Score = 1230;
+    pos.Opponent().Score = -40;
+  });
   // The sections are the saved-game store's own payload, byte for byte.
   const TLoadedGame g = LoadedGameOf(fx.Game.State());
   const auto fields = LoadGameFields(g);

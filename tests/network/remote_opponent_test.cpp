@@ -21,7 +21,7 @@ struct RemoteFixture : canasta::test::TableFixture {
   RemoteFixture() {
     Game.ComputerLevel = LevelNetwork;
     Game.OpponentName = "Bob";
-    MutableStateForTest(Game).OpponentsTurn = 1;
+    SetPosition(Game, [&](TGameState& pos) { pos.OpponentsTurn = 1; });
     Game.SetTurnPhase(PhaseOpponent);
   }
   int Sounds(const std::string& name) {
@@ -62,7 +62,7 @@ TEST(RemoteOpponent, TheRestOfThePileGoesToThePartnersHandAndUnfreezesIt) {
   RemoteFixture f;
   f.SetOpponentHand(Cards("Kh Kd"));
   f.SetDiscardPile(Cards("4c 9h Ks"));
-  MutableStateForTest(f.Game).DiscardFrozen = 1;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   f.Remote.Apply(moves::DrawPileTop{});
   f.Remote.Apply(moves::Meld{Code("Kh")});
   f.Remote.Apply(moves::Meld{Code("Kd")});
@@ -83,7 +83,7 @@ TEST(RemoteOpponent, DiscardsFreezeThePileOnlyWithWildcardsAndRedThrees) {
   for (const Case& c : cases) {
     RemoteFixture f;
     f.SetOpponentHand({Code(c.card), Code("Kh")});
-    MutableStateForTest(f.Game).DiscardFrozen = 0;
+    SetPosition(f.Game, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
     f.Remote.Apply(moves::Discard{Code(c.card)});
     EXPECT_EQ(f.Game.State().DiscardFrozen, c.frozen) << c.card;
     EXPECT_EQ(f.Game.State().DiscardPile.Top().Code, Code(c.card));

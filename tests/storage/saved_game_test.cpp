@@ -76,11 +76,13 @@ void MidHand(TableFixture& f) {
   f.SetOpponentMeld(10, Cards("Jc Jd Js"));
   f.SetDiscardPile(Cards("4h Ks 6d"));
   f.Game.TakeTurnSnapshot();
-  MutableStateForTest(f.Game).Player().Score = 1250;
-  MutableStateForTest(f.Game).Opponent().Score = -40;
-  MutableStateForTest(f.Game).Opponent().MeldValue = 30;
-  MutableStateForTest(f.Game).PlayerMinimumMeld = 50;
-  MutableStateForTest(f.Game).GameInProgress = 1;
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.Player().Score = 1250;
+    pos.Opponent().Score = -40;
+    pos.Opponent().MeldValue = 30;
+    pos.PlayerMinimumMeld = 50;
+    pos.GameInProgress = 1;
+  });
 }
 
 struct PositionCase {
@@ -98,13 +100,15 @@ const PositionCase Positions[] = {
     {"pending taking of the pile",
      [](TableFixture& f) {
        MidHand(f);
-       MutableStateForTest(f.Game).PileTakingPending = 1;
-       MutableStateForTest(f.Game).TopCardPending = 1;
-       MutableStateForTest(f.Game).HasDrawn = 1;
-       MutableStateForTest(f.Game).MeldCountBeforeTake = 2;
-       MutableStateForTest(f.Game).RankCountBeforeTake = 2;
-       MutableStateForTest(f.Game).NaturalPairNeeded = 1;
-       MutableStateForTest(f.Game).TurnPhase = PhaseTopCardTaken;
+       SetPosition(f.Game, [&](TGameState& pos) {
+         pos.PileTakingPending = 1;
+         pos.TopCardPending = 1;
+         pos.HasDrawn = 1;
+         pos.MeldCountBeforeTake = 2;
+         pos.RankCountBeforeTake = 2;
+         pos.NaturalPairNeeded = 1;
+         pos.TurnPhase = PhaseTopCardTaken;
+       });
      }},
     {"canastas on both sides",
      [](TableFixture& f) {
@@ -117,8 +121,10 @@ const PositionCase Positions[] = {
      [](TableFixture& f) {
        MidHand(f);
        f.SetDiscardPile(Cards("4h Jo 6d"));
-       MutableStateForTest(f.Game).DiscardFrozen = 1;
-       MutableStateForTest(f.Game).BlackThreesAllowed = 1;
+       SetPosition(f.Game, [&](TGameState& pos) {
+         pos.DiscardFrozen = 1;
+         pos.BlackThreesAllowed = 1;
+       });
      }},
     {"exhausted stock",
      [](TableFixture& f) {
@@ -128,10 +134,12 @@ const PositionCase Positions[] = {
      }},
     {"opponent's turn with cards shown",
      [](TableFixture& f) {
-       MutableStateForTest(f.Game).OpponentCardsShown = 1;
+       SetPosition(f.Game, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
        MidHand(f);
-       MutableStateForTest(f.Game).TurnPhase = PhaseOpponent;
-       MutableStateForTest(f.Game).OpponentTurnPhase = 1;
+       SetPosition(f.Game, [&](TGameState& pos) {
+         pos.TurnPhase = PhaseOpponent;
+         pos.OpponentTurnPhase = 1;
+       });
      }},
 };
 
@@ -266,9 +274,11 @@ TEST(SavedGameText, HandWrittenFileLoadsToWhatItDescribes) {
 TEST(SavedGameText, LoadGamePayload) {
   TableFixture f;
   MidHand(f);
-  MutableStateForTest(f.Game).DiscardFrozen = 1;
-  MutableStateForTest(f.Game).TurnPhase = PhaseMeldSingle;
-  MutableStateForTest(f.Game).OpponentTurnPhase = 8;
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.DiscardFrozen = 1;
+    pos.TurnPhase = PhaseMeldSingle;
+    pos.OpponentTurnPhase = 8;
+  });
   const std::vector<std::string> p = LoadGamePayload(f.Game.State());
   ASSERT_EQ(p.size(), 13u);
   // Discard pile bottom first: four numbers a card.
@@ -377,7 +387,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
   TableFixture f;
   MidHand(f);
   f.PlayerHasDrawn();
-  MutableStateForTest(f.Game).OpponentCardsShown = 1;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
   f.Rebuild();
   ASSERT_TRUE(SaveGame(f.Game, file, false).Ok);
   const std::string first = home.Read("game.can");
@@ -386,7 +396,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
 
   TableFixture g;
   g.Game.UndoStack.push_back({});
-  MutableStateForTest(g.Game).Player().KnownCards.Count = 1;
+  SetPosition(g.Game, [&](TGameState& pos) { pos.Player().KnownCards.Count = 1; });
   const TLoadResult r = LoadGame(g.Game, file);
   ASSERT_TRUE(r.Ok) << r.Message;
   ExpectSameSavedPosition(f.Game.State(), g.Game.State());
@@ -448,8 +458,10 @@ TEST_F(SavedGameFiles, Messages) {
 
   // Saving while the pile is being taken is refused unless silent.
   MidHand(g);
-  MutableStateForTest(g.Game).PileTakingPending = 1;
-  MutableStateForTest(g.Game).TopCardPending = 1;
+  SetPosition(g.Game, [&](TGameState& pos) {
+    pos.PileTakingPending = 1;
+    pos.TopCardPending = 1;
+  });
   const TFileResult refused = SaveGame(g.Game, file, false);
   EXPECT_FALSE(refused.Ok);
   EXPECT_EQ(refused.Message, "A game cannot be saved while taking the discard pile");
@@ -466,17 +478,18 @@ TEST_F(SavedGameFiles, GameSavedAtOneSizeLoadsAtAnother) {
   const TLayout& b = big.Game.Layout;
   const TLayout& s = small.Game.Layout;
   struct PileRow {
-    TCardPile& (*pile)(TGameState&);
+    const TCardPile& (*pile)(const TGameState&);
     int32_t TLayout::*row;
   };
-  for (PileRow p : {PileRow{[](TGameState& s) -> TCardPile& { return s.Player().Hand; },
-                            &TLayout::PlayerHandTop},
-                    PileRow{[](TGameState& s) -> TCardPile& { return s.Player().Melds; },
-                            &TLayout::PlayerMeldTop},
-                    PileRow{[](TGameState& s) -> TCardPile& { return s.Opponent().Melds; },
-                            &TLayout::OpponentMeldTop}}) {
-    const TCardPile& from = p.pile(MutableStateForTest(big.Game));
-    const TCardPile& to = p.pile(MutableStateForTest(small.Game));
+  for (PileRow p :
+       {PileRow{[](const TGameState& s) -> const TCardPile& { return s.Player().Hand; },
+                &TLayout::PlayerHandTop},
+        PileRow{[](const TGameState& s) -> const TCardPile& { return s.Player().Melds; },
+                &TLayout::PlayerMeldTop},
+        PileRow{[](const TGameState& s) -> const TCardPile& { return s.Opponent().Melds; },
+                &TLayout::OpponentMeldTop}}) {
+    const TCardPile& from = p.pile(big.Game.State());
+    const TCardPile& to = p.pile(small.Game.State());
     ASSERT_EQ(from.Count, to.Count);
     for (int i = 0; i < from.Count; ++i) {
       EXPECT_EQ(s.ColumnOfX(to.Cards[i].X), b.ColumnOfX(from.Cards[i].X));
@@ -506,9 +519,11 @@ TEST_F(SavedGameFiles, DerivedFieldsAfterLoading) {
     c.build(f);
     home.Write("game.can", FormatSavedGame(f.Game.State(), 0, Keys(9)));
     TableFixture g;
-    MutableStateForTest(g.Game).StockExhausted = !c.stockExhausted;
-    MutableStateForTest(g.Game).EndedOnEmptyStock = 1;
-    MutableStateForTest(g.Game).DiscardPileSpread = 1;
+    SetPosition(g.Game, [&](TGameState& pos) {
+      pos.StockExhausted = !c.stockExhausted;
+      pos.EndedOnEmptyStock = 1;
+      pos.DiscardPileSpread = 1;
+    });
     ASSERT_TRUE(LoadGame(g.Game, file).Ok);
     EXPECT_EQ(g.Game.State().MayTakePile, c.mayTakePile);
     EXPECT_EQ(g.Game.State().StockExhausted, c.stockExhausted);
@@ -603,18 +618,18 @@ TEST_F(SavedGameFiles, AutosaveAtExit) {
   ASSERT_TRUE(AutosaveAtExit(f.Game, true, false).Ok);
   EXPECT_TRUE(CheckSavedGameFile(autosave).Ok);
   // An ended game leaves the file alone unless the file held it.
-  MutableStateForTest(f.Game).GameInProgress = 0;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.GameInProgress = 0; });
   AutosaveAtExit(f.Game, true, false);
   EXPECT_TRUE(std::filesystem::exists(autosave));
   AutosaveAtExit(f.Game, true, true);
   EXPECT_FALSE(std::filesystem::exists(autosave));
   // Auto-saving off: a game in progress is neither saved nor deleted.
-  MutableStateForTest(f.Game).GameInProgress = 1;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.GameInProgress = 1; });
   AutosaveAtExit(f.Game, true, false);
   AutosaveAtExit(f.Game, false, true);
   EXPECT_TRUE(std::filesystem::exists(autosave));
   // A network game never deletes it.
-  MutableStateForTest(f.Game).GameInProgress = 0;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.GameInProgress = 0; });
   f.Game.ComputerLevel = LevelNetwork;
   AutosaveAtExit(f.Game, false, true);
   EXPECT_TRUE(std::filesystem::exists(autosave));
@@ -627,8 +642,10 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
     f.SetPlayerHand(Cards("Ah Ac 9s 9d 5c"));
     f.SetDiscardPile(Cards("4h 7c Ad"));
     f.Game.TakeTurnSnapshot();
-    MutableStateForTest(f.Game).TurnPhase = PhaseDraw;
-    MutableStateForTest(f.Game).DiscardFrozen = 1;
+    SetPosition(f.Game, [&](TGameState& pos) {
+      pos.TurnPhase = PhaseDraw;
+      pos.DiscardFrozen = 1;
+    });
     f.Game.TakeDiscardPile();
   };
   TableFixture f;
@@ -640,7 +657,7 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
     SCOPED_TRACE(undo ? "undo" : "complete");
     TableFixture g;
     g.SetPlayerHand(Cards("Kh Kd"));  // another game, another taking
-    MutableStateForTest(g.Game).TakenTopRank = 12;
+    SetPosition(g.Game, [&](TGameState& pos) { pos.TakenTopRank = 12; });
     ASSERT_TRUE(LoadGame(g.Game, file).Ok);
     EXPECT_EQ(g.Game.State().TakenTopRank, RankOf(Code("Ad")));
     EXPECT_EQ(g.Game.State().TakenTopCard.Code, Code("Ad"));

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "harness/simple_opponent.h"
-#include "support/state_writer.h"
 
 namespace canasta::test {
 
@@ -60,6 +59,18 @@ std::vector<int> Cards(std::string_view names) {
   return out;
 }
 
+namespace {
+// Column anchors of a fresh hand, as the deal sets them.
+void ResetAnchorsOf(TGameState& s, const TLayout& l) {
+  for (int k = 0; k < ColumnCount; ++k) {
+    const int32_t x = l.ColumnX(k);
+    s.Player().Hand.Columns[k] = {x, l.PlayerHandTop};
+    s.Player().Melds.Columns[k] = {x, l.PlayerMeldTop};
+    s.Opponent().Melds.Columns[k] = {x, l.OpponentMeldTop};
+  }
+}
+}  // namespace
+
 TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, seed) {
   Game.Computer = &SimpleOpponent();
   Game.MoveDelay = 0;
@@ -68,13 +79,7 @@ TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, seed) {
 }
 
 void TableFixture::ResetAnchors() {
-  const TLayout& l = Game.Layout;
-  for (int k = 0; k < ColumnCount; ++k) {
-    const int32_t x = l.ColumnX(k);
-    MutableStateForTest(Game).Player().Hand.Columns[k] = {x, l.PlayerHandTop};
-    MutableStateForTest(Game).Player().Melds.Columns[k] = {x, l.PlayerMeldTop};
-    MutableStateForTest(Game).Opponent().Melds.Columns[k] = {x, l.OpponentMeldTop};
-  }
+  SetPosition(Game, [&](TGameState& s) { ResetAnchorsOf(s, Game.Layout); });
 }
 
 void TableFixture::SetPlayerHand(const std::vector<int>& codes) {
@@ -107,9 +112,11 @@ void TableFixture::SetRestUnderDiscardPile(bool on) {
 }
 
 void TableFixture::PlayerHasDrawn() {
-  MutableStateForTest(Game).HasDrawn = 1;
-  MutableStateForTest(Game).MayTakePile = 0;
-  MutableStateForTest(Game).TurnPhase = PhaseMeldSingle;
+  SetPosition(Game, [](TGameState& s) {
+    s.HasDrawn = 1;
+    s.MayTakePile = 0;
+    s.TurnPhase = PhaseMeldSingle;
+  });
 }
 
 namespace {
@@ -169,34 +176,34 @@ void LayOutMelds(TCardPile& pile, TMeldStatus& status, const std::map<int, std::
 }  // namespace
 
 void TableFixture::Rebuild() {
-  TGame& g = Game;
-  const TLayout& l = g.Layout;
-  TGameState& s = MutableStateForTest(g);
+  const TLayout& l = Game.Layout;
+  // The position is built apart, then loaded as a whole.
+  TGameState s = Game.State();
   for (TCardPile* p : {&s.Stock, &s.DiscardPile, &s.Opponent().Hand, &s.Player().Hand,
                        &s.Opponent().Melds, &s.Player().Melds})
     p->Count = 0;
-  ResetAnchors();
-  ClearMeldStatus(MutableStateForTest(g).Player().MeldStatus);
-  ClearMeldStatus(MutableStateForTest(g).Opponent().MeldStatus);
+  ResetAnchorsOf(s, l);
+  ClearMeldStatus(s.Player().MeldStatus);
+  ClearMeldStatus(s.Opponent().MeldStatus);
   CardPool pool;
 
   for (int code : playerHand_) {
     TCard c = pool.Take(code);
     c.FaceUp = 1;
-    PlaceInColumn(MutableStateForTest(g).Player().Hand, true, false, c);
-    AddCard(MutableStateForTest(g).Player().Hand, c);
+    PlaceInColumn(s.Player().Hand, true, false, c);
+    AddCard(s.Player().Hand, c);
   }
   for (int code : opponentHand_) {
     TCard c = pool.Take(code);
-    c.FaceUp = g.State().OpponentCardsShown;
-    c.X = l.LeftMargin + g.State().Opponent().Hand.Count * g.OpponentCardStep();
+    c.FaceUp = s.OpponentCardsShown;
+    c.X = l.LeftMargin + s.Opponent().Hand.Count * OpponentCardStepOf(s);
     c.Y = 5;
-    AddCard(MutableStateForTest(g).Opponent().Hand, c);
+    AddCard(s.Opponent().Hand, c);
   }
-  LayOutMelds(MutableStateForTest(g).Player().Melds, MutableStateForTest(g).Player().MeldStatus,
-              playerMelds_, pool, true, l.PlayerMeldTop + 12);
-  LayOutMelds(MutableStateForTest(g).Opponent().Melds, MutableStateForTest(g).Opponent().MeldStatus,
-              opponentMelds_, pool, false, l.OpponentMeldTop - 12);
+  LayOutMelds(s.Player().Melds, s.Player().MeldStatus, playerMelds_, pool, true,
+              l.PlayerMeldTop + 12);
+  LayOutMelds(s.Opponent().Melds, s.Opponent().MeldStatus, opponentMelds_, pool, false,
+              l.OpponentMeldTop - 12);
 
   std::vector<TCard> discard, stock;
   for (int code : discard_) discard.push_back(pool.Take(code));
@@ -208,21 +215,22 @@ void TableFixture::Rebuild() {
     c.FaceUp = 1;
     c.X = l.LeftMargin;
     c.Y = l.DiscardTop;
-    AddCard(MutableStateForTest(g).DiscardPile, c);
+    AddCard(s.DiscardPile, c);
   }
   auto addStock = [&](TCard c) {
     c.FaceUp = 0;
     c.X = l.LeftMargin;
     c.Y = l.StockTop;
-    AddCard(MutableStateForTest(g).Stock, c);
+    AddCard(s.Stock, c);
   };
   if (!restUnderDiscard_)
     for (const TCard& c : rest) addStock(c);
   for (auto it = stock.rbegin(); it != stock.rend(); ++it) addStock(*it);
 
-  MutableStateForTest(g).StockExhausted = g.State().Stock.Count == 0;
-  g.CountColumns();
-  g.TakeTurnSnapshot();
+  s.StockExhausted = s.Stock.Count == 0;
+  Game.LoadPosition(s, l);
+  Game.CountColumns();
+  Game.TakeTurnSnapshot();
 }
 
 }  // namespace canasta::test

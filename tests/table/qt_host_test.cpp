@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
+#include "support/position.h"
 #include "support/state_writer.h"
 #include "table/scoring_dialogs.h"
 #include "table/status_bar.h"
@@ -120,7 +121,7 @@ TEST_F(HostFixture, WhileTheQueuePlaysTheTableOfItsStepIsShown) {
       WaitUntil([&] { return !host.Shown() || host.Shown()->State.Stock.Count != before; }));
   ASSERT_TRUE(Shown());
   EXPECT_EQ(host.Shown(), nullptr) << "caught up: the game itself is painted";
-  MutableStateForTest(g).Stock.Count = before;
+  SetPosition(g, [&](TGameState& pos) { pos.Stock.Count = before; });
 }
 
 TEST_F(HostFixture, MoveFollowsAStraightLineInTheComputedSteps) {
