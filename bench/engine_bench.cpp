@@ -61,7 +61,8 @@ void BM_GameStateCopy(benchmark::State& state) {
   TGameState scratch;
   for (auto _ : state) {
     scratch = game.State();
-    benchmark::DoNotOptimize(scratch.Stock.Count);
+    benchmark::DoNotOptimize(scratch);
+    benchmark::ClobberMemory();
   }
   state.counters["bytes"] = static_cast<double>(sizeof(TGameState));
 }
