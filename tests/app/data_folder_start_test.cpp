@@ -21,7 +21,6 @@
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 
 namespace canasta {
 namespace {

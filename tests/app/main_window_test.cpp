@@ -17,7 +17,6 @@
 #include "engine/game.h"
 #include "storage/settings_store.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 #include "table/table_view.h"
 
 namespace canasta {

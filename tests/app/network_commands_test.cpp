@@ -34,7 +34,6 @@
 #include "storage/saved_game.h"
 #include "support/piles.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 #include "table/status_bar.h"
 
 namespace canasta {

@@ -21,7 +21,6 @@
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 #include "table/qt_host.h"
 
 namespace canasta {
@@ -259,7 +258,7 @@ TEST_F(StartExitTest, ExitDeletesTheAutosaveOnlyWithTheGameItHeld) {
       if (isDamaged) {
         EXPECT_EQ(cardsBehindMessage, 15) << "the new hand lies behind the message";
       }
-      if (c.endMatch) MutableStateForTest(w->Game()).GameInProgress = 0;
+      if (c.endMatch) SetPosition(w->Game(), [](TGameState& pos) { pos.GameInProgress = 0; });
       w->close();
     }
     ASSERT_EQ(fs::exists(AutosavePath()), c.there);
@@ -324,7 +323,9 @@ TEST_F(StartExitTest, AGameSavedInThePartnersTurnGoesOnWithTheComputer) {
     });
     g.SetTurnPhase(PhaseOpponent);
     ASSERT_TRUE(SaveGame(g, file, true).Ok);
-    MutableStateForTest(g).GameInProgress = 0;  // no automatic save of this one
+    SetPosition(g, [&](TGameState& pos) {
+      pos.GameInProgress = 0;  // no automatic save of this one
+    });
     w->close();
   }
   auto w = Start(true, {QString::fromStdString(file)});
@@ -396,7 +397,9 @@ TEST_F(StartExitTest, QuitAfterTheMatchDeletesAutosaveAndSwitchesItOff) {
   }
   ASSERT_TRUE(fs::exists(AutosavePath()));
   auto w = Start();
-  MutableStateForTest(w->Game()).GameInProgress = 0;  // as the end of the match leaves it
+  SetPosition(w->Game(), [&](TGameState& pos) {
+    pos.GameInProgress = 0;  // as the end of the match leaves it
+  });
   w->Host()->Quit();
   EXPECT_TRUE(Settled(w->Game()));
   EXPECT_FALSE(fs::exists(AutosavePath()));

@@ -4,7 +4,7 @@
 
 #include "computer_table.h"
 #include "harness/meld_audit.h"
-#include "support/state_writer.h"
+#include "support/position.h"
 
 namespace canasta::test {
 namespace {
@@ -194,7 +194,9 @@ TEST_P(DiscardTest, Picks) {
     t.SetOpponentHand(Cards(c.Hand));
     t.SetDiscardPile(Cards(c.Pile));
     if (c.TheirColumn) t.SetPlayerMeld(c.TheirColumn, Cards(c.TheirMeld));
-    MutableStateForTest(t.Game).Opponent().MeldValue = 50;  // melded: the pile is not frozen
+    SetPosition(t.Game, [&](TGameState& pos) {
+      pos.Opponent().MeldValue = 50;  // melded: the pile is not frozen
+    });
     Beginner b;
     Advanced a;
     TComputerBase& p = c.Level == 0 ? static_cast<TComputerBase&>(b) : a;

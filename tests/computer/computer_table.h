@@ -11,7 +11,6 @@
 #include "computer/beginner.h"
 #include "computer/expert.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta::test {
 

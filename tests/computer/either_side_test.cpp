@@ -104,7 +104,8 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
   }
   t.SetDiscardPile(Cards(c.Pile));
   t.SetStock(Cards(c.Stock));
-  MutableStateForTest(t.Game).Side(side).MeldValue = t.Game.MeldValueOfTable(side);
+  SetPosition(t.Game,
+              [&](TGameState& pos) { pos.Side(side).MeldValue = t.Game.MeldValueOfTable(side); });
   // Nobody plays the other side: its turn waits.
   t.Game.Computer = nullptr;
   t.Game.KeepOpponentKnownCards = true;

@@ -4,7 +4,6 @@
 
 #include "computer_table.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {
@@ -71,7 +70,9 @@ TEST(Expert, OneCanastaNeededNoTakeWhileStockAtLeast68) {
 
 TEST(Expert, FirstMeldAfterTakeMayPutFourWildcardsOnOneMeld) {
   ComputerTable t;
-  MutableStateForTest(t.Game).Opponent().Score = 3000;  // minimum 120
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.Opponent().Score = 3000;  // minimum 120
+  });
   t.SetOpponentHand(Cards("Jo 2c 2d 2h 9s"));
   t.SetOpponentMeld(4, Cards("5s 5d 5h"));
   t.Melded();

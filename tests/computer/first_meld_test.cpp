@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_table.h"
-#include "support/state_writer.h"
+#include "support/position.h"
 
 namespace canasta::test {
 namespace {
@@ -23,7 +23,9 @@ class FirstMeldMinimumTest
 TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   const auto& [c, level] = GetParam();
   ComputerTable t;
-  MutableStateForTest(t.Game).Opponent().Score = 3000;  // a first meld of 120
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.Opponent().Score = 3000;  // a first meld of 120
+  });
   const int32_t minimum = MinimumMeld(t.Game.State().Opponent().Score);
   t.SetOpponentHand(Cards(c.Hand));
   t.SetDiscardPile(Cards(c.Pile));

@@ -151,8 +151,10 @@ TEST_P(FrameTest, TheMeldValueBeforeTheNextTurnIsRecordedAtTheEnd) {
 // only once, even when it ends the match and the player stops there.
 TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
   ComputerTable t;
-  MutableStateForTest(t.Game).Opponent().Score = 6000;  // past the target whatever the hand scores
-  t.Host.Answers.push_back("no");                       // no new match
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.Opponent().Score = 6000;  // past the target whatever the hand scores
+  });
+  t.Host.Answers.push_back("no");  // no new match
   t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
   t.SetStock({});
   t.SetRestUnderDiscardPile(true);

@@ -11,7 +11,6 @@
 #include "computer/computer_player.h"
 #include "computer/hint_text.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {
@@ -183,7 +182,9 @@ TEST(MasterHint, WhereOneMoveStandsOutTheHintIsThatMove) {
          f.SetDiscardPile(Cards("5c"));
          f.PlayerHasDrawn();
          // Melded in an earlier turn: this is no first meld.
-         MutableStateForTest(f.Game).Player().MeldValue = f.Game.MeldValueOfTable(TSide::Player);
+         SetPosition(f.Game, [&](TGameState& pos) {
+           pos.Player().MeldValue = f.Game.MeldValueOfTable(TSide::Player);
+         });
        },
        K::GoOut},
   };

@@ -14,7 +14,6 @@
 #include "computer/master_search.h"
 #include "computer_table.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {
@@ -45,8 +44,10 @@ void LayOut(ComputerTable& t, const MasterCase& c) {
   if (c.MeldColumn) (t.*myMeld)(c.MeldColumn, Cards(c.Meld));
   (t.*theirMeld)(12, Cards(c.TheirMeld));
   t.SetDiscardPile(Cards(c.Pile));
-  for (TSide s : {TSide::Player, TSide::Opponent})
-    MutableStateForTest(t.Game).Side(s).MeldValue = t.Game.MeldValueOfTable(s);
+  SetPosition(t.Game, [&](TGameState& pos) {
+    for (TSide s : {TSide::Player, TSide::Opponent})
+      pos.Side(s).MeldValue = t.Game.MeldValueOfTable(s);
+  });
   t.Game.Computer = nullptr;
   t.Game.KeepOpponentKnownCards = true;
   SetPosition(t.Game, [&](TGameState& pos) {

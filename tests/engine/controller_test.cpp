@@ -4,7 +4,6 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta {
 namespace {
@@ -32,7 +31,9 @@ struct ControllerTest : ::testing::Test {
     f.SetDiscardPile(Cards("4c 6h"));
     f.SetOpponentHand(Cards("Ah As 7d 7h Qs"));
     f.SetStock(Cards("Qh"));
-    MutableStateForTest(g).PlayerMinimumMeld = 15;  // the eights on the table are enough
+    SetPosition(g, [&](TGameState& pos) {
+      pos.PlayerMinimumMeld = 15;  // the eights on the table are enough
+    });
   }
   void Right(int code, TShiftState s = {}) {
     const TCard& c = g.State().Player().Hand.Cards[IndexOf(g.State().Player().Hand, code)];
@@ -81,7 +82,9 @@ TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
     EXPECT_EQ(hit.Kind, c.kind) << c.x << "," << c.y;
     EXPECT_EQ(hit.Index, c.index) << c.x << "," << c.y;
   }
-  MutableStateForTest(g).StockExhausted = 1;  // an exhausted stock cannot be clicked
+  SetPosition(g, [&](TGameState& pos) {
+    pos.StockExhausted = 1;  // an exhausted stock cannot be clicked
+  });
   EXPECT_EQ(g.HitTest(3, 135).Kind, HitNone);
 }
 

@@ -4,7 +4,6 @@
 
 #include "network/payloads.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta {
 namespace {
@@ -131,8 +130,9 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
     // Emptying the hand: the canastas to go out are there, the table is judged.
     if (c.adjust < 0)
-      MutableStateForTest(g).Player().MeldStatus.Canastas =
-          static_cast<uint8_t>(g.Rules.NumberOfCanastas);
+      SetPosition(g, [&](TGameState& pos) {
+        pos.Player().MeldStatus.Canastas = static_cast<uint8_t>(g.Rules.NumberOfCanastas);
+      });
     SetPosition(g, [&](TGameState& pos) { pos.MeldError = {}; });
     const bool ok = g.MeldCheckWithTopCard(c.adjust);
     EXPECT_EQ(ok, c.ok);

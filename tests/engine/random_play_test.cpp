@@ -16,7 +16,6 @@
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 
 namespace canasta {
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/game.h"
 #include "harness/recording_host.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 
 namespace canasta {
 namespace {

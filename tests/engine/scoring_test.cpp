@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {
@@ -145,9 +144,11 @@ TEST(Scoring, SideTables) {
       else
         f.SetOpponentHand(Cards(c.hand));
       // The case's "went out" names this side; mirror it for the opponent.
-      MutableStateForTest(g).WentOut = c.wentOut == WentOutNobody ? WentOutNobody
-                                       : player                   ? c.wentOut
-                                                                  : 1 - c.wentOut;
+      SetPosition(g, [&](TGameState& pos) {
+        pos.WentOut = c.wentOut == WentOutNobody ? WentOutNobody
+                      : player                   ? c.wentOut
+                                                 : 1 - c.wentOut;
+      });
       SetPosition(g,
                   [&](TGameState& pos) { pos.Side(side).MeldValueBeforeTurn = c.valueBeforeTurn; });
       const TScoreTable t = g.ScoreSide(side);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {
@@ -507,7 +506,9 @@ TEST(Pile, PendingTakingNeedsTwoNaturalsOfTheRank) {
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetPlayerMeld(13, Cards("Ah Ad Ac"));
   f.SetDiscardPile(Cards("4c Ks"));
-  MutableStateForTest(g).DiscardFrozen = 1;  // frozen: even an existing meld needs the pair
+  SetPosition(g, [&](TGameState& pos) {
+    pos.DiscardFrozen = 1;  // frozen: even an existing meld needs the pair
+  });
   g.TakeDiscardPile();
   ASSERT_EQ(g.State().PileTakingPending, 1);
   EXPECT_EQ(g.State().MeldCountBeforeTake, 3);
@@ -553,7 +554,9 @@ TEST(Pile, HugePileSoundAndAlreadyDrawn) {
   g.TakeDiscardPile();
   EXPECT_TRUE(HasRequest(f.Host, "sound Take Huge Pile"));
   f.Host.Requests.clear();
-  MutableStateForTest(g).PileTakingPending = 0;  // as if completed
+  SetPosition(g, [&](TGameState& pos) {
+    pos.PileTakingPending = 0;  // as if completed
+  });
   g.TakeDiscardPile();
   EXPECT_EQ(g.State().HintIndex, 3);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta {
 namespace {

@@ -12,7 +12,7 @@
 #include "network/chat_log.h"
 #include "network/partner_warning.h"
 #include "network_peer.h"
-#include "support/state_writer.h"
+#include "support/position.h"
 
 namespace canasta::net::test {
 namespace {
@@ -110,8 +110,9 @@ TEST_F(FloodTest, AStreamOfRefusedMessagesEndsTheGameSavedWithOneWarning) {
     std::filesystem::remove(Home.Dir() / "Ann_Bob.can");
     Reconnect();
     ASSERT_EQ(Ann->Session.NetConnected, 1);
-    MutableStateForTest(Ann->Game).OpponentsTurn =
-        false;  // Ann is to move: Bob's moves are out of turn
+    SetPosition(Ann->Game, [&](TGameState& pos) {
+      pos.OpponentsTurn = false;  // Ann is to move: Bob's moves are out of turn
+    });
     Flood(f.message);
     ExpectEndedWithOneWarningAndTheGameSaved();
     EXPECT_LE(Ann->Ui.Box.Folded(), MaxRefusedInARow);

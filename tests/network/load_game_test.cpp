@@ -9,7 +9,6 @@
 #include "storage/saved_game.h"
 #include "storage/temp_home.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta::net::test {
 namespace {

@@ -14,7 +14,6 @@
 #include "storage/temp_home.h"
 #include "support/piles.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 
 namespace canasta::net::test {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "storage/saved_game.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta::net {
 namespace {

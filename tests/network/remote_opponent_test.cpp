@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta::net {
 namespace {

@@ -10,7 +10,6 @@
 
 #include "storage/temp_home.h"
 #include "support/fixture.h"
-#include "support/state_writer.h"
 
 namespace canasta {
 namespace {

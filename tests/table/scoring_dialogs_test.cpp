@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "support/state_writer.h"
+#include "support/position.h"
 #include "table/dialog_title.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
@@ -123,9 +123,10 @@ TEST(ScoringDialogs, EnterMeansOkAfterTheDetailsAndTitlesFit) {
 }
 
 TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
-  for (int i = 0; i < 3; ++i)
-    AddCard(MutableStateForTest(t.G()).Opponent().Hand,
-            TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
+  SetPosition(t.G(), [&](TGameState& pos) {
+    for (int i = 0; i < 3; ++i)
+      AddCard(pos.Opponent().Hand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
+  });
   std::vector<int> faceUpDuring, gameDuring;
   WhenModal<TfmScoring>([&](TfmScoring* scoring) {
     WhenModal<TfmDetails>([&](TfmDetails* details) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "support/position.h"
-#include "support/state_writer.h"
 #include "table/status_bar.h"
 #include "table_test_util.h"
 
@@ -141,9 +140,11 @@ TEST(TablePainter, OpponentRowInRankOrderFaceDownAfterLoadAndInNetworkGames) {
     // Pile order: ace, joker (deck 0), six, joker (deck 1); X values lie on purpose.
     const int codes[] = {13, 53, 5, 53};
     const int decks[] = {0, 0, 0, 1};
-    for (int i = 0; i < 4; ++i)
-      AddCard(MutableStateForTest(g).Opponent().Hand,
-              TTableGame::Card(codes[i], 500 - 40 * i, 5, c.faceUp, decks[i]));
+    SetPosition(g, [&](TGameState& pos) {
+      for (int i = 0; i < 4; ++i)
+        AddCard(pos.Opponent().Hand,
+                TTableGame::Card(codes[i], 500 - 40 * i, 5, c.faceUp, decks[i]));
+    });
     SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsHidden = c.hidden; });
     const QImage image = t.Paint();
 
@@ -163,12 +164,11 @@ TEST(TablePainter, MeldsAndHandInPileOrderLaterCardsCover) {
   TTableGame t(3);
   TGame& g = t.G();
   const int x = t.L().ColumnX(12);
-  AddCard(MutableStateForTest(g).Player().Hand,
-          TTableGame::Card(12, x, t.L().PlayerHandTop + 12, true));
-  AddCard(MutableStateForTest(g).Player().Hand,
-          TTableGame::Card(25, x, t.L().PlayerHandTop + 24, true));
-  AddCard(MutableStateForTest(g).Player().Hand,
-          TTableGame::Card(38, x, t.L().PlayerHandTop + 36, false, 1));
+  SetPosition(g, [&](TGameState& pos) {
+    AddCard(pos.Player().Hand, TTableGame::Card(12, x, t.L().PlayerHandTop + 12, true));
+    AddCard(pos.Player().Hand, TTableGame::Card(25, x, t.L().PlayerHandTop + 24, true));
+    AddCard(pos.Player().Hand, TTableGame::Card(38, x, t.L().PlayerHandTop + 36, false, 1));
+  });
   for (int i = 0; i < g.State().Player().Hand.Count; ++i)
     SetPosition(g, [&](TGameState& pos) { pos.Player().Hand.Cards[i].Column = 12; });
   const QImage image = t.Paint();

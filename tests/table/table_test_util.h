@@ -19,7 +19,6 @@
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
 #include "support/position.h"
-#include "support/state_writer.h"
 #include "table/table_painter.h"
 
 namespace canasta::test {
@@ -64,15 +63,17 @@ struct TTableGame {
   }
   void FillStock(int count, int deck = 0) {
     SetPosition(G(), [&](TGameState& pos) { pos.Stock.Count = 0; });
-    for (int i = 0; i < count; ++i)
-      AddCard(MutableStateForTest(G()).Stock,
-              Card(1 + i % 52, L().LeftMargin, L().StockTop, false, deck));
+    SetPosition(G(), [&](TGameState& pos) {
+      for (int i = 0; i < count; ++i)
+        AddCard(pos.Stock, Card(1 + i % 52, L().LeftMargin, L().StockTop, false, deck));
+    });
   }
   void FillDiscard(const std::vector<int>& codes) {
     SetPosition(G(), [&](TGameState& pos) { pos.DiscardPile.Count = 0; });
-    for (int code : codes)
-      AddCard(MutableStateForTest(G()).DiscardPile,
-              Card(code, L().LeftMargin, L().DiscardTop, true));
+    SetPosition(G(), [&](TGameState& pos) {
+      for (int code : codes)
+        AddCard(pos.DiscardPile, Card(code, L().LeftMargin, L().DiscardTop, true));
+    });
   }
   // A meld column as the engine lays it: the player's grows down from
   // PlayerMeldTop + 12, the opponent's up from OpponentMeldTop - 12; a

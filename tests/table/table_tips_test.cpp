@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "support/position.h"
-#include "support/state_writer.h"
 #include "table/table_painter.h"
 #include "table_test_util.h"
 
