@@ -58,10 +58,11 @@ void BM_GameStateCopy(benchmark::State& state) {
   game.NewGame();
   TRandomPlayer player(11);
   for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);
-  TGame scratch(host, host, 1);
+  TGameState scratch;
   for (auto _ : state) {
-    static_cast<TGameState&>(scratch) = game;
-    benchmark::DoNotOptimize(scratch.Stock.Count);
+    scratch = game.State();
+    benchmark::DoNotOptimize(scratch);
+    benchmark::ClobberMemory();
   }
   state.counters["bytes"] = static_cast<double>(sizeof(TGameState));
 }
@@ -77,12 +78,14 @@ void BM_WholeGameCopy(benchmark::State& state) {
   TRandomPlayer player(11);
   for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);
   // A meld error in the state: it copies with the rest, its text made only when shown.
-  game.MeldError = {MeldErrorFirstMeld, 120, 115};
+  TGameState position = game.State();
+  position.MeldError = {MeldErrorFirstMeld, 120, 115};
+  game.LoadPosition(position, game.Layout);
   TGame scratch(host, 1);
   const int64_t before = bench::AllocationCount();
   for (auto _ : state) {
     scratch.CopyPositionFrom(game);
-    benchmark::DoNotOptimize(scratch.Stock.Count);
+    benchmark::DoNotOptimize(scratch.State().Stock.Count);
     benchmark::ClobberMemory();
   }
   const int64_t allocations = bench::AllocationCount() - before;

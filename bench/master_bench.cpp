@@ -26,7 +26,7 @@ struct TPosition {
     Game.KeepOpponentKnownCards = true;
     Game.Computer = Opponent.get();
     Game.NewGame();
-    for (int t = 0; t < turns && !Game.OpponentsTurn; ++t) Player->ComputerTurn(Game);
+    for (int t = 0; t < turns && !Game.State().OpponentsTurn; ++t) Player->ComputerTurn(Game);
   }
 };
 

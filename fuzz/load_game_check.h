@@ -29,7 +29,7 @@ inline const TGameState& BaseState() {
     TGame g(host, host, 7);
     g.NewGame();
     g.DealHand(true);
-    return static_cast<TGameState>(g);
+    return g.State();
   }();
   return base;
 }
@@ -62,17 +62,17 @@ inline bool SamePosition(const TGameState& a, const TGameState& b) {
 inline void CheckLoadGameInput(std::string_view text) {
   static RecordingHost host;
   static TGame game(host, host, 1);
-  static_cast<TGameState&>(game) = BaseState();
   game.Layout = ComputeLayout(0);
-  game.UndoStack.clear();
+  game.LoadPosition(BaseState(), game.Layout);
+  game.ClearUndo();
   host.Requests.clear();
   auto fixedKeys = [] { return 5; };
 
-  const TParsedGame parsed = ParseSavedGame(text, game);
+  const TParsedGame parsed = ParseSavedGame(text, game.State());
   if (parsed.Result == TParsedGame::Ok) {
     Require(CheckCardInvariant(parsed.State).empty(), "accepted position breaks the invariant");
     const std::string again = FormatSavedGame(parsed.State, parsed.SizeIndex, fixedKeys);
-    const TParsedGame reread = ParseSavedGame(again, game);
+    const TParsedGame reread = ParseSavedGame(again, game.State());
     Require(reread.Result == TParsedGame::Ok, "written position does not read back");
     Require(FormatSavedGame(reread.State, reread.SizeIndex, fixedKeys) == again,
             "written position reads back different");
@@ -82,10 +82,10 @@ inline void CheckLoadGameInput(std::string_view text) {
   const TLoadResult r = LoadGameFromText(game, text, "fuzz.can");
   Require(r.Ok == (parsed.Result == TParsedGame::Ok), "load and parse disagree");
   if (r.Ok) {
-    Require(CheckCardInvariant(game).empty(), "loaded game breaks the invariant");
+    Require(CheckCardInvariant(game.State()).empty(), "loaded game breaks the invariant");
   } else {
     Require(!r.Message.empty() || parsed.Result == TParsedGame::NotSavedGame, "no message");
-    Require(SamePosition(game, BaseState()), "rejected file changed the game");
+    Require(SamePosition(game.State(), BaseState()), "rejected file changed the game");
   }
 }
 

@@ -46,36 +46,38 @@ TCard InColumn(int code, const TLayout& l, int column, int y) {
 // does not matter for painting.
 void FillBusyTable(TGame& g) {
   const TLayout& l = g.Layout;
-  for (int i = 0; i < 30; ++i) AddCard(g.Stock, Placed(1 + i, l.LeftMargin, l.StockTop, false));
+  TGameState s = g.State();
+  for (int i = 0; i < 30; ++i) AddCard(s.Stock, Placed(1 + i, l.LeftMargin, l.StockTop, false));
   for (int i = 0; i < 12; ++i)
-    AddCard(g.DiscardPile, Placed(14 + i, l.LeftMargin, l.DiscardTop, true));
-  g.DiscardPileSpread = 1;
-  g.DiscardFrozen = 1;
+    AddCard(s.DiscardPile, Placed(14 + i, l.LeftMargin, l.DiscardTop, true));
+  s.DiscardPileSpread = 1;
+  s.DiscardFrozen = 1;
   for (int i = 0; i < 22; ++i)
-    AddCard(g.Opponent().Hand, Placed(1 + (i * 7) % 53, l.LeftMargin + 10 * i, 5, true, i % 2));
+    AddCard(s.Opponent().Hand, Placed(1 + (i * 7) % 53, l.LeftMargin + 10 * i, 5, true, i % 2));
   for (int column = 1; column < ColumnCount; ++column) {
     const int cards = 3 + column % 6;
     const bool squared = cards >= 7;
     for (int i = 0; i < cards; ++i) {
       const int code = column == 1 ? 53 : column;
       const int step = squared ? 1 : i + 1;
-      AddCard(g.Player().Melds, InColumn(code, l, column, l.PlayerMeldTop + 12 * step));
-      AddCard(g.Opponent().Melds, InColumn(code + 13, l, column, l.OpponentMeldTop - 12 * step));
+      AddCard(s.Player().Melds, InColumn(code, l, column, l.PlayerMeldTop + 12 * step));
+      AddCard(s.Opponent().Melds, InColumn(code + 13, l, column, l.OpponentMeldTop - 12 * step));
     }
     if (squared) {
-      g.Player().MeldStatus.CanastaKind[column] = column == 1 ? WildCanasta : MixedCanasta;
-      g.Player().MeldStatus.NaturalCount[column] = 5;
-      g.Opponent().MeldStatus.CanastaKind[column] = NaturalCanasta;
-      g.Opponent().MeldStatus.NaturalCount[column] = static_cast<uint8_t>(cards);
+      s.Player().MeldStatus.CanastaKind[column] = column == 1 ? WildCanasta : MixedCanasta;
+      s.Player().MeldStatus.NaturalCount[column] = 5;
+      s.Opponent().MeldStatus.CanastaKind[column] = NaturalCanasta;
+      s.Opponent().MeldStatus.NaturalCount[column] = static_cast<uint8_t>(cards);
     }
   }
   for (int i = 0; i < 26; ++i) {
     const int code = 1 + (i * 5) % 52;
     const int column = RankOf(static_cast<uint8_t>(code));
-    g.Player().Hand.Columns[column].Y += 12;
-    AddCard(g.Player().Hand,
-            InColumn(code, l, column, l.PlayerHandTop + g.Player().Hand.Columns[column].Y));
+    s.Player().Hand.Columns[column].Y += 12;
+    AddCard(s.Player().Hand,
+            InColumn(code, l, column, l.PlayerHandTop + s.Player().Hand.Columns[column].Y));
   }
+  g.LoadPosition(s, l);
 }
 
 void BM_FullRepaintBusyTable(benchmark::State& state) {

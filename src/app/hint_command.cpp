@@ -16,8 +16,8 @@ void TfmCanMain::HintCommand() {
   TGame& g = *game_;
   if (g.IsNetworkGame()) return;
   // The meld keys of the keyboard modes are letters too; there H does nothing.
-  if (g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard) return;
-  if (g.Busy() || g.OpponentsTurn || g.TurnPhase == PhaseHandOver) {
+  if (g.State().TurnPhase >= PhaseKeyMeld && g.State().TurnPhase <= PhaseKeyWildcard) return;
+  if (g.Busy() || g.State().OpponentsTurn || g.State().TurnPhase == PhaseHandOver) {
     host_->ShowStatus(TText::Verbatim(HintWords({}).toStdString()), false);
     return;
   }

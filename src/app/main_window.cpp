@@ -224,7 +224,7 @@ void TfmCanMain::CreateMenus() {
   host_->SetUndoActions(menu_.UndoMeld1, menu_.UndoAll1);
   connect(menu_.New1, &QAction::triggered, this, [this] {
     TGame& g = *game_;
-    if (g.IsNetworkGame() && g.GameInProgress &&
+    if (g.IsNetworkGame() && g.State().GameInProgress &&
         !host_->MessageNow(TMessageKind::Confirmation, NewInNetworkGameText))
       return;
     if (MayAbandonComputerGame()) g.NewGame();
@@ -308,7 +308,7 @@ void TfmCanMain::ShowFileMessage(const TFileResult& result) {
 void TfmCanMain::StartPlay() {
   TGame& g = *game_;
   playStarted_ = true;
-  g.PlayerStarts = g.Rng.Real() > 0.5 ? 1 : 0;
+  g.ChooseStarter(g.Rng.Real() > 0.5 ? TSide::Player : TSide::Opponent);
 
   // The first parameter decides; without any, the last session's game is
   // resumed when auto-saving is on.
@@ -361,7 +361,7 @@ namespace {
 
 // The keyboard modes (F8, F9, F10) own the digit and letter keys.
 bool InKeyboardMode(const TGame& g) {
-  return g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard;
+  return g.State().TurnPhase >= PhaseKeyMeld && g.State().TurnPhase <= PhaseKeyWildcard;
 }
 
 QString DialogFilter() {
@@ -394,14 +394,14 @@ QString AskFileName(QWidget* parent, bool save, const QString& proposed) {
 bool TfmCanMain::MayAbandonComputerGame() {
   const TGame& g = *game_;
   // A network game asks its own question.
-  if (g.IsNetworkGame() || !g.GameInProgress) return true;
+  if (g.IsNetworkGame() || !g.State().GameInProgress) return true;
   return host_->MessageNow(TMessageKind::Confirmation,
                            TText::Verbatim(tr(AbandonGameText).toStdString()));
 }
 
 void TfmCanMain::LoadGameCommand() {
   TGame& g = *game_;
-  if (g.IsNetworkGame() && g.GameInProgress &&
+  if (g.IsNetworkGame() && g.State().GameInProgress &&
       !host_->MessageNow(TMessageKind::Confirmation, LoadInNetworkGameText))
     return;
   if (!MayAbandonComputerGame()) return;
@@ -444,7 +444,7 @@ void TfmCanMain::TryContinueOpponentTurn() {
 void TfmCanMain::SaveGameCommand() {
   TGame& g = *game_;
   // Refusals come before the dialog, so nobody picks a file for nothing.
-  if (g.PileTakingPending) {
+  if (g.State().PileTakingPending) {
     host_->MessageNow(TMessageKind::Information, SaveWhileTakingText);
     return;
   }
@@ -465,7 +465,7 @@ void TfmCanMain::QuitAtGameOver() {
   // Quit also ends the program after an internal failure in the middle of a
   // game; only a finished match switches auto-saving off. The automatic save
   // goes only when it held the match that just ended.
-  if (!game_->GameInProgress) {
+  if (!game_->State().GameInProgress) {
     AutosaveAtExit(*game_, false, autosaveHoldsThisGame_);
     WriteSetting(*settings_, setting::AutoSave, false);
   }
@@ -502,7 +502,7 @@ void TfmCanMain::ReloadCardBacks(const std::array<TCardBack, 2>& backs) {
 
 void TfmCanMain::OpenRulesDialog() {
   TGame& g = *game_;
-  TfmRules dialog(*settings_, g.Rules, g.GameInProgress != 0, RulesPageIndex, this);
+  TfmRules dialog(*settings_, g.Rules, g.State().GameInProgress != 0, RulesPageIndex, this);
   const int result = dialog.exec();
   RulesPageIndex = dialog.PageIndex();
   if (result != QDialog::Accepted) return;
@@ -511,7 +511,7 @@ void TfmCanMain::OpenRulesDialog() {
   g.Options.OwnRules = g.Rules;
   settings_->Save();
   if (g.Rules.InitialBlock != oldInitialBlock) {
-    g.DiscardFrozen = g.Rules.InitialBlock ? 1 : 0;
+    g.ApplyInitialBlock(g.Rules.InitialBlock);
     const TLayout& l = g.Layout;
     host_->RepaintArea(0, l.DiscardTop, l.CardWidth + l.LeftMargin + 10, l.CardHeight + 30);
   }

@@ -70,7 +70,7 @@ void TfmCanMain::OpenCustomize(int page) {
   v.ComputerLevel = v.NetworkGame ? ReadStartupSettings(*settings_).ComputerLevel : g.ComputerLevel;
   v.Aggressiveness = g.Aggressiveness;
   v.ThinkingTime = ReadSetting(s, setting::ThinkingTime);
-  v.GameInProgress = g.GameInProgress != 0;
+  v.GameInProgress = g.State().GameInProgress != 0;
   v.MouseOption = g.MouseOption;
   v.Delay = g.MoveDelay;
   v.CardMovement = host_->CardMovement;
@@ -87,7 +87,7 @@ void TfmCanMain::OpenCustomize(int page) {
     TGame& g = *game_;
     const TCustomizeValues n = dialog.Values();
     table_->SetBackground(ColorFromValue(n.BackgroundColor));
-    if (!g.GameInProgress && !g.IsNetworkGame() && n.ComputerLevel != g.ComputerLevel) {
+    if (!g.State().GameInProgress && !g.IsNetworkGame() && n.ComputerLevel != g.ComputerLevel) {
       g.ComputerLevel = n.ComputerLevel;
       MakeComputer();
     }

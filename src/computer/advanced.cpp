@@ -73,7 +73,7 @@ void TAdvancedPlayer::MeldTopCardOfPile(int rank) {
 
 bool TAdvancedPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
-  const TCard t = G->DiscardPile.Top();
+  const TCard t = G->State().DiscardPile.Top();
   const int r = t.Rank;
   InitialMinimum = MinimumMeld(Mine().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   TargetRank = 0;

@@ -12,7 +12,7 @@ void TBeginnerPlayer::MeldRank(int rank) {
 
 bool TBeginnerPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
-  const TCard t = G->DiscardPile.Top();
+  const TCard t = G->State().DiscardPile.Top();
   const int r = t.Rank;
   InitialMinimum = MinimumMeld(Mine().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   if (!CanTakeDiscardPile(t, frozen())) return false;
@@ -51,7 +51,7 @@ void TBeginnerPlayer::MeldTopCardOfPile(int rank) {
 }
 
 void TBeginnerPlayer::TakePile() {
-  G->DiscardFrozen = 0;
+  G->UnfreezeDiscardPile();
   G->Host.Pause(G->MoveDelay);
   const TCard top = TakeTopOfPile();
   Count();

@@ -14,15 +14,16 @@ int32_t RankPoints(int rank) {
 namespace {
 // The counts CountAllCards fills, side by side for comparing.
 std::array<TCounts, 7> CardCounts(const TGame& g, TSide me) {
-  const TSideState &mine = g.Side(me), &theirs = g.Side(Other(me));
-  return {mine.HandCount,     mine.MeldCount,       theirs.MeldCount, g.DiscardRankCount,
-          mine.MeldRankCount, theirs.MeldRankCount, g.KnownRankCount};
+  const TSideState &mine = g.State().Side(me), &theirs = g.State().Side(Other(me));
+  return {
+      mine.HandCount,     mine.MeldCount,       theirs.MeldCount,        g.State().DiscardRankCount,
+      mine.MeldRankCount, theirs.MeldRankCount, g.State().KnownRankCount};
 }
 }  // namespace
 
 void TComputerBase::Recount() {
   G->CountAllCards(Me);
-  for (int r = 0; r < ColumnCount; ++r) Mine().HandCount[r] += supposed_[r];
+  for (int r = 0; r < ColumnCount; ++r) G->StepCount(Me, TCountKind::Hand, r, supposed_[r]);
 }
 
 void TComputerBase::Count() {
@@ -41,7 +42,7 @@ void TComputerBase::Count() {
 
 TCard TComputerBase::TakeTopOfPile() {
   const TCard top = G->TakePileTopIntoHand(Me);
-  Step(G->DiscardRankCount, top.Rank, -1);
+  Step(TCountKind::DiscardRank, top.Rank, -1);
   HandGained(top.Rank);
   return top;
 }
@@ -97,7 +98,7 @@ bool TComputerBase::CanTakeDiscardPile(const TCard& card, bool isFrozen) {
                     (hand(r) >= 2 || (hand(r) == 1 && wild() > 0 && !rules.NaturalPair) ||
                      (meld(r) >= 3 && (!rules.NaturalPair || !rules.AddExistingMeld)));
   const bool pair = isFrozen && hand(r) >= 2 && roomOnMeld;
-  const bool forced = G->StockExhausted && G->MustTakeTopCard(handsize(), Mine().MeldCount);
+  const bool forced = G->State().StockExhausted && G->MustTakeTopCard(handsize(), Mine().MeldCount);
   if (!open && !pair && !forced) return false;
   if (meld(r) == 0 && handsize() + pilesize() < 4) return false;
   return true;
@@ -126,10 +127,10 @@ void TComputerBase::DrawFromStock() {
       HandGained(card.Rank);
     return card;
   };
-  for (int drawn = 0; drawn < G->Rules.NumberOfCards && G->Stock.Count > 0; ++drawn) {
+  for (int drawn = 0; drawn < G->Rules.NumberOfCards && G->State().Stock.Count > 0; ++drawn) {
     TCard card = draw();
     // A red three is replaced at once and does not use up a draw.
-    while (G->Rules.DrawExtra && IsRedThree(card.Code) && G->Stock.Count > 0) card = draw();
+    while (G->Rules.DrawExtra && IsRedThree(card.Code) && G->State().Stock.Count > 0) card = draw();
   }
 }
 
@@ -155,19 +156,12 @@ void TComputerBase::ComputerTurn(TGame& game) {
   const bool opponent = Me == TSide::Opponent;
   // A turn taken over from the network partner may have begun already: it
   // drew, or took the pile's top card and left the rest pending.
-  const uint8_t begun = opponent ? G->OpponentTurnPhase : uint8_t{OpponentPhaseStart};
+  const uint8_t begun = opponent ? G->State().OpponentTurnPhase : uint8_t{OpponentPhaseStart};
   const uint32_t hand = G->HandsStarted();
   const bool hasDrawn = begun == OpponentPhaseDrawn || begun == PhaseTopCardTaken;
-  G->OpponentsTurn = opponent ? 1 : 0;
-  if (opponent) G->OpponentTurnPhase = OpponentPhaseStart;
+  G->TakeUpTurn(Me);
   G->Host.SetBusyCursor(true);
-  if (opponent) {
-    Theirs().MeldValueBeforeTurn = G->PlayerMeldValue(false);
-  } else {
-    // The player's own clicks do not keep its meld value along.
-    Mine().MeldValue = G->MeldValueOfTable(Me);
-    Theirs().MeldValueBeforeTurn = Theirs().MeldValue;
-  }
+  G->NoteTurnStartMeldValues(Me);
   InitialMinimum = MinimumMeld(Mine().Score);
   Count();
   TurnStart();
@@ -175,11 +169,11 @@ void TComputerBase::ComputerTurn(TGame& game) {
   bool meldAndDiscard = true, drew = false;
   drewThisTurn_ = false;
   if (hasDrawn) {
-    if (begun == PhaseTopCardTaken && G->DiscardPile.Count > 0) TakeRestOfPile();
+    if (begun == PhaseTopCardTaken && G->State().DiscardPile.Count > 0) TakeRestOfPile();
     CardsMoved();
   } else if (WantDiscardPile() && TakingReachesMinimum()) {
     TakePile();
-  } else if (!G->StockExhausted) {
+  } else if (!G->State().StockExhausted) {
     DrawFromStock();
     drew = true;
     drewThisTurn_ = true;
@@ -197,7 +191,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   }
 
   if (meldAndDiscard) {
-    if (opponent) G->OpponentTurnPhase = OpponentPhaseDrawn;
+    if (opponent) G->MarkTurnProgress(Me, OpponentPhaseDrawn);
     Count();
     Melding();
     if (drew) WithdrawShortFirstMeld();
@@ -232,16 +226,16 @@ void TComputerBase::EndOfTurn(uint32_t hand) {
   // A hand ended in this turn may have dealt the next one already, whose
   // first turn is not this one to end or to hand over.
   const bool sameHand = G->HandsStarted() == hand;
-  const bool stillMine = sameHand && (G->OpponentsTurn != 0) == opponent;
-  if (stillMine && G->TurnPhase != PhaseHandOver) G->EndTurn(Me);
+  const bool stillMine = sameHand && (G->State().OpponentsTurn != 0) == opponent;
+  if (stillMine && G->State().TurnPhase != PhaseHandOver) G->EndTurn(Me);
   G->Host.SetBusyCursor(false);
   G->CheckEndOfHand();
   // Only now: the end of the hand above scores a going out by the value
   // from before this turn.
-  Mine().MeldValueBeforeTurn = Mine().MeldValue;
+  G->NoteMeldValueBeforeTurn(Me);
   // The player's turn ended with the opponent's marked: it starts once this
   // one is over (the player's own discard starts it the same way).
-  if (!opponent && sameHand && G->OpponentsTurn && G->TurnPhase != PhaseHandOver)
+  if (!opponent && sameHand && G->State().OpponentsTurn && G->State().TurnPhase != PhaseHandOver)
     G->StartOpponentTurn();
 }
 

@@ -36,8 +36,8 @@ class TComputerBase : public IComputerPlayer {
   // first).
   void Attach(TGame& game) {
     G = &game;
-    mine_ = &game.Side(Me);
-    theirs_ = &game.Side(Other(Me));
+    mine_ = &game.State().Side(Me);
+    theirs_ = &game.State().Side(Other(Me));
     countValid_ = false;
   }
   void Attach(TGame& game, TSide side) {
@@ -73,8 +73,8 @@ class TComputerBase : public IComputerPlayer {
   TGame* G = nullptr;
   TSide Me = TSide::Opponent;
   // The two sides as of the last Attach.
-  TSideState& Mine() const { return *mine_; }
-  TSideState& Theirs() const { return *theirs_; }
+  const TSideState& Mine() const { return *mine_; }
+  const TSideState& Theirs() const { return *theirs_; }
 
   // --- level hooks of the frame ---
   virtual void TurnStart() {}
@@ -100,8 +100,8 @@ class TComputerBase : public IComputerPlayer {
   // CountAllCards for the level's side, with its what-ifs kept.
   void Recount();
   void CardsMoved() { countValid_ = false; }
-  void HandGained(int rank) { Step(Mine().HandCount, rank, +1); }
-  void HandLost(int rank) { Step(Mine().HandCount, rank, -1); }
+  void HandGained(int rank) { Step(TCountKind::Hand, rank, +1); }
+  void HandLost(int rank) { Step(TCountKind::Hand, rank, -1); }
   // A what-if on the level's own hand ("were the pile's top card in it"):
   // cards of a rank added to the counts the level decides on (and to the
   // hand's size, unless only the rank's count is asked about), kept across
@@ -109,28 +109,28 @@ class TComputerBase : public IComputerPlayer {
   // itself back.
   void Suppose(int rank, int by, bool handSizeToo = true) {
     supposed_[rank % ColumnCount] += by;
-    Mine().HandCount[rank % ColumnCount] += by;
+    G->StepCount(Me, TCountKind::Hand, rank % ColumnCount, by);
     if (handSizeToo) supposedSize_ += by;
   }
   void MeldGained(int column, int rank) {
-    Step(Mine().MeldCount, column, +1);
-    Step(Mine().MeldRankCount, rank, +1);
+    Step(TCountKind::Meld, column, +1);
+    Step(TCountKind::MeldRank, rank, +1);
   }
   // The top card of the pile, taken into the hand.
   TCard TakeTopOfPile();
   int hand(int r) const { return Mine().HandCount[r]; }
   int meld(int r) const { return Mine().MeldCount[r]; }
   int theirs(int r) const { return Theirs().MeldCount[r]; }
-  int pile(int r) const { return G->DiscardRankCount[r]; }
+  int pile(int r) const { return G->State().DiscardRankCount[r]; }
   int nat(int r) const { return Mine().MeldRankCount[r]; }
-  int known(int r) const { return G->KnownRankCount[r]; }
+  int known(int r) const { return G->State().KnownRankCount[r]; }
   int jokers() const { return hand(0); }
   int twos() const { return hand(1); }
   int wild() const { return hand(0) + hand(1); }
   int threes() const { return hand(2); }
   int handsize() const { return Mine().Hand.Count + supposedSize_; }
-  int pilesize() const { return G->DiscardPile.Count; }
-  int stock() const { return G->Stock.Count; }
+  int pilesize() const { return G->State().DiscardPile.Count; }
+  int stock() const { return G->State().Stock.Count; }
   int canastas() const { return Mine().MeldStatus.Canastas; }
   int theircanastas() const { return Theirs().MeldStatus.Canastas; }
   // The points of the level's melds (red threes left out).
@@ -153,12 +153,12 @@ class TComputerBase : public IComputerPlayer {
   int MeldCardsOfRank(int rank, int limit, bool fromEnd);
 
  private:
-  void Step(TCounts& counts, int index, int by) {
-    if (countValid_) counts[index % ColumnCount] += by;
+  void Step(TCountKind kind, int index, int by) {
+    if (countValid_) G->StepCount(Me, kind, index % ColumnCount, by);
   }
   bool countValid_ = false;
-  TSideState* mine_ = nullptr;
-  TSideState* theirs_ = nullptr;
+  const TSideState* mine_ = nullptr;
+  const TSideState* theirs_ = nullptr;
   TCounts supposed_{};
   int supposedSize_ = 0;
 

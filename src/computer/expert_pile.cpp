@@ -144,7 +144,7 @@ bool TExpertPlayer::FirstMeldWithout(int q) {
 
 bool TExpertPlayer::PileImportant() {
   if (pilesize() == 0) return false;
-  const int r = G->DiscardPile.Top().Rank;
+  const int r = G->State().DiscardPile.Top().Rank;
   int near = 0, big = 0, pairs = 0;
   for (int q = 3; q <= 13; ++q) {
     if (hand(q) + meld(q) == 3) ++near;
@@ -163,7 +163,7 @@ bool TExpertPlayer::PileImportant() {
 }
 
 void TExpertPlayer::AddPileBelowTop(int sign) {
-  const TCardPile& p = G->DiscardPile;
+  const TCardPile& p = G->State().DiscardPile;
   // Every card below the top, red threes too: a red three thrown under the
   // freeze rule is taken with the pile and counts as a card to place.
   for (int i = 0; i + 1 < p.Count; ++i) {
@@ -188,7 +188,7 @@ bool TExpertPlayer::CanastaPlanRule(int r, int pairs, bool ok) {
 
 bool TExpertPlayer::WantDiscardPile() {
   if (pilesize() == 0) return false;
-  const TCard t = G->DiscardPile.Top();
+  const TCard t = G->State().DiscardPile.Top();
   const int r = t.Rank;
   InitialMinimum = MinimumMeld(Mine().Score) + (G->Rules.TopCardCounts ? 0 : t.Points);
   const bool isFrozen = frozen();
@@ -276,7 +276,7 @@ void TExpertPlayer::TakePile() {
   }
   PileProspect = 0;
   TakeRestOfPile();
-  G->DiscardFrozen = 0;
+  G->UnfreezeDiscardPile();
 }
 
 void TExpertPlayer::FirstMeldAfterTake() {

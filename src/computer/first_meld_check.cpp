@@ -27,7 +27,7 @@ bool TComputerBase::TakingReachesMinimum() const {
   level->AfterMelding = nullptr;
   level->Attach(scratch);
   level->TakePile();
-  return scratch.Side(Me).MeldValue >= MinimumMeld(Mine().Score);
+  return scratch.State().Side(Me).MeldValue >= MinimumMeld(Mine().Score);
 }
 
 void TComputerBase::WithdrawShortFirstMeld() {

@@ -52,7 +52,7 @@ TMasterPlayer::~TMasterPlayer() = default;
 
 void TMasterPlayer::SeedFrom(const TGame& game) {
   UseOwnRandom(&random_);
-  random_.Seed(VisibleFingerprint(game, Me) ^ TurnSalt);
+  random_.Seed(VisibleFingerprint(game.State(), Me) ^ TurnSalt);
 }
 
 void TMasterPlayer::ComputerTurn(TGame& game) {
@@ -133,10 +133,11 @@ int TMasterPlayer::TheirWildcardsAndThrees() const {
 bool TMasterPlayer::WantDiscardPile() {
   const bool expert = TExpertPlayer::WantDiscardPile();
   if (pilesize() == 0 || !turnStart_) return expert;
-  if (!CanTakeDiscardPile(G->DiscardPile.Top(), frozen()) || !TakingReachesMinimum()) return expert;
+  if (!CanTakeDiscardPile(G->State().DiscardPile.Top(), frozen()) || !TakingReachesMinimum())
+    return expert;
   TMasterDecision d;
   d.Kind = TMasterDecision::TKind::Pile;
-  d.Position = VisibleFingerprint(*G, Me);
+  d.Position = VisibleFingerprint(G->State(), Me);
   if (const TMasterDecision* planned = Planned(d.Kind, d.Position)) return planned->TakePile;
 
   TPlayoutSearch::TRequest r;
@@ -176,7 +177,7 @@ void TMasterPlayer::Melding() {
     TPlayoutExpert probe(*this);
     probe.ForceMelding = choice;
     probe.MeldOn(*probe_);
-    auto melds = IdsOf(probe_->Side(Me).Melds);
+    auto melds = IdsOf(probe_->State().Side(Me).Melds);
     if (std::find(seen.begin(), seen.end(), melds) != seen.end()) continue;
     seen.push_back(std::move(melds));
     r.Cases.push_back(TPlayoutCase{{}, {}, choice});
@@ -188,7 +189,7 @@ void TMasterPlayer::Melding() {
   }
   TMasterDecision d;
   d.Kind = TMasterDecision::TKind::Melding;
-  d.Position = VisibleFingerprint(*G, Me);
+  d.Position = VisibleFingerprint(G->State(), Me);
   if (const TMasterDecision* planned = Planned(d.Kind, d.Position)) {
     MeldAs(planned->Melding);
     return;
@@ -228,7 +229,7 @@ TDiscardChoice TMasterPlayer::ChooseDiscard() {
   if (r.Cases.size() <= 1) return expert;
   TMasterDecision d;
   d.Kind = TMasterDecision::TKind::Discard;
-  d.Position = VisibleFingerprint(*G, Me);
+  d.Position = VisibleFingerprint(G->State(), Me);
   if (const TMasterDecision* planned = Planned(d.Kind, d.Position)) {
     const TDiscardChoice& p = planned->Discard;
     const bool valid = p.FromMelds ? p.MeldIndex >= 0 && p.MeldIndex < Mine().Melds.Count

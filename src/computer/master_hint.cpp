@@ -49,12 +49,13 @@ struct TFirstStep {
   std::vector<TCardId> Melds;
 
   void Start() {
-    Stock = Game->Stock.Count;
-    Pile = Game->DiscardPile.Count;
-    if (Pile > 0) Top = {Game->DiscardPile.Top().Code, Game->DiscardPile.Top().Deck};
-    Melds = IdsOf(Game->Side(Side).Melds);
+    Stock = Game->State().Stock.Count;
+    Pile = Game->State().DiscardPile.Count;
+    if (Pile > 0)
+      Top = {Game->State().DiscardPile.Top().Code, Game->State().DiscardPile.Top().Deck};
+    Melds = IdsOf(Game->State().Side(Side).Melds);
     FirstMeld = Game->MeldValueOfTable(Side) == 0;
-    HandAtStart = IdsOf(Game->Side(Side).Hand);
+    HandAtStart = IdsOf(Game->State().Side(Side).Hand);
   }
   bool FirstMeld = false;
   std::vector<TCardId> HandAtStart;
@@ -63,13 +64,13 @@ struct TFirstStep {
     const TGame& g = *Game;
     using K = TMasterMove::TKind;
     if (Move.Kind == K::None) {
-      if (g.Stock.Count < Stock) {
+      if (g.State().Stock.Count < Stock) {
         Move.Kind = K::DrawStock;
         Done = true;
-      } else if (g.DiscardPile.Count < Pile) {
+      } else if (g.State().DiscardPile.Count < Pile) {
         Move.Kind = K::TakePile;
-        Pile = g.DiscardPile.Count;
-      } else if (g.TurnPhase == PhaseHandOver || g.EndedOnEmptyStock) {
+        Pile = g.State().DiscardPile.Count;
+      } else if (g.State().TurnPhase == PhaseHandOver || g.State().EndedOnEmptyStock) {
         Move.Kind = K::EndHand;
         Done = true;
       }
@@ -77,16 +78,16 @@ struct TFirstStep {
     }
     // Taking the pile: the melds of the turn until its discard (or its
     // end); Finish keeps those that joined the top card's column.
-    if (g.DiscardPile.Count > Pile || g.TurnPhase == PhaseHandOver) {
+    if (g.State().DiscardPile.Count > Pile || g.State().TurnPhase == PhaseHandOver) {
       Done = true;
       return;
     }
-    Pile = g.DiscardPile.Count;  // the least it has held since the taking
-    const std::vector<TCardId> now = IdsOf(g.Side(Side).Melds);
+    Pile = g.State().DiscardPile.Count;  // the least it has held since the taking
+    const std::vector<TCardId> now = IdsOf(g.State().Side(Side).Melds);
     for (const TCardId& id : Added(Melds, now))
       if (!(id == Top)) {
         Move.Cards.push_back(id);
-        Move.Columns.push_back(ColumnOf(g.Side(Side).Melds, id));
+        Move.Columns.push_back(ColumnOf(g.State().Side(Side).Melds, id));
       }
     Melds = now;
   }
@@ -108,7 +109,7 @@ struct TFirstStep {
     }
     Move = fromHand;
     if (FirstMeld) return;
-    const TCardPile& melds = Game->Side(Side).Melds;
+    const TCardPile& melds = Game->State().Side(Side).Melds;
     int topColumn = -1;
     for (int i = 0; i < melds.Count; ++i)
       if (melds.Cards[i].Code == Top.Code && melds.Cards[i].Deck == Top.Deck)
@@ -131,7 +132,7 @@ bool PlayerMayThrow(const TGame& game, const TMasterMove& move) {
   auto probe = std::make_unique<TGame>(host);
   probe->CopyPositionFrom(game);
   probe->Computer = nullptr;
-  const TCardPile& hand = probe->Player().Hand;
+  const TCardPile& hand = probe->State().Player().Hand;
   for (int i = 0; i < hand.Count; ++i)
     if (hand.Cards[i].Code == move.Cards[0].Code && hand.Cards[i].Deck == move.Cards[0].Deck)
       return probe->MeldCheckWithTopCard(-1) && probe->CanDiscard(hand.Cards[i]);
@@ -144,9 +145,9 @@ bool PlayerMayThrow(const TGame& game, const TMasterMove& move) {
 TMasterMove FillShortColumns(const TGame& game) {
   TMasterMove move;
   move.Kind = TMasterMove::TKind::Meld;
-  const TCardPile& hand = game.Player().Hand;
+  const TCardPile& hand = game.State().Player().Hand;
   std::vector<bool> used(hand.Count, false);
-  const auto tallies = TallyMeldColumns(game.Player().Melds);
+  const auto tallies = TallyMeldColumns(game.State().Player().Melds);
   for (int column = 3; column < ColumnCount; ++column) {
     const TColumnTally& t = tallies[column];
     if (t.Count == 0 || t.Count >= 3) continue;
@@ -180,13 +181,13 @@ class TMasterHintRunner {
     TMasterMove move;
     m.Attach(g, side);
     m.SeedFrom(g);
-    m.InitialMinimum = MinimumMeld(g.Side(side).Score);
+    m.InitialMinimum = MinimumMeld(g.State().Side(side).Score);
     m.Count();
-    const std::vector<TCardId> hand = IdsOf(g.Side(side).Hand);
+    const std::vector<TCardId> hand = IdsOf(g.State().Side(side).Hand);
     // From the table: the player's own clicks leave the kept value behind.
     const int32_t valueBefore = g.MeldValueOfTable(side);
     m.Melding();
-    const TSideState& s = g.Side(side);
+    const TSideState& s = g.State().Side(side);
     const int32_t valueAfter = g.MeldValueOfTable(side);
     const bool shortFirstMeld =
         valueBefore == 0 && valueAfter > 0 && valueAfter < MinimumMeld(s.Score);
@@ -225,12 +226,13 @@ class TMasterHintRunner {
 TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings& settings,
                            const std::atomic<bool>* cancel) {
   const bool player = side == TSide::Player;
-  const bool sidesTurn = (game.OpponentsTurn != 0) != player;
-  if (!sidesTurn || game.TurnPhase == PhaseHandOver) return {};
-  const bool atStart = player ? !game.HasDrawn && game.TurnPhase == PhaseDraw
-                              : game.OpponentTurnPhase == OpponentPhaseStart;
-  const bool drawn = player ? game.HasDrawn && !game.PileTakingPending && !game.TopCardPending
-                            : game.OpponentTurnPhase == OpponentPhaseDrawn;
+  const bool sidesTurn = (game.State().OpponentsTurn != 0) != player;
+  if (!sidesTurn || game.State().TurnPhase == PhaseHandOver) return {};
+  const bool atStart = player ? !game.State().HasDrawn && game.State().TurnPhase == PhaseDraw
+                              : game.State().OpponentTurnPhase == OpponentPhaseStart;
+  const bool drawn = player ? game.State().HasDrawn && !game.State().PileTakingPending &&
+                                  !game.State().TopCardPending
+                            : game.State().OpponentTurnPhase == OpponentPhaseDrawn;
   if (!atStart && !drawn) return {};
 
   TSilentHost host;

@@ -201,8 +201,8 @@ class TPlayoutEvents : public IMatchEvents {
     Ended = true;
     Totals[0] = hand.Player[RowTotal].Value;
     Totals[1] = hand.Opponent[RowTotal].Value;
-    Scores[0] = Game->Player().Score;
-    Scores[1] = Game->Opponent().Score;
+    Scores[0] = Game->State().Player().Score;
+    Scores[1] = Game->State().Opponent().Score;
   }
 };
 
@@ -214,6 +214,8 @@ struct TPlayoutSearch::TTable {
   TSilentHost Host;
   TPlayoutEvents Events;
   TGame Game{Host, Events};
+  // The position of a playout before it is copied onto the table.
+  TGameState World;
   TTable() { Events.Game = &Game; }
 };
 
@@ -225,16 +227,18 @@ TPlayoutSearch::~TPlayoutSearch() = default;
 
 namespace {
 
-double PlayOut(TGame& g, TPlayoutEvents& events, const TPlayoutSearch::TRequest& r,
-               const TPlayoutCase& c, uint64_t world) {
-  g.CopyPositionFrom(*r.From);
+double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
+               const TPlayoutSearch::TRequest& r, const TPlayoutCase& c, uint64_t world) {
+  // The cards the side cannot see are dealt anew for each world.
+  position = r.From->State();
+  DealHiddenCards(position, r.Side, world);
+  g.CopyPositionFrom(*r.From, position);
   g.Computer = nullptr;
   g.CheckAfterEveryAction = false;
   g.KeepOpponentKnownCards = true;
   g.MoveDelay = 0;
   g.SideMoveDone = nullptr;
   g.OpponentMoveMade = nullptr;
-  DealHiddenCards(g, r.Side, world);
   g.Rng.Seed(Mix(world, 0x5EED));
   events.Ended = false;
 
@@ -252,10 +256,10 @@ double PlayOut(TGame& g, TPlayoutEvents& events, const TPlayoutSearch::TRequest&
   else
     mine.DiscardAndEndTurn(g);
   for (int turn = 0; turn < MaxPlayoutTurns && !events.Ended && g.HandsStarted() == hand &&
-                     g.TurnPhase != PhaseHandOver;
+                     g.State().TurnPhase != PhaseHandOver;
        ++turn) {
     if (r.Cancel && r.Cancel->load(std::memory_order_relaxed)) break;
-    const TSide next = g.OpponentsTurn ? TSide::Opponent : TSide::Player;
+    const TSide next = g.State().OpponentsTurn ? TSide::Opponent : TSide::Player;
     if (next == r.Side)
       mine.ComputerTurn(g);
     else
@@ -264,8 +268,8 @@ double PlayOut(TGame& g, TPlayoutEvents& events, const TPlayoutSearch::TRequest&
   const int me = SideIndex(r.Side), other = 1 - me;
   if (!events.Ended) {
     // Judged by the table as it stands, nobody out.
-    g.WentOut = WentOutNobody;
-    return g.ScoreSide(r.Side)[RowTotal].Value - g.ScoreSide(Other(r.Side))[RowTotal].Value;
+    return g.ScoreSide(r.Side, WentOutNobody)[RowTotal].Value -
+           g.ScoreSide(Other(r.Side), WentOutNobody)[RowTotal].Value;
   }
   double value = events.Totals[me] - events.Totals[other];
   const int32_t mineScore = events.Scores[me], theirScore = events.Scores[other];
@@ -280,7 +284,7 @@ double PlayOut(TGame& g, TPlayoutEvents& events, const TPlayoutSearch::TRequest&
 
 double TPlayoutSearch::PlayOne(const TRequest& r, int caseIndex, int world) {
   TTable& t = *tables_[0];
-  return PlayOut(t.Game, t.Events, r, r.Cases[caseIndex], Mix(r.Seed, world));
+  return PlayOut(t.Game, t.Events, t.World, r, r.Cases[caseIndex], Mix(r.Seed, world));
 }
 
 TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
@@ -310,7 +314,7 @@ TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
     }
     TTable& t = *tables_[worker];
     const int world = index / cases, c = index % cases;
-    values[index] = PlayOut(t.Game, t.Events, r, r.Cases[c], Mix(r.Seed, world));
+    values[index] = PlayOut(t.Game, t.Events, t.World, r, r.Cases[c], Mix(r.Seed, world));
   });
   if (stopped || (r.Cancel && r.Cancel->load())) return result;
   for (int i = 0; i < tasks; ++i) result.Means[i % cases] += values[i];

@@ -258,7 +258,7 @@ namespace {
 // The status text is written in place: the phase changes several times a
 // turn, and a new string each time showed in the engine's speed.
 TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
-  if (phase == PhaseDraw && g.StockExhausted) return StockExhaustedText;
+  if (phase == PhaseDraw && g.State().StockExhausted) return StockExhaustedText;
   if (phase == PhaseOpponent && forOpponentsTurn && g.IsNetworkGame())
     return TText(CANASTA_TEXT("Engine", "It's %1's turn"), g.OpponentName);
   if (phase == PhaseOpponent && forOpponentsTurn)

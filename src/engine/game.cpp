@@ -119,10 +119,7 @@ int32_t TGame::MeldValueOfTable(TSide side) const {
 }
 
 void TGame::TakeTurnSnapshot() {
-  CopyPile(SavedPlayerHand, Player().Hand);
-  CopyPile(SavedPlayerMelds, Player().Melds);
-  SavedPlayerMeldStatus = Player().MeldStatus;
-  CopyPile(SavedDiscardPile, DiscardPile);
+  canasta::TakeTurnSnapshot(*this);
 }
 
 void TGame::RestoreTurnSnapshot() {
@@ -132,8 +129,8 @@ void TGame::RestoreTurnSnapshot() {
   CopyPile(DiscardPile, SavedDiscardPile);
 }
 
-void TGame::CopyPositionFrom(const TGame& other) {
-  static_cast<TGameState&>(*this) = other;
+void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {
+  static_cast<TGameState&>(*this) = position;
   Options = other.Options;
   Rules = other.Rules;
   Layout = other.Layout;

@@ -34,6 +34,10 @@
 namespace canasta {
 
 class TGame;
+namespace engine_detail {
+struct TStateAccess;
+}
+struct TTestStateWriter;
 
 // The computer player of a level; the engine calls it when the opponent's
 // turn starts and no network game runs.
@@ -117,14 +121,33 @@ struct TDropTarget {
 // Hints shown in the status bar (index = HintIndex).
 TText HintText(int index, const TMeldError& meldError);
 
+// The card counts that CountAllCards fills and a computer level steps along.
+enum class TCountKind : uint8_t { Hand, Meld, MeldRank, DiscardRank };
+
 struct TUndoEntry {
   TCard Card;
 };
 
-class TGame : public TGameState {
+// The match's state is the engine's own: everything outside reads it
+// through State() and changes it only through the operations below.
+class TGame : private TGameState {
  public:
   explicit TGame(IHost& host, uint64_t seed = 1);
   TGame(IHost& host, IMatchEvents& events, uint64_t seed = 1);
+
+  const TGameState& State() const { return *this; }
+  // A whole position enters here, the way a saved file or the partner's
+  // LOADGAME describes it: its cards laid out in laidOutIn are moved to this
+  // game's layout when that differs; checked games test the card invariant.
+  // Nothing is shown: a loader then shows the phase and the stock's state
+  // (ShowLoadedPosition).
+  void LoadPosition(const TGameState& position, const TLayout& laidOutIn);
+  // The loaded position's phase in the status bar and the stock's state
+  // taken from its count (the End Hand button).
+  void ShowLoadedPosition() {
+    SetTurnPhase(TurnPhase);
+    SetStockExhausted(Stock.Count == 0);
+  }
 
   IHost& Host;
   IMatchEvents* Events;  // never null; NoMatchEvents() when nobody listens
@@ -188,7 +211,10 @@ class TGame : public TGameState {
   // allocating: the state, options, rules, layout, random numbers, the
   // computer's level and aggressiveness, and a partner's pile taking under
   // way. The host, listeners, undo stack and player controls stay this game's.
-  void CopyPositionFrom(const TGame& other);
+  void CopyPositionFrom(const TGame& other) { CopyPositionFrom(other, other.State()); }
+  // The same with a position of the look ahead's own in place of the other's
+  // (the cards it cannot see dealt anew).
+  void CopyPositionFrom(const TGame& other, const TGameState& position);
   void BuildDeck();
   // A card of the side's hand that the other side has seen, and one that
   // left the hand.
@@ -245,6 +271,28 @@ class TGame : public TGameState {
   // every move of the partner, whose hand can be empty between the steps of
   // taking the pile.
   bool HasGoneOut(TSide side);
+  // How far the side is in its turn: the opponent's progress as saved games
+  // keep it, the player's turn phase (the same numbers for these steps).
+  void MarkTurnProgress(TSide side, uint8_t phase);
+  // Whoever plays the side (a computer level) takes up its turn: the turn is
+  // marked as the side's and the opponent's progress starts over.
+  void TakeUpTurn(TSide side);
+  // The meld values the side's turn starts from: the other side's as it
+  // stands; the player's own clicks do not keep its meld value along, so a
+  // level playing the player takes it from the table.
+  void NoteTurnStartMeldValues(TSide side);
+  // The side's meld value now is the one its next turn starts from.
+  void NoteMeldValueBeforeTurn(TSide side);
+  // The pile's freeze ends with its taking; a level that takes it in several
+  // steps may end it first.
+  void UnfreezeDiscardPile() { DiscardFrozen = 0; }
+  // The initial-block rule was changed during a hand: the pile is frozen, or
+  // no longer, as the rule now says.
+  void ApplyInitialBlock(bool block) { DiscardFrozen = block ? 1 : 0; }
+  // The computer's card counts (CountAllCards) are stepped along with its
+  // own moves between recounts, and with its what-ifs on its hand. The
+  // discard pile's counts are the table's, whatever the side.
+  void StepCount(TSide side, TCountKind kind, int index, int by);
   // When set, hears each of the moves above once it is done (tests and the
   // simulator check the cards there).
   std::function<void(TSide)> SideMoveDone;
@@ -263,6 +311,8 @@ class TGame : public TGameState {
   // --- deal and turn sequence (turns.cpp) ---
   void NewGame();
   void DealHand(bool atStart = false);
+  // The side that draws first in the next deal (a tool sets up a match).
+  void ChooseStarter(TSide side) { PlayerStarts = side == TSide::Player ? 1 : 0; }
   void DrawFromStock();
   void TakeDiscardPile();
   void DiscardCard(int handIndex);
@@ -276,6 +326,18 @@ class TGame : public TGameState {
   void SetStockExhausted(bool exhausted);
   TCard TakeFromStock();
   void StartOpponentTurn();
+  // The hand is given up and a new one dealt with the player to move: a
+  // harness's way out of a hand that does not end.
+  void AbandonHand();
+  // The partner dealt: its stock in the order it sent (slot 0 the bottom),
+  // the first cards given to the local player, whose turn comes first
+  // exactly when the partner's does not.
+  void DealPartnersStock(const moves::Deal& deal);
+  // The partner started a new match: the scores go back to nought and no
+  // match is in progress until its deal.
+  void PartnerStartsNewGame();
+  // A new match against a partner who connected: both scores to nought.
+  void ClearScores();
   // The computer takes over a turn that nobody plays: the partner's turn
   // when the connection ended, or a loaded game saved in it. It plays on
   // from where the partner stood. False when there is nothing to take over
@@ -337,7 +399,9 @@ class TGame : public TGameState {
   void AnswerPlayOn(bool playOn);
   bool AwaitingPlayOn = false;
   std::pair<int32_t, int32_t> ScoreHand();
-  TScoreTable ScoreSide(TSide side) const;
+  TScoreTable ScoreSide(TSide side) const { return ScoreSide(side, WentOut); }
+  // The same as if wentOut had gone out (WentOutNobody: the table as it stands).
+  TScoreTable ScoreSide(TSide side, int32_t wentOut) const;
   // player: the name, or the stand-in (translated where it is shown).
   static TText Verdict(int32_t difference, const TText& player, const std::string& opponent);
   // In a network game the side that accepted the connection deals after a
@@ -389,6 +453,10 @@ class TGame : public TGameState {
   void ReportMove(const TMove& move);
 
  private:
+  // The helpers in the engine's own files write through this (state_access.h).
+  friend struct engine_detail::TStateAccess;
+  // Tests that still write a position in place (tests/support/state_writer.h).
+  friend struct TTestStateWriter;
   // The hand totals and the match's difference kept for the deal that
   // follows the answer whether to play on.
   struct TPlayOn {

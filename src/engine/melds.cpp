@@ -4,8 +4,11 @@
 
 #include "engine/game.h"
 #include "engine/meld_columns.h"
+#include "engine/state_access.h"
 
 namespace canasta {
+
+using engine_detail::StateOf;
 
 namespace {
 
@@ -93,26 +96,26 @@ TText HintText(int index, const TMeldError& meldError) {
 namespace {
 
 bool HasCanastasToGoOut(const TGame& g) {
-  return g.Player().MeldStatus.Canastas >= g.Rules.NumberOfCanastas;
+  return g.State().Player().MeldStatus.Canastas >= g.Rules.NumberOfCanastas;
 }
 
 int HandCardsOfRank(const TGame& g, int rank) {
   int n = 0;
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (g.Player().Hand.Cards[i].Rank == rank) ++n;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (g.State().Player().Hand.Cards[i].Rank == rank) ++n;
   return n;
 }
 
 int FirstHandCardOfRank(const TGame& g, int rank) {
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (g.Player().Hand.Cards[i].Rank == rank) return i;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (g.State().Player().Hand.Cards[i].Rank == rank) return i;
   return -1;
 }
 
 int HandWildcards(const TGame& g) {
   int n = 0;
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (IsWildcard(g.Player().Hand.Cards[i].Code)) ++n;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (IsWildcard(g.State().Player().Hand.Cards[i].Code)) ++n;
   return n;
 }
 
@@ -129,14 +132,14 @@ bool TakesWildcards(const TGame& g, int column) {
 // Moves hand card i into meld column `column` with everything a meld brings
 // along: the message to the partner, the undo entry and the animation.
 void MeldPlayerCard(TGame& g, int handIndex, int column) {
-  TCard card = g.Player().Hand.Cards[handIndex];
-  card = RemoveCardAt(g.Player().Hand, +1, handIndex, false, card.Rank);
+  TCard card = StateOf(g).Player().Hand.Cards[handIndex];
+  card = RemoveCardAt(StateOf(g).Player().Hand, +1, handIndex, false, card.Rank);
   const int32_t fromX = card.X, fromY = card.Y;
   // A canasta stays squared: the new card joins it at the squared position.
-  const bool squared = g.Player().MeldStatus.CanastaKind[column] != NoCanasta;
-  PlaceInColumnAt(g.Player().Melds, true, squared, card, column);
+  const bool squared = StateOf(g).Player().MeldStatus.CanastaKind[column] != NoCanasta;
+  PlaceInColumnAt(StateOf(g).Player().Melds, true, squared, card, column);
   card.FaceUp = 1;
-  AddCard(g.Player().Melds, card);
+  AddCard(StateOf(g).Player().Melds, card);
   if (IsWildcard(card.Code))
     g.ReportMove(moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   else
@@ -144,12 +147,12 @@ void MeldPlayerCard(TGame& g, int handIndex, int column) {
   g.RemoveKnownCard(TSide::Player, card);
   g.PushUndo(card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  g.RepaintClosedColumn(g.Player().Hand, fromX, fromY);
+  g.RepaintClosedColumn(g.State().Player().Hand, fromX, fromY);
 }
 
 // One wildcard of the hand (a joker first, else a two) onto a column.
 bool PlaceWildcard(TGame& g, int column, int handIndex = -1) {
-  const TCardPile& hand = g.Player().Hand;
+  const TCardPile& hand = g.State().Player().Hand;
   int index = handIndex >= 0 && handIndex < hand.Count && IsWildcard(hand.Cards[handIndex].Code)
                   ? handIndex
                   : FirstHandCardOfRank(g, 0);
@@ -163,11 +166,11 @@ bool PlaceWildcard(TGame& g, int column, int handIndex = -1) {
 // makes it a legal meld, as long as the player still keeps a card to discard.
 void AddAutomaticWildcard(TGame& g, int rank) {
   if (HandCardsOfRank(g, rank) > 0) return;
-  const TColumnTally t = TallyMeldColumn(g.Player().Melds, rank);
+  const TColumnTally t = TallyMeldColumn(g.State().Player().Melds, rank);
   const bool twoInColumn = rank == 2 ? t.BlackThrees == 2 : t.Count == 2;
   if (!twoInColumn) return;
-  const bool keepsDiscard = g.Player().Hand.Count >= 2 || HasCanastasToGoOut(g) ||
-                            (g.TopCardPending && g.DiscardPile.Count > 0);
+  const bool keepsDiscard = g.State().Player().Hand.Count >= 2 || HasCanastasToGoOut(g) ||
+                            (g.State().TopCardPending && g.State().DiscardPile.Count > 0);
   if (keepsDiscard) PlaceWildcard(g, rank);
 }
 
@@ -175,8 +178,8 @@ void AddAutomaticWildcard(TGame& g, int rank) {
 // pile taking, going out with an empty hand, or else the forced pass.
 void FinishMelds(TGame& g, int column) {
   g.CheckCanasta(TSide::Player, column);
-  if (g.PileTakingPending) g.CompletePileTaking();
-  if (g.Player().Hand.Count == 0 && !g.TopCardPending && g.MeldCheckWithTopCard()) {
+  if (g.State().PileTakingPending) g.CompletePileTaking();
+  if (g.State().Player().Hand.Count == 0 && !g.State().TopCardPending && g.MeldCheckWithTopCard()) {
     g.CheckEndOfHand();
     return;
   }
@@ -185,11 +188,11 @@ void FinishMelds(TGame& g, int column) {
 
 // Meld operations start like this; false when the player has not drawn yet.
 bool StartMeld(TGame& g, bool setPhase) {
-  if (!g.HasDrawn) {
+  if (!g.State().HasDrawn) {
     g.ShowHint(HintDrawBeforeMelding);
     return false;
   }
-  if (setPhase && g.TurnPhase != PhaseTopCardTaken) g.SetTurnPhase(PhaseMeldSingle);
+  if (setPhase && g.State().TurnPhase != PhaseTopCardTaken) g.SetTurnPhase(PhaseMeldSingle);
   return true;
 }
 

@@ -97,12 +97,12 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
   return {playerTotal, opponentTotal};
 }
 
-TScoreTable TGame::ScoreSide(TSide side) const {
+TScoreTable TGame::ScoreSide(TSide side, int32_t wentOutSide) const {
   const TSideState& s = Side(side);
   const TCardPile& melds = s.Melds;
   const TCardPile& hand = s.Hand;
   const TMeldStatus& status = s.MeldStatus;
-  const bool wentOut = WentOut == (side == TSide::Player ? WentOutPlayer : WentOutOpponent);
+  const bool wentOut = wentOutSide == (side == TSide::Player ? WentOutPlayer : WentOutOpponent);
   const int32_t valueBeforeTurn = s.MeldValueBeforeTurn;
 
   TScoreTable t{};

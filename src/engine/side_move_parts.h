@@ -4,8 +4,11 @@
 #pragma once
 
 #include "engine/game.h"
+#include "engine/state_access.h"
 
 namespace canasta::side_move {
+
+using engine_detail::StateOf;
 
 inline constexpr int WildcardColumn = 1;
 inline constexpr int ThreesColumn = 2;
@@ -36,9 +39,9 @@ inline void PutOnPile(TGame& g, TCard card) {
   card.X = g.Layout.LeftMargin;
   card.Y = g.Layout.DiscardTop;
   card.FaceUp = 1;
-  AddCard(g.DiscardPile, card);
+  AddCard(StateOf(g).DiscardPile, card);
   g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  if (IsWildcard(card.Code) || IsRedThree(card.Code)) g.DiscardFrozen = 1;
+  if (IsWildcard(card.Code) || IsRedThree(card.Code)) StateOf(g).DiscardFrozen = 1;
 }
 
 // One move of a side: heard once it is done. A move made inside another (a

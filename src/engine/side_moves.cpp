@@ -10,8 +10,11 @@
 #include "engine/game.h"
 #include "engine/meld_columns.h"
 #include "engine/side_move_parts.h"
+#include "engine/state_access.h"
 
 namespace canasta {
+
+using engine_detail::StateOf;
 
 using namespace side_move;
 
@@ -33,34 +36,29 @@ int32_t SquaredY(const TGame& g, TSide side) {
                                : g.Layout.OpponentMeldTop - CardStep;
 }
 
-// How far the side is in its turn: the opponent's progress as saved games
-// keep it, the player's turn phase (the same numbers for these steps).
 void SetProgress(TGame& g, TSide side, uint8_t phase) {
-  if (side == TSide::Opponent)
-    g.OpponentTurnPhase = phase;
-  else
-    g.SetTurnPhase(phase);
+  g.MarkTurnProgress(side, phase);
 }
 
 // The side has drawn or taken the top card.
 void MarkDrawn(TGame& g, TSide side) {
   if (side == TSide::Player) {
-    g.HasDrawn = 1;
-    g.MayTakePile = 0;
+    StateOf(g).HasDrawn = 1;
+    StateOf(g).MayTakePile = 0;
   }
   SetProgress(g, side, OpponentPhaseDrawn);
 }
 
 // The meld values before the turn: going out concealed earns more.
 void TurnStarts(TGame& g) {
-  g.Player().MeldValueBeforeTurn = g.PlayerMeldValue(false);
-  g.Opponent().MeldValueBeforeTurn = g.Opponent().MeldValue;
+  StateOf(g).Player().MeldValueBeforeTurn = g.PlayerMeldValue(false);
+  StateOf(g).Opponent().MeldValueBeforeTurn = StateOf(g).Opponent().MeldValue;
 }
 
 // Puts a card that left the hand or the pile into the side's meld column of
 // its rank, moving it there from (fromX, fromY).
 TCard MeldCardOf(TGame& g, TSide side, TCard card, int32_t fromX, int32_t fromY) {
-  TSideState& s = g.Side(side);
+  TSideState& s = StateOf(g).Side(side);
   const int column = card.Rank;
   const int32_t before = TallyMeldColumn(s.Melds, column).Count;
   card.FaceUp = 1;
@@ -77,7 +75,7 @@ TCard MeldCardOf(TGame& g, TSide side, TCard card, int32_t fromX, int32_t fromY)
 // A red three that reached the hand is laid out at once; the partner's
 // program does the same on its own, so this is no move of its own.
 void LayOutRedThree(TGame& g, TSide side) {
-  const TCardPile& hand = g.Side(side).Hand;
+  const TCardPile& hand = g.State().Side(side).Hand;
   const TCard card = hand.Top();
   g.RemoveFromHand(side, hand.Count - 1);
   MeldCardOf(g, side, card, card.X, card.Y);

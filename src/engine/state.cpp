@@ -25,6 +25,13 @@ const std::array<const char*, SavedPileCount> SavedPileNames = {
     "Stock",      "OpponentHand", "DiscardPile",     "SavedDiscardPile", "OpponentMelds",
     "PlayerHand", "PlayerMelds",  "SavedPlayerHand", "SavedPlayerMelds"};
 
+void TakeTurnSnapshot(TGameState& s) {
+  CopyPile(s.SavedPlayerHand, s.Player().Hand);
+  CopyPile(s.SavedPlayerMelds, s.Player().Melds);
+  s.SavedPlayerMeldStatus = s.Player().MeldStatus;
+  CopyPile(s.SavedDiscardPile, s.DiscardPile);
+}
+
 int32_t MinimumMeld(int32_t score) {
   if (score < 0) return 15;
   if (score < 1500) return 50;

@@ -197,6 +197,10 @@ enum : uint8_t {
 constexpr std::string_view StockExhaustedText =
     CANASTA_TEXT("Engine", "Stock exhausted; take discard pile or end hand");
 
+// The player's turn snapshot: its hand, melds and their status, and the
+// discard pile, as the turn began (restored when a pile taking is undone).
+void TakeTurnSnapshot(TGameState& s);
+
 // First-meld minimum by a side's running score.
 int32_t MinimumMeld(int32_t score);
 

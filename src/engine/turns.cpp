@@ -448,16 +448,16 @@ namespace {
 // Whether the player's last card can still complete a canasta (and with it
 // reach the canastas needed to go out).
 bool LastCardCompletesCanasta(TGame& g) {
-  if (!(g.Player().MeldStatus.Canastas > 0 || g.Rules.NumberOfCanastas == 1)) return false;
+  if (!(g.State().Player().MeldStatus.Canastas > 0 || g.Rules.NumberOfCanastas == 1)) return false;
   g.CountPlayerColumns();
-  const TCard& last = g.Player().Hand.Cards[0];
-  if (IsNatural(last.Code)) return g.Player().MeldCount[last.Rank] == 6;
+  const TCard& last = g.State().Player().Hand.Cards[0];
+  if (IsNatural(last.Code)) return g.State().Player().MeldCount[last.Rank] == 6;
   int fewestWild = 99;
   for (int column = 3; column < ColumnCount; ++column) {
-    if (g.Player().MeldCount[column] != 6) continue;
+    if (g.State().Player().MeldCount[column] != 6) continue;
     int wild = 0;
-    for (int i = 0; i < g.Player().Melds.Count; ++i) {
-      const TCard& c = g.Player().Melds.Cards[i];
+    for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
+      const TCard& c = g.State().Player().Melds.Cards[i];
       if (c.Column == column && IsWildcard(c.Code)) ++wild;
     }
     fewestWild = std::min(fewestWild, wild);

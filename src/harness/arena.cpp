@@ -97,7 +97,7 @@ class TArenaEvents : public IMatchEvents {
   int64_t Pair = 0;
   int64_t Hands = 0, Dealt = 0;
   void HandDealt() override {
-    Match->DeckKeys.push_back(DeckKey(Game->Stock));
+    Match->DeckKeys.push_back(DeckKey(Game->State().Stock));
     // The deck of the hand after this one.
     Game->NextDeck = DeckFor(Seed, Pair, ++Dealt);
   }
@@ -188,10 +188,9 @@ TArenaMatch PlayMatch(const TArenaOptions& o, int64_t pair, bool firstOnPlayerSi
       // The engine tells only the opponent's level of a new deal.
       timedPlayer.NewHand(game);
     }
-    if (++turnsThisHand > o.MaxTurnsPerHand || game.OpponentsTurn) {
+    if (++turnsThisHand > o.MaxTurnsPerHand || game.State().OpponentsTurn) {
       ++m.StuckHands;
-      game.OpponentsTurn = 0;
-      game.DealHand(false);
+      game.AbandonHand();
       continue;
     }
     timedPlayer.ComputerTurn(game);

@@ -90,24 +90,26 @@ int32_t TPlayerRandom::Below(int32_t n) {
 TRandomPlayer::TRandomPlayer(uint64_t seed) : rng_(seed) {}
 
 TRandomPlayer::TMark TRandomPlayer::MarkOf(const TGame& g) {
-  return {g.Stock.Count,         g.DiscardPile.Count, g.Opponent().Hand.Count,
-          g.Player().Hand.Count, g.Player().Score,    g.Opponent().Score};
+  return {g.State().Stock.Count,           g.State().DiscardPile.Count,
+          g.State().Opponent().Hand.Count, g.State().Player().Hand.Count,
+          g.State().Player().Score,        g.State().Opponent().Score};
 }
 
 bool TRandomPlayer::MyTurn(const TGame& g) {
-  return !g.OpponentsTurn && g.TurnPhase != PhaseOpponent && g.TurnPhase != PhaseHandOver;
+  return !g.State().OpponentsTurn && g.State().TurnPhase != PhaseOpponent &&
+         g.State().TurnPhase != PhaseHandOver;
 }
 
 // After anything but a draw: back in phase 0 without a draw means the turn
 // has passed (discard, forced pass, or going out and a new deal).
 static bool PassedAfterMeld(const TGame& g) {
-  return g.OpponentsTurn || g.TurnPhase >= PhaseOpponent ||
-         (g.TurnPhase == PhaseDraw && !g.HasDrawn);
+  return g.State().OpponentsTurn || g.State().TurnPhase >= PhaseOpponent ||
+         (g.State().TurnPhase == PhaseDraw && !g.State().HasDrawn);
 }
 
 bool TRandomPlayer::TurnPassed(const TGame& g, const TMark& before) const {
-  if (g.OpponentsTurn || g.TurnPhase >= PhaseOpponent) return true;
-  return g.TurnPhase == PhaseDraw && !g.HasDrawn && !(MarkOf(g) == before);
+  if (g.State().OpponentsTurn || g.State().TurnPhase >= PhaseOpponent) return true;
+  return g.State().TurnPhase == PhaseDraw && !g.State().HasDrawn && !(MarkOf(g) == before);
 }
 
 namespace {
@@ -181,9 +183,10 @@ void TRandomPlayer::ClickPile(TGame& g) {
 }
 
 void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift) {
-  const TCard& c = g.Player().Hand.Cards[index];
+  const TCard& c = g.State().Player().Hand.Cards[index];
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
-  const int32_t y = c.Y + rng_.Below(VisibleHeight(g.Player().Hand, c, g.Layout.CardHeight));
+  const int32_t y =
+      c.Y + rng_.Below(VisibleHeight(g.State().Player().Hand, c, g.Layout.CardHeight));
   if (CheckAim) {
     const THit hit = g.HitTest(x, y);
     const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
@@ -206,20 +209,20 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
   // front: aim at a card's visible part above the hand.
   const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
   TIndexList cards;
-  for (int i = 0; i < g.Player().Melds.Count; ++i) {
-    const TCard& c = g.Player().Melds.Cards[i];
+  for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
+    const TCard& c = g.State().Player().Melds.Cards[i];
     if (c.Column == column && c.Y < handTop) cards.Add(i);
   }
   if (cards.Empty()) return;
-  const TCard& c = g.Player().Melds.Cards[cards.Pick(rng_)];
+  const TCard& c = g.State().Player().Melds.Cards[cards.Pick(rng_)];
   const int32_t height =
-      std::min(VisibleHeight(g.Player().Melds, c, g.Layout.CardHeight), handTop - c.Y);
+      std::min(VisibleHeight(g.State().Player().Melds, c, g.Layout.CardHeight), handTop - c.Y);
   const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
   const int32_t y = c.Y + rng_.Below(height);
   if (CheckAim) {
     const THit hit = g.HitTest(x, y);
     const int want = column == 2 ? HitThrees : HitPlayerMeld;
-    if (hit.Kind != want || g.Player().Melds.Cards[hit.Index].Column != column) {
+    if (hit.Kind != want || g.State().Player().Melds.Cards[hit.Index].Column != column) {
       ++stats_.Misclicks;
       if (stats_.FirstMisclick.empty())
         stats_.FirstMisclick = "meld column " + std::to_string(column) + " at " +
@@ -239,8 +242,8 @@ void TRandomPlayer::Key(TGame& g, int key, TShiftState shift) {
 }
 
 int TRandomPlayer::FindHandCard(const TGame& g, int rank) const {
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (g.Player().Hand.Cards[i].Rank == rank) return i;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (g.State().Player().Hand.Cards[i].Rank == rank) return i;
   return -1;
 }
 
@@ -248,9 +251,9 @@ bool TRandomPlayer::Draw(TGame& g) {
   int endHandRefused = 0;
   for (int attempt = 0; attempt < 10; ++attempt) {
     if (!MyTurn(g)) return true;
-    if (g.TurnPhase != PhaseDraw || g.HasDrawn) return false;
+    if (g.State().TurnPhase != PhaseDraw || g.State().HasDrawn) return false;
     const TMark before = MarkOf(g);
-    if (g.StockExhausted) {
+    if (g.State().StockExhausted) {
       if (endHandRefused == 0 && !(g.CanTakePile(true) && Chance(0.6))) {
         lastAction_ = {};
         lastAction_.Kind = TGesture::TKind::EndHand;
@@ -261,14 +264,17 @@ bool TRandomPlayer::Draw(TGame& g) {
         continue;
       }
       ClickPile(g);
-    } else if (!avoidPile_ && !g.DiscardPile.Empty() && Chance(g.CanTakePile(false) ? 0.6 : 0.08)) {
+    } else if (!avoidPile_ && !g.State().DiscardPile.Empty() &&
+               Chance(g.CanTakePile(false) ? 0.6 : 0.08)) {
       ClickPile(g);
     } else {
       ClickStock(g);
     }
     if (TurnPassed(g, before)) return true;
-    if (g.HasDrawn && !g.MayTakePile && g.DiscardPile.Count != before.Discard) ++stats_.PileTakes;
-    if (g.HasDrawn) return false;
+    if (g.State().HasDrawn && !g.State().MayTakePile &&
+        g.State().DiscardPile.Count != before.Discard)
+      ++stats_.PileTakes;
+    if (g.State().HasDrawn) return false;
   }
   return false;
 }
@@ -279,15 +285,15 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
     // Meld naturals, mostly from ranks held three times or more.
     g.CountPlayerColumns();
     TIndexList candidates;
-    for (int i = 0; i < g.Player().Hand.Count; ++i) {
-      const TCard& c = g.Player().Hand.Cards[i];
-      if (IsNatural(c.Code) &&
-          (g.Player().HandCount[c.Rank] >= 3 || g.Player().MeldCount[c.Rank] > 0 || Chance(0.15)))
+    for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
+      const TCard& c = g.State().Player().Hand.Cards[i];
+      if (IsNatural(c.Code) && (g.State().Player().HandCount[c.Rank] >= 3 ||
+                                g.State().Player().MeldCount[c.Rank] > 0 || Chance(0.15)))
         candidates.Add(i);
     }
     if (candidates.Empty()) return false;
     const int index = candidates.Pick(rng_);
-    const int rank = g.Player().Hand.Cards[index].Rank;
+    const int rank = g.State().Player().Hand.Cards[index].Rank;
     const TShiftState shift = RandomShift();
     if (Chance(0.15)) {
       Key(g, keys::F8);
@@ -302,8 +308,9 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
     TIndexList columns;
     g.CountPlayerColumns();
     for (int col = 1; col < ColumnCount; ++col)
-      if (col != 2 && g.Player().MeldCount[col] > 0) columns.Add(col);
-    if (columns.Empty() || g.Player().HandCount[0] + g.Player().HandCount[1] == 0) return false;
+      if (col != 2 && g.State().Player().MeldCount[col] > 0) columns.Add(col);
+    if (columns.Empty() || g.State().Player().HandCount[0] + g.State().Player().HandCount[1] == 0)
+      return false;
     const int col = columns.Pick(rng_);
     TShiftState shift;
     shift.Shift = Chance(0.3);
@@ -355,22 +362,23 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
 }
 
 bool TRandomPlayer::CompleteTaking(TGame& g) {
-  for (int tries = 0; tries < 6 && g.PileTakingPending; ++tries) {
+  for (int tries = 0; tries < 6 && g.State().PileTakingPending; ++tries) {
     if (PassedAfterMeld(g)) return true;
     g.CountPlayerColumns();
-    const int rank = g.TakenTopRank;
+    const int rank = g.State().TakenTopRank;
     const int natural = FindHandCard(g, rank);
     if (natural >= 0 && rank >= 3) {
       ClickHandCard(g, natural, TMouseButton::Left, TShiftState{true, false, false});
-    } else if (!g.NaturalPairNeeded && g.Player().HandCount[0] + g.Player().HandCount[1] > 0 &&
-               g.Player().MeldCount[rank] < g.MeldCountBeforeTake + 3) {
+    } else if (!g.State().NaturalPairNeeded &&
+               g.State().Player().HandCount[0] + g.State().Player().HandCount[1] > 0 &&
+               g.State().Player().MeldCount[rank] < g.State().MeldCountBeforeTake + 3) {
       ClickMeldColumn(g, rank, {});
     } else {
       // Towards the first-meld minimum: another rank held three times.
       int other = -1;
-      for (int i = 0; i < g.Player().Hand.Count && other < 0; ++i) {
-        const TCard& c = g.Player().Hand.Cards[i];
-        if (c.Rank >= 3 && c.Rank != rank && g.Player().HandCount[c.Rank] >= 3) other = i;
+      for (int i = 0; i < g.State().Player().Hand.Count && other < 0; ++i) {
+        const TCard& c = g.State().Player().Hand.Cards[i];
+        if (c.Rank >= 3 && c.Rank != rank && g.State().Player().HandCount[c.Rank] >= 3) other = i;
       }
       if (other < 0) break;
       ClickHandCard(g, other, TMouseButton::Left, TShiftState{true, false, false});
@@ -381,23 +389,24 @@ bool TRandomPlayer::CompleteTaking(TGame& g) {
 }
 
 bool TRandomPlayer::Discard(TGame& g, bool anyCard) {
-  if (g.Player().Hand.Count == 0) return false;
-  int index = rng_.Below(g.Player().Hand.Count);
+  if (g.State().Player().Hand.Count == 0) return false;
+  int index = rng_.Below(g.State().Player().Hand.Count);
   // Wildcards are kept most of the time, as a person would.
-  for (int tries = 0; !anyCard && tries < 4 && IsWildcard(g.Player().Hand.Cards[index].Code);
-       ++tries)
-    index = rng_.Below(g.Player().Hand.Count);
-  const TCard card = g.Player().Hand.Cards[index];
-  const int handBefore = g.Player().Hand.Count;
+  for (int tries = 0;
+       !anyCard && tries < 4 && IsWildcard(g.State().Player().Hand.Cards[index].Code); ++tries)
+    index = rng_.Below(g.State().Player().Hand.Count);
+  const TCard card = g.State().Player().Hand.Cards[index];
+  const int handBefore = g.State().Player().Hand.Count;
   const int clicks = g.MouseOption + 1;
   if (card.Rank != 1 && Chance(0.15)) {
     // Keyboard: the key picks the top card of the column, any card of the rank.
     Key(g, keys::F10);
     for (int i = 0; i < clicks && !PassedAfterMeld(g); ++i) Key(g, ColumnKey(card.Rank));
   } else {
-    if (clicks == 2 && g.Player().Hand.Count > 1 && Chance(0.2)) {
+    if (clicks == 2 && g.State().Player().Hand.Count > 1 && Chance(0.2)) {
       // A stray right click on another card first: it must not count.
-      const int other = (index + 1 + rng_.Below(g.Player().Hand.Count - 1)) % g.Player().Hand.Count;
+      const int other = (index + 1 + rng_.Below(g.State().Player().Hand.Count - 1)) %
+                        g.State().Player().Hand.Count;
       ClickHandCard(g, other, TMouseButton::Right, {});
     }
     for (int i = 0; i < clicks && !PassedAfterMeld(g); ++i)
@@ -407,21 +416,22 @@ bool TRandomPlayer::Discard(TGame& g, bool anyCard) {
     ++stats_.Discards;
     return true;
   }
-  if (g.Player().Hand.Count == handBefore) ++stats_.RefusedDiscards;
-  if (g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard) Key(g, keys::Escape);
+  if (g.State().Player().Hand.Count == handBefore) ++stats_.RefusedDiscards;
+  if (g.State().TurnPhase >= PhaseKeyMeld && g.State().TurnPhase <= PhaseKeyWildcard)
+    Key(g, keys::Escape);
   return PassedAfterMeld(g);
 }
 
 bool TRandomPlayer::Finish(TGame& g) {
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (!MyTurn(g)) return true;
-    if (g.TurnPhase == PhaseDraw && !g.HasDrawn) {
+    if (g.State().TurnPhase == PhaseDraw && !g.State().HasDrawn) {
       if (Draw(g)) return true;
       continue;
     }
-    if (g.PileTakingPending) {
+    if (g.State().PileTakingPending) {
       if (CompleteTaking(g)) return true;
-      if (g.PileTakingPending) {
+      if (g.State().PileTakingPending) {
         ClickPile(g);  // undo the taking, then draw again
         ++stats_.Undos;
         avoidPile_ = true;
@@ -429,7 +439,7 @@ bool TRandomPlayer::Finish(TGame& g) {
       }
       continue;
     }
-    if (g.Player().Hand.Count == 0 || attempt == 3 || attempt == 10) {
+    if (g.State().Player().Hand.Count == 0 || attempt == 3 || attempt == 10) {
       TShiftState ctrl;
       ctrl.Ctrl = true;
       Key(g, keys::Delete, ctrl);
@@ -437,15 +447,15 @@ bool TRandomPlayer::Finish(TGame& g) {
       if (PassedAfterMeld(g)) return true;
       continue;
     }
-    if (g.Player().Hand.Count == 1 && g.Player().MeldStatus.Canastas < g.Rules.NumberOfCanastas &&
-        attempt < 8) {
+    if (g.State().Player().Hand.Count == 1 &&
+        g.State().Player().MeldStatus.Canastas < g.Rules.NumberOfCanastas && attempt < 8) {
       // Discarding the last card without the canastas to go out would leave
       // an empty hand; it can only complete a canasta.
       // A wildcard does that on six cards with at most two wildcards among them.
-      const TCard last = g.Player().Hand.Cards[0];
+      const TCard last = g.State().Player().Hand.Cards[0];
       int column = -1;
       for (int col = 3; col < ColumnCount && IsWildcard(last.Code); ++col) {
-        const TColumnTally t = TallyMeldColumn(g.Player().Melds, col);
+        const TColumnTally t = TallyMeldColumn(g.State().Player().Melds, col);
         if (t.Count == 6 && t.Wildcards < 3) column = col;
       }
       if (IsNatural(last.Code))
@@ -453,12 +463,12 @@ bool TRandomPlayer::Finish(TGame& g) {
       else if (column >= 0)
         ClickMeldColumn(g, column, {});
       if (PassedAfterMeld(g)) return true;
-      if (g.Player().Hand.Count == 1) {
+      if (g.State().Player().Hand.Count == 1) {
         TShiftState ctrl;
         ctrl.Ctrl = true;
         Key(g, keys::Delete, ctrl);
         if (PassedAfterMeld(g)) return true;
-        if (g.Player().Hand.Count == 1) attempt = 8;  // nothing else to do but discard it
+        if (g.State().Player().Hand.Count == 1) attempt = 8;  // nothing else to do but discard it
       }
       continue;
     }
@@ -470,9 +480,9 @@ bool TRandomPlayer::Finish(TGame& g) {
 bool TRandomPlayer::PlayTurn(TGame& g) {
   if (!MyTurn(g)) return true;
   avoidPile_ = false;
-  if (g.TurnPhase == PhaseDraw && !g.HasDrawn && Draw(g)) return true;
-  if (!g.HasDrawn) return Finish(g);
-  if (g.PileTakingPending && Chance(0.8) && CompleteTaking(g)) return true;
+  if (g.State().TurnPhase == PhaseDraw && !g.State().HasDrawn && Draw(g)) return true;
+  if (!g.State().HasDrawn) return Finish(g);
+  if (g.State().PileTakingPending && Chance(0.8) && CompleteTaking(g)) return true;
   const int melds = rng_.Below(9);
   for (int i = 0; i < melds; ++i)
     if (MeldSomething(g)) return true;

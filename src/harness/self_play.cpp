@@ -82,7 +82,8 @@ class TCheckedComputer : public IComputerPlayer {
   void ComputerTurn(TGame& game) override {
     // Nested turns (the next hand's first one) keep their own start.
     const TTurnStart outer = start_;
-    start_ = {game.MeldValueOfTable(TSide::Opponent) == 0, MinimumMeld(game.Opponent().Score)};
+    start_ = {game.MeldValueOfTable(TSide::Opponent) == 0,
+              MinimumMeld(game.State().Opponent().Score)};
     Turn(game);
     start_ = outer;
   }
@@ -120,8 +121,8 @@ class TCheckedComputer : public IComputerPlayer {
   }
 
   void AfterTurn(TGame& game) {
-    if (game.Opponent().Hand.Count == 0 &&
-        game.Opponent().MeldStatus.Canastas < game.Rules.NumberOfCanastas)
+    if (game.State().Opponent().Hand.Count == 0 &&
+        game.State().Opponent().MeldStatus.Canastas < game.Rules.NumberOfCanastas)
       ++result_.EmptyHandTurns;
     ++result_.ComputerTurns;
     result_.ShortColumns += CountShortColumns(game);
@@ -142,17 +143,19 @@ std::string Describe(const TGame& g) {
   std::snprintf(buf, sizeof buf,
                 "phase=%d opponents_turn=%d stock=%d exhausted=%d pile=%d player_hand=%d "
                 "opponent_hand=%d has_drawn=%d frozen=%d status=",
-                g.TurnPhase, g.OpponentsTurn, g.Stock.Count, g.StockExhausted, g.DiscardPile.Count,
-                g.Player().Hand.Count, g.Opponent().Hand.Count, g.HasDrawn, g.DiscardFrozen);
+                g.State().TurnPhase, g.State().OpponentsTurn, g.State().Stock.Count,
+                g.State().StockExhausted, g.State().DiscardPile.Count,
+                g.State().Player().Hand.Count, g.State().Opponent().Hand.Count, g.State().HasDrawn,
+                g.State().DiscardFrozen);
   std::string out = buf + g.StatusText + " player_melds=";
-  for (int i = 0; i < g.Player().Melds.Count; ++i)
-    out += std::to_string(g.Player().Melds.Cards[i].Column) + ":" +
-           std::to_string(g.Player().Melds.Cards[i].Code) + " ";
+  for (int i = 0; i < g.State().Player().Melds.Count; ++i)
+    out += std::to_string(g.State().Player().Melds.Cards[i].Column) + ":" +
+           std::to_string(g.State().Player().Melds.Cards[i].Code) + " ";
   out += "player_hand=";
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    out += std::to_string(g.Player().Hand.Cards[i].Code) + " ";
-  out += "pending=" + std::to_string(g.PileTakingPending) + "/" + std::to_string(g.TopCardPending) +
-         " undo=" + std::to_string(g.UndoStack.size());
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    out += std::to_string(g.State().Player().Hand.Cards[i].Code) + " ";
+  out += "pending=" + std::to_string(g.State().PileTakingPending) + "/" +
+         std::to_string(g.State().TopCardPending) + " undo=" + std::to_string(g.UndoStack.size());
   return out;
 }
 
@@ -218,17 +221,17 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
       // The engine tells only the opponent's level of a new deal.
       if (playerLevel) playerLevel->NewHand(game);
     }
-    if (++turnsThisHand > o.MaxTurnsPerHand || game.OpponentsTurn) {
+    if (++turnsThisHand > o.MaxTurnsPerHand || game.State().OpponentsTurn) {
       // A hand that does not end, or a turn that never came back: deal anew.
-      if (playerStuck && !game.OpponentsTurn) {
+      if (playerStuck && !game.State().OpponentsTurn) {
         ++r.PlayerStuckHands;
       } else {
         ++r.StuckHands;
-        Violation(r, game.OpponentsTurn ? "the computer's turn did not end" : "a hand did not end");
+        Violation(r, game.State().OpponentsTurn ? "the computer's turn did not end"
+                                                : "a hand did not end");
       }
       playerStuck = false;
-      game.OpponentsTurn = 0;
-      game.DealHand(false);
+      game.AbandonHand();
       turnsThisHand = 0;
       if (playerLevel) playerLevel->NewHand(game);
       continue;

@@ -6,44 +6,13 @@
 namespace canasta::net {
 
 int TRemoteOpponent::FindInHand(uint8_t code) const {
-  for (int i = game_.Opponent().Hand.Count - 1; i >= 0; --i)
-    if (game_.Opponent().Hand.Cards[i].Code == code) return i;
+  for (int i = game_.State().Opponent().Hand.Count - 1; i >= 0; --i)
+    if (game_.State().Opponent().Hand.Cards[i].Code == code) return i;
   return -1;
 }
 
 void TRemoteOpponent::Apply(const moves::Deal& m) {
-  TGame& g = game_;
-  g.Host.SetBusyCursor(true);
-  g.Events->Sound(TSoundEvent::Deal, 0);
-  // The local player draws first exactly when the partner does not.
-  g.PlayerStarts = m.SenderStarts ? 0 : 1;
-  if (g.Options.ShowTurns)
-    g.Host.ShowWhoDrawsFirst(
-        g.PlayerStarts
-            ? TText(CANASTA_TEXT("Engine", "It's your turn to draw first."))
-            : TText(CANASTA_TEXT("Engine", "It's %1's turn to draw first."), g.OpponentName));
-  g.ResetHandState();
-  for (int slot = 0; slot < DeckSize; ++slot) {
-    TCard c = MakeCard(m.Stock[slot].Code, m.Stock[slot].Deck);
-    c.X = g.Layout.LeftMargin;
-    c.Y = g.Layout.StockTop;
-    c.FaceUp = 0;
-    g.Stock.Cards[slot] = c;
-  }
-  g.Stock.Count = DeckSize;
-  g.Events->HandDealt();
-  // The dealer gave its partner (the local player) the first 15 cards.
-  g.DealFromStock(true);
-  g.TakeTurnSnapshot();
-  g.PlayerMinimumMeld = MinimumMeld(g.Player().Score);
-  g.Host.RepaintAll();
-  const bool playerStarts = g.PlayerStarts != 0;
-  g.OpponentsTurn = playerStarts ? 0 : 1;
-  g.OpponentTurnPhase = playerStarts ? PhaseOpponent : PhaseDraw;
-  g.DiscardPileSpread = 1;
-  g.SetTurnPhase(playerStarts ? PhaseDraw : PhaseOpponent);
-  g.PlayerStarts = playerStarts ? 0 : 1;
-  g.Host.SetBusyCursor(false);
+  game_.DealPartnersStock(m);
 }
 
 void TRemoteOpponent::Apply(const moves::DrawNew&) {
@@ -67,7 +36,7 @@ void TRemoteOpponent::Apply(const moves::UndoPile&) {
 }
 
 void TRemoteOpponent::Apply(const moves::Meld& m) {
-  game_.OpponentTurnPhase = PhaseMeldSingle;
+  game_.MarkTurnProgress(TSide::Opponent, PhaseMeldSingle);
   const int i = FindInHand(m.Code);
   if (i >= 0) game_.MeldFromHand(TSide::Opponent, i);
   GoingOutTest();
@@ -84,8 +53,8 @@ void TRemoteOpponent::Apply(const moves::Undo& m) {
   // The last card of that code in that column: the same code may lie in
   // another column too (two decks, wildcards).
   int index = -1;
-  for (int i = 0; i < g.Opponent().Melds.Count; ++i) {
-    const TCard& c = g.Opponent().Melds.Cards[i];
+  for (int i = 0; i < g.State().Opponent().Melds.Count; ++i) {
+    const TCard& c = g.State().Opponent().Melds.Cards[i];
     if (c.Code == m.Code && c.Column == m.Column) index = i;
   }
   if (index >= 0) g.UndoMeldCard(TSide::Opponent, index);
@@ -100,8 +69,8 @@ void TRemoteOpponent::Apply(const moves::Discard& m) {
 void TRemoteOpponent::Apply(const moves::DiscardRedThree& m) {
   TGame& g = game_;
   int index = -1;
-  for (int i = g.Opponent().Melds.Count - 1; i >= 0 && index < 0; --i)
-    if (g.Opponent().Melds.Cards[i].Code == m.Code) index = i;
+  for (int i = g.State().Opponent().Melds.Count - 1; i >= 0 && index < 0; --i)
+    if (g.State().Opponent().Melds.Cards[i].Code == m.Code) index = i;
   g.DiscardRedThree(TSide::Opponent, index);
   g.Events->Sound(TSoundEvent::EndTurn, 0);
   GoingOutTest();
@@ -116,9 +85,7 @@ void TRemoteOpponent::Apply(const moves::HandOver&) {
 }
 
 void TRemoteOpponent::Apply(const moves::NewGame&) {
-  game_.Opponent().Score = 0;
-  game_.Player().Score = 0;
-  game_.GameInProgress = 0;
+  game_.PartnerStartsNewGame();
 }
 
 void TRemoteOpponent::GoingOutTest() {
@@ -170,43 +137,46 @@ void StackAt(TCardPile& pile, const std::vector<TWireCard>& cards, int32_t x, in
 void TRemoteOpponent::Apply(const TLoadedGame& m) {
   TGame& g = game_;
   g.ResetHandState();
-  StackAt(g.Stock, m.Piles[SecStock], g.Layout.LeftMargin, g.Layout.StockTop, 0);
+  // The position is built on the emptied table, then taken as a whole.
+  TGameState s = g.State();
+  StackAt(s.Stock, m.Piles[SecStock], g.Layout.LeftMargin, g.Layout.StockTop, 0);
   for (const TWireCard& w : m.Piles[SecOpponentHand]) {
     TCard c = CardOf(w);
     c.FaceUp = 1;
-    PlaceInColumn(g.Player().Hand, true, false, c);
-    AddCard(g.Player().Hand, c);
+    PlaceInColumn(s.Player().Hand, true, false, c);
+    AddCard(s.Player().Hand, c);
   }
-  StackAt(g.DiscardPile, m.Piles[SecDiscardPile], g.Layout.LeftMargin, g.Layout.DiscardTop, 1);
+  StackAt(s.DiscardPile, m.Piles[SecDiscardPile], g.Layout.LeftMargin, g.Layout.DiscardTop, 1);
   for (const TWireCard& w : m.Piles[SecPlayerHand]) {
     TCard c = CardOf(w);
-    c.X = g.Layout.LeftMargin + g.Opponent().Hand.Count * g.OpponentCardStep();
+    c.X = g.Layout.LeftMargin + s.Opponent().Hand.Count * OpponentCardStepOf(s);
     c.Y = OpponentHandTop;
     c.FaceUp = 0;
-    AddCard(g.Opponent().Hand, c);
+    AddCard(s.Opponent().Hand, c);
   }
   // The two sides trade places: the sender's player is the local opponent.
-  g.Opponent().MeldStatus = m.Statuses[0];
-  PlaceMelds(g.Opponent().Melds, m.Piles[SecPlayerMelds], g.Opponent().MeldStatus, false);
-  g.Player().MeldStatus = m.Statuses[1];
-  PlaceMelds(g.Player().Melds, m.Piles[SecOpponentMelds], g.Player().MeldStatus, true);
-  g.DiscardFrozen = m.DiscardFrozen;
-  g.OpponentTurnPhase = m.TurnPhase;
-  g.SetTurnPhase(m.OpponentTurnPhase);
-  g.Opponent().MeldValue = m.PlayerMeldValue;
-  g.Opponent().Score = m.PlayerScore;
-  g.Player().Score = m.OpponentScore;
-  g.SetStockExhausted(g.Stock.Count == 0);
+  s.Opponent().MeldStatus = m.Statuses[0];
+  PlaceMelds(s.Opponent().Melds, m.Piles[SecPlayerMelds], s.Opponent().MeldStatus, false);
+  s.Player().MeldStatus = m.Statuses[1];
+  PlaceMelds(s.Player().Melds, m.Piles[SecOpponentMelds], s.Player().MeldStatus, true);
+  s.DiscardFrozen = m.DiscardFrozen;
+  s.OpponentTurnPhase = m.TurnPhase;
+  if (m.OpponentTurnPhase <= PhaseHandOver) s.TurnPhase = m.OpponentTurnPhase;
+  s.Opponent().MeldValue = m.PlayerMeldValue;
+  s.Opponent().Score = m.PlayerScore;
+  s.Player().Score = m.OpponentScore;
   // The message does not say whether the player has drawn: a melding phase does.
-  const uint8_t phase = g.TurnPhase;
+  const uint8_t phase = s.TurnPhase;
   const bool drawn = phase == PhaseMeldSingle || phase == PhaseMeldDouble ||
                      (phase >= PhaseKeyMeld && phase <= PhaseKeyWildcard);
-  g.HasDrawn = drawn ? 1 : 0;
-  g.MayTakePile = drawn ? 0 : 1;
-  g.OpponentsTurn = g.TurnPhase == PhaseOpponent ? 1 : 0;
-  g.OpponentCardsHidden = 1;
-  g.TakeTurnSnapshot();
-  g.PlayerMinimumMeld = MinimumMeld(g.Player().Score);
+  s.HasDrawn = drawn ? 1 : 0;
+  s.MayTakePile = drawn ? 0 : 1;
+  s.OpponentsTurn = phase == PhaseOpponent ? 1 : 0;
+  s.OpponentCardsHidden = 1;
+  TakeTurnSnapshot(s);
+  s.PlayerMinimumMeld = MinimumMeld(s.Player().Score);
+  g.LoadPosition(s, g.Layout);
+  g.ShowLoadedPosition();
   g.Host.RepaintAll();
 }
 

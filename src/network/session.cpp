@@ -192,7 +192,7 @@ void TSession::Handle(const TMessage& message) {
       chatter || (handshake ? Stage == TStage::AwaitingPlayerId : Stage == TStage::Connected);
   // The partner's moves come only in the partner's turn of a running hand.
   if (expected && IsTurnMove(message))
-    expected = game_.OpponentsTurn && game_.TurnPhase != PhaseHandOver;
+    expected = game_.State().OpponentsTurn && game_.State().TurnPhase != PhaseHandOver;
   if (!expected) {
     Refused(
         TText(CANASTA_TEXT("Engine",
@@ -252,8 +252,7 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
     ui_.OpenChatWindow();
     // A reconnection continues the match it interrupted.
     if (firstContact) {
-      game_.Player().Score = 0;
-      game_.Opponent().Score = 0;
+      game_.ClearScores();
       game_.DealHand(false);
     }
   }
@@ -306,7 +305,7 @@ TText TLostGameSave::Sentence() const {
 TLostGameSave TSession::SaveForLostConnection() {
   TLostGameSave save;
   // Between hands, or before the partner's name is known, there is nothing to resume.
-  if (!game_.IsNetworkGame() || game_.TurnPhase == PhaseHandOver) return save;
+  if (!game_.IsNetworkGame() || game_.State().TurnPhase == PhaseHandOver) return save;
   const std::string path = LostConnectionSavePath(NetPlayerName, game_.OpponentName);
   const TFileResult r = SaveGame(game_, path, true);
   if (r.Ok)
@@ -314,7 +313,7 @@ TLostGameSave TSession::SaveForLostConnection() {
   else
     save.Error = r.Message.empty()
                      ? TText::Composed(CANASTA_TEXT("Engine", "your meld is incorrect: %1"),
-                                       {game_.MeldError.Reason()})
+                                       {game_.State().MeldError.Reason()})
                      : r.Message;
   return save;
 }

@@ -104,7 +104,7 @@ TFileResult WriteFileReplacing(const std::string& fileName, const std::string& t
 }
 
 TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {
-  if (game.PileTakingPending && !silent)
+  if (game.State().PileTakingPending && !silent)
     return Failure(SaveWhileTakingText, TMessageKind::Information);
   if (!game.MeldCheckWithTopCard())
     return Failure(silent ? TText() : TText(SaveBadMeldText), TMessageKind::Information);
@@ -112,7 +112,7 @@ TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {
   // the game's generator, which would change the shuffles to come.
   static std::mt19937 keys(static_cast<uint32_t>(
       std::random_device{}() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
-  const std::string text = FormatSavedGame(game, game.Layout.WindowSizeIndex,
+  const std::string text = FormatSavedGame(game.State(), game.Layout.WindowSizeIndex,
                                            [] { return static_cast<int32_t>(keys() % 1000); });
   return WriteFileReplacing(fileName, text);
 }
@@ -147,7 +147,7 @@ TLoadResult LoadGame(TGame& game, const std::string& fileName) {
 
 TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::string& fileName) {
   TLoadResult result;
-  TParsedGame parsed = ParseSavedGame(text, game);
+  TParsedGame parsed = ParseSavedGame(text, game.State());
   switch (parsed.Result) {
     case TParsedGame::NotSavedGame:
       result.Message = NotASavedGameText(fileName);
@@ -168,33 +168,31 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   // Everything checked: now the game takes the loaded position.
   const TLayout saved = ComputeLayout(parsed.SizeIndex);
   result.Payload = LoadGamePayload(parsed.State);
-  static_cast<TGameState&>(game) = parsed.State;
-  game.MayTakePile = !game.HasDrawn;
+  TGameState& s = parsed.State;
+  s.MayTakePile = !s.HasDrawn;
   // The file does not hold the card being taken, which completing or undoing
   // the taking needs: the snapshot taken right after it was placed ends with it.
-  if (game.PileTakingPending && game.SavedPlayerMelds.Count > 0) {
-    const TCard& top = game.SavedPlayerMelds.Cards[game.SavedPlayerMelds.Count - 1];
+  if (s.PileTakingPending && s.SavedPlayerMelds.Count > 0) {
+    const TCard& top = s.SavedPlayerMelds.Cards[s.SavedPlayerMelds.Count - 1];
     if (IsNatural(top.Code)) {
-      game.TakenTopCard = top;
-      game.TakenTopRank = top.Rank;
+      s.TakenTopCard = top;
+      s.TakenTopRank = top.Rank;
     }
   }
-  game.StockExhausted = game.Stock.Count == 0;
-  game.SetTurnPhase(game.TurnPhase);
-  if (parsed.SizeIndex != game.Layout.WindowSizeIndex) game.MoveCardsToLayout(saved);
-  game.SetStockExhausted(game.Stock.Count == 0);
-  game.EndedOnEmptyStock = 0;
+  s.StockExhausted = s.Stock.Count == 0;
+  s.EndedOnEmptyStock = 0;
+  s.DiscardPileSpread = 0;
+  s.OpponentsTurn = s.TurnPhase == PhaseOpponent;
+  // What the player took from the pile belongs to the game that was left.
+  for (TSideState& side : s.Sides) side.KnownCards = {};
+  s.OpponentCardsHidden = 1;
+  game.LoadPosition(s, saved);
+  game.ShowLoadedPosition();
   game.ClearUndo();
   game.ForgetThinking();
   game.Host.SetUndoEnabled(false);
-  game.DiscardPileSpread = 0;
-  game.OpponentsTurn = game.TurnPhase == PhaseOpponent;
-  // What the player took from the pile belongs to the game that was left.
-  for (TSideState& side : game.Sides) side.KnownCards = {};
-  game.OpponentCardsHidden = 1;
   if (game.IsNetworkGame())
-    game.ReportMove(
-        moves::LoadGame{std::make_shared<const TGameState>(static_cast<const TGameState&>(game))});
+    game.ReportMove(moves::LoadGame{std::make_shared<const TGameState>(game.State())});
   game.Host.RepaintAll();
   result.Ok = true;
   return result;
@@ -202,8 +200,8 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
 
 TFileResult AutosaveAtExit(TGame& game, bool autoSave, bool fileHoldsThisGame) {
   const std::string path = AutosavePath();
-  if (autoSave && game.GameInProgress) return SaveGame(game, path, true);
-  if (fileHoldsThisGame && !game.GameInProgress && !game.IsNetworkGame()) {
+  if (autoSave && game.State().GameInProgress) return SaveGame(game, path, true);
+  if (fileHoldsThisGame && !game.State().GameInProgress && !game.IsNetworkGame()) {
     std::error_code ec;
     fs::remove(path, ec);
   }

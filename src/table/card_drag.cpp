@@ -12,7 +12,7 @@ void TCardDrag::Press(const TGame& game, QPoint at) {
   Cancel();
   handIndex_ = game.Busy() ? -1 : game.DraggableHandCard(at.x(), at.y());
   if (handIndex_ < 0) return;
-  const TPoint place = CardPlace(game, game.Layout, TPileKind::PlayerHand, handIndex_);
+  const TPoint place = CardPlace(game.State(), game.Layout, TPileKind::PlayerHand, handIndex_);
   pressedAt_ = at_ = at;
   grabOffset_ = at - QPoint(place.X, place.Y);
 }

@@ -15,9 +15,10 @@ namespace {
 // a card that ends its column, else the strip the next card leaves uncovered.
 void MarkCards(QPainter& painter, const TGame& g, TPileKind kind,
                const std::vector<TCardId>& cards) {
-  const TCardPile& pile = kind == TPileKind::PlayerHand ? g.Player().Hand : g.Player().Melds;
+  const TCardPile& pile =
+      kind == TPileKind::PlayerHand ? g.State().Player().Hand : g.State().Player().Melds;
   TPilePlaces places;
-  PlacePile(g, g.Layout, kind, places);
+  PlacePile(g.State(), g.Layout, kind, places);
   std::vector<bool> used(pile.Count, false);
   for (const TCardId& id : cards)
     for (int i = 0; i < pile.Count; ++i) {
@@ -34,11 +35,12 @@ void MarkCards(QPainter& painter, const TGame& g, TPileKind kind,
 }  // namespace
 
 uint64_t HintPositionKey(const TGame& g) {
-  const TSideState& p = g.Player();
+  const TSideState& p = g.State().Player();
   uint64_t key = g.HandsStarted();
-  for (uint64_t part : {uint64_t{p.Hand.Count}, uint64_t{p.Melds.Count}, uint64_t{g.Stock.Count},
-                        uint64_t{g.DiscardPile.Count}, uint64_t{g.TurnPhase}, uint64_t{g.HasDrawn},
-                        uint64_t{g.OpponentsTurn}})
+  for (uint64_t part :
+       {uint64_t{p.Hand.Count}, uint64_t{p.Melds.Count}, uint64_t{g.State().Stock.Count},
+        uint64_t{g.State().DiscardPile.Count}, uint64_t{g.State().TurnPhase},
+        uint64_t{g.State().HasDrawn}, uint64_t{g.State().OpponentsTurn}})
     key = key * 131 + part;
   return key;
 }

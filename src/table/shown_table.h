@@ -15,7 +15,7 @@ struct TShownTable {
   TShownTable() = default;
   // The game as it stands now (implicit: painting an idle game needs no copy kept).
   TShownTable(const TGame& game)  // NOLINT(google-explicit-constructor)
-      : State(game), Layout(game.Layout), Network(game.IsNetworkGame()) {}
+      : State(game.State()), Layout(game.Layout), Network(game.IsNetworkGame()) {}
 
   int32_t OpponentCardStep() const { return OpponentCardStepOf(State); }
 };

@@ -90,7 +90,8 @@ bool TTableView::event(QEvent* event) {
     // Ctrl+Q melds three queens in the meld mode; only outside the modes
     // does it quit.
     const TGame& g = *game_;
-    const bool keyboardMode = g.TurnPhase >= PhaseKeyMeld && g.TurnPhase <= PhaseKeyWildcard;
+    const bool keyboardMode =
+        g.State().TurnPhase >= PhaseKeyMeld && g.State().TurnPhase <= PhaseKeyWildcard;
     if (keyboardMode && NamesHandColumn(VirtualKeyOf(*static_cast<QKeyEvent*>(event)))) {
       event->accept();
       return true;
@@ -144,8 +145,8 @@ void TTableView::paintEvent(QPaintEvent*) {
   const TPaintResult result = PaintTable(painter, *shown, source, options);
   if (HintShown() && shown == &idle) PaintHintMarks(painter, *game_, hint_);
   if (drag_.Dragging())
-    drag_.Paint(painter,
-                pictures_.Picture(FacePicture(game_->Player().Hand.Cards[drag_.HandIndex()])));
+    drag_.Paint(painter, pictures_.Picture(
+                             FacePicture(game_->State().Player().Hand.Cards[drag_.HandIndex()])));
   if (status_) {
     status_->SetFigures(result.Figures);
     status_->SetFigureTips(TTableTips::StatusTips(*shown, game_->OpponentName));

@@ -50,8 +50,8 @@ std::vector<TCard> ScriptedDeck() {
 }
 
 int HandIndexOf(const TGame& g, const std::string& name) {
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (g.Player().Hand.Cards[i].Code == CardCode(name)) return i;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (g.State().Player().Hand.Cards[i].Code == CardCode(name)) return i;
   return -1;
 }
 
@@ -59,7 +59,7 @@ int HandIndexOf(const TGame& g, const std::string& name) {
 // move must leave alike.
 std::string TableText(const TGame& g) {
   std::string text;
-  for (const TCardPile* pile : SavedPiles(g)) {
+  for (const TCardPile* pile : SavedPiles(g.State())) {
     for (int i = 0; i < pile->Count; ++i) text += std::to_string(pile->Cards[i].Code) + ' ';
     text += "| ";
   }
@@ -81,7 +81,7 @@ struct CardDragTest : testing::Test, TTempHome {
     if (drawn) {
       QTest::keyClick(w->Table(), Qt::Key_F6);
       EXPECT_TRUE(Settled(w->Game()));
-      EXPECT_TRUE(w->Game().HasDrawn);
+      EXPECT_TRUE(w->Game().State().HasDrawn);
     }
     return w;
   }
@@ -89,7 +89,7 @@ struct CardDragTest : testing::Test, TTempHome {
   static QPoint OnHandCard(const TGame& g, const std::string& name) {
     const int i = HandIndexOf(g, name);
     EXPECT_GE(i, 0) << name << " is not in the hand";
-    const TCard& c = g.Player().Hand.Cards[i < 0 ? 0 : i];
+    const TCard& c = g.State().Player().Hand.Cards[i < 0 ? 0 : i];
     return {c.X + 5, c.Y + 4};
   }
   static QPoint OnMeldColumn(const TGame& g, int column) {
@@ -175,9 +175,9 @@ TEST_F(CardDragTest, TheDraggedWildcardIsTheOneMelded) {
   ASSERT_TRUE(Settled(g));
   EXPECT_EQ(HandIndexOf(g, "2c"), -1);
   EXPECT_GE(HandIndexOf(g, "Jo"), 0);
-  ASSERT_EQ(g.Player().Melds.Count, 2);
-  EXPECT_EQ(g.Player().Melds.Top().Code, CardCode("2c"));
-  EXPECT_EQ(g.Player().Melds.Top().Column, Kings);
+  ASSERT_EQ(g.State().Player().Melds.Count, 2);
+  EXPECT_EQ(g.State().Player().Melds.Top().Code, CardCode("2c"));
+  EXPECT_EQ(g.State().Player().Melds.Top().Column, Kings);
 }
 
 TEST_F(CardDragTest, ARefusedOrMisplacedDropLeavesTheTableAsItWas) {

@@ -20,6 +20,7 @@
 #include "storage/data_folder.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
+#include "support/position.h"
 
 namespace canasta {
 namespace {
@@ -50,7 +51,7 @@ struct DataFolderStartTest : testing::Test, TTempHome {
     SeedFirstDraw(w->Game(), true);
     w->show();
     w->tmSplashTimer();
-    w->Game().GameInProgress = 1;
+    SetPosition(w->Game(), [&](TGameState& pos) { pos.GameInProgress = 1; });
     return w;
   }
 };
@@ -93,7 +94,7 @@ TEST_F(DataFolderStartTest, AFolderThatCannotBeWrittenIsToldAtStartOnce) {
   EXPECT_EQ(Shown[0].rfind("Canasta cannot write in the folder " + notAFolder + " (", 0), 0u)
       << Shown[0];
   EXPECT_NE(Shown[0].find("will not be saved"), std::string::npos);
-  EXPECT_EQ(w->Game().Player().Hand.Count, 15);
+  EXPECT_EQ(w->Game().State().Player().Hand.Count, 15);
   w->Settings().WriteSetting("Settings\\Delay", int32_t{100});
   EXPECT_FALSE(w->Settings().Save());
   w->close();
@@ -150,7 +151,7 @@ TEST_F(DataFolderStartTest, AnAutosaveThatCannotBeReadIsToldAtStart) {
   auto w = Start();
   ASSERT_EQ(Shown.size(), 1u);
   EXPECT_EQ(Shown[0], CannotReadText(AutosavePath(), std::strerror(EISDIR)).English());
-  EXPECT_EQ(w->Game().Player().Hand.Count, 15);
+  EXPECT_EQ(w->Game().State().Player().Hand.Count, 15);
 }
 
 // A settings file far beyond any real one is set aside with a word to the

@@ -26,7 +26,8 @@ constexpr int Fours = 3, Tens = 9;
 
 int InHand(const TGame& g, int rank) {
   int n = 0;
-  for (int i = 0; i < g.Player().Hand.Count; ++i) n += g.Player().Hand.Cards[i].Rank == rank;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    n += g.State().Player().Hand.Cards[i].Rank == rank;
   return n;
 }
 
@@ -70,14 +71,14 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
     QWidget* table = w->Table();
     ASSERT_TRUE(Settled(g));
     QTest::keyClick(table, Qt::Key_F6);
-    ASSERT_TRUE(g.HasDrawn);
+    ASSERT_TRUE(g.State().HasDrawn);
     ASSERT_TRUE(Settled(g));
     QTest::keyClick(table, Qt::Key_F8);
-    ASSERT_EQ(g.TurnPhase, PhaseKeyMeld);
+    ASSERT_EQ(g.State().TurnPhase, PhaseKeyMeld);
 
     const int rank = MostHeldRank(g);
     ASSERT_GT(InHand(g, rank), 0);
-    ASSERT_LT(InHand(g, rank), g.Player().Hand.Count);
+    ASSERT_LT(InHand(g, rank), g.State().Player().Hand.Count);
     const int digit = (rank + 1) % 10;  // "0" for the tens
     const char symbol = ")!@#$%^&*("[digit];
     const quint32 scanCode = c.withScanCode ? (digit == 0 ? 19 : 9 + digit) : 0;
@@ -87,8 +88,8 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
     else
       Press(table, Qt::Key_0 + digit, Qt::ShiftModifier, scanCode, QString::number(digit));
     EXPECT_EQ(InHand(g, rank), 0) << "rank " << rank;
-    EXPECT_GT(g.Player().Melds.Count, 0);
-    EXPECT_EQ(g.TurnPhase, PhaseKeyMeld) << "the mode stays";
+    EXPECT_GT(g.State().Player().Melds.Count, 0);
+    EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld) << "the mode stays";
     w->close();
   }
 }

@@ -16,6 +16,7 @@
 #include "app_test_util.h"
 #include "engine/game.h"
 #include "storage/settings_store.h"
+#include "support/position.h"
 #include "table/table_view.h"
 
 namespace canasta {
@@ -50,10 +51,10 @@ TEST_F(MainWindowTest, EmptyStoreOpensGreen640x480AtTopLeft) {
   EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(42, 65));
   const TGame& g = w.Game();
   EXPECT_EQ(g.Layout.StockTop, 135);
-  EXPECT_EQ(g.Player().Hand.Count, 15) << "a new hand is dealt";
-  ASSERT_GT(g.Stock.Count, 0);
-  EXPECT_EQ(g.Stock.Top().X, 3);
-  EXPECT_EQ(g.Stock.Top().Y, 135);
+  EXPECT_EQ(g.State().Player().Hand.Count, 15) << "a new hand is dealt";
+  ASSERT_GT(g.State().Stock.Count, 0);
+  EXPECT_EQ(g.State().Stock.Top().X, 3);
+  EXPECT_EQ(g.State().Stock.Top().Y, 135);
 
   w.close();
   EXPECT_EQ(Saved().ReadSetting("Settings\\Resolution", "none"), "0,0,640x480");
@@ -112,7 +113,7 @@ TEST_F(MainWindowTest, ChangingTheSizeMovesCardsAndReloadsPictures) {
   EXPECT_EQ(w.WindowSizeIndex, 1);
   EXPECT_EQ(w.Game().Layout.CardWidth, 53);
   EXPECT_EQ(w.PreviousLayout.WindowSizeIndex, 1);
-  EXPECT_EQ(w.Game().Stock.Top().Y, 179);
+  EXPECT_EQ(w.Game().State().Stock.Top().Y, 179);
   EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(53, 81));
   if (Screen().width() != 800) {
     EXPECT_EQ(w.size(), QSize(800, 600));
@@ -122,7 +123,7 @@ TEST_F(MainWindowTest, ChangingTheSizeMovesCardsAndReloadsPictures) {
   w.ChangeWindowSize(1);
   EXPECT_EQ(w.Pictures().Picture(0).cacheKey(), key);
   w.ChangeWindowSize(0);
-  EXPECT_EQ(w.Game().Stock.Top().Y, 135);
+  EXPECT_EQ(w.Game().State().Stock.Top().Y, 135);
   EXPECT_EQ(w.size(), QSize(640, 480));
   EXPECT_EQ(w.Pictures().Picture(TCardPictures::BackIndex0).toImage(), before.toImage());
 }
@@ -141,7 +142,7 @@ TEST_F(MainWindowTest, RulesDialogChangesRulesFreezesPileAndRemembersPage) {
   SeedFirstDraw(w.Game(), true);
   w.tmSplashTimer();
   TGame& g = w.Game();
-  g.DiscardFrozen = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   OnModal([](TfmRules& d) {
     d.pcRules->setCurrentIndex(1);
     d.ckInitFreeze->click();  // off
@@ -150,7 +151,7 @@ TEST_F(MainWindowTest, RulesDialogChangesRulesFreezesPileAndRemembersPage) {
   w.OpenRulesDialog();
   EXPECT_FALSE(g.Rules.InitialBlock);
   EXPECT_EQ(g.Options.OwnRules, g.Rules) << "the next deal freezes by the new rules";
-  EXPECT_EQ(g.DiscardFrozen, 0);
+  EXPECT_EQ(g.State().DiscardFrozen, 0);
   EXPECT_EQ(w.RulesPageIndex, 1);
   EXPECT_FALSE(Saved().ReadSetting("Settings\\Initial Block", true));
 

@@ -23,24 +23,26 @@ namespace {
 
 std::string TableText(const TGame& g) {
   std::string text;
-  for (const TCardPile* pile : SavedPiles(g)) {
+  for (const TCardPile* pile : SavedPiles(g.State())) {
     for (int i = 0; i < pile->Count; ++i) text += std::to_string(pile->Cards[i].Code) + ' ';
     text += "| ";
   }
-  return text + std::to_string(g.Player().Score) + ' ' + std::to_string(g.Opponent().Score);
+  return text + std::to_string(g.State().Player().Score) + ' ' +
+         std::to_string(g.State().Opponent().Score);
 }
 
 // The first hand card the player may throw now.
 int Discardable(TGame& g) {
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (IsNatural(g.Player().Hand.Cards[i].Code) && !IsBlackThree(g.Player().Hand.Cards[i].Code) &&
-        g.CanDiscard(g.Player().Hand.Cards[i]))
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (IsNatural(g.State().Player().Hand.Cards[i].Code) &&
+        !IsBlackThree(g.State().Player().Hand.Cards[i].Code) &&
+        g.CanDiscard(g.State().Player().Hand.Cards[i]))
       return i;
   return -1;
 }
 
 QPoint OnHandCard(const TGame& g, int index) {
-  const TCard& c = g.Player().Hand.Cards[index];
+  const TCard& c = g.State().Player().Hand.Cards[index];
   return {c.X + 5, c.Y + 4};
 }
 
@@ -81,20 +83,20 @@ TEST_F(MasterWindowTest, ThinksApartWhileTheTableDropsClicksThenPlaysAsHeadless)
   static_cast<TMasterPlayer&>(*master).SetThinkMs(10);
   headless.Computer = master.get();
   headless.DiscardCard(discard);
-  ASSERT_FALSE(headless.OpponentsTurn) << "the headless Master played its turn";
+  ASSERT_FALSE(headless.State().OpponentsTurn) << "the headless Master played its turn";
 
   QTest::mouseClick(w->Table(), Qt::RightButton, {}, OnHandCard(g, discard));
   ASSERT_TRUE(g.ComputerThinking()) << "the turn is thought over apart";
   EXPECT_TRUE(g.Busy());
-  const int stock = g.Stock.Count;
+  const int stock = g.State().Stock.Count;
   QTest::mouseClick(w->Table(), Qt::LeftButton, {},
                     QPoint(g.Layout.LeftMargin + 5, g.Layout.StockTop + 5));
-  EXPECT_EQ(g.Stock.Count, stock) << "a click while the computer thinks is dropped";
+  EXPECT_EQ(g.State().Stock.Count, stock) << "a click while the computer thinks is dropped";
   EXPECT_FALSE(w->Table()->grab().isNull());
 
   ASSERT_TRUE(Settled(g, 60000));
   EXPECT_FALSE(g.ComputerThinking());
-  EXPECT_FALSE(g.OpponentsTurn);
+  EXPECT_FALSE(g.State().OpponentsTurn);
   EXPECT_EQ(TableText(g), TableText(headless));
   EXPECT_EQ(g.InvariantFailure, "");
 }
@@ -124,7 +126,7 @@ TEST_F(MasterWindowTest, AHintIsMarkedAndSaidAndOffAgainstAPartner) {
   EXPECT_TRUE(said == "Hint: draw from the stock" || said.startsWith("Hint: take the discard pile"))
       << said.toStdString();
   EXPECT_TRUE(w->Table()->HintShown());
-  EXPECT_FALSE(g.HasDrawn) << "a hint never makes the move";
+  EXPECT_FALSE(g.State().HasDrawn) << "a hint never makes the move";
 
   // Once the player moves on, the marks go.
   QTest::keyClick(w->Table(), Qt::Key_F6);

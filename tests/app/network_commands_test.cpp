@@ -33,6 +33,7 @@
 #include "network/connect_dialog_qt.h"
 #include "storage/saved_game.h"
 #include "support/piles.h"
+#include "support/position.h"
 #include "table/status_bar.h"
 
 namespace canasta {
@@ -227,7 +228,8 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
   EXPECT_TRUE(ann->NetworkWindows().IsOpen());
   EXPECT_TRUE(bob->NetworkWindows().IsOpen());
   EXPECT_EQ(ann->Game().ComputerLevel, LevelNetwork);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bob->Game().Player().Hand.Count == 15; }, WaitMs))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return bob->Game().State().Player().Hand.Count == 15; }, WaitMs))
       << "the server's deal arrives";
 
   TMessageAnswers answers;
@@ -242,12 +244,13 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
   {
     // "&New" in a running network match asks first; No keeps the match.
     answers.Texts.clear();
-    ann->Game().GameInProgress = 1;
-    const int32_t score = ann->Game().Player().Score, stock = ann->Game().Stock.Count;
+    SetPosition(ann->Game(), [&](TGameState& pos) { pos.GameInProgress = 1; });
+    const int32_t score = ann->Game().State().Player().Score,
+                  stock = ann->Game().State().Stock.Count;
     ann->Menu().New1->trigger();
     EXPECT_EQ(answers.Texts, QStringList{NewInNetworkGameText});
-    EXPECT_EQ(ann->Game().Player().Score, score);
-    EXPECT_EQ(ann->Game().Stock.Count, stock);
+    EXPECT_EQ(ann->Game().State().Player().Score, score);
+    EXPECT_EQ(ann->Game().State().Stock.Count, stock);
   }
   {
     // Closing the program asks too; No keeps it open.
@@ -293,7 +296,7 @@ TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
   ConnectThroughDialog(*bob, false, "127.0.0.1");
   // The server's deal has arrived when both stocks are the same cards.
   auto sameStock = [&] {
-    const TCardPile &x = ann->Game().Stock, &y = bob->Game().Stock;
+    const TCardPile &x = ann->Game().State().Stock, &y = bob->Game().State().Stock;
     if (x.Count != y.Count || bob->Game().ComputerLevel != LevelNetwork) return false;
     for (int i = 0; i < x.Count; ++i)
       if (x.Cards[i].Code != y.Cards[i].Code) return false;
@@ -301,20 +304,23 @@ TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
   };
   ASSERT_TRUE(QTest::qWaitFor(sameStock, WaitMs));
   // Whoever draws first draws, and then goes away.
-  auto toMove = [](const TGame& g) { return !g.OpponentsTurn && g.TurnPhase == PhaseDraw; };
+  auto toMove = [](const TGame& g) {
+    return !g.State().OpponentsTurn && g.State().TurnPhase == PhaseDraw;
+  };
   ASSERT_TRUE(QTest::qWaitFor([&] { return toMove(ann->Game()) != toMove(bob->Game()); }, WaitMs));
   std::unique_ptr<TfmCanMain>& mover = toMove(ann->Game()) ? ann : bob;
   TfmCanMain& stays = toMove(ann->Game()) ? *bob : *ann;
   const std::string moverName = mover->Game().CurrentPlayerName;
   TGame& g = stays.Game();
   mover->Game().DrawFromStock();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return g.OpponentTurnPhase == OpponentPhaseDrawn; }, WaitMs));
-  const int stock = g.Stock.Count;
-  EXPECT_TRUE(g.OpponentsTurn);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return g.State().OpponentTurnPhase == OpponentPhaseDrawn; }, WaitMs));
+  const int stock = g.State().Stock.Count;
+  EXPECT_TRUE(g.State().OpponentsTurn);
 
   TMessageAnswers answers;
   mover.reset();  // the partner's program is gone
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !g.OpponentsTurn; }, WaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !g.State().OpponentsTurn; }, WaitMs));
   EXPECT_EQ(answers.Texts.value(0).toStdString(),
             "Connection to " + moverName +
                 " lost. The network game has ended. The game has been saved as " +
@@ -322,8 +328,8 @@ TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
                                                      moverName + ".can"))
                     .toStdString());
   EXPECT_NE(g.ComputerLevel, LevelNetwork);
-  EXPECT_EQ(g.TurnPhase, PhaseDraw);
-  EXPECT_EQ(g.Stock.Count, stock) << "the computer did not draw again";
+  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().Stock.Count, stock) << "the computer did not draw again";
   EXPECT_EQ(g.CheckInvariants(), "");
 }
 
@@ -346,7 +352,7 @@ TEST_F(NetworkCommandsTest, EitherWindowGoneMidHandLeavesTheHandSavedOnTheOther)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           return bob->Game().ComputerLevel == LevelNetwork &&
-                 sorted(Piles(bob->Game())[2]) == sorted(Piles(ann->Game())[3]);
+                 sorted(Piles(bob->Game().State())[2]) == sorted(Piles(ann->Game().State())[3]);
         },
         WaitMs))
         << "the server's deal arrives";
@@ -354,7 +360,7 @@ TEST_F(NetworkCommandsTest, EitherWindowGoneMidHandLeavesTheHandSavedOnTheOther)
     TfmCanMain& stays = serverGone ? *bob : *ann;
     const std::string file =
         Home.filePath(serverGone ? "Bob_Ann.can" : "Ann_Bob.can").toStdString();
-    const TGameState atLoss = stays.Game();
+    const TGameState atLoss = stays.Game().State();
 
     TMessageAnswers answers;
     gone.reset();
@@ -364,8 +370,8 @@ TEST_F(NetworkCommandsTest, EitherWindowGoneMidHandLeavesTheHandSavedOnTheOther)
                   " lost. The network game has ended. The game has been saved as " + file);
     ASSERT_TRUE(std::filesystem::exists(file));
     LoadThroughTheMenu(stays, file);
-    EXPECT_EQ(Piles(stays.Game()), Piles(atLoss));
-    EXPECT_EQ(stays.Game().TurnPhase, atLoss.TurnPhase);
+    EXPECT_EQ(Piles(stays.Game().State()), Piles(atLoss));
+    EXPECT_EQ(stays.Game().State().TurnPhase, atLoss.TurnPhase);
     EXPECT_EQ(stays.Game().CheckInvariants(), "");
     std::filesystem::remove(file);
   }
@@ -390,7 +396,7 @@ TEST_F(NetworkCommandsTest, AKilledPartnerWithALongNameLeavesTheHandSaved) {
   TGame& g = ann->Game();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return g.ComputerLevel == LevelNetwork && g.OpponentName == longName; }, WaitMs));
-  const TGameState atLoss = g;
+  const TGameState atLoss = g.State();
 
   TMessageAnswers answers;
   cli.kill();
@@ -404,7 +410,7 @@ TEST_F(NetworkCommandsTest, AKilledPartnerWithALongNameLeavesTheHandSaved) {
                 " lost. The network game has ended. The game has been saved as " + file);
   ASSERT_TRUE(std::filesystem::exists(file));
   LoadThroughTheMenu(*ann, file);
-  EXPECT_EQ(Piles(g), Piles(atLoss));
+  EXPECT_EQ(Piles(g.State()), Piles(atLoss));
   EXPECT_EQ(g.CheckInvariants(), "");
 }
 

@@ -102,14 +102,17 @@ struct NetworkGuardTest : testing::Test, TJoinedWindows {
     TGame& b = bob->Game();
     // Ann's deal has arrived when both stocks are the same cards.
     auto sameStock = [&] {
-      if (a.Stock.Count != b.Stock.Count || b.ComputerLevel != LevelNetwork) return false;
-      for (int i = 0; i < a.Stock.Count; ++i)
-        if (a.Stock.Cards[i].Code != b.Stock.Cards[i].Code) return false;
+      if (a.State().Stock.Count != b.State().Stock.Count || b.ComputerLevel != LevelNetwork)
+        return false;
+      for (int i = 0; i < a.State().Stock.Count; ++i)
+        if (a.State().Stock.Cards[i].Code != b.State().Stock.Cards[i].Code) return false;
       return true;
     };
     ASSERT_TRUE(QTest::qWaitFor(sameStock, WaitMs));
     EXPECT_EQ(a.OpponentName, "Bob");
-    auto toMove = [](const TGame& g) { return !g.OpponentsTurn && g.TurnPhase == PhaseDraw; };
+    auto toMove = [](const TGame& g) {
+      return !g.State().OpponentsTurn && g.State().TurnPhase == PhaseDraw;
+    };
     ASSERT_TRUE(QTest::qWaitFor([&] { return toMove(a) != toMove(b); }, WaitMs));
     TGame& mover = toMove(a) ? a : b;
     TGame& other = toMove(a) ? b : a;
@@ -118,11 +121,11 @@ struct NetworkGuardTest : testing::Test, TJoinedWindows {
     // replaced); the partner applies each once its table has shown the last.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-          return other.OpponentTurnPhase == OpponentPhaseDrawn && !other.Busy() &&
-                 a.Stock.Count == b.Stock.Count;
+          return other.State().OpponentTurnPhase == OpponentPhaseDrawn && !other.Busy() &&
+                 a.State().Stock.Count == b.State().Stock.Count;
         },
         WaitMs));
-    EXPECT_EQ(a.Stock.Count, b.Stock.Count);
+    EXPECT_EQ(a.State().Stock.Count, b.State().Stock.Count);
     EXPECT_TRUE(WarningBoxes().isEmpty());
   }
 
@@ -173,10 +176,10 @@ TEST_F(NetworkGuardTest, AFloodOfRefusedMessagesEndsTheGameSavedWithOneWarningBo
     if (Session().ConnectionState == net::NotConnected) ConnectThroughDialog(*Ann, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Session().NetRole == net::RoleServer; }, WaitMs));
     auto eve = Peer("Eve");
-    if (Ann->Game().OpponentsTurn) {
+    if (Ann->Game().State().OpponentsTurn) {
       // Eve ends her turn first: then her moves are out of turn.
       eve->write(Bytes(net::Encode(net::TMessage{moves::Discard{5}})));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !Ann->Game().OpponentsTurn; }, WaitMs));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !Ann->Game().State().OpponentsTurn; }, WaitMs));
     }
     Flood(*eve, f.message);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Session().NetConnected == 0; }, WaitMs));

@@ -167,10 +167,10 @@ TEST_F(RecordsWindowTest, CustomPictureForDeckTwoShowsOnItsCards) {
   const QImage table = w.Table()->grab().toImage();
   const TGame& g = w.Game();
   int deckTwo = 0, blue = 0;
-  for (int i = 0; i < g.Opponent().Hand.Count; ++i) {
-    deckTwo += g.Opponent().Hand.Cards[i].Deck == 1;
+  for (int i = 0; i < g.State().Opponent().Hand.Count; ++i) {
+    deckTwo += g.State().Opponent().Hand.Cards[i].Deck == 1;
     const int x = g.Layout.LeftMargin + i * g.OpponentCardStep() + 4;
-    blue += table.pixelColor(x, g.Opponent().Hand.Cards[0].Y + g.Layout.CardHeight / 2) ==
+    blue += table.pixelColor(x, g.State().Opponent().Hand.Cards[0].Y + g.Layout.CardHeight / 2) ==
             QColor(0, 0, 255);
   }
   EXPECT_EQ(blue, deckTwo);

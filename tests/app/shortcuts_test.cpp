@@ -98,18 +98,18 @@ TEST_F(ShortcutsTest, EngineKeysStillReachTheTable) {
   };
   const Case cases[] = {
       {"F6 draws", QKeyCombination(Qt::Key_F6), false,
-       [](const TGameState&, const TGame& g) { EXPECT_TRUE(g.HasDrawn); }},
+       [](const TGameState&, const TGame& g) { EXPECT_TRUE(g.State().HasDrawn); }},
       {"Esc leaves the meld mode", QKeyCombination(Qt::Key_Escape), true,
-       [](const TGameState&, const TGame& g) { EXPECT_NE(g.TurnPhase, PhaseKeyMeld); }},
+       [](const TGameState&, const TGame& g) { EXPECT_NE(g.State().TurnPhase, PhaseKeyMeld); }},
       {"Ctrl+F11 turns the opponent's hand over", Qt::CTRL | Qt::Key_F11, false,
        [](const TGameState& before, const TGame& g) {
-         EXPECT_NE(g.OpponentCardsShown, before.OpponentCardsShown);
+         EXPECT_NE(g.State().OpponentCardsShown, before.OpponentCardsShown);
        }},
       {"Ctrl+Q melds the queens", Qt::CTRL | Qt::Key_Q, true,
        [](const TGameState& before, const TGame& g) {
          ASSERT_GT(InHand(before, Queens), 0) << "the deal holds queens";
-         EXPECT_EQ(InHand(g, Queens), 0);
-         EXPECT_GT(g.Player().Melds.Count, before.Player().Melds.Count);
+         EXPECT_EQ(InHand(g.State(), Queens), 0);
+         EXPECT_GT(g.State().Player().Melds.Count, before.Player().Melds.Count);
        }},
   };
   for (const Case& c : cases) {
@@ -120,12 +120,12 @@ TEST_F(ShortcutsTest, EngineKeysStillReachTheTable) {
       QTest::keyClick(w->Table(), Qt::Key_F6);
       ASSERT_TRUE(Settled(g));
       QTest::keyClick(w->Table(), Qt::Key_F8);
-      ASSERT_EQ(g.TurnPhase, PhaseKeyMeld);
+      ASSERT_EQ(g.State().TurnPhase, PhaseKeyMeld);
       ASSERT_TRUE(Settled(g));
     }
     QSignalSpy quit(w->Menu().Exit1, &QAction::triggered);
     QSignalSpy fullScreen(w->Menu().FullScreen1, &QAction::triggered);
-    const auto before = std::make_unique<TGameState>(g);
+    const auto before = std::make_unique<TGameState>(g.State());
     QTest::keyClick(w->Table(), c.key.key(), c.key.keyboardModifiers());
     ASSERT_TRUE(Settled(g));
     c.expect(*before, g);

@@ -20,6 +20,7 @@
 #include "engine/game.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
+#include "support/position.h"
 #include "table/qt_host.h"
 
 namespace canasta {
@@ -45,22 +46,23 @@ struct StartExitTest : testing::Test, TTempHome {
 
   // Everything a saved game holds, with fixed pile keys.
   static std::string Position(const TGame& g) {
-    return FormatSavedGame(g, g.Layout.WindowSizeIndex, [] { return 0; });
+    return FormatSavedGame(g.State(), g.Layout.WindowSizeIndex, [] { return 0; });
   }
 
   // The player draws from the stock and discards a natural card; the
   // computer answers with its turn.
   static void PlayOneTurn(TGame& g) {
-    ASSERT_EQ(g.TurnPhase, PhaseDraw);
+    ASSERT_EQ(g.State().TurnPhase, PhaseDraw);
     g.FormMouseUp(TMouseButton::Left, {}, g.Layout.LeftMargin + 2, g.Layout.StockTop + 2);
-    ASSERT_TRUE(g.HasDrawn);
+    ASSERT_TRUE(g.State().HasDrawn);
     int natural = -1;
-    for (int i = 0; i < g.Player().Hand.Count && natural < 0; ++i)
-      if (IsNatural(g.Player().Hand.Cards[i].Code) && !IsRedThree(g.Player().Hand.Cards[i].Code))
+    for (int i = 0; i < g.State().Player().Hand.Count && natural < 0; ++i)
+      if (IsNatural(g.State().Player().Hand.Cards[i].Code) &&
+          !IsRedThree(g.State().Player().Hand.Cards[i].Code))
         natural = i;
     ASSERT_GE(natural, 0);
     g.DiscardCard(natural);
-    ASSERT_EQ(g.TurnPhase, PhaseDraw) << "the computer's turn is over";
+    ASSERT_EQ(g.State().TurnPhase, PhaseDraw) << "the computer's turn is over";
   }
 
   // While it lives, answers every question with one button and cancels every
@@ -86,8 +88,9 @@ struct StartExitTest : testing::Test, TTempHome {
   };
 
   static int CardsOnTable(const TGame& g) {
-    return g.Stock.Count + g.DiscardPile.Count + g.Opponent().Hand.Count + g.Player().Hand.Count +
-           g.Opponent().Melds.Count + g.Player().Melds.Count;
+    return g.State().Stock.Count + g.State().DiscardPile.Count + g.State().Opponent().Hand.Count +
+           g.State().Player().Hand.Count + g.State().Opponent().Melds.Count +
+           g.State().Player().Melds.Count;
   }
 };
 
@@ -98,18 +101,18 @@ TEST_F(StartExitTest, WithoutAutosaveANewHandIsDealt) {
     auto w = Start(playerStarts);
     const TGame& g = w->Game();
     EXPECT_EQ(CardsOnTable(g), 108);
-    EXPECT_EQ(g.Player().Hand.Count, 15);
-    EXPECT_GE(g.DiscardPile.Count, 1);
-    EXPECT_EQ(g.TurnPhase, PhaseDraw);
-    EXPECT_FALSE(g.OpponentsTurn);
-    EXPECT_FALSE(g.OpponentCardsHidden);
-    EXPECT_EQ(g.PlayerStarts, playerStarts ? 0 : 1) << "toggled by the deal";
+    EXPECT_EQ(g.State().Player().Hand.Count, 15);
+    EXPECT_GE(g.State().DiscardPile.Count, 1);
+    EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+    EXPECT_FALSE(g.State().OpponentsTurn);
+    EXPECT_FALSE(g.State().OpponentCardsHidden);
+    EXPECT_EQ(g.State().PlayerStarts, playerStarts ? 0 : 1) << "toggled by the deal";
     if (playerStarts) {
       int redThrees = 0;
-      for (int i = 0; i < g.Opponent().Melds.Count; ++i)
-        redThrees += IsRedThree(g.Opponent().Melds.Cards[i].Code);
-      EXPECT_EQ(g.Opponent().Hand.Count, 15);
-      EXPECT_EQ(g.Opponent().Melds.Count, redThrees);
+      for (int i = 0; i < g.State().Opponent().Melds.Count; ++i)
+        redThrees += IsRedThree(g.State().Opponent().Melds.Cards[i].Code);
+      EXPECT_EQ(g.State().Opponent().Hand.Count, 15);
+      EXPECT_EQ(g.State().Opponent().Melds.Count, redThrees);
     }
     EXPECT_TRUE(w->Menu().Load1->isEnabled());
     EXPECT_TRUE(w->Menu().Save1->isEnabled());
@@ -125,7 +128,7 @@ TEST_F(StartExitTest, ExitSavesAndTheNextStartResumes) {
   {
     auto w = Start();
     PlayOneTurn(w->Game());
-    ASSERT_TRUE(w->Game().GameInProgress);
+    ASSERT_TRUE(w->Game().State().GameInProgress);
     before = Position(w->Game());
     w->close();
   }
@@ -135,7 +138,7 @@ TEST_F(StartExitTest, ExitSavesAndTheNextStartResumes) {
   auto w = Start(false);
   TGame& g = w->Game();
   EXPECT_EQ(Position(g), before);
-  EXPECT_EQ(g.OpponentCardsHidden, 1);
+  EXPECT_EQ(g.State().OpponentCardsHidden, 1);
   EXPECT_FALSE(w->Menu().UndoMeld1->isEnabled());
   // The resumed game goes on and is saved again at the next exit.
   PlayOneTurn(g);
@@ -146,7 +149,8 @@ TEST_F(StartExitTest, ExitSavesAndTheNextStartResumes) {
 
   const TAnswerer yes(QMessageBox::Yes);
   again->Menu().New1->trigger();
-  EXPECT_EQ(again->Game().OpponentCardsHidden, 0) << "a deal shows the opponent's cards again";
+  EXPECT_EQ(again->Game().State().OpponentCardsHidden, 0)
+      << "a deal shows the opponent's cards again";
 }
 
 // Auto-saving off, "/setup" and unknown parameters: the waiting file is not
@@ -175,10 +179,10 @@ TEST_F(StartExitTest, AutosaveOffOrOtherParametersDealANewHand) {
     ASSERT_TRUE(fs::exists(AutosavePath()));
     Store([&](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", c.autoSave); });
     auto w = Start(true, c.args);
-    EXPECT_EQ(w->Game().Player().Hand.Count, 15) << "a new hand";
+    EXPECT_EQ(w->Game().State().Player().Hand.Count, 15) << "a new hand";
     EXPECT_NE(Position(w->Game()), saved);
-    EXPECT_EQ(w->Game().OpponentCardsHidden, 0);
-    EXPECT_FALSE(w->Game().GameInProgress);
+    EXPECT_EQ(w->Game().State().OpponentCardsHidden, 0);
+    EXPECT_FALSE(w->Game().State().GameInProgress);
     w->close();
     EXPECT_TRUE(fs::exists(AutosavePath()));
   }
@@ -194,7 +198,7 @@ TEST_F(StartExitTest, AutosaveSwitchedOffKeepsTheUnfinishedGame) {
   }
   ASSERT_TRUE(fs::exists(AutosavePath()));
   auto w = Start();
-  ASSERT_TRUE(w->Game().GameInProgress);
+  ASSERT_TRUE(w->Game().State().GameInProgress);
   w->Settings().WriteSetting("Settings\\AutoSave", false);
   w->close();
   EXPECT_TRUE(fs::exists(AutosavePath()));
@@ -246,7 +250,7 @@ TEST_F(StartExitTest, ExitDeletesTheAutosaveOnlyWithTheGameItHeld) {
       OnNextModal<QMessageBox>([&](QMessageBox& box) {
         for (QWidget* top : QApplication::topLevelWidgets())
           if (auto* main = qobject_cast<TfmCanMain*>(top))
-            cardsBehindMessage = main->Game().Player().Hand.Count;
+            cardsBehindMessage = main->Game().State().Player().Hand.Count;
         box.accept();
       });
     {
@@ -254,7 +258,7 @@ TEST_F(StartExitTest, ExitDeletesTheAutosaveOnlyWithTheGameItHeld) {
       if (isDamaged) {
         EXPECT_EQ(cardsBehindMessage, 15) << "the new hand lies behind the message";
       }
-      if (c.endMatch) w->Game().GameInProgress = 0;
+      if (c.endMatch) SetPosition(w->Game(), [](TGameState& pos) { pos.GameInProgress = 0; });
       w->close();
     }
     ASSERT_EQ(fs::exists(AutosavePath()), c.there);
@@ -303,7 +307,7 @@ TEST_F(StartExitTest, CommandLineFileIsLoaded) {
   Store([](SettingsStore& s) { s.WriteSetting("Settings\\AutoSave", false); });
   auto w = Start(true, {file});
   EXPECT_EQ(Position(w->Game()), before);
-  EXPECT_EQ(w->Game().OpponentCardsHidden, 1);
+  EXPECT_EQ(w->Game().State().OpponentCardsHidden, 1);
 }
 
 // A game saved in the network partner's turn (the save of a lost
@@ -313,18 +317,22 @@ TEST_F(StartExitTest, AGameSavedInThePartnersTurnGoesOnWithTheComputer) {
   {
     auto w = Start();
     TGame& g = w->Game();
-    g.OpponentsTurn = 1;
-    g.OpponentTurnPhase = OpponentPhaseStart;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.OpponentsTurn = 1;
+      pos.OpponentTurnPhase = OpponentPhaseStart;
+    });
     g.SetTurnPhase(PhaseOpponent);
     ASSERT_TRUE(SaveGame(g, file, true).Ok);
-    g.GameInProgress = 0;  // no automatic save of this one
+    SetPosition(g, [&](TGameState& pos) {
+      pos.GameInProgress = 0;  // no automatic save of this one
+    });
     w->close();
   }
   auto w = Start(true, {QString::fromStdString(file)});
   const TGame& g = w->Game();
-  for (int i = 0; i < 100 && g.OpponentsTurn; ++i) QTest::qWait(10);
-  EXPECT_EQ(g.OpponentsTurn, 0);
-  EXPECT_EQ(g.TurnPhase, PhaseDraw);
+  for (int i = 0; i < 100 && g.State().OpponentsTurn; ++i) QTest::qWait(10);
+  EXPECT_EQ(g.State().OpponentsTurn, 0);
+  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
   EXPECT_EQ(CardsOnTable(g), DeckSize);
 }
 
@@ -354,7 +362,7 @@ TEST_F(StartExitTest, UnreadableFileIsReportedAndANewHandDealt) {
       EXPECT_TRUE(shown.contains("damaged")) << shown.toStdString();
     else
       EXPECT_EQ(shown.toStdString(), c.message);
-    EXPECT_EQ(w->Game().Player().Hand.Count, 15);
+    EXPECT_EQ(w->Game().State().Player().Hand.Count, 15);
     EXPECT_EQ(CardsOnTable(w->Game()), 108);
     w->close();
   }
@@ -372,7 +380,7 @@ TEST_F(StartExitTest, IncompleteInvitationWarnsAndDealsANewHand) {
     });
     auto w = Start(true, args);
     EXPECT_EQ(shown, "IP number, /invite or /join parameter missing");
-    EXPECT_EQ(w->Game().Player().Hand.Count, 15);
+    EXPECT_EQ(w->Game().State().Player().Hand.Count, 15);
     EXPECT_EQ(CardsOnTable(w->Game()), 108);
     EXPECT_FALSE(w->Game().IsNetworkGame());
     w->close();
@@ -389,7 +397,9 @@ TEST_F(StartExitTest, QuitAfterTheMatchDeletesAutosaveAndSwitchesItOff) {
   }
   ASSERT_TRUE(fs::exists(AutosavePath()));
   auto w = Start();
-  w->Game().GameInProgress = 0;  // as the end of the match leaves it
+  SetPosition(w->Game(), [&](TGameState& pos) {
+    pos.GameInProgress = 0;  // as the end of the match leaves it
+  });
   w->Host()->Quit();
   EXPECT_TRUE(Settled(w->Game()));
   EXPECT_FALSE(fs::exists(AutosavePath()));
@@ -437,7 +447,7 @@ TEST_F(StartExitTest, SaveAndLoadCommandsUseTheFileDialogs) {
   });
   w->Menu().Load1->trigger();
   EXPECT_EQ(Position(g), before);
-  EXPECT_EQ(g.OpponentCardsHidden, 1);
+  EXPECT_EQ(g.State().OpponentCardsHidden, 1);
 
   // Cancelling the open dialog changes nothing.
   const TAnswerer yes(QMessageBox::Yes);
@@ -460,8 +470,10 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
     EXPECT_EQ(no.FileDialogs, 1);
   }
   PlayOneTurn(g);
-  g.Player().Score = 680;
-  g.Opponent().Score = -55;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.Player().Score = 680;
+    pos.Opponent().Score = -55;
+  });
   const std::string before = Position(g);
   for (QAction* command : {w->Menu().New1, w->Menu().Load1}) {
     SCOPED_TRACE(command->text().toStdString());
@@ -482,9 +494,9 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
     const TAnswerer yes(QMessageBox::Yes);
     w->Menu().New1->trigger();
     EXPECT_EQ(yes.Questions, QStringList{TfmCanMain::AbandonGameText});
-    EXPECT_EQ(g.Player().Score, 0);
-    EXPECT_EQ(g.Opponent().Score, 0);
-    EXPECT_FALSE(g.GameInProgress);
+    EXPECT_EQ(g.State().Player().Score, 0);
+    EXPECT_EQ(g.State().Opponent().Score, 0);
+    EXPECT_FALSE(g.State().GameInProgress);
   }
   PlayOneTurn(g);
   g.ComputerLevel = LevelNetwork;
@@ -504,7 +516,7 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
 TEST_F(StartExitTest, SaveWhileTakingThePileIsRefused) {
   auto w = Start();
   TGame& g = w->Game();
-  g.PileTakingPending = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.PileTakingPending = 1; });
   QString shown;
   OnNextModal<QMessageBox>([&shown](QMessageBox& box) {
     shown = box.text();
@@ -512,7 +524,7 @@ TEST_F(StartExitTest, SaveWhileTakingThePileIsRefused) {
   });
   w->Menu().Save1->trigger();
   EXPECT_EQ(shown.toStdString(), SaveWhileTakingText);
-  g.PileTakingPending = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PileTakingPending = 0; });
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ struct TLoopDepths {
 
 // Where a right click discards a natural of the player's hand.
 QPoint DiscardPoint(const TGame& g) {
-  for (int i = g.Player().Hand.Count - 1; i >= 0; --i) {
-    const TCard& c = g.Player().Hand.Cards[i];
+  for (int i = g.State().Player().Hand.Count - 1; i >= 0; --i) {
+    const TCard& c = g.State().Player().Hand.Cards[i];
     const THit hit = g.HitTest(c.X + 5, c.Y + 5);
     if (hit.Kind == HitHandNatural && hit.Index == i && !IsRedThree(c.Code))
       return QPoint(c.X + 5, c.Y + 5);
@@ -60,7 +60,7 @@ TEST_F(TableQueueTest, TheComputersTurnIsDecidedAtOnceAndShownAfterwards) {
   g.OpponentMoveMade = [&depths](const TMove&) { depths.Note(); };
 
   QTest::keyClick(w.Table(), Qt::Key_F6);
-  ASSERT_TRUE(g.HasDrawn);
+  ASSERT_TRUE(g.State().HasDrawn);
   ASSERT_TRUE(Settled(g));
   const QPoint discard = DiscardPoint(g);
   ASSERT_GE(discard.x(), 0);
@@ -71,27 +71,27 @@ TEST_F(TableQueueTest, TheComputersTurnIsDecidedAtOnceAndShownAfterwards) {
   const qint64 clickTook = clock.elapsed();
   // The computer pauses 300 ms between its moves; none of that ran inside the click.
   EXPECT_LT(clickTook, 250);
-  ASSERT_FALSE(g.OpponentsTurn) << "the computer's turn is over in the game";
+  ASSERT_FALSE(g.State().OpponentsTurn) << "the computer's turn is over in the game";
   ASSERT_TRUE(g.Busy()) << "and still to be seen on the table";
   const TShownTable* shown = w.Host()->Shown();
   ASSERT_NE(shown, nullptr);
-  EXPECT_NE(shown->State.Stock.Count, g.Stock.Count) << "the table shows the turn's start";
+  EXPECT_NE(shown->State.Stock.Count, g.State().Stock.Count) << "the table shows the turn's start";
 
   // A click on the stock while the turn plays is dropped, not delayed.
-  const int32_t stock = g.Stock.Count;
+  const int32_t stock = g.State().Stock.Count;
   QTest::qWait(100);
   EXPECT_TRUE(g.Busy()) << "the computer's pause is shown";
   QTest::mouseClick(w.Table(), Qt::LeftButton, {},
                     QPoint(g.Layout.LeftMargin + 5, g.Layout.StockTop + 5));
   QTest::keyClick(w.Table(), Qt::Key_F6);
   ASSERT_TRUE(Settled(g));
-  EXPECT_EQ(g.Stock.Count, stock);
-  EXPECT_FALSE(g.HasDrawn);
+  EXPECT_EQ(g.State().Stock.Count, stock);
+  EXPECT_FALSE(g.State().HasDrawn);
   EXPECT_EQ(w.Host()->Shown(), nullptr);
 
   // Now the player's click counts again.
   QTest::keyClick(w.Table(), Qt::Key_F6);
-  EXPECT_TRUE(g.HasDrawn);
+  EXPECT_TRUE(g.State().HasDrawn);
   g.OpponentMoveMade = nullptr;
   ASSERT_FALSE(depths.Depths.empty());
   for (int depth : depths.Depths) EXPECT_EQ(depth, 0) << "an event loop ran inside an engine call";

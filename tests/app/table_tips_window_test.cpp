@@ -40,10 +40,10 @@ TEST_F(TableTipsWindowTest, PanelsAndCountsShowTheirTips) {
   };
   const Case cases[] = {
       {"stock count", StockCountArea(g.Layout).center(),
-       QString("Cards left in the stock: %1").arg(g.Stock.Count)},
+       QString("Cards left in the stock: %1").arg(g.State().Stock.Count)},
       {"pile count", PileCountArea(g.Layout, 0).center(),
-       QString("Cards in the discard pile: %1").arg(g.DiscardPile.Count) +
-           (g.DiscardFrozen ? "\nThe pile is frozen" : "")},
+       QString("Cards in the discard pile: %1").arg(g.State().DiscardPile.Count) +
+           (g.State().DiscardFrozen ? "\nThe pile is frozen" : "")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include "computer_table.h"
 #include "harness/meld_audit.h"
+#include "support/position.h"
 
 namespace canasta::test {
 namespace {
@@ -87,7 +88,7 @@ TEST_P(CompleteCanastasTest, AtMostThreeWildcardsAndACardLeft) {
   p.CompleteCanastas();
   EXPECT_EQ(t.Meld(9), c.MeldAfter);
   EXPECT_EQ(t.WildcardsIn(9), c.WildcardsAfter);
-  EXPECT_GE(t.Game.Opponent().Hand.Count, 1);
+  EXPECT_GE(t.Game.State().Opponent().Hand.Count, 1);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -109,11 +110,11 @@ TEST(Beginner, GoesOutWithPairsAcesFirst) {
   p.GoOutWithPairs();
   EXPECT_EQ(t.Meld(13), 3);
   EXPECT_EQ(t.Meld(12), 3);
-  EXPECT_EQ(t.Game.Opponent().Hand.Count, 1);
-  EXPECT_EQ(t.Game.Opponent().Hand.Cards[0].Code, Code("7s"));
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 1);
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Cards[0].Code, Code("7s"));
   // The joker went to the aces, the two to the kings.
-  for (int i = 0; i < t.Game.Opponent().Melds.Count; ++i) {
-    const TCard& c = t.Game.Opponent().Melds.Cards[i];
+  for (int i = 0; i < t.Game.State().Opponent().Melds.Count; ++i) {
+    const TCard& c = t.Game.State().Opponent().Melds.Cards[i];
     if (c.Rank == 0) {
       EXPECT_EQ(t.Game.Layout.ColumnOfX(c.X), 13);
     }
@@ -171,7 +172,7 @@ TEST(Beginner, WholeTurnGoesOut) {
   Beginner p;
   p.ComputerTurn(t.Game);
   EXPECT_TRUE(t.HandEnded());
-  EXPECT_EQ(t.Game.WentOut, WentOutOpponent);
+  EXPECT_EQ(t.Game.State().WentOut, WentOutOpponent);
 }
 
 struct DiscardCase {
@@ -193,14 +194,17 @@ TEST_P(DiscardTest, Picks) {
     t.SetOpponentHand(Cards(c.Hand));
     t.SetDiscardPile(Cards(c.Pile));
     if (c.TheirColumn) t.SetPlayerMeld(c.TheirColumn, Cards(c.TheirMeld));
-    t.Game.Opponent().MeldValue = 50;  // melded: the pile is not frozen
+    SetPosition(t.Game, [&](TGameState& pos) {
+      pos.Opponent().MeldValue = 50;  // melded: the pile is not frozen
+    });
     Beginner b;
     Advanced a;
     TComputerBase& p = c.Level == 0 ? static_cast<TComputerBase&>(b) : a;
     p.Attach(t.Game);
     const TDiscardChoice choice = c.Level == 0 ? b.ChooseDiscard() : a.ChooseDiscard();
     ASSERT_GE(choice.HandIndex, 0);
-    EXPECT_EQ(t.Game.Opponent().Hand.Cards[choice.HandIndex].Code, Code(c.Expected)) << seed;
+    EXPECT_EQ(t.Game.State().Opponent().Hand.Cards[choice.HandIndex].Code, Code(c.Expected))
+        << seed;
   }
 }
 
@@ -233,7 +237,7 @@ int AdvancedTakes(const char* pile, int tries) {
     Advanced p;
     p.Attach(t.Game);
     if (p.WantDiscardPile()) ++taken;
-    EXPECT_EQ(t.Game.Opponent().Hand.Count, 14);  // the top card was only looked at
+    EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 14);  // the top card was only looked at
   }
   return taken;
 }
@@ -267,7 +271,7 @@ TEST(Advanced, GoOutWithPairsMeldsBlackThrees) {
   Advanced p;
   p.Attach(t.Game);
   p.GoOutWithPairs();
-  EXPECT_EQ(t.Game.Opponent().Hand.Count, 0);
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 0);
   EXPECT_EQ(t.Meld(2), 3);
   EXPECT_EQ(t.Meld(12), 3);
   EXPECT_EQ(t.Meld(13), 3);
@@ -280,8 +284,8 @@ TEST(Advanced, CanastaFirstMeldWhileTakingThePile) {
   Advanced p;
   p.ComputerTurn(t.Game);
   EXPECT_GE(t.Meld(12), 7);  // four kings and three wildcards in one go
-  EXPECT_GT(t.Game.Opponent().MeldValue, 0);
-  EXPECT_EQ(t.Game.Opponent().MeldStatus.Canastas, 1);
+  EXPECT_GT(t.Game.State().Opponent().MeldValue, 0);
+  EXPECT_EQ(t.Game.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 

@@ -16,30 +16,32 @@ namespace canasta::test {
 
 struct ComputerTable : TableFixture {
   explicit ComputerTable(uint64_t seed = 1) : TableFixture(seed) {
-    Game.OpponentsTurn = 1;
-    Game.TurnPhase = PhaseOpponent;
+    SetPosition(Game, [&](TGameState& pos) {
+      pos.OpponentsTurn = 1;
+      pos.TurnPhase = PhaseOpponent;
+    });
     Game.Rules = TRules{};
   }
   // The computer has melded (the value its melds are worth).
   void Melded() {
     int32_t v = 0;
-    for (int i = 0; i < Game.Opponent().Melds.Count; ++i)
-      if (!IsRedThree(Game.Opponent().Melds.Cards[i].Code))
-        v += Game.Opponent().Melds.Cards[i].Points;
-    Game.Opponent().MeldValue = v;
+    for (int i = 0; i < Game.State().Opponent().Melds.Count; ++i)
+      if (!IsRedThree(Game.State().Opponent().Melds.Cards[i].Code))
+        v += Game.State().Opponent().Melds.Cards[i].Points;
+    SetPosition(Game, [&](TGameState& pos) { pos.Opponent().MeldValue = v; });
   }
   int Meld(int column) {
     Game.CountAllCards();
-    return Game.Opponent().MeldCount[column];
+    return Game.State().Opponent().MeldCount[column];
   }
   int HandOf(int rank) {
     Game.CountAllCards();
-    return Game.Opponent().HandCount[rank];
+    return Game.State().Opponent().HandCount[rank];
   }
   int WildcardsIn(int column) const {
     int n = 0;
-    for (int i = 0; i < Game.Opponent().Melds.Count; ++i) {
-      const TCard& c = Game.Opponent().Melds.Cards[i];
+    for (int i = 0; i < Game.State().Opponent().Melds.Count; ++i) {
+      const TCard& c = Game.State().Opponent().Melds.Cards[i];
       if (Game.Layout.ColumnOfX(c.X) == column && c.Rank < 2) ++n;
     }
     return n;
@@ -49,7 +51,7 @@ struct ComputerTable : TableFixture {
                        [&](const std::string& r) { return r.find(text) != std::string::npos; });
   }
   bool HandEnded() const { return Said("scoring "); }
-  uint8_t TopCode() const { return Game.DiscardPile.Top().Code; }
+  uint8_t TopCode() const { return Game.State().DiscardPile.Top().Code; }
 };
 
 // n natural cards (fours to aces, no wildcards or threes) that the given card

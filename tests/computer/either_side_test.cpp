@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "computer_table.h"
+#include "support/position.h"
+#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {
@@ -52,14 +54,15 @@ std::string Describe(const TOutcome& o) {
 
 TOutcome OutcomeOf(const TGame& g, TSide side) {
   TOutcome o;
-  const TSideState& s = g.Side(side);
+  const TSideState& s = g.State().Side(side);
   for (int i = 0; i < s.Hand.Count; ++i) o.Hand.push_back(s.Hand.Cards[i].Code);
   std::sort(o.Hand.begin(), o.Hand.end());
   for (int i = 0; i < s.Melds.Count; ++i)
     o.Melds[g.Layout.ColumnOfX(s.Melds.Cards[i].X)].push_back(s.Melds.Cards[i].Code);
   for (auto& [column, codes] : o.Melds) std::sort(codes.begin(), codes.end());
-  for (int i = 0; i < g.DiscardPile.Count; ++i) o.Pile.push_back(g.DiscardPile.Cards[i].Code);
-  o.Stock = g.Stock.Count;
+  for (int i = 0; i < g.State().DiscardPile.Count; ++i)
+    o.Pile.push_back(g.State().DiscardPile.Cards[i].Code);
+  o.Stock = g.State().Stock.Count;
   o.Canastas = s.MeldStatus.Canastas;
   o.Score = s.Score;
   o.MeldValue = g.MeldValueOfTable(side);
@@ -70,7 +73,7 @@ TOutcome OutcomeOf(const TGame& g, TSide side) {
 // player's hand and melds in the lower half, growing down; the opponent's
 // hand in its row at the top, its melds above their row.
 std::string WhereCardsLie(const TGame& g, TSide side) {
-  const TSideState& s = g.Side(side);
+  const TSideState& s = g.State().Side(side);
   const TLayout& l = g.Layout;
   const bool player = side == TSide::Player;
   for (int i = 0; i < s.Hand.Count; ++i) {
@@ -101,12 +104,15 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
   }
   t.SetDiscardPile(Cards(c.Pile));
   t.SetStock(Cards(c.Stock));
-  t.Game.Side(side).MeldValue = t.Game.MeldValueOfTable(side);
+  SetPosition(t.Game,
+              [&](TGameState& pos) { pos.Side(side).MeldValue = t.Game.MeldValueOfTable(side); });
   // Nobody plays the other side: its turn waits.
   t.Game.Computer = nullptr;
   t.Game.KeepOpponentKnownCards = true;
-  t.Game.OpponentsTurn = player ? 0 : 1;
-  t.Game.TurnPhase = player ? PhaseDraw : PhaseOpponent;
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.OpponentsTurn = player ? 0 : 1;
+    pos.TurnPhase = player ? PhaseDraw : PhaseOpponent;
+  });
   TOutcome last;
   bool passed = false;
   t.Game.SideMoveDone = [&](TSide mover) {
@@ -114,7 +120,7 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
     if (std::string bad = t.Game.CheckInvariants(); !bad.empty() && broken.empty()) broken = bad;
     if (std::string bad = WhereCardsLie(t.Game, side); !bad.empty() && broken.empty()) broken = bad;
     last = OutcomeOf(t.Game, side);
-    passed = (t.Game.OpponentsTurn != 0) == player;
+    passed = (t.Game.State().OpponentsTurn != 0) == player;
   };
   auto p = MakeLevel(level);
   p->Attach(t.Game, side);
@@ -172,20 +178,22 @@ TEST(EitherSide, EndingTheHandOnTheEmptyStockLeavesTheNextHandsFirstTurnAlone) {
     t.SetPlayerHand(Cards("4c 6d 8s 10h Qc"));
     t.SetOpponentHand(Cards("5c 7d Js"));
     t.SetDiscardPile(Cards("5h 9d"));
-    t.Game.Stock.Count = 0;  // the last card was drawn
+    MutableStateForTest(t.Game).Stock.Count = 0;  // the last card was drawn
     t.Game.SetStockExhausted(true);
     t.Game.Computer = nullptr;
-    t.Game.OpponentsTurn = 0;
-    t.Game.TurnPhase = PhaseDraw;
-    t.Game.PlayerStarts = 1;
+    SetPosition(t.Game, [&](TGameState& pos) {
+      pos.OpponentsTurn = 0;
+      pos.TurnPhase = PhaseDraw;
+      pos.PlayerStarts = 1;
+    });
     const uint32_t hands = t.Game.HandsStarted();
     auto p = MakeLevel(level);
     p->Attach(t.Game, TSide::Player);
     p->ComputerTurn(t.Game);
     ASSERT_EQ(t.Game.HandsStarted(), hands + 1) << "the hand ended and the next was dealt";
-    EXPECT_EQ(t.Game.Player().Hand.Count, 15);
-    EXPECT_EQ(t.Game.OpponentsTurn, 0);
-    EXPECT_EQ(t.Game.TurnPhase, PhaseDraw);
+    EXPECT_EQ(t.Game.State().Player().Hand.Count, 15);
+    EXPECT_EQ(t.Game.State().OpponentsTurn, 0);
+    EXPECT_EQ(t.Game.State().TurnPhase, PhaseDraw);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_table.h"
+#include "support/position.h"
 
 namespace canasta::test {
 namespace {
@@ -58,7 +59,7 @@ TEST(Expert, OneCanastaNeededNoTakeWhileStockAtLeast68) {
     t.SetDiscardPile(Cards("Ks"));
     // The player holds what is not in the stock.
     t.SetPlayerHand(Spare(108 - 14 - stock, {hand, meld, Cards("Ks")}));
-    ASSERT_EQ(t.Game.Stock.Count, stock);
+    ASSERT_EQ(t.Game.State().Stock.Count, stock);
     Expert p;
     p.Attach(t.Game);
     p.AggressiveTurn = 0;
@@ -69,7 +70,9 @@ TEST(Expert, OneCanastaNeededNoTakeWhileStockAtLeast68) {
 
 TEST(Expert, FirstMeldAfterTakeMayPutFourWildcardsOnOneMeld) {
   ComputerTable t;
-  t.Game.Opponent().Score = 3000;  // minimum 120
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.Opponent().Score = 3000;  // minimum 120
+  });
   t.SetOpponentHand(Cards("Jo 2c 2d 2h 9s"));
   t.SetOpponentMeld(4, Cards("5s 5d 5h"));
   t.Melded();
@@ -79,7 +82,7 @@ TEST(Expert, FirstMeldAfterTakeMayPutFourWildcardsOnOneMeld) {
   p.FirstMeldPlan = 0;
   p.FirstMeldAfterTake();
   EXPECT_EQ(t.WildcardsIn(4), 4);
-  EXPECT_EQ(t.Game.Opponent().MeldValue, 15 + 50 + 60);
+  EXPECT_EQ(t.Game.State().Opponent().MeldValue, 15 + 50 + 60);
 }
 
 TEST(Expert, BlockWithThreesSetLateAndThrown) {
@@ -96,7 +99,7 @@ TEST(Expert, BlockWithThreesSetLateAndThrown) {
   p.Melding();
   EXPECT_EQ(p.BlockWithThrees, 1);
   const TDiscardChoice c = p.ChooseDiscard();
-  EXPECT_TRUE(IsBlackThree(t.Game.Opponent().Hand.Cards[c.HandIndex].Code));
+  EXPECT_TRUE(IsBlackThree(t.Game.State().Opponent().Hand.Cards[c.HandIndex].Code));
 }
 
 TEST(Expert, NoBlockWithThreesEarly) {
@@ -123,9 +126,9 @@ TEST(Expert, RedThreeFromTheTableUnderTheFreezeRule) {
   Expert p;
   p.ComputerTurn(t.Game);
   EXPECT_TRUE(IsRedThree(t.TopCode()));
-  EXPECT_EQ(t.Game.DiscardFrozen, 1);
+  EXPECT_EQ(t.Game.State().DiscardFrozen, 1);
   EXPECT_EQ(t.Meld(2), 1);
-  EXPECT_EQ(t.Game.Opponent().Hand.Count, 6);  // drew, discarded nothing from the hand
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 6);  // drew, discarded nothing from the hand
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -150,8 +153,8 @@ TEST(Expert, JudgesThePileWithItsRedThreesAdded) {
     // The player holds what is not in a stock of 40.
     t.SetPlayerHand(
         Spare(108 - 12 - static_cast<int>(Cards(c.Pile).size()) - 40, {hand, meld, Cards(c.Pile)}));
-    ASSERT_EQ(t.Game.Stock.Count, 40);
-    t.Game.DiscardFrozen = 1;
+    ASSERT_EQ(t.Game.State().Stock.Count, 40);
+    SetPosition(t.Game, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
     Expert p;
     p.Attach(t.Game);
     p.AggressiveTurn = 1;
@@ -167,8 +170,10 @@ TEST(Expert, ScoreRace) {
   } cases[] = {{4000, 0, true}, {4999, 6000, true}, {5200, 0, false}, {5200, 5300, true}};
   for (const Case& c : cases) {
     ComputerTable t;
-    t.Game.Player().Score = c.PlayerScore;
-    t.Game.Opponent().Score = c.OpponentScore;
+    SetPosition(t.Game, [&](TGameState& pos) {
+      pos.Player().Score = c.PlayerScore;
+      pos.Opponent().Score = c.OpponentScore;
+    });
     Expert p;
     p.Attach(t.Game);
     EXPECT_EQ(p.ScoreRace(), c.Expected) << c.PlayerScore << " " << c.OpponentScore;

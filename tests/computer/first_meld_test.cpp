@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_table.h"
+#include "support/position.h"
 
 namespace canasta::test {
 namespace {
@@ -22,8 +23,10 @@ class FirstMeldMinimumTest
 TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   const auto& [c, level] = GetParam();
   ComputerTable t;
-  t.Game.Opponent().Score = 3000;  // a first meld of 120
-  const int32_t minimum = MinimumMeld(t.Game.Opponent().Score);
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.Opponent().Score = 3000;  // a first meld of 120
+  });
+  const int32_t minimum = MinimumMeld(t.Game.State().Opponent().Score);
   t.SetOpponentHand(Cards(c.Hand));
   t.SetDiscardPile(Cards(c.Pile));
   t.SetStock(Cards("5h 9s 6c 8d"));
@@ -32,7 +35,7 @@ TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   t.Game.OpponentMoveMade = [&](const TMove& m) {
     if (!std::holds_alternative<moves::DrawPileRest>(m)) return;
     tookRest = true;
-    valueAtRest = t.Game.Opponent().MeldValue;
+    valueAtRest = t.Game.State().Opponent().MeldValue;
   };
   auto p = MakeLevel(level);
   p->ComputerTurn(t.Game);

@@ -6,6 +6,8 @@
 #include "computer/computer_player.h"
 #include "computer_table.h"
 #include "harness/meld_audit.h"
+#include "support/position.h"
+#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {
@@ -34,7 +36,7 @@ TEST_P(CanTakeDiscardPileTest, Decides) {
   if (c.MeldColumn) t.SetOpponentMeld(c.MeldColumn, Cards(c.Meld));
   TBeginnerPlayer p;
   p.Attach(t.Game);
-  EXPECT_EQ(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), c.Frozen), c.Expected);
+  EXPECT_EQ(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), c.Frozen), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,10 +78,10 @@ TEST_P(FrameTest, OneCardAndNotEnoughCanastasPasses) {
   auto p = MakeLevel(GetParam());
   p->ComputerTurn(t.Game);
   EXPECT_TRUE(t.Said("message information: The computer passes the discard."));
-  EXPECT_EQ(t.Game.Opponent().Hand.Count, 1);
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 1);
   EXPECT_EQ(t.TopCode(), Code("3c"));
-  EXPECT_EQ(t.Game.OpponentsTurn, 0);
-  EXPECT_EQ(t.Game.OpponentTurnPhase, 8);
+  EXPECT_EQ(t.Game.State().OpponentsTurn, 0);
+  EXPECT_EQ(t.Game.State().OpponentTurnPhase, 8);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -95,7 +97,7 @@ TEST_P(FrameTest, OneCardWithEnoughCanastasDiscardsAndGoesOut) {
   p->ComputerTurn(t.Game);
   EXPECT_FALSE(t.Said("passes the discard"));
   EXPECT_TRUE(t.HandEnded());
-  EXPECT_EQ(t.Game.WentOut, WentOutOpponent);
+  EXPECT_EQ(t.Game.State().WentOut, WentOutOpponent);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -107,9 +109,9 @@ TEST_P(FrameTest, RedThreesAreReplacedAndMelded) {
   t.SetStock(Cards("3d 3h 5h 9s"));
   auto p = MakeLevel(GetParam());
   p->ComputerTurn(t.Game);
-  EXPECT_EQ(t.Meld(2), 2);                         // both red threes on the table
-  EXPECT_EQ(t.Game.Stock.Count, 108 - 5 - 2 - 3);  // two replaced, 5h kept
-  EXPECT_EQ(t.Game.Opponent().Hand.Count, 5);      // drew 5h, discarded one
+  EXPECT_EQ(t.Meld(2), 2);                                 // both red threes on the table
+  EXPECT_EQ(t.Game.State().Stock.Count, 108 - 5 - 2 - 3);  // two replaced, 5h kept
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 5);      // drew 5h, discarded one
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -123,9 +125,9 @@ TEST_P(FrameTest, RedThreeEmptyingTheStockGetsNoExtraCard) {
   t.SetRestUnderDiscardPile(true);
   auto p = MakeLevel(GetParam());
   p->ComputerTurn(t.Game);
-  EXPECT_EQ(t.Game.Stock.Count, 0);
+  EXPECT_EQ(t.Game.State().Stock.Count, 0);
   EXPECT_EQ(t.Meld(2), 1);
-  EXPECT_EQ(t.Game.Opponent().Hand.Count, 4);  // nothing came in, one card went out
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 4);  // nothing came in, one card went out
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -138,18 +140,20 @@ TEST_P(FrameTest, TheMeldValueBeforeTheNextTurnIsRecordedAtTheEnd) {
   t.SetStock(Cards("5h 9s"));
   auto p = MakeLevel(GetParam());
   p->ComputerTurn(t.Game);
-  ASSERT_EQ(t.Game.OpponentsTurn, 0);
+  ASSERT_EQ(t.Game.State().OpponentsTurn, 0);
   if (GetParam() == LevelBeginner) {
-    EXPECT_GT(t.Game.Opponent().MeldValue, 0);
+    EXPECT_GT(t.Game.State().Opponent().MeldValue, 0);
   }
-  EXPECT_EQ(t.Game.Opponent().MeldValueBeforeTurn, t.Game.Opponent().MeldValue);
+  EXPECT_EQ(t.Game.State().Opponent().MeldValueBeforeTurn, t.Game.State().Opponent().MeldValue);
 }
 
 // The Expert plays on after ending the hand; the hand must still be scored
 // only once, even when it ends the match and the player stops there.
 TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
   ComputerTable t;
-  t.Game.Opponent().Score = 6000;  // past the target whatever the hand scores
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.Opponent().Score = 6000;  // past the target whatever the hand scores
+  });
   t.Host.Answers.push_back("no");  // no new match
   t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
   t.SetStock({});
@@ -176,7 +180,7 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
     t.SetDiscardPile(Cards("5c 9d Ks"));
     auto p = MakeLevel(GetParam());
     t.Game.Computer = p.get();
-    t.Game.OpponentTurnPhase = OpponentPhaseStart;
+    SetPosition(t.Game, [&](TGameState& pos) { pos.OpponentTurnPhase = OpponentPhaseStart; });
     if (tookPile) {
       t.Game.TakePileTop(TSide::Opponent);
       t.Game.MeldFromHand(TSide::Opponent, 0);
@@ -184,15 +188,15 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
     } else {
       t.Game.DrawStockCard(TSide::Opponent);
     }
-    const int stock = t.Game.Stock.Count;
+    const int stock = t.Game.State().Stock.Count;
     ASSERT_TRUE(t.Game.ContinueOpponentTurn());
-    EXPECT_EQ(t.Game.Stock.Count, stock);  // no second draw
+    EXPECT_EQ(t.Game.State().Stock.Count, stock);  // no second draw
     if (tookPile) {
-      EXPECT_EQ(t.Game.DiscardPile.Count, 1);  // the rest taken, one card thrown
+      EXPECT_EQ(t.Game.State().DiscardPile.Count, 1);  // the rest taken, one card thrown
       EXPECT_GE(t.Meld(12), 3);
     }
-    EXPECT_EQ(t.Game.OpponentsTurn, 0);
-    EXPECT_EQ(t.Game.TurnPhase, PhaseDraw);
+    EXPECT_EQ(t.Game.State().OpponentsTurn, 0);
+    EXPECT_EQ(t.Game.State().TurnPhase, PhaseDraw);
     EXPECT_EQ(t.Game.CheckInvariants(), "");
     EXPECT_FALSE(t.Game.ContinueOpponentTurn());  // nothing left to take over
   }
@@ -210,7 +214,7 @@ TEST_P(FrameTest, NoTurnIsTakenOverWhileTheComputerPlaysOne) {
   p->AfterMelding = [&](TGame& g) { tookOver = g.ContinueOpponentTurn(); };
   t.Game.StartOpponentTurn();
   EXPECT_FALSE(tookOver);
-  EXPECT_EQ(t.Game.Opponent().Hand.Count, 5);  // one turn: drew one, threw one
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 5);  // one turn: drew one, threw one
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameTest, ::testing::Values(0, 1, 2), [](const auto& info) {
@@ -226,7 +230,7 @@ TEST(MeldWildcardOnto, WithoutWildcardShowsErrorAndLeavesMeld) {
   p.MeldWildcardOnto(9);
   EXPECT_TRUE(t.Said("message error: Meld error: Wildcard not found."));
   EXPECT_EQ(t.Meld(9), 2);
-  EXPECT_EQ(t.Game.Opponent().Hand.Count, 2);
+  EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 2);
 }
 
 TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
@@ -234,7 +238,7 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   t.SetOpponentHand(Cards("2h 5s Jo"));
   t.SetOpponentMeld(9, Cards("10s 10c 10d 10h 10s 10c"));
   t.Melded();
-  const int32_t before = t.Game.Opponent().MeldValue;
+  const int32_t before = t.Game.State().Opponent().MeldValue;
   TBeginnerPlayer p;
   p.Attach(t.Game);
   p.MeldWildcardOnto(9);
@@ -242,8 +246,8 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   EXPECT_EQ(t.WildcardsIn(9), 1);
   EXPECT_EQ(p.WildcardsInColumn(9), 1);
   EXPECT_EQ(t.HandOf(0), 0);  // the joker went
-  EXPECT_EQ(t.Game.Opponent().MeldValue, before + 50);
-  EXPECT_EQ(t.Game.Opponent().MeldStatus.Canastas, 1);
+  EXPECT_EQ(t.Game.State().Opponent().MeldValue, before + 50);
+  EXPECT_EQ(t.Game.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -256,11 +260,12 @@ TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
   t.SetDiscardPile(Cards("4c Ks"));
   TBeginnerPlayer p;
   p.Attach(t.Game);
-  EXPECT_FALSE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "one king only";
+  EXPECT_FALSE(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), false)) << "one king only";
   EXPECT_TRUE(t.Game.InvariantFailure.empty());
 
-  AddCard(t.Game.Opponent().Hand, MakeCard(Code("Kd")));
-  EXPECT_TRUE(p.CanTakeDiscardPile(t.Game.DiscardPile.Top(), false)) << "recounted: a pair";
+  // A card out of nowhere: no whole position holds it, so it is written in place.
+  AddCard(MutableStateForTest(t.Game).Opponent().Hand, MakeCard(Code("Kd")));
+  EXPECT_TRUE(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), false)) << "recounted: a pair";
   EXPECT_NE(t.Game.InvariantFailure.find("stale"), std::string::npos);
 }
 

@@ -23,22 +23,25 @@ TMasterSettings QuickSettings() {
 }
 
 int InHand(const TGame& g, const TCardId& id) {
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (g.Player().Hand.Cards[i].Code == id.Code && g.Player().Hand.Cards[i].Deck == id.Deck)
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (g.State().Player().Hand.Cards[i].Code == id.Code &&
+        g.State().Player().Hand.Cards[i].Deck == id.Deck)
       return i;
   return -1;
 }
 
 int CountInHand(const TGame& g, const TCardId& id) {
   int n = 0;
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    n += g.Player().Hand.Cards[i].Code == id.Code && g.Player().Hand.Cards[i].Deck == id.Deck;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    n += g.State().Player().Hand.Cards[i].Code == id.Code &&
+         g.State().Player().Hand.Cards[i].Deck == id.Deck;
   return n;
 }
 
 bool InMelds(const TGame& g, const TCardId& id) {
-  for (int i = 0; i < g.Player().Melds.Count; ++i)
-    if (g.Player().Melds.Cards[i].Code == id.Code && g.Player().Melds.Cards[i].Deck == id.Deck)
+  for (int i = 0; i < g.State().Player().Melds.Count; ++i)
+    if (g.State().Player().Melds.Cards[i].Code == id.Code &&
+        g.State().Player().Melds.Cards[i].Deck == id.Deck)
       return true;
   return false;
 }
@@ -68,7 +71,7 @@ std::string MeldAll(TGame& g, const TMasterMove& m) {
       g.MeldWildcards(1);
     else
       g.AddWildcard(k < m.Columns.size() ? m.Columns[k] : -1, i);
-    if (CountInHand(g, id) >= before && g.TurnPhase != PhaseHandOver)
+    if (CountInHand(g, id) >= before && g.State().TurnPhase != PhaseHandOver)
       return "melding " + CardWords(id.Code) + " was refused (column " +
              std::to_string(k < m.Columns.size() ? m.Columns[k] : -1) + ", " + g.StatusText + ")";
   }
@@ -82,20 +85,21 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     case K::None:
       return "no hint in the player's turn";
     case K::DrawStock:
-      if (g.HasDrawn) return "draws again";
+      if (g.State().HasDrawn) return "draws again";
       g.DrawFromStock();
-      return g.HasDrawn ? "" : "the draw was refused";
+      return g.State().HasDrawn ? "" : "the draw was refused";
     case K::TakePile: {
-      if (g.HasDrawn) return "takes the pile after drawing";
+      if (g.State().HasDrawn) return "takes the pile after drawing";
       g.TakeDiscardPile();
-      if (!g.HasDrawn) return "taking the pile was refused";
+      if (!g.State().HasDrawn) return "taking the pile was refused";
       if (const std::string e = MeldAll(g, m); !e.empty()) return e;
-      return g.PileTakingPending ? "the pile is still to be taken" : "";
+      return g.State().PileTakingPending ? "the pile is still to be taken" : "";
     }
     case K::Meld:
     case K::GoOut: {
       if (const std::string e = MeldAll(g, m); !e.empty()) return e;
-      if (m.Kind == K::GoOut && g.TurnPhase != PhaseHandOver && g.Player().Hand.Count > 0)
+      if (m.Kind == K::GoOut && g.State().TurnPhase != PhaseHandOver &&
+          g.State().Player().Hand.Count > 0)
         return "did not go out";
       return "";
     }
@@ -112,7 +116,7 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     case K::DiscardRedThree:
       return "throws a red three";  // only under rules these games do not play
     case K::EndHand: {
-      if (!g.StockExhausted) return "ends the hand with stock left";
+      if (!g.State().StockExhausted) return "ends the hand with stock left";
       g.EndHand();
       return "";
     }
@@ -132,12 +136,14 @@ TEST(MasterHint, EveryHintIsAMoveThePlayerMayMake) {
     g.CheckAfterEveryAction = true;
     g.NewGame();
     for (int step = 0; step < 60; ++step) {
-      if (g.OpponentsTurn || g.TurnPhase == PhaseHandOver || g.AwaitingPlayOn) break;
+      if (g.State().OpponentsTurn || g.State().TurnPhase == PhaseHandOver || g.AwaitingPlayOn)
+        break;
       const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());
       const std::string said = HintSentence(m);
-      ASSERT_EQ(Apply(g, m), "") << said << " (drawn " << int(g.HasDrawn) << ", phase "
-                                 << int(g.TurnPhase) << ", pile taking " << int(g.PileTakingPending)
-                                 << ", hand " << int(g.Player().Hand.Count) << ")";
+      ASSERT_EQ(Apply(g, m), "") << said << " (drawn " << int(g.State().HasDrawn) << ", phase "
+                                 << int(g.State().TurnPhase) << ", pile taking "
+                                 << int(g.State().PileTakingPending) << ", hand "
+                                 << int(g.State().Player().Hand.Count) << ")";
       ASSERT_EQ(g.InvariantFailure, "") << said;
       ++moves;
     }
@@ -163,8 +169,10 @@ TEST(MasterHint, WhereOneMoveStandsOutTheHintIsThatMove) {
        K::TakePile},
       {"going out wins the match before the computer can go out",
        [](TableFixture& f) {
-         f.Game.Player().Score = 4700;
-         f.Game.Opponent().Score = 4700;
+         SetPosition(f.Game, [&](TGameState& pos) {
+           pos.Player().Score = 4700;
+           pos.Opponent().Score = 4700;
+         });
          f.SetPlayerMeld(12, Cards("Kc Kd Kh Ks Kc Kd Kh"));
          f.SetPlayerMeld(9, Cards("10c 10d 10h"));
          f.SetPlayerHand(Cards("7c 7d 7h"));
@@ -174,7 +182,9 @@ TEST(MasterHint, WhereOneMoveStandsOutTheHintIsThatMove) {
          f.SetDiscardPile(Cards("5c"));
          f.PlayerHasDrawn();
          // Melded in an earlier turn: this is no first meld.
-         f.Game.Player().MeldValue = f.Game.MeldValueOfTable(TSide::Player);
+         SetPosition(f.Game, [&](TGameState& pos) {
+           pos.Player().MeldValue = f.Game.MeldValueOfTable(TSide::Player);
+         });
        },
        K::GoOut},
   };
@@ -183,7 +193,7 @@ TEST(MasterHint, WhereOneMoveStandsOutTheHintIsThatMove) {
     TableFixture f;
     c.lay(f);
     f.Game.KeepOpponentKnownCards = true;
-    ASSERT_EQ(CheckCardInvariant(f.Game), "");
+    ASSERT_EQ(CheckCardInvariant(f.Game.State()), "");
     TMasterSettings s = QuickSettings();
     s.ThinkMs = 20;
     const TMasterMove m = MasterNextMove(f.Game, TSide::Player, s);

@@ -13,6 +13,7 @@
 #include "computer/master_hint.h"
 #include "computer/master_search.h"
 #include "computer_table.h"
+#include "support/position.h"
 
 namespace canasta::test {
 namespace {
@@ -43,18 +44,22 @@ void LayOut(ComputerTable& t, const MasterCase& c) {
   if (c.MeldColumn) (t.*myMeld)(c.MeldColumn, Cards(c.Meld));
   (t.*theirMeld)(12, Cards(c.TheirMeld));
   t.SetDiscardPile(Cards(c.Pile));
-  for (TSide s : {TSide::Player, TSide::Opponent})
-    t.Game.Side(s).MeldValue = t.Game.MeldValueOfTable(s);
+  SetPosition(t.Game, [&](TGameState& pos) {
+    for (TSide s : {TSide::Player, TSide::Opponent})
+      pos.Side(s).MeldValue = t.Game.MeldValueOfTable(s);
+  });
   t.Game.Computer = nullptr;
   t.Game.KeepOpponentKnownCards = true;
-  t.Game.OpponentsTurn = player ? 0 : 1;
-  t.Game.TurnPhase = player ? PhaseDraw : PhaseOpponent;
-  t.Game.OpponentTurnPhase = OpponentPhaseStart;
+  SetPosition(t.Game, [&](TGameState& pos) {
+    pos.OpponentsTurn = player ? 0 : 1;
+    pos.TurnPhase = player ? PhaseDraw : PhaseOpponent;
+    pos.OpponentTurnPhase = OpponentPhaseStart;
+  });
   if (c.Drawn) {
     if (player)
       t.PlayerHasDrawn();
     else
-      t.Game.OpponentTurnPhase = OpponentPhaseDrawn;
+      SetPosition(t.Game, [&](TGameState& pos) { pos.OpponentTurnPhase = OpponentPhaseDrawn; });
   }
 }
 
@@ -108,11 +113,11 @@ TEST_P(MasterHonestyTest, ReshufflingTheHiddenCardsNeverChangesTheMove) {
   for (uint64_t seed : {11u, 12u, 13u}) {
     ComputerTable other;
     LayOut(other, c);
-    DealHiddenCards(other.Game, c.Side, seed);
+    SetPosition(other.Game, [&](TGameState& pos) { DealHiddenCards(pos, c.Side, seed); });
     ASSERT_EQ(other.Game.CheckInvariants(), "");
-    const TCardPile& theirs = other.Game.Side(Other(c.Side)).Hand;
+    const TCardPile& theirs = other.Game.State().Side(Other(c.Side)).Hand;
     ASSERT_FALSE(std::equal(theirs.Cards.begin(), theirs.Cards.begin() + theirs.Count,
-                            t.Game.Side(Other(c.Side)).Hand.Cards.begin()))
+                            t.Game.State().Side(Other(c.Side)).Hand.Cards.begin()))
         << "the other hand was dealt anew";
     const TMasterMove again = MasterNextMove(other.Game, c.Side, Quick());
     EXPECT_EQ(Describe(again), Describe(seen)) << "hidden cards dealt with seed " << seed;
@@ -139,20 +144,20 @@ TEST(MasterWorlds, SeenCardsStayAndRedThreesStayInTheStock) {
   t.SetPlayerHand(Cards("9c 9d 4h"));
   t.SetDiscardPile(Cards("4c Qd"));
   t.SetStock(Cards("3h 3d 3h 3d"));
-  t.Game.AddKnownCard(TSide::Player, t.Game.Player().Hand.Cards[1]);  // the 9d
+  t.Game.AddKnownCard(TSide::Player, t.Game.State().Player().Hand.Cards[1]);  // the 9d
   for (uint64_t seed = 0; seed < 50; ++seed) {
     ComputerTable w;
     w.SetOpponentHand(Cards("Kh Kd 5s 6s"));
     w.SetPlayerHand(Cards("9c 9d 4h"));
     w.SetDiscardPile(Cards("4c Qd"));
     w.SetStock(Cards("3h 3d 3h 3d"));
-    w.Game.AddKnownCard(TSide::Player, w.Game.Player().Hand.Cards[1]);
-    DealHiddenCards(w.Game, TSide::Opponent, seed);
+    w.Game.AddKnownCard(TSide::Player, w.Game.State().Player().Hand.Cards[1]);
+    SetPosition(w.Game, [&](TGameState& pos) { DealHiddenCards(pos, TSide::Opponent, seed); });
     ASSERT_EQ(w.Game.CheckInvariants(), "") << seed;
-    const TCardPile& hand = w.Game.Player().Hand;
+    const TCardPile& hand = w.Game.State().Player().Hand;
     EXPECT_EQ(hand.Cards[1].Code, Code("9d")) << seed;
     for (int i = 0; i < hand.Count; ++i) EXPECT_FALSE(IsRedThree(hand.Cards[i].Code)) << seed;
-    EXPECT_EQ(w.Game.Opponent().Hand.Count, 4);
+    EXPECT_EQ(w.Game.State().Opponent().Hand.Count, 4);
   }
 }
 
@@ -180,10 +185,10 @@ TEST(MasterPlan, ATurnPlannedOnACopyReplaysOnTheGame) {
     EXPECT_EQ(master.Replayed, static_cast<int64_t>(decisions));
     EXPECT_EQ(t.Game.CheckInvariants(), "");
     for (TSide s : {TSide::Player, TSide::Opponent}) {
-      EXPECT_EQ(IdsOfPile(t.Game.Side(s).Hand), IdsOfPile(copy.Side(s).Hand));
-      EXPECT_EQ(IdsOfPile(t.Game.Side(s).Melds), IdsOfPile(copy.Side(s).Melds));
+      EXPECT_EQ(IdsOfPile(t.Game.State().Side(s).Hand), IdsOfPile(copy.State().Side(s).Hand));
+      EXPECT_EQ(IdsOfPile(t.Game.State().Side(s).Melds), IdsOfPile(copy.State().Side(s).Melds));
     }
-    EXPECT_EQ(IdsOfPile(t.Game.DiscardPile), IdsOfPile(copy.DiscardPile));
+    EXPECT_EQ(IdsOfPile(t.Game.State().DiscardPile), IdsOfPile(copy.State().DiscardPile));
   }
 }
 

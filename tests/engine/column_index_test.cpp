@@ -8,6 +8,7 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
+#include "support/state_writer.h"
 
 namespace canasta {
 namespace {
@@ -34,7 +35,8 @@ std::vector<int32_t> ColumnYs(const TCardPile& pile, int column) {
 
 // Where a card is painted agrees with the column it is counted in.
 void ExpectPlacesAgree(const TGame& g) {
-  for (const TCardPile* pile : {&g.Player().Hand, &g.Player().Melds, &g.Opponent().Melds})
+  for (const TCardPile* pile :
+       {&g.State().Player().Hand, &g.State().Player().Melds, &g.State().Opponent().Melds})
     for (int i = 0; i < pile->Count; ++i)
       EXPECT_EQ(g.Layout.ColumnOfX(pile->Cards[i].X), pile->Cards[i].Column)
           << "card " << int(pile->Cards[i].Code);
@@ -80,9 +82,9 @@ const std::vector<TColumnCase> ColumnCases = {
      "",
      [](TGame& g) {
        int i = 0;
-       while (g.Stock.Cards[i].Code != Code("3h")) ++i;
-       const TCard three = g.Stock.Cards[i];
-       RemoveCardByCode(g.Stock, three);  // the first of its code: this one
+       while (g.State().Stock.Cards[i].Code != Code("3h")) ++i;
+       const TCard three = g.State().Stock.Cards[i];
+       RemoveCardByCode(MutableStateForTest(g).Stock, three);  // the first of its code: this one
        g.GiveToPlayer(three, false);
      },
      {{"3h", 2}},
@@ -137,22 +139,22 @@ TEST(ColumnIndex, MovesKeepEachCardsColumn) {
     SCOPED_TRACE(c.name);
     TableFixture f;
     f.PlayerHasDrawn();
-    f.Game.PlayerMinimumMeld = 0;
+    SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     if (*c.kings) f.SetPlayerMeld(12, Cards(c.kings));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
     c.moves(g);
     EXPECT_EQ(g.CheckInvariants(), "");
     for (const auto& [name, column] : c.melded)
-      EXPECT_EQ(ColumnOfCode(g.Player().Melds, name), column) << name;
+      EXPECT_EQ(ColumnOfCode(g.State().Player().Melds, name), column) << name;
     for (const auto& [name, column] : c.inHand)
-      EXPECT_EQ(ColumnOfCode(g.Player().Hand, name), column) << name;
-    const std::vector<int32_t> kings = ColumnYs(g.Player().Melds, 12);
+      EXPECT_EQ(ColumnOfCode(g.State().Player().Hand, name), column) << name;
+    const std::vector<int32_t> kings = ColumnYs(g.State().Player().Melds, 12);
     const bool squared = kings.size() > 1 && kings.front() == kings.back();
     EXPECT_EQ(squared, c.squared);
-    EXPECT_EQ(g.Player().MeldStatus.CanastaKind[12] != NoCanasta, c.squared);
+    EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12] != NoCanasta, c.squared);
     for (const auto& [column, wildcards] : c.wildcards)
-      EXPECT_EQ(TallyMeldColumn(g.Player().Melds, column).Wildcards, wildcards) << column;
+      EXPECT_EQ(TallyMeldColumn(g.State().Player().Melds, column).Wildcards, wildcards) << column;
     ExpectPlacesAgree(g);
   }
 }
@@ -165,16 +167,16 @@ TEST(ColumnIndex, OpponentMeldsAndUndo) {
   TGame& g = f.Game;
   for (int i = 0; i < 3; ++i) g.MeldFromHand(TSide::Opponent, 0);
   g.MeldWildcard(TSide::Opponent, 0, 11);
-  EXPECT_EQ(ColumnOfCode(g.Opponent().Melds, "Qs"), 11);
-  EXPECT_EQ(ColumnOfCode(g.Opponent().Melds, "2s"), 11);
-  EXPECT_EQ(TallyMeldColumn(g.Opponent().Melds, 11).Count, 4);
+  EXPECT_EQ(ColumnOfCode(g.State().Opponent().Melds, "Qs"), 11);
+  EXPECT_EQ(ColumnOfCode(g.State().Opponent().Melds, "2s"), 11);
+  EXPECT_EQ(TallyMeldColumn(g.State().Opponent().Melds, 11).Count, 4);
   ExpectPlacesAgree(g);
   int wildcard = -1;
-  for (int i = 0; i < g.Opponent().Melds.Count; ++i)
-    if (g.Opponent().Melds.Cards[i].Code == Code("2s")) wildcard = i;
+  for (int i = 0; i < g.State().Opponent().Melds.Count; ++i)
+    if (g.State().Opponent().Melds.Cards[i].Code == Code("2s")) wildcard = i;
   g.UndoMeldCard(TSide::Opponent, wildcard);
-  EXPECT_EQ(TallyMeldColumn(g.Opponent().Melds, 11).Count, 3);
-  EXPECT_EQ(ColumnOfCode(g.Opponent().Melds, "2s"), -1);
+  EXPECT_EQ(TallyMeldColumn(g.State().Opponent().Melds, 11).Count, 3);
+  EXPECT_EQ(ColumnOfCode(g.State().Opponent().Melds, "2s"), -1);
   EXPECT_EQ(g.CheckInvariants(), "");
 }
 
@@ -187,10 +189,10 @@ TEST(ColumnIndex, OpponentsSnapshotHandCarriesTheColumnOfItsPlace) {
   f.SetDiscardPile(Cards("5s 9d Ks"));
   TGame& g = f.Game;
   g.TakePileTop(TSide::Opponent);
-  ASSERT_EQ(g.SavedPlayerHand.Count, 14);
+  ASSERT_EQ(g.State().SavedPlayerHand.Count, 14);
   bool beyondFirstColumn = false;
-  for (int i = 0; i < g.SavedPlayerHand.Count; ++i) {
-    const TCard& c = g.SavedPlayerHand.Cards[i];
+  for (int i = 0; i < g.State().SavedPlayerHand.Count; ++i) {
+    const TCard& c = g.State().SavedPlayerHand.Cards[i];
     EXPECT_EQ(c.Column, g.Layout.ColumnOfX(c.X)) << "card " << int(c.Code);
     beyondFirstColumn = beyondFirstColumn || c.Column > 0;
   }

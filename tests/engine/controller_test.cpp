@@ -31,21 +31,25 @@ struct ControllerTest : ::testing::Test {
     f.SetDiscardPile(Cards("4c 6h"));
     f.SetOpponentHand(Cards("Ah As 7d 7h Qs"));
     f.SetStock(Cards("Qh"));
-    g.PlayerMinimumMeld = 15;  // the eights on the table are enough
+    SetPosition(g, [&](TGameState& pos) {
+      pos.PlayerMinimumMeld = 15;  // the eights on the table are enough
+    });
   }
   void Right(int code, TShiftState s = {}) {
-    const TCard& c = g.Player().Hand.Cards[IndexOf(g.Player().Hand, code)];
+    const TCard& c = g.State().Player().Hand.Cards[IndexOf(g.State().Player().Hand, code)];
     g.FormMouseUp(TMouseButton::Right, s, c.X + 5, c.Y + 5);
   }
 };
 
 TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
   ASSERT_EQ(g.Layout.ColumnWidth, 45);
-  const int kh = IndexOf(g.Player().Hand, Code("Kh")), kd = IndexOf(g.Player().Hand, Code("Kd"));
+  const int kh = IndexOf(g.State().Player().Hand, Code("Kh")),
+            kd = IndexOf(g.State().Player().Hand, Code("Kd"));
   // Kh lies at (543, 335) under Kd at (543, 347).
-  ASSERT_EQ(g.Player().Hand.Cards[kh].Y, 335);
-  ASSERT_EQ(g.Player().Hand.Cards[kd].Y, 347);
-  const int m8 = IndexOf(g.Player().Melds, Code("8s")), m8d = IndexOf(g.Player().Melds, Code("8d"));
+  ASSERT_EQ(g.State().Player().Hand.Cards[kh].Y, 335);
+  ASSERT_EQ(g.State().Player().Hand.Cards[kd].Y, 347);
+  const int m8 = IndexOf(g.State().Player().Melds, Code("8s")),
+            m8d = IndexOf(g.State().Player().Melds, Code("8d"));
   struct Case {
     int32_t x, y;
     int kind, index;
@@ -64,21 +68,23 @@ TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
       {543, 411, HitHandNatural, kd},
       {543, 412, HitNone, -1},
       {585, 340, HitNone, -1},  // between two columns
-      {183, 399, HitHandNatural, IndexOf(g.Player().Hand, Code("5s"))},
-      {3, 340, HitHandWildcard, IndexOf(g.Player().Hand, Code("Jo"))},
-      {50, 340, HitHandWildcard, IndexOf(g.Player().Hand, Code("2c"))},
+      {183, 399, HitHandNatural, IndexOf(g.State().Player().Hand, Code("5s"))},
+      {3, 340, HitHandWildcard, IndexOf(g.State().Player().Hand, Code("Jo"))},
+      {50, 340, HitHandWildcard, IndexOf(g.State().Player().Hand, Code("2c"))},
       {318, 208, HitPlayerMeld, m8},
       {318, 219, HitPlayerMeld, m8},
       {318, 296, HitPlayerMeld, m8d},
       {318, 297, HitNone, -1},
-      {93, 210, HitThrees, IndexOf(g.Player().Melds, Code("3d"))},
+      {93, 210, HitThrees, IndexOf(g.State().Player().Melds, Code("3d"))},
   };
   for (const Case& c : cases) {
     const THit hit = g.HitTest(c.x, c.y);
     EXPECT_EQ(hit.Kind, c.kind) << c.x << "," << c.y;
     EXPECT_EQ(hit.Index, c.index) << c.x << "," << c.y;
   }
-  g.StockExhausted = 1;  // an exhausted stock cannot be clicked
+  SetPosition(g, [&](TGameState& pos) {
+    pos.StockExhausted = 1;  // an exhausted stock cannot be clicked
+  });
   EXPECT_EQ(g.HitTest(3, 135).Kind, HitNone);
 }
 
@@ -86,7 +92,7 @@ TEST_F(ControllerTest, HitTestOnSquaredCanastaHitsTheColumn) {
   f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c Jo"));
   const THit hit = g.HitTest(g.Layout.ColumnX(9) + 10, g.Layout.PlayerMeldTop + 12 + 60);
   ASSERT_EQ(hit.Kind, HitPlayerMeld);
-  EXPECT_EQ(g.Layout.ColumnOfX(g.Player().Melds.Cards[hit.Index].X), 9);
+  EXPECT_EQ(g.Layout.ColumnOfX(g.State().Player().Melds.Cards[hit.Index].X), 9);
 }
 
 // Right clicks by card, in order; which card, if any, ends up discarded.
@@ -108,18 +114,20 @@ TEST_F(ControllerTest, RightClickRule) {
     g.MouseOption = c.mouseOption;
     g.LastRightClickIndex = -1;
     g.RightClickCount = 0;
-    const int before = g.DiscardPile.Count;
+    const int before = g.State().DiscardPile.Count;
     for (int code : Cards(c.clicks))
-      if (IndexOf(g.Player().Hand, code) >= 0 && !g.OpponentsTurn && g.HasDrawn) Right(code);
+      if (IndexOf(g.State().Player().Hand, code) >= 0 && !g.State().OpponentsTurn &&
+          g.State().HasDrawn)
+        Right(code);
     const std::vector<int> want = Cards(c.discarded);
     if (want.empty()) {
-      EXPECT_EQ(g.DiscardPile.Count, before) << c.clicks;
-      EXPECT_EQ(g.Player().Hand.Count, 6) << c.clicks;
+      EXPECT_EQ(g.State().DiscardPile.Count, before) << c.clicks;
+      EXPECT_EQ(g.State().Player().Hand.Count, 6) << c.clicks;
     } else {
       // The simple opponent has drawn and discarded on top of it since.
-      ASSERT_GT(g.DiscardPile.Count, before) << c.clicks;
-      EXPECT_EQ(g.DiscardPile.Cards[before].Code, want[0]) << c.clicks;
-      EXPECT_EQ(IndexOf(g.Player().Hand, want[0]), -1) << c.clicks;
+      ASSERT_GT(g.State().DiscardPile.Count, before) << c.clicks;
+      EXPECT_EQ(g.State().DiscardPile.Cards[before].Code, want[0]) << c.clicks;
+      EXPECT_EQ(IndexOf(g.State().Player().Hand, want[0]), -1) << c.clicks;
     }
   }
 }
@@ -127,9 +135,9 @@ TEST_F(ControllerTest, RightClickRule) {
 TEST_F(ControllerTest, RightClickBeforeDrawingShowsHintTwo) {
   g.MouseOption = 0;
   Right(Code("9c"));
-  EXPECT_EQ(g.HintIndex, 2);
+  EXPECT_EQ(g.State().HintIndex, 2);
   EXPECT_TRUE(f.Host.StatusIsHint);
-  EXPECT_EQ(g.Player().Hand.Count, 6);
+  EXPECT_EQ(g.State().Player().Hand.Count, 6);
 }
 
 // A hand index remembered from one right click must not carry over to a
@@ -138,27 +146,27 @@ TEST_F(ControllerTest, OtherClicksForgetTheFirstRightClick) {
   f.PlayerHasDrawn();
   g.MouseOption = 1;
   Right(Code("9c"));
-  EXPECT_EQ(g.LastRightClickIndex, IndexOf(g.Player().Hand, Code("9c")));
+  EXPECT_EQ(g.LastRightClickIndex, IndexOf(g.State().Player().Hand, Code("9c")));
   g.FormMouseUp(TMouseButton::Left, {}, 600, 100);  // on the empty table
   EXPECT_EQ(g.LastRightClickIndex, -1);
   Right(Code("9c"));
-  EXPECT_EQ(g.Player().Hand.Count, 6);
+  EXPECT_EQ(g.State().Player().Hand.Count, 6);
 }
 
 TEST_F(ControllerTest, ClicksIgnoredInPhaseNineAndDuringTheOpponentsTurn) {
   for (int which = 0; which < 2; ++which) {
     SetUp();
     if (which == 0)
-      g.TurnPhase = PhaseHandOver;
+      SetPosition(g, [&](TGameState& pos) { pos.TurnPhase = PhaseHandOver; });
     else
-      g.OpponentsTurn = 1;
-    g.GameInProgress = 0;
-    const uint8_t stock = g.Stock.Count;
+      SetPosition(g, [&](TGameState& pos) { pos.OpponentsTurn = 1; });
+    SetPosition(g, [&](TGameState& pos) { pos.GameInProgress = 0; });
+    const uint8_t stock = g.State().Stock.Count;
     g.FormMouseUp(TMouseButton::Left, {}, 10, 150);  // the stock
     g.FormKeyDown(keys::F6, {});
-    EXPECT_EQ(g.Stock.Count, stock);
-    EXPECT_EQ(g.GameInProgress, 0);
-    EXPECT_EQ(g.HintIndex, 0);
+    EXPECT_EQ(g.State().Stock.Count, stock);
+    EXPECT_EQ(g.State().GameInProgress, 0);
+    EXPECT_EQ(g.State().HintIndex, 0);
   }
 }
 
@@ -171,30 +179,30 @@ TEST_F(ControllerTest, GameInProgressOnlyForStockPileAndNaturals) {
   for (const Case& c : cases) {
     SetUp();
     f.PlayerHasDrawn();
-    g.GameInProgress = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.GameInProgress = 0; });
     g.FormMouseUp(TMouseButton::Middle, {}, c.x, c.y);
-    EXPECT_EQ(g.GameInProgress, c.inProgress) << c.x << "," << c.y;
+    EXPECT_EQ(g.State().GameInProgress, c.inProgress) << c.x << "," << c.y;
   }
 }
 
 TEST_F(ControllerTest, ClickClosesTheSpreadDiscardPile) {
-  g.DiscardPileSpread = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardPileSpread = 1; });
   g.FormMouseUp(TMouseButton::Middle, {}, 600, 100);
-  EXPECT_EQ(g.DiscardPileSpread, 0);
+  EXPECT_EQ(g.State().DiscardPileSpread, 0);
 }
 
 TEST_F(ControllerTest, WildcardClicksInTheHand) {
   f.PlayerHasDrawn();
   g.Rules.WildcardCanasta = false;
   g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
-  EXPECT_EQ(g.HintIndex, 8);
+  EXPECT_EQ(g.State().HintIndex, 8);
   g.Rules.WildcardCanasta = true;
   g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
-  EXPECT_EQ(g.HintIndex, 7);  // two wildcards are not seven
-  EXPECT_EQ(g.Player().Hand.Count, 6);
-  g.HasDrawn = 0;
+  EXPECT_EQ(g.State().HintIndex, 7);  // two wildcards are not seven
+  EXPECT_EQ(g.State().Player().Hand.Count, 6);
+  SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = 0; });
   g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
-  EXPECT_EQ(g.HintIndex, 1);
+  EXPECT_EQ(g.State().HintIndex, 1);
 }
 
 TEST_F(ControllerTest, MeldColumnClickKeepsACardForTheDiscard) {
@@ -204,47 +212,49 @@ TEST_F(ControllerTest, MeldColumnClickKeepsACardForTheDiscard) {
   f.SetPlayerHand(Cards("Jo"));
   f.PlayerHasDrawn();
   g.FormMouseUp(TMouseButton::Left, {}, 320, 210);
-  EXPECT_EQ(g.Player().Hand.Count, 1);
-  EXPECT_EQ(g.Player().Melds.Count, 4);
+  EXPECT_EQ(g.State().Player().Hand.Count, 1);
+  EXPECT_EQ(g.State().Player().Melds.Count, 4);
   f.SetPlayerMeld(7, Cards("8s 8c 8d 8h 8s 8c"));
   f.PlayerHasDrawn();
   g.FormMouseUp(TMouseButton::Left, {}, 320, 210);
-  EXPECT_EQ(g.WentOut, WentOutPlayer);  // the canasta and going out
+  EXPECT_EQ(g.State().WentOut, WentOutPlayer);  // the canasta and going out
 }
 
 TEST_F(ControllerTest, KeyboardMeldModeWithoutSuchCardStaysActive) {
   f.PlayerHasDrawn();
   g.FormKeyDown(keys::F8, {});
-  EXPECT_EQ(g.TurnPhase, PhaseKeyMeld);
+  EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld);
   EXPECT_EQ(g.KeyboardMode, 0);
   EXPECT_EQ(g.StatusText, TurnPhaseTexts[PhaseKeyMeld]);
   g.FormKeyDown(keys::Digit0 + 7, {});  // no seven in the hand
-  EXPECT_EQ(g.TurnPhase, PhaseKeyMeld);
-  EXPECT_EQ(g.Player().Hand.Count, 6);
-  EXPECT_EQ(g.Player().Melds.Count, 4);
+  EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld);
+  EXPECT_EQ(g.State().Player().Hand.Count, 6);
+  EXPECT_EQ(g.State().Player().Melds.Count, 4);
   g.FormKeyDown(keys::LetterA + ('K' - 'A'), {});  // melds a king, mode stays
-  EXPECT_EQ(g.Player().Hand.Count, 5);
-  EXPECT_GE(IndexOf(g.Player().Melds, Code("Kh")) + IndexOf(g.Player().Melds, Code("Kd")), -1);
-  EXPECT_EQ(g.TurnPhase, PhaseKeyMeld);
+  EXPECT_EQ(g.State().Player().Hand.Count, 5);
+  EXPECT_GE(
+      IndexOf(g.State().Player().Melds, Code("Kh")) + IndexOf(g.State().Player().Melds, Code("Kd")),
+      -1);
+  EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld);
   g.FormKeyDown(keys::Escape, {});
-  EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
+  EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
 }
 
 TEST_F(ControllerTest, KeyboardDiscardModeUsesTheMouseOption) {
   f.PlayerHasDrawn();
   g.MouseOption = 1;
   g.SetTurnPhase(PhaseMeldSingle);
-  EXPECT_EQ(g.TurnPhase, PhaseMeldDouble);
+  EXPECT_EQ(g.State().TurnPhase, PhaseMeldDouble);
   g.FormKeyDown(keys::F10, {});
-  EXPECT_EQ(g.TurnPhase, PhaseKeyDiscard);
+  EXPECT_EQ(g.State().TurnPhase, PhaseKeyDiscard);
   g.FormKeyDown(keys::Digit0 + 9, {});
-  EXPECT_EQ(g.Player().Hand.Count, 6);
-  EXPECT_EQ(g.TurnPhase, PhaseKeyDiscard);
-  const int before = g.DiscardPile.Count;
+  EXPECT_EQ(g.State().Player().Hand.Count, 6);
+  EXPECT_EQ(g.State().TurnPhase, PhaseKeyDiscard);
+  const int before = g.State().DiscardPile.Count;
   g.FormKeyDown(keys::Digit0 + 9, {});  // second press discards the nine
-  ASSERT_GT(g.DiscardPile.Count, before);
-  EXPECT_EQ(g.DiscardPile.Cards[before].Code, Code("9c"));
-  EXPECT_NE(g.TurnPhase, PhaseKeyDiscard);  // the turn has passed
+  ASSERT_GT(g.State().DiscardPile.Count, before);
+  EXPECT_EQ(g.State().DiscardPile.Cards[before].Code, Code("9c"));
+  EXPECT_NE(g.State().TurnPhase, PhaseKeyDiscard);  // the turn has passed
 }
 
 // A rank key with Shift or Ctrl does what the click with Shift or Ctrl does:
@@ -277,9 +287,10 @@ TEST(KeyboardModes, ShiftAndCtrlActAsWithTheMouse) {
     g.FormKeyDown(c.modeKey, {});
     g.FormKeyDown(c.key, c.shift);
     int fives = 0;
-    for (int i = 0; i < g.Player().Hand.Count; ++i) fives += g.Player().Hand.Cards[i].Rank == 4;
+    for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+      fives += g.State().Player().Hand.Cards[i].Rank == 4;
     EXPECT_EQ(fives, c.fivesLeft);
-    EXPECT_EQ(TallyMeldColumn(g.Player().Melds, 7).Count, c.eightsMeld);
+    EXPECT_EQ(TallyMeldColumn(g.State().Player().Melds, 7).Count, c.eightsMeld);
   }
 }
 
@@ -288,48 +299,49 @@ TEST_F(ControllerTest, ModeKeysOnlyWhileMelding) {
   g.SetTurnPhase(PhaseDraw);
   for (int key : {keys::F8, keys::F9, keys::F10, keys::Escape}) {
     g.FormKeyDown(key, {});
-    EXPECT_EQ(g.TurnPhase, PhaseDraw) << key;
+    EXPECT_EQ(g.State().TurnPhase, PhaseDraw) << key;
   }
 }
 
 TEST_F(ControllerTest, FunctionKeysClickStockAndPile) {
   g.SetTurnPhase(PhaseDraw);
   g.FormKeyDown(keys::F5, {});
-  EXPECT_EQ(g.HasDrawn, 0);
-  const uint8_t stock = g.Stock.Count;
+  EXPECT_EQ(g.State().HasDrawn, 0);
+  const uint8_t stock = g.State().Stock.Count;
   g.FormKeyDown(keys::F6, {});
-  EXPECT_EQ(g.Stock.Count, stock - 1);
-  EXPECT_EQ(g.HasDrawn, 1);
-  EXPECT_GE(IndexOf(g.Player().Hand, Code("Qh")), 0);
+  EXPECT_EQ(g.State().Stock.Count, stock - 1);
+  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_GE(IndexOf(g.State().Player().Hand, Code("Qh")), 0);
   g.FormKeyDown(keys::F7, {});  // already drawn
-  EXPECT_EQ(g.HintIndex, 3);
+  EXPECT_EQ(g.State().HintIndex, 3);
 }
 
 TEST_F(ControllerTest, CtrlF11TwiceRestoresTheHiddenHand) {
-  const TCardPile before = g.Opponent().Hand;
+  const TCardPile before = g.State().Opponent().Hand;
   g.FormKeyDown(keys::F11, {});  // without Ctrl: nothing
-  EXPECT_EQ(g.OpponentCardsShown, 0);
+  EXPECT_EQ(g.State().OpponentCardsShown, 0);
   g.FormKeyDown(keys::F11, TShiftState{false, true, false});
-  EXPECT_EQ(g.OpponentCardsShown, 1);
-  for (int i = 0; i < g.Opponent().Hand.Count; ++i) {
-    EXPECT_EQ(g.Opponent().Hand.Cards[i].FaceUp, 1);
-    EXPECT_EQ(g.Opponent().Hand.Cards[i].X, 3 + 12 * i);
+  EXPECT_EQ(g.State().OpponentCardsShown, 1);
+  for (int i = 0; i < g.State().Opponent().Hand.Count; ++i) {
+    EXPECT_EQ(g.State().Opponent().Hand.Cards[i].FaceUp, 1);
+    EXPECT_EQ(g.State().Opponent().Hand.Cards[i].X, 3 + 12 * i);
   }
   g.FormKeyDown(keys::F11, TShiftState{false, true, false});
-  EXPECT_EQ(g.OpponentCardsShown, 0);
-  ASSERT_EQ(g.Opponent().Hand.Count, before.Count);
-  for (int i = 0; i < before.Count; ++i) EXPECT_EQ(g.Opponent().Hand.Cards[i], before.Cards[i]);
+  EXPECT_EQ(g.State().OpponentCardsShown, 0);
+  ASSERT_EQ(g.State().Opponent().Hand.Count, before.Count);
+  for (int i = 0; i < before.Count; ++i)
+    EXPECT_EQ(g.State().Opponent().Hand.Cards[i], before.Cards[i]);
 }
 
 TEST_F(ControllerTest, DeleteUndoesMeldsCtrlDeleteAll) {
   f.PlayerHasDrawn();
   g.FormMouseUp(TMouseButton::Left, TShiftState{true, false, false}, 545, 340);  // both kings
-  const int after = g.Player().Hand.Count;
+  const int after = g.State().Player().Hand.Count;
   ASSERT_LE(after, 4);
   g.FormKeyDown(keys::Delete, {});
-  EXPECT_EQ(g.Player().Hand.Count, after + 1);
+  EXPECT_EQ(g.State().Player().Hand.Count, after + 1);
   g.FormKeyDown(keys::Delete, TShiftState{false, true, false});
-  EXPECT_EQ(g.Player().Hand.Count, 6);
+  EXPECT_EQ(g.State().Player().Hand.Count, 6);
   EXPECT_TRUE(g.UndoEmpty());
 }
 
@@ -355,13 +367,13 @@ TEST(SetTurnPhase, TextsSwapAndEndHandButton) {
     TableFixture f;
     TGame& g = f.Game;
     g.MouseOption = c.mouseOption;
-    g.StockExhausted = c.exhausted;
+    SetPosition(g, [&](TGameState& pos) { pos.StockExhausted = c.exhausted; });
     g.ComputerLevel = c.level;
     g.OpponentName = "Anna";
-    g.HintIndex = 4;
+    SetPosition(g, [&](TGameState& pos) { pos.HintIndex = 4; });
     g.SetTurnPhase(c.phase);
-    EXPECT_EQ(g.TurnPhase, c.wantPhase) << c.phase;
-    EXPECT_EQ(g.HintIndex, 0);
+    EXPECT_EQ(g.State().TurnPhase, c.wantPhase) << c.phase;
+    EXPECT_EQ(g.State().HintIndex, 0);
     EXPECT_EQ(g.StatusText, c.text);
     EXPECT_EQ(f.Host.Status, c.text);
     EXPECT_FALSE(f.Host.StatusIsHint);
@@ -374,16 +386,16 @@ TEST(ShowHint, HintAndBackToThePhaseText) {
   TableFixture f;
   TGame& g = f.Game;
   g.SetTurnPhase(PhaseOpponent);
-  g.MeldError = {MeldErrorShortColumn};
+  SetPosition(g, [&](TGameState& pos) { pos.MeldError = {MeldErrorShortColumn}; });
   g.ShowHint(4);
-  EXPECT_EQ(g.HintIndex, 4);
+  EXPECT_EQ(g.State().HintIndex, 4);
   EXPECT_TRUE(f.Host.StatusIsHint);
   EXPECT_EQ(f.Host.Status,
             "Discarding is not possible now: every column on the table must contain at least three "
             "cards");
   // Cleared during the opponent's turn: the table's own phase 8 text.
   g.ShowHint(0);
-  EXPECT_EQ(g.HintIndex, 0);
+  EXPECT_EQ(g.State().HintIndex, 0);
   EXPECT_FALSE(f.Host.StatusIsHint);
   EXPECT_EQ(f.Host.Status, TurnPhaseTexts[PhaseOpponent]);
 }
@@ -415,10 +427,10 @@ TEST_F(ControllerTest, InvariantCheckAfterEveryClickAndKey) {
   EXPECT_EQ(g.InvariantFailure, "");
   // A card lost from the stock is caught by the next click, and only the
   // first failure is kept.
-  --g.Stock.Count;
+  SetPosition(g, [&](TGameState& pos) { --pos.Stock.Count; });
   g.FormMouseUp(TMouseButton::Middle, {}, 1, 1);
   EXPECT_EQ(g.InvariantFailure, "the piles hold 107 cards, not 108");
-  --g.Stock.Count;
+  SetPosition(g, [&](TGameState& pos) { --pos.Stock.Count; });
   g.FormKeyDown(keys::F5, {});
   EXPECT_EQ(g.InvariantFailure, "the piles hold 107 cards, not 108");
 }

@@ -28,9 +28,9 @@ TEST(Deck, HoldsEveryCardOfBothDecksFaceDownOnTheStock) {
   for (uint64_t seed : {1u, 2u, 77u}) {
     TableFixture f(seed);
     f.Game.BuildDeck();
-    ExpectFullDeck(f.Game.Stock);
+    ExpectFullDeck(f.Game.State().Stock);
     for (int i = 0; i < DeckSize; ++i) {
-      const TCard& c = f.Game.Stock.Cards[i];
+      const TCard& c = f.Game.State().Stock.Cards[i];
       EXPECT_EQ(c.Rank, RankOf(c.Code));
       EXPECT_EQ(c.Points, CardPoints(c.Code));
       EXPECT_EQ(c.FaceUp, 0);
@@ -46,7 +46,7 @@ TEST(Deck, SeedsGiveDifferentOrders) {
   b.Game.BuildDeck();
   int same = 0;
   for (int i = 0; i < DeckSize; ++i)
-    same += a.Game.Stock.Cards[i].Code == b.Game.Stock.Cards[i].Code;
+    same += a.Game.State().Stock.Cards[i].Code == b.Game.State().Stock.Cards[i].Code;
   EXPECT_LT(same, 20);
 }
 
@@ -54,27 +54,27 @@ TEST(Deck, FixedOrderPutsItsFirstCardOnTop) {
   TableFixture f;
   f.Game.NextDeck = {MakeCard(Code("Kh"), 1), MakeCard(JokerCode, 0), MakeCard(Code("3d"))};
   f.Game.BuildDeck();
-  ExpectFullDeck(f.Game.Stock);
-  EXPECT_EQ(f.Game.Stock.Cards[107].Code, Code("Kh"));
-  EXPECT_EQ(f.Game.Stock.Cards[107].Deck, 1);
-  EXPECT_EQ(f.Game.Stock.Cards[106].Code, JokerCode);
-  EXPECT_EQ(f.Game.Stock.Cards[105].Code, Code("3d"));
+  ExpectFullDeck(f.Game.State().Stock);
+  EXPECT_EQ(f.Game.State().Stock.Cards[107].Code, Code("Kh"));
+  EXPECT_EQ(f.Game.State().Stock.Cards[107].Deck, 1);
+  EXPECT_EQ(f.Game.State().Stock.Cards[106].Code, JokerCode);
+  EXPECT_EQ(f.Game.State().Stock.Cards[105].Code, Code("3d"));
   EXPECT_TRUE(f.Game.NextDeck.empty()) << "a fixed order is used once";
   // Impossible or surplus cards in a fixed order are skipped, never duplicated.
   f.Game.NextDeck = {MakeCard(Code("Kh")), MakeCard(Code("Kh")), MakeCard(Code("Kh")), MakeCard(0),
                      MakeCard(Code("Qs"))};
   f.Game.BuildDeck();
-  ExpectFullDeck(f.Game.Stock);
-  EXPECT_EQ(f.Game.Stock.Cards[106].Code, Code("Qs"));
+  ExpectFullDeck(f.Game.State().Stock);
+  EXPECT_EQ(f.Game.State().Stock.Cards[106].Code, Code("Qs"));
 }
 
 TEST(Deck, DealStringNamesEverySlotOnce) {
   TableFixture f(5);
   f.Game.BuildDeck();
-  const std::string s = net::DealString(net::DealOfStock(f.Game.Stock, true));
+  const std::string s = net::DealString(net::DealOfStock(f.Game.State().Stock, true));
   ASSERT_EQ(s.size(), 109u);
   EXPECT_EQ(s[0], '1');
-  EXPECT_EQ(net::DealString(net::DealOfStock(f.Game.Stock, false))[0], '0');
+  EXPECT_EQ(net::DealString(net::DealOfStock(f.Game.State().Stock, false))[0], '0');
   std::set<int> slots;
   for (size_t i = 1; i < s.size(); ++i) slots.insert(static_cast<unsigned char>(s[i]));
   EXPECT_EQ(slots.size(), 108u);
@@ -83,7 +83,7 @@ TEST(Deck, DealStringNamesEverySlotOnce) {
   // Byte 2 is the two of spades of deck 0, byte 14 its ace, byte 54 the
   // second joker of deck 0, byte 55 the two of spades of deck 1.
   auto cardAt = [&](size_t byteIndex) {
-    return f.Game.Stock.Cards[static_cast<unsigned char>(s[byteIndex]) - 1];
+    return f.Game.State().Stock.Cards[static_cast<unsigned char>(s[byteIndex]) - 1];
   };
   EXPECT_EQ(cardAt(1).Code, 1);
   EXPECT_EQ(cardAt(1).Deck, 0);
@@ -103,16 +103,18 @@ TEST(Deck, DealStringNamesEverySlotOnce) {
 TEST(Deal, FixedSeedIsPinned) {
   TableFixture f(12345);
   TGame& g = f.Game;
-  g.PlayerStarts = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 1; });
   g.DealHand(true);
-  EXPECT_EQ(CheckCardInvariant(g), "");
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
   std::string hand, top;
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    hand += std::to_string(g.Player().Hand.Cards[i].Code) + " ";
-  top = std::to_string(g.DiscardPile.Top().Code) + " / " + std::to_string(g.Stock.Top().Code);
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    hand += std::to_string(g.State().Player().Hand.Cards[i].Code) + " ";
+  top = std::to_string(g.State().DiscardPile.Top().Code) + " / " +
+        std::to_string(g.State().Stock.Top().Code);
   EXPECT_EQ(hand, "43 6 31 52 18 21 9 30 30 26 24 32 3 53 48 ");
   EXPECT_EQ(top, "50 / 31");
-  EXPECT_EQ(g.Stock.Count + g.DiscardPile.Count + g.Opponent().Melds.Count + g.Player().Melds.Count,
+  EXPECT_EQ(g.State().Stock.Count + g.State().DiscardPile.Count + g.State().Opponent().Melds.Count +
+                g.State().Player().Melds.Count,
             108 - 30);
 }
 

@@ -5,6 +5,7 @@
 #include "harness/random_player.h"
 #include "harness/simple_opponent.h"
 #include "support/fixture.h"
+#include "support/state_writer.h"
 
 namespace canasta::test {
 namespace {
@@ -17,21 +18,21 @@ TEST(Fixture, LaysOutAPositionThatKeepsAllCards) {
   f.SetDiscardPile(Cards("4c Ks"));
   f.SetStock(Cards("9h 2c"));
   const TGame& g = f.Game;
-  EXPECT_EQ(CheckCardInvariant(g), "");
-  EXPECT_EQ(g.Player().Hand.Count, 4);
-  EXPECT_EQ(g.DiscardPile.Top().Code, Code("Ks"));
-  EXPECT_EQ(g.Stock.Top().Code, Code("9h"));
-  EXPECT_EQ(g.Stock.Cards[g.Stock.Count - 2].Code, Code("2c"));
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
+  EXPECT_EQ(g.State().Player().Hand.Count, 4);
+  EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("Ks"));
+  EXPECT_EQ(g.State().Stock.Top().Code, Code("9h"));
+  EXPECT_EQ(g.State().Stock.Cards[g.State().Stock.Count - 2].Code, Code("2c"));
   // Hand columns by rank; melds by column, the canasta squared and recorded.
-  EXPECT_EQ(g.Player().Hand.Cards[0].X, g.Layout.ColumnX(12));
-  EXPECT_EQ(g.Player().Hand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
-  EXPECT_EQ(g.Player().Hand.Cards[1].Y, g.Layout.PlayerHandTop + 24);
-  EXPECT_EQ(g.Player().Melds.Cards[2].Y, g.Layout.PlayerMeldTop + 36);
-  EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
-  EXPECT_EQ(g.Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
-  EXPECT_EQ(g.Opponent().Melds.Cards[6].Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(g.State().Player().Hand.Cards[0].X, g.Layout.ColumnX(12));
+  EXPECT_EQ(g.State().Player().Hand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
+  EXPECT_EQ(g.State().Player().Hand.Cards[1].Y, g.Layout.PlayerHandTop + 24);
+  EXPECT_EQ(g.State().Player().Melds.Cards[2].Y, g.Layout.PlayerMeldTop + 36);
+  EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
+  EXPECT_EQ(g.State().Opponent().Melds.Cards[6].Y, g.Layout.OpponentMeldTop - 12);
   // The second ten of spades comes from the second deck.
-  EXPECT_EQ(g.Opponent().Melds.Cards[4].Deck, 1);
+  EXPECT_EQ(g.State().Opponent().Melds.Cards[4].Deck, 1);
 }
 
 TEST(Fixture, RestUnderDiscardPileLeavesAShortStock) {
@@ -39,8 +40,8 @@ TEST(Fixture, RestUnderDiscardPileLeavesAShortStock) {
   f.SetPlayerHand(Cards("Kh"));
   f.SetStock(Cards("9h"));
   f.SetRestUnderDiscardPile(true);
-  EXPECT_EQ(f.Game.Stock.Count, 1);
-  EXPECT_EQ(CheckCardInvariant(f.Game), "");
+  EXPECT_EQ(f.Game.State().Stock.Count, 1);
+  EXPECT_EQ(CheckCardInvariant(f.Game.State()), "");
 }
 
 TEST(Fixture, CardNames) {
@@ -70,28 +71,28 @@ TEST(Counters, MeldColumnsComeFromPositionHandsFromRank) {
   f.SetOpponentMeld(12, Cards("Ks Kc Jo"));
   f.SetOpponentHand(Cards("4s 4c"));
   g.CountColumns();
-  EXPECT_EQ(g.Player().MeldCount[6], 3);
-  EXPECT_EQ(g.Player().MeldCount[1], 0);
-  EXPECT_EQ(g.Player().MeldCount[2], 1);
-  EXPECT_EQ(g.Player().HandCount[0], 1);
-  EXPECT_EQ(g.Player().HandCount[1], 1);
-  EXPECT_EQ(g.Player().HandCount[6], 1);
-  EXPECT_EQ(g.Opponent().MeldCount[12], 3);
-  EXPECT_EQ(g.Opponent().HandCount[3], 2);
+  EXPECT_EQ(g.State().Player().MeldCount[6], 3);
+  EXPECT_EQ(g.State().Player().MeldCount[1], 0);
+  EXPECT_EQ(g.State().Player().MeldCount[2], 1);
+  EXPECT_EQ(g.State().Player().HandCount[0], 1);
+  EXPECT_EQ(g.State().Player().HandCount[1], 1);
+  EXPECT_EQ(g.State().Player().HandCount[6], 1);
+  EXPECT_EQ(g.State().Opponent().MeldCount[12], 3);
+  EXPECT_EQ(g.State().Opponent().HandCount[3], 2);
 
   // The larger recount adds per-rank counts and leaves the player's hand alone.
   f.SetDiscardPile(Cards("9h 9d Qs"));
-  g.AddKnownCard(TSide::Player, g.Player().Hand.Cards[2]);
-  g.Player().HandCount.fill(-1);
+  g.AddKnownCard(TSide::Player, g.State().Player().Hand.Cards[2]);
+  SetPosition(g, [&](TGameState& pos) { pos.Player().HandCount.fill(-1); });
   g.CountAllCards();
-  EXPECT_EQ(g.Player().MeldRankCount[6], 2) << "naturals of the sevens";
-  EXPECT_EQ(g.Player().MeldRankCount[1], 1);
-  EXPECT_EQ(g.Opponent().MeldRankCount[12], 2);
-  EXPECT_EQ(g.Opponent().MeldRankCount[0], 1);
-  EXPECT_EQ(g.DiscardRankCount[8], 2);
-  EXPECT_EQ(g.KnownRankCount[6], 1);
-  EXPECT_EQ(g.Player().MeldCount[6], 3);
-  EXPECT_EQ(g.Player().HandCount[0], -1);
+  EXPECT_EQ(g.State().Player().MeldRankCount[6], 2) << "naturals of the sevens";
+  EXPECT_EQ(g.State().Player().MeldRankCount[1], 1);
+  EXPECT_EQ(g.State().Opponent().MeldRankCount[12], 2);
+  EXPECT_EQ(g.State().Opponent().MeldRankCount[0], 1);
+  EXPECT_EQ(g.State().DiscardRankCount[8], 2);
+  EXPECT_EQ(g.State().KnownRankCount[6], 1);
+  EXPECT_EQ(g.State().Player().MeldCount[6], 3);
+  EXPECT_EQ(g.State().Player().HandCount[0], -1);
 }
 
 TEST(Counters, MeldValueCountedOnlyOrAllColumns) {
@@ -113,31 +114,35 @@ TEST(Snapshot, RestoreBringsBackHandMeldsStatusAndPile) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetDiscardPile(Cards("4h Kd"));
   g.TakeTurnSnapshot();
-  const TGameState before = g;
-  TakeTopCard(g.DiscardPile);
-  RemoveCardAt(g.Player().Hand, +1, 0, false, 4);
-  g.Player().MeldStatus.Canastas = 3;
-  g.Player().Melds.Count = 0;
+  const TGameState before = g.State();
+  SetPosition(g, [&](TGameState& pos) {
+    TakeTopCard(pos.DiscardPile);
+    RemoveCardAt(pos.Player().Hand, +1, 0, false, 4);
+    pos.Player().MeldStatus.Canastas = 3;
+    pos.Player().Melds.Count = 0;
+  });
   g.RestoreTurnSnapshot();
-  EXPECT_EQ(g.Player().Hand.Count, 2);
-  EXPECT_EQ(g.Player().Hand.Columns[4], before.Player().Hand.Columns[4]);
-  EXPECT_EQ(g.Player().Melds.Count, 3);
-  EXPECT_EQ(g.Player().MeldStatus, before.Player().MeldStatus);
-  EXPECT_EQ(g.DiscardPile.Count, 2);
+  EXPECT_EQ(g.State().Player().Hand.Count, 2);
+  EXPECT_EQ(g.State().Player().Hand.Columns[4], before.Player().Hand.Columns[4]);
+  EXPECT_EQ(g.State().Player().Melds.Count, 3);
+  EXPECT_EQ(g.State().Player().MeldStatus, before.Player().MeldStatus);
+  EXPECT_EQ(g.State().DiscardPile.Count, 2);
 }
 
 // The piles, scores and turn of a game, as text to compare two games by.
 std::string Position(const TGame& g) {
   std::string out;
-  for (const TCardPile* pile : {&g.Stock, &g.DiscardPile, &g.Opponent().Hand, &g.Player().Hand,
-                                &g.Opponent().Melds, &g.Player().Melds}) {
+  for (const TCardPile* pile :
+       {&g.State().Stock, &g.State().DiscardPile, &g.State().Opponent().Hand,
+        &g.State().Player().Hand, &g.State().Opponent().Melds, &g.State().Player().Melds}) {
     for (int i = 0; i < pile->Count; ++i)
       out += std::to_string(pile->Cards[i].Code) + "." + std::to_string(pile->Cards[i].X) + " ";
     out += "| ";
   }
-  return out + std::to_string(g.Player().Score) + ":" + std::to_string(g.Opponent().Score) + " " +
-         std::to_string(g.TurnPhase) + " " + std::to_string(g.DiscardFrozen) + " " +
-         g.MeldError.Reason().English();
+  return out + std::to_string(g.State().Player().Score) + ":" +
+         std::to_string(g.State().Opponent().Score) + " " + std::to_string(g.State().TurnPhase) +
+         " " + std::to_string(g.State().DiscardFrozen) + " " +
+         g.State().MeldError.Reason().English();
 }
 
 // A look ahead plays on from a copied position: it must go exactly as the
@@ -181,13 +186,13 @@ TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {
   TGame& g = f.Game;
   TCard c = MakeCard(Code("Kh"));
   g.AddToHand(TSide::Opponent, c, false);
-  EXPECT_EQ(g.Opponent().Hand.Cards[0].X, g.Layout.LeftMargin);
-  EXPECT_EQ(g.Opponent().Hand.Cards[0].Y, 5);
-  EXPECT_EQ(g.Opponent().Hand.Cards[0].FaceUp, 0);
-  g.OpponentCardsShown = 1;
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[0].X, g.Layout.LeftMargin);
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[0].Y, 5);
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[0].FaceUp, 0);
+  SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
   g.AddToHand(TSide::Opponent, MakeCard(Code("Qh")), true);
-  EXPECT_EQ(g.Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 12);
-  EXPECT_EQ(g.Opponent().Hand.Cards[1].FaceUp, 1);
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 12);
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[1].FaceUp, 1);
   EXPECT_EQ(f.Host.Animations, 1);
 }
 
@@ -196,10 +201,10 @@ TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
   TGame& g = f.Game;
   f.SetOpponentHand(Cards("4s 5s 6s 7s"));
   g.RemoveFromHand(TSide::Opponent, 1);
-  ASSERT_EQ(g.Opponent().Hand.Count, 3);
-  EXPECT_EQ(g.Opponent().Hand.Cards[1].Code, Code("6s"));
-  EXPECT_EQ(g.Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 10);
-  EXPECT_EQ(g.Opponent().Hand.Cards[2].X, g.Layout.LeftMargin + 20);
+  ASSERT_EQ(g.State().Opponent().Hand.Count, 3);
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[1].Code, Code("6s"));
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 10);
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[2].X, g.Layout.LeftMargin + 20);
   for (int bad : {-1, 3, 200}) {
     f.Host.Requests.clear();
     f.Host.QuitRequested = false;
@@ -207,10 +212,10 @@ TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
     EXPECT_TRUE(
         HasRequest(f.Host, "message error: Internal Failure removing card from computer's hand"));
     EXPECT_TRUE(f.Host.QuitRequested);
-    EXPECT_EQ(g.Opponent().Hand.Count, 3) << "the piles stay untouched";
+    EXPECT_EQ(g.State().Opponent().Hand.Count, 3) << "the piles stay untouched";
   }
   EXPECT_EQ(g.MeldFromHand(TSide::Opponent, 7).Code, 0);
-  EXPECT_EQ(g.Opponent().Melds.Count, 0);
+  EXPECT_EQ(g.State().Opponent().Melds.Count, 0);
 }
 
 TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
@@ -222,22 +227,22 @@ TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
   EXPECT_EQ(king.X, g.Layout.ColumnX(12));
   EXPECT_EQ(king.Y, g.Layout.OpponentMeldTop - 6 * 12);
   EXPECT_EQ(king.FaceUp, 1);
-  EXPECT_EQ(g.Opponent().MeldValue, 10);
+  EXPECT_EQ(g.State().Opponent().MeldValue, 10);
   // The seventh card completes the canasta, which squares the column.
   g.MeldFromHand(TSide::Opponent, 1);
-  EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
-  EXPECT_EQ(g.Opponent().MeldStatus.CanastaKind[12], MixedCanasta);
-  for (int i = 0; i < g.Opponent().Melds.Count; ++i)
-    EXPECT_EQ(g.Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[12], MixedCanasta);
+  for (int i = 0; i < g.State().Opponent().Melds.Count; ++i)
+    EXPECT_EQ(g.State().Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
   // An eighth card lies squared too; a red three goes to the threes for nothing.
   const TCard eighth = g.MeldFromHand(TSide::Opponent, 1);
   EXPECT_EQ(eighth.Y, g.Layout.OpponentMeldTop - 12);
-  EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
-  const int32_t value = g.Opponent().MeldValue;
+  EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
+  const int32_t value = g.State().Opponent().MeldValue;
   const TCard three = g.MeldFromHand(TSide::Opponent, 0);
   EXPECT_EQ(three.X, g.Layout.ColumnX(2));
-  EXPECT_EQ(g.Opponent().MeldValue, value);
-  EXPECT_EQ(g.Opponent().Hand.Count, 0);
+  EXPECT_EQ(g.State().Opponent().MeldValue, value);
+  EXPECT_EQ(g.State().Opponent().Hand.Count, 0);
   EXPECT_EQ(g.CheckInvariants(), "");
 }
 
@@ -246,12 +251,12 @@ TEST(Invariants, CatchAMisplacedCardAndKeepTheCounters) {
   TGame& g = f.Game;
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   EXPECT_EQ(g.CheckInvariants(), "");
-  g.Player().MeldCount.fill(42);
-  g.Player().Melds.Cards[1].Column = ColumnCount;  // outside the 14 columns
+  SetPosition(g, [&](TGameState& pos) { pos.Player().MeldCount.fill(42); });
+  MutableStateForTest(g).Player().Melds.Cards[1].Column = ColumnCount;  // outside the 14 columns
   EXPECT_NE(g.CheckInvariants(), "");
-  EXPECT_EQ(g.Player().MeldCount[8], 42) << "counters are left as they were";
-  g.Player().Melds.Cards[1].Column = 8;
-  g.Player().Melds.Count = 2;  // a card lost
+  EXPECT_EQ(g.State().Player().MeldCount[8], 42) << "counters are left as they were";
+  SetPosition(g, [&](TGameState& pos) { pos.Player().Melds.Cards[1].Column = 8; });
+  MutableStateForTest(g).Player().Melds.Count = 2;  // a card lost
   EXPECT_NE(g.CheckInvariants(), "");
 }
 
@@ -262,10 +267,10 @@ TEST(KnownCards, LeaveByCode) {
   g.AddKnownCard(TSide::Player, MakeCard(Code("Qh")));
   g.AddKnownCard(TSide::Player, MakeCard(Code("Kh"), 1));
   g.RemoveKnownCard(TSide::Player, MakeCard(Code("Kh"), 1));
-  ASSERT_EQ(g.Player().KnownCards.Count, 2);
-  EXPECT_EQ(g.Player().KnownCards.Cards[0].Code, Code("Qh"));
+  ASSERT_EQ(g.State().Player().KnownCards.Count, 2);
+  EXPECT_EQ(g.State().Player().KnownCards.Cards[0].Code, Code("Qh"));
   g.RemoveKnownCard(TSide::Player, MakeCard(Code("As")));
-  EXPECT_EQ(g.Player().KnownCards.Count, 2);
+  EXPECT_EQ(g.State().Player().KnownCards.Count, 2);
 }
 
 TEST(Network, TokensOnlyInANetworkGame) {

@@ -15,21 +15,21 @@ using test::HandIndex;
 using test::TableFixture;
 
 int MeldColumnCount(const TGame& g, int column) {
-  return TallyMeldColumn(g.Player().Melds, column).Count;
+  return TallyMeldColumn(g.State().Player().Melds, column).Count;
 }
 
 std::vector<int> MeldColumnYs(const TGame& g, int column) {
   std::vector<int> ys;
-  for (int i = 0; i < g.Player().Melds.Count; ++i)
-    if (g.Layout.ColumnOfX(g.Player().Melds.Cards[i].X) == column)
-      ys.push_back(g.Player().Melds.Cards[i].Y);
+  for (int i = 0; i < g.State().Player().Melds.Count; ++i)
+    if (g.Layout.ColumnOfX(g.State().Player().Melds.Cards[i].X) == column)
+      ys.push_back(g.State().Player().Melds.Cards[i].Y);
   return ys;
 }
 
 // The card drawn on top of a column: the last one in pile order.
 TCard TopOfColumn(const TGame& g, int column) {
-  const TColumnTally t = TallyMeldColumn(g.Player().Melds, column);
-  return g.Player().Melds.Cards[t.LastIndex];
+  const TColumnTally t = TallyMeldColumn(g.State().Player().Melds, column);
+  return g.State().Player().Melds.Cards[t.LastIndex];
 }
 
 struct MeldFixture : TableFixture {
@@ -125,16 +125,18 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     for (const auto& [column, cards] : c.melds) f.SetPlayerMeld(column, Cards(cards));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    g.PlayerMinimumMeld = c.minimum;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = c.minimum; });
     g.Rules.BonusCounts = c.bonusCounts;
-    g.TopCardPending = c.topCardPending;
+    SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
     // Emptying the hand: the canastas to go out are there, the table is judged.
     if (c.adjust < 0)
-      g.Player().MeldStatus.Canastas = static_cast<uint8_t>(g.Rules.NumberOfCanastas);
-    g.MeldError = {};
+      SetPosition(g, [&](TGameState& pos) {
+        pos.Player().MeldStatus.Canastas = static_cast<uint8_t>(g.Rules.NumberOfCanastas);
+      });
+    SetPosition(g, [&](TGameState& pos) { pos.MeldError = {}; });
     const bool ok = g.MeldCheckWithTopCard(c.adjust);
     EXPECT_EQ(ok, c.ok);
-    EXPECT_EQ(g.MeldError.Reason().English(), c.reason);
+    EXPECT_EQ(g.State().MeldError.Reason().English(), c.reason);
     // Without the top card the plain check gives the table's own verdict.
     if (!c.topCardPending) {
       EXPECT_EQ(g.MeldCheck(c.adjust), c.ok);
@@ -173,18 +175,18 @@ TEST(Melds, CanastaRecordedAtSeventhCard) {
     f.SetPlayerMeld(c.column, Cards(c.before));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    g.PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     f.Host.Requests.clear();
     if (c.action == 0) g.MeldCard(0);
     if (c.action == 1) g.AddWildcard(c.column);
     if (c.action == 2) g.MeldWildcards(1);
     ASSERT_EQ(MeldColumnCount(g, c.column), 7);
-    EXPECT_EQ(g.Player().MeldStatus.Canastas, 1);
-    EXPECT_EQ(g.Player().MeldStatus.CanastaKind[c.column], c.kind);
+    EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
+    EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[c.column], c.kind);
     EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), c.sound), 1);
     // Squared: every card at the Y of the column's first card, anchor too.
     for (int y : MeldColumnYs(g, c.column)) EXPECT_EQ(y, g.Layout.PlayerMeldTop + 12);
-    EXPECT_EQ(g.Player().Melds.Columns[c.column].Y, g.Layout.PlayerMeldTop + 12);
+    EXPECT_EQ(g.State().Player().Melds.Columns[c.column].Y, g.Layout.PlayerMeldTop + 12);
     const TCard top = TopOfColumn(g, c.column);
     if (c.topColour == 1) {
       EXPECT_TRUE(IsNatural(top.Code) && top.Code <= 26) << int(top.Code);
@@ -202,8 +204,8 @@ TEST(Melds, EighthCardCountsNoSecondCanasta) {
   TGame& g = f.Game;
   g.MeldSeveral(HandIndex(g, "Kd"), TMeldMode::All);
   EXPECT_EQ(MeldColumnCount(g, 12), 8);
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 1);
-  EXPECT_EQ(g.Player().MeldStatus.NaturalCount[12], 8);
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.State().Player().MeldStatus.NaturalCount[12], 8);
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 1);
   for (int y : MeldColumnYs(g, 12)) EXPECT_EQ(y, g.Layout.PlayerMeldTop + 12);
   // A card joining a canasta takes the squared place without moving the anchor.
@@ -216,12 +218,13 @@ TEST(Melds, ThreeNaturalsAndFourWildcardsAreNoCanasta) {
   f.SetPlayerMeld(6, Cards("7s 7c 7d 2s 2c 2d"));
   f.SetPlayerHand(Cards("Jo 5c 9h"));
   TGame& g = f.Game;
-  g.PlayerMinimumMeld = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
   g.AddWildcard(6);
   EXPECT_EQ(MeldColumnCount(g, 6), 7);
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_FALSE(g.MeldCheck(-1));
-  EXPECT_EQ(g.MeldError.Reason().English(), "there are too many wildcards within one column");
+  EXPECT_EQ(g.State().MeldError.Reason().English(),
+            "there are too many wildcards within one column");
 }
 
 // Four naturals and four wildcards make a canasta when the fourth natural
@@ -232,16 +235,16 @@ TEST(Melds, CanastaCompletedByEighthCardCounts) {
   f.SetPlayerMeld(6, Cards("7s 7c 7d 2s 2c 2d"));
   f.SetPlayerHand(Cards("Jo 7h 5c 9h"));
   TGame& g = f.Game;
-  g.PlayerMinimumMeld = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
   g.AddWildcard(6);
   g.MeldCard(HandIndex(g, "7h"));
   EXPECT_EQ(MeldColumnCount(g, 6), 8);
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 1);
-  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[6], MixedCanasta);
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[6], MixedCanasta);
   EXPECT_TRUE(g.MeldCheck(-1));
   g.UndoMeld();
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
-  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[6], NoCanasta);
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
+  EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[6], NoCanasta);
   std::vector<int> ys = MeldColumnYs(g, 6);
   std::sort(ys.begin(), ys.end());
   for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ys[i], g.Layout.PlayerMeldTop + 12 * int(i + 1));
@@ -254,17 +257,18 @@ TEST(Melds, MeldCardPlacesCardAndRecordsIt) {
   g.ComputerLevel = LevelNetwork;
   f.Host.Requests.clear();
   g.MeldCard(HandIndex(g, "Kd"));
-  ASSERT_EQ(g.Player().Melds.Count, 1);
-  const TCard& c = g.Player().Melds.Cards[0];
+  ASSERT_EQ(g.State().Player().Melds.Count, 1);
+  const TCard& c = g.State().Player().Melds.Cards[0];
   EXPECT_EQ(c.Code, Code("Kd"));
   EXPECT_EQ(c.X, g.Layout.ColumnX(12));
   EXPECT_EQ(c.Y, g.Layout.PlayerMeldTop + 12);
   EXPECT_EQ(c.FaceUp, 1);
-  EXPECT_EQ(g.Player().Hand.Count, 3);
+  EXPECT_EQ(g.State().Player().Hand.Count, 3);
   // The hand column closed up: the two kings left lie at the first two places.
   std::vector<int> ys;
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (g.Player().Hand.Cards[i].Rank == 12) ys.push_back(g.Player().Hand.Cards[i].Y);
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (g.State().Player().Hand.Cards[i].Rank == 12)
+      ys.push_back(g.State().Player().Hand.Cards[i].Y);
   std::sort(ys.begin(), ys.end());
   EXPECT_EQ(ys, (std::vector<int>{g.Layout.PlayerHandTop + 12, g.Layout.PlayerHandTop + 24}));
   EXPECT_EQ(g.UndoStack.size(), 1u);
@@ -313,15 +317,15 @@ TEST(Melds, RefusalsLeaveTheTableAlone) {
     f.SetPlayerMeld(12, Cards("Ks Kc Kd"));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    g.HasDrawn = c.drawn;
+    SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = c.drawn; });
     g.Rules.WildcardCanasta = c.wildcardRule;
-    const TCardPile handBefore = g.Player().Hand, meldsBefore = g.Player().Melds;
+    const TCardPile handBefore = g.State().Player().Hand, meldsBefore = g.State().Player().Melds;
     if (c.action == 0) g.MeldCard(0);
     if (c.action == 1) g.MeldWildcards(1);
     if (c.action == 2) g.AddWildcard(12);
-    EXPECT_EQ(g.HintIndex, c.hint);
-    EXPECT_EQ(g.Player().Hand.Count, handBefore.Count);
-    EXPECT_EQ(g.Player().Melds.Count, meldsBefore.Count);
+    EXPECT_EQ(g.State().HintIndex, c.hint);
+    EXPECT_EQ(g.State().Player().Hand.Count, handBefore.Count);
+    EXPECT_EQ(g.State().Player().Melds.Count, meldsBefore.Count);
     EXPECT_TRUE(g.UndoStack.empty());
   }
 }
@@ -349,7 +353,7 @@ TEST(Melds, AutomaticWildcard) {
     if (c.canastas) f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c 10d"));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    g.PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     f.Meld(c.meld);
     EXPECT_EQ(MeldColumnCount(g, 12), c.expectColumn);
   }
@@ -378,7 +382,7 @@ TEST(Melds, MeldSeveral) {
     if (c.canastas) f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c 10d"));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    g.PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     g.MeldSeveral(HandIndex(g, "Ks"), c.mode);
     EXPECT_EQ(MeldColumnCount(g, 12), c.expectColumn);
   }
@@ -386,7 +390,7 @@ TEST(Melds, MeldSeveral) {
   MeldFixture f;
   f.SetPlayerHand(Cards("Jo Jo 5c"));
   f.Game.MeldSeveral(0, TMeldMode::All);
-  EXPECT_EQ(f.Game.Player().Melds.Count, 0);
+  EXPECT_EQ(f.Game.State().Player().Melds.Count, 0);
 }
 
 TEST(Melds, FillToCanasta) {
@@ -408,7 +412,7 @@ TEST(Melds, FillToCanasta) {
     f.SetPlayerHand(Cards(c.hand));
     f.Game.FillToCanasta(12);
     EXPECT_EQ(MeldColumnCount(f.Game, 12), c.expectColumn);
-    EXPECT_EQ(f.Game.Player().MeldStatus.Canastas, c.expectColumn == 7 ? 1 : 0);
+    EXPECT_EQ(f.Game.State().Player().MeldStatus.Canastas, c.expectColumn == 7 ? 1 : 0);
   }
 }
 
@@ -419,12 +423,12 @@ TEST(Melds, MeldWildcardsMovesTheGivenCount) {
   g.MeldWildcards(3);
   EXPECT_EQ(MeldColumnCount(g, 1), 3);
   // Jokers go first.
-  for (int i = 0; i < g.Player().Melds.Count; ++i)
-    EXPECT_EQ(g.Player().Melds.Cards[i].Code, JokerCode);
+  for (int i = 0; i < g.State().Player().Melds.Count; ++i)
+    EXPECT_EQ(g.State().Player().Melds.Cards[i].Code, JokerCode);
   g.MeldWildcards(4);
   EXPECT_EQ(MeldColumnCount(g, 1), 7);
-  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[1], WildCanasta);
-  EXPECT_EQ(g.Player().Hand.Count, 2);
+  EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[1], WildCanasta);
+  EXPECT_EQ(g.State().Player().Hand.Count, 2);
 }
 
 // Without wildcard canastas no wildcard joins column 1 by any operation.
@@ -435,11 +439,11 @@ TEST(Melds, WildcardCanastaRuleOff) {
   TGame& g = f.Game;
   g.Rules.WildcardCanasta = false;
   g.MeldWildcards(2);
-  EXPECT_EQ(g.HintIndex, 8);
+  EXPECT_EQ(g.State().HintIndex, 8);
   g.AddWildcard(1);
   g.FillToCanasta(1);
   EXPECT_EQ(MeldColumnCount(g, 1), 5);
-  EXPECT_EQ(g.Player().Hand.Count, 5);
+  EXPECT_EQ(g.State().Player().Hand.Count, 5);
 }
 
 TEST(Melds, BlackThreesOnlyWhenGoingOut) {
@@ -463,9 +467,9 @@ TEST(Melds, BlackThreesOnlyWhenGoingOut) {
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
     f.Meld("3s");
-    EXPECT_EQ(g.BlackThreesAllowed, c.allowed);
+    EXPECT_EQ(g.State().BlackThreesAllowed, c.allowed);
     EXPECT_EQ(MeldColumnCount(g, 2), c.allowed ? 1 : 0);
-    EXPECT_EQ(g.HintIndex, c.allowed ? 0 : 6);
+    EXPECT_EQ(g.State().HintIndex, c.allowed ? 0 : 6);
   }
   // Once allowed it stays allowed for the hand.
   MeldFixture f;
@@ -474,7 +478,7 @@ TEST(Melds, BlackThreesOnlyWhenGoingOut) {
   f.Game.UpdateBlackThreesAllowed();
   f.SetPlayerHand(Cards("3s 9h 9d 9c 5c"));
   f.Game.UpdateBlackThreesAllowed();
-  EXPECT_EQ(f.Game.BlackThreesAllowed, 1);
+  EXPECT_EQ(f.Game.State().BlackThreesAllowed, 1);
 }
 
 // Emptying the hand by melding goes out only with enough canastas and a
@@ -512,7 +516,7 @@ TEST(Melds, GoingOut) {
     f.SetDiscardPile(Cards("4c"));
     TGame& g = f.Game;
     g.Rules.NumberOfCanastas = c.required;
-    g.TopCardPending = c.topCardPending;
+    SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
     f.Host.Requests.clear();
     if (c.action == 0) g.MeldCard(0);
     if (c.action == 1) g.MeldSeveral(0, TMeldMode::All);
@@ -521,7 +525,7 @@ TEST(Melds, GoingOut) {
                     [](const std::string& r) { return r.rfind("scoring", 0) == 0; });
     EXPECT_EQ(scored, c.out);
     if (c.out) {
-      EXPECT_EQ(g.WentOut, WentOutPlayer);
+      EXPECT_EQ(g.State().WentOut, WentOutPlayer);
     }
   }
 }
@@ -537,15 +541,15 @@ TEST(Melds, MeldsCompleteAPendingTaking) {
     f.SetDiscardPile(Cards("4c 8d Kd"));
     f.SetOpponentHand(Cards("4d 6s 6c 8h 8s 10c"));
     TGame& g = f.Game;
-    g.PlayerMinimumMeld = minimum;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = minimum; });
     g.TakeDiscardPile();
-    ASSERT_EQ(g.PileTakingPending, 1);
+    ASSERT_EQ(g.State().PileTakingPending, 1);
     g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
     EXPECT_EQ(MeldColumnCount(g, 12), 3);
     const bool complete = minimum == 30;  // three kings are worth 30
-    EXPECT_EQ(g.PileTakingPending, complete ? 0 : 1);
-    EXPECT_EQ(g.TopCardPending, complete ? 0 : 1);
-    EXPECT_EQ(g.Player().Hand.Count, complete ? 6 : 4);
+    EXPECT_EQ(g.State().PileTakingPending, complete ? 0 : 1);
+    EXPECT_EQ(g.State().TopCardPending, complete ? 0 : 1);
+    EXPECT_EQ(g.State().Player().Hand.Count, complete ? 6 : 4);
     EXPECT_EQ(g.UndoStack.empty(), complete);
   }
 }
@@ -554,17 +558,19 @@ TEST(Melds, OpponentCanastaIsSquaredUpward) {
   TableFixture f;
   f.SetOpponentMeld(12, Cards("Ks Kc Kd Kh Ks Kc Kd"));
   TGame& g = f.Game;
-  ClearMeldStatus(g.Opponent().MeldStatus);
+  SetPosition(g, [&](TGameState& pos) { ClearMeldStatus(pos.Opponent().MeldStatus); });
   // Spread the column out as the opponent's melds grow upward.
-  FanOutColumn(g.Opponent().Melds, 12, g.Layout.OpponentMeldTop - 12, -1);
+  SetPosition(g, [&](TGameState& pos) {
+    FanOutColumn(pos.Opponent().Melds, 12, g.Layout.OpponentMeldTop - 12, -1);
+  });
   EXPECT_TRUE(g.CheckCanasta(TSide::Opponent, 12));
-  EXPECT_EQ(g.Opponent().MeldStatus.Canastas, 1);
-  EXPECT_EQ(g.Opponent().MeldStatus.CanastaKind[12], NaturalCanasta);
-  for (int i = 0; i < g.Opponent().Melds.Count; ++i)
-    EXPECT_EQ(g.Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[12], NaturalCanasta);
+  for (int i = 0; i < g.State().Opponent().Melds.Count; ++i)
+    EXPECT_EQ(g.State().Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
   // No canasta sound for the opponent; the player's status is untouched.
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 0);
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   // Threes are never a canasta.
   EXPECT_FALSE(g.CheckCanasta(TSide::Opponent, 2));
 }

@@ -48,30 +48,30 @@ TTableSignature Signature(const TGame& g) {
   TTableSignature s;
   s.Values.reserve(512);
   for (int k = 0; k < ColumnCount; ++k) {
-    AddColumn(s.Values, g.Player().Hand, g.Layout, k);
-    AddColumn(s.Values, g.Player().Melds, g.Layout, k);
-    s.Values.push_back(g.Player().MeldStatus.CanastaKind[k]);
+    AddColumn(s.Values, g.State().Player().Hand, g.Layout, k);
+    AddColumn(s.Values, g.State().Player().Melds, g.Layout, k);
+    s.Values.push_back(g.State().Player().MeldStatus.CanastaKind[k]);
   }
-  s.Values.push_back(g.Player().MeldStatus.Canastas);
-  s.Values.push_back(g.Player().Hand.Count);
-  s.Values.push_back(g.Player().Melds.Count);
-  s.Values.push_back(g.DiscardPile.Count);
-  s.Values.push_back(g.Stock.Count);
+  s.Values.push_back(g.State().Player().MeldStatus.Canastas);
+  s.Values.push_back(g.State().Player().Hand.Count);
+  s.Values.push_back(g.State().Player().Melds.Count);
+  s.Values.push_back(g.State().DiscardPile.Count);
+  s.Values.push_back(g.State().Stock.Count);
   return s;
 }
 
 std::string Describe(const TGame& g) {
   std::ostringstream out;
   for (int k = 0; k < ColumnCount; ++k) {
-    for (const TCardPile* pile : {&g.Player().Hand, &g.Player().Melds}) {
+    for (const TCardPile* pile : {&g.State().Player().Hand, &g.State().Player().Melds}) {
       std::vector<int> v;
       AddColumn(v, *pile, g.Layout, k);
       if (v[2] == 0) continue;
-      out << "\n  " << (pile == &g.Player().Hand ? "hand" : "meld") << " col " << k << ":";
+      out << "\n  " << (pile == &g.State().Player().Hand ? "hand" : "meld") << " col " << k << ":";
       for (int x : v) out << ' ' << x;
     }
   }
-  out << "\n  canastas " << g.Player().MeldStatus.Canastas;
+  out << "\n  canastas " << g.State().Player().MeldStatus.Canastas;
   return out.str();
 }
 
@@ -114,8 +114,8 @@ struct TAction {
 std::vector<TAction> Candidates(const TGame& g) {
   std::vector<TAction> out;
   std::vector<int> codesSeen, ranksSeen;
-  for (int i = 0; i < g.Player().Hand.Count; ++i) {
-    const TCard& c = g.Player().Hand.Cards[i];
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
+    const TCard& c = g.State().Player().Hand.Cards[i];
     if (!IsNatural(c.Code)) continue;
     if (std::find(codesSeen.begin(), codesSeen.end(), c.Code) == codesSeen.end()) {
       codesSeen.push_back(c.Code);
@@ -128,7 +128,7 @@ std::vector<TAction> Candidates(const TGame& g) {
     }
   }
   for (int k = 1; k < ColumnCount; ++k) {
-    if (k == 2 || TallyMeldColumn(g.Player().Melds, k).Count == 0) continue;
+    if (k == 2 || TallyMeldColumn(g.State().Player().Melds, k).Count == 0) continue;
     out.push_back({TAction::Wildcard, k});
     out.push_back({TAction::Fill, k});
   }
@@ -177,7 +177,7 @@ void LayOutPosition(TableFixture& f, const TPosition& p) {
   f.SetPlayerHand(hand);
   f.SetOpponentHand({});
   f.PlayerHasDrawn();
-  f.Game.PlayerMinimumMeld = 50;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerMinimumMeld = 50; });
 }
 
 // Depth-first over all sequences; each node is entered by copying the game
@@ -188,7 +188,7 @@ class MeldPerft {
 
   void Run(int depth) {
     initial_ = Signature(f_.Game);
-    initialCanastas_ = f_.Game.Player().MeldStatus.Canastas;
+    initialCanastas_ = f_.Game.State().Player().MeldStatus.Canastas;
     std::vector<TAction> seq;
     Walk(seq, initial_, depth);
   }
@@ -200,9 +200,9 @@ class MeldPerft {
     TGameState State;
     std::vector<TUndoEntry> Undo;
   };
-  TSaved Save() const { return {f_.Game, f_.Game.UndoStack}; }
+  TSaved Save() const { return {f_.Game.State(), f_.Game.UndoStack}; }
   void Restore(const TSaved& s) {
-    static_cast<TGameState&>(f_.Game) = s.State;
+    SetPosition(f_.Game, [&](TGameState& pos) { pos = s.State; });
     f_.Game.UndoStack = s.Undo;
   }
 
@@ -219,10 +219,10 @@ class MeldPerft {
       // are not followed further.
       if (pushed == 0) {
         EXPECT_TRUE(Signature(g) == here) << Trace(seq) << " refused, now:" << Describe(g);
-      } else if (g.HasDrawn && !g.OpponentsTurn) {
+      } else if (g.State().HasDrawn && !g.State().OpponentsTurn) {
         ++Sequences;
-        if (g.Player().MeldStatus.Canastas > initialCanastas_) ++Canastas;
-        EXPECT_EQ(CheckCardInvariant(g), "") << Trace(seq);
+        if (g.State().Player().MeldStatus.Canastas > initialCanastas_) ++Canastas;
+        EXPECT_EQ(CheckCardInvariant(g.State()), "") << Trace(seq);
         const TSaved after = Save();
         const TTableSignature afterSig = Signature(g);
         // Undoing the last operation's entries gives the table before it.

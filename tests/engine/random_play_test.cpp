@@ -15,6 +15,7 @@
 #include "harness/random_player.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
+#include "support/position.h"
 
 namespace canasta {
 namespace {
@@ -27,8 +28,8 @@ struct TColumnInfo {
 std::array<TColumnInfo, ColumnCount> Columns(const TGame& g) {
   std::array<TColumnInfo, ColumnCount> cols{};
   std::array<int32_t, ColumnCount> firstY{};
-  for (int i = 0; i < g.Player().Melds.Count; ++i) {
-    const TCard& c = g.Player().Melds.Cards[i];
+  for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
+    const TCard& c = g.State().Player().Melds.Cards[i];
     const int col = g.Layout.ColumnOfX(c.X);
     if (col < 0 || col >= ColumnCount) continue;
     TColumnInfo& info = cols[col];
@@ -48,8 +49,8 @@ std::array<TColumnInfo, ColumnCount> Columns(const TGame& g) {
 
 // What must hold after every action: each card in a column that may hold it.
 std::string CheckPlacement(const TGame& g) {
-  for (int i = 0; i < g.Player().Melds.Count; ++i) {
-    const TCard& c = g.Player().Melds.Cards[i];
+  for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
+    const TCard& c = g.State().Player().Melds.Cards[i];
     const int col = g.Layout.ColumnOfX(c.X);
     // Naturals and threes lie in their rank's column, wildcards in any.
     const bool ok = IsWildcard(c.Code) ? col >= 1 && col < ColumnCount : col == c.Rank;
@@ -57,8 +58,8 @@ std::string CheckPlacement(const TGame& g) {
       return "card " + std::to_string(c.Code) + " lies in meld column " + std::to_string(col);
     if (col >= 1 && c.X != g.Layout.ColumnX(col)) return "meld card off its column's X";
   }
-  for (int i = 0; i < g.Player().Hand.Count; ++i) {
-    const TCard& c = g.Player().Hand.Cards[i];
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
+    const TCard& c = g.State().Player().Hand.Cards[i];
     if (c.X != g.Layout.ColumnX(c.Rank) || !c.FaceUp)
       return "hand card " + std::to_string(c.Code) + " at " + std::to_string(c.X) + "," +
              std::to_string(c.Y) + " out of its column at " +
@@ -73,19 +74,20 @@ std::string CheckTable(const TGame& g) {
   int canastas = 0;
   for (int col = 1; col < ColumnCount; ++col) {
     const TColumnInfo& c = cols[col];
-    const int kind = g.Player().MeldStatus.CanastaKind[col];
+    const int kind = g.State().Player().MeldStatus.CanastaKind[col];
     const std::string where = " in column " + std::to_string(col);
     if (col >= 3 && c.Cards > 0 && c.Cards < 3) return "a short column" + where;
     if (col >= 3 && c.Naturals < c.Wildcards) return "too many wildcards" + where;
     if (col == 1 && c.Cards > 0 && c.Cards < 7) return "wildcards outside a canasta";
-    if (col == 2 && c.BlackThrees > 0 && g.Player().Hand.Count > 0) return "black threes melded";
+    if (col == 2 && c.BlackThrees > 0 && g.State().Player().Hand.Count > 0)
+      return "black threes melded";
     if (col == 2) continue;
     const bool isCanasta = c.Cards >= 7 && (col == 1 || c.Naturals >= 4);
     if (isCanasta != (kind != 0)) return "canasta kind disagrees with the cards" + where;
     if (isCanasta && !c.SameY) return "canasta not squared" + where;
     if (kind) ++canastas;
   }
-  if (canastas != g.Player().MeldStatus.Canastas) return "canasta count disagrees";
+  if (canastas != g.State().Player().MeldStatus.Canastas) return "canasta count disagrees";
   return {};
 }
 
@@ -103,17 +105,18 @@ std::string RulesText(const TRules& rules) {
 }
 
 std::string Summary(const TGame& g) {
-  std::string out = " [phase " + std::to_string(g.TurnPhase) + ", drawn " +
-                    std::to_string(g.HasDrawn) + ", pending " +
-                    std::to_string(g.PileTakingPending) + ", stock " +
-                    std::to_string(g.Stock.Count) + ", pile " +
-                    std::to_string(g.DiscardPile.Count) + ", status '" + g.StatusText + "', hand";
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    out += " " + std::to_string(g.Player().Hand.Cards[i].Code);
+  std::string out = " [phase " + std::to_string(g.State().TurnPhase) + ", drawn " +
+                    std::to_string(g.State().HasDrawn) + ", pending " +
+                    std::to_string(g.State().PileTakingPending) + ", stock " +
+                    std::to_string(g.State().Stock.Count) + ", pile " +
+                    std::to_string(g.State().DiscardPile.Count) + ", status '" + g.StatusText +
+                    "', hand";
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    out += " " + std::to_string(g.State().Player().Hand.Cards[i].Code);
   out += ", melds";
-  for (int i = 0; i < g.Player().Melds.Count; ++i)
-    out += " " + std::to_string(g.Player().Melds.Cards[i].Code) + "@" +
-           std::to_string(g.Layout.ColumnOfX(g.Player().Melds.Cards[i].X));
+  for (int i = 0; i < g.State().Player().Melds.Count; ++i)
+    out += " " + std::to_string(g.State().Player().Melds.Cards[i].Code) + "@" +
+           std::to_string(g.Layout.ColumnOfX(g.State().Player().Melds.Cards[i].X));
   return out + "]";
 }
 
@@ -132,7 +135,8 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
   game.Options.OwnRules = game.Rules;
   game.MouseOption = static_cast<uint8_t>(rng.Below(2));
   game.Layout = ComputeLayout(static_cast<int>(seed % 4));
-  game.PlayerStarts = static_cast<uint8_t>(rng.Below(2));
+  SetPosition(game,
+              [&](TGameState& pos) { pos.PlayerStarts = static_cast<uint8_t>(rng.Below(2)); });
   TRandomPlayer player(seed);
   game.Computer = computer ? computer : &SimpleOpponent();
   if (computer) game.ComputerLevel = static_cast<uint8_t>(seed % 3);
@@ -151,10 +155,10 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     if (!run.Failure.empty()) return;
     if (std::string f = g.CheckInvariants(); !f.empty()) return fail(f);
     if (std::string f = CheckPlacement(g); !f.empty()) return fail(f);
-    if (std::string f = FirstCardOffItsPlace(g, g.Layout); !f.empty()) return fail(f);
+    if (std::string f = FirstCardOffItsPlace(g.State(), g.Layout); !f.empty()) return fail(f);
     // Nothing can end a turn with an empty hand and nothing left to undo.
-    if (g.Player().Hand.Count == 0 && g.HasDrawn && !g.OpponentsTurn &&
-        g.TurnPhase < PhaseOpponent && !g.PileTakingPending && g.UndoEmpty())
+    if (g.State().Player().Hand.Count == 0 && g.State().HasDrawn && !g.State().OpponentsTurn &&
+        g.State().TurnPhase < PhaseOpponent && !g.State().PileTakingPending && g.UndoEmpty())
       return fail("the player is stuck with an empty hand");
   };
   player.AfterAction = [&](TGame& g) {
@@ -164,7 +168,7 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     // Now and then the window size changes in the middle of a turn. Not while
     // a pile taking is pending: its undo restores the turn snapshot, which a
     // size change leaves at the old positions.
-    if (!g.PileTakingPending && rng.Below(400) == 0) {
+    if (!g.State().PileTakingPending && rng.Below(400) == 0) {
       const TLayout old = g.Layout;
       g.Layout = ComputeLayout(rng.Below(4));
       g.MoveCardsToLayout(old);
@@ -188,12 +192,14 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
       turnsThisHand = 0;
     }
     checkAll(game);
-    if (game.TurnPhase == PhaseDraw && !game.HasDrawn && !game.PileTakingPending) {
+    if (game.State().TurnPhase == PhaseDraw && !game.State().HasDrawn &&
+        !game.State().PileTakingPending) {
       if (std::string f = CheckTable(game); !f.empty()) fail(f);
     }
     if (!run.Failure.empty()) break;
-    if (game.OpponentsTurn || game.TurnPhase >= PhaseOpponent) {
-      fail("the player's turn does not come back (phase " + std::to_string(game.TurnPhase) + ")");
+    if (game.State().OpponentsTurn || game.State().TurnPhase >= PhaseOpponent) {
+      fail("the player's turn does not come back (phase " + std::to_string(game.State().TurnPhase) +
+           ")");
       break;
     }
     if (++turnsThisHand > 300) {

@@ -144,8 +144,13 @@ TEST(Scoring, SideTables) {
       else
         f.SetOpponentHand(Cards(c.hand));
       // The case's "went out" names this side; mirror it for the opponent.
-      g.WentOut = c.wentOut == WentOutNobody ? WentOutNobody : player ? c.wentOut : 1 - c.wentOut;
-      g.Side(side).MeldValueBeforeTurn = c.valueBeforeTurn;
+      SetPosition(g, [&](TGameState& pos) {
+        pos.WentOut = c.wentOut == WentOutNobody ? WentOutNobody
+                      : player                   ? c.wentOut
+                                                 : 1 - c.wentOut;
+      });
+      SetPosition(g,
+                  [&](TGameState& pos) { pos.Side(side).MeldValueBeforeTurn = c.valueBeforeTurn; });
       const TScoreTable t = g.ScoreSide(side);
       for (int row = 0; row < 5; ++row) {
         if (row != RowFinish) {
@@ -165,14 +170,16 @@ TEST(Scoring, HandTotalsGoToTheMatchAndTheDialog) {
   f.SetPlayerHand(Cards("5s"));
   f.SetOpponentMeld(12, Cards("Kh Kd Kc"));
   f.SetOpponentHand(Cards("Qs"));
-  g.WentOut = WentOutNobody;
-  g.Player().Score = 100;
-  g.Opponent().Score = 200;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.WentOut = WentOutNobody;
+    pos.Player().Score = 100;
+    pos.Opponent().Score = 200;
+  });
   const auto [p, o] = g.ScoreHand();
   EXPECT_EQ(p, 25);
   EXPECT_EQ(o, 20);
-  EXPECT_EQ(g.Player().Score, 125);
-  EXPECT_EQ(g.Opponent().Score, 220);
+  EXPECT_EQ(g.State().Player().Score, 125);
+  EXPECT_EQ(g.State().Opponent().Score, 220);
   EXPECT_TRUE(HasRequest(f.Host, "sound Win Hand"));
   EXPECT_TRUE(HasRequest(f.Host, "scoring 25 20"));
   // Equal totals still count as a won hand; a lower one as lost.
@@ -195,8 +202,10 @@ void EndedOnEmptyStock(TableFixture& f) {
   f.SetPlayerHand(Cards("5s"));
   f.SetOpponentHand(Cards("Kh"));
   f.SetRestUnderDiscardPile(true);
-  f.Game.StockExhausted = 1;
-  f.Game.EndedOnEmptyStock = 1;
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.StockExhausted = 1;
+    pos.EndedOnEmptyStock = 1;
+  });
 }
 
 TEST(EndOfHand, MatchEndsAtExactlyFiveThousand) {
@@ -204,8 +213,10 @@ TEST(EndOfHand, MatchEndsAtExactlyFiveThousand) {
     TableFixture f;
     TGame& g = f.Game;
     EndedOnEmptyStock(f);
-    g.Player().Score = before;
-    g.GameInProgress = 1;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.Player().Score = before;
+      pos.GameInProgress = 1;
+    });
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_TRUE(HasRequest(f.Host, "record hand 95"));
     const bool over = before + 85 >= 5000;
@@ -215,13 +226,13 @@ TEST(EndOfHand, MatchEndsAtExactlyFiveThousand) {
       EXPECT_TRUE(HasRequest(f.Host, "sound Win Match"));
       EXPECT_TRUE(HasRequest(
           f.Host, "gameover 5000 -10: Congratulations Player! You crushed the computer."));
-      EXPECT_EQ(g.Player().Score, 0);
-      EXPECT_EQ(g.GameInProgress, 0);
+      EXPECT_EQ(g.State().Player().Score, 0);
+      EXPECT_EQ(g.State().GameInProgress, 0);
     } else {
-      EXPECT_EQ(g.Player().Score, 4999);
-      EXPECT_EQ(g.GameInProgress, 1);
+      EXPECT_EQ(g.State().Player().Score, 4999);
+      EXPECT_EQ(g.State().GameInProgress, 1);
     }
-    EXPECT_EQ(g.Player().Hand.Count, 15) << "the next hand follows at once";
+    EXPECT_EQ(g.State().Player().Hand.Count, 15) << "the next hand follows at once";
     EXPECT_FALSE(g.Busy()) << "nothing waits once the hand is over";
   }
 }
@@ -231,15 +242,17 @@ TEST(EndOfHand, NoAtTheEndOfTheMatchQuits) {
   TGame& g = f.Game;
   EndedOnEmptyStock(f);
   g.CurrentPlayerName = "Eva";
-  g.Opponent().Score = 5400;
-  g.GameInProgress = 1;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.Opponent().Score = 5400;
+    pos.GameInProgress = 1;
+  });
   f.Host.Answers.push_back("no");
   EXPECT_TRUE(g.CheckEndOfHand());
   EXPECT_TRUE(HasRequest(f.Host, "sound Lose Match"));
   EXPECT_TRUE(HasRequest(f.Host, "gameover 85 5390: Too bad, Eva, the computer crushed you."));
   EXPECT_TRUE(f.Host.QuitRequested);
-  EXPECT_EQ(g.GameInProgress, 0) << "so the exit leaves no automatic save";
-  EXPECT_EQ(g.Player().Hand.Count, 1) << "no new hand";
+  EXPECT_EQ(g.State().GameInProgress, 0) << "so the exit leaves no automatic save";
+  EXPECT_EQ(g.State().Player().Hand.Count, 1) << "no new hand";
 }
 
 TEST(EndOfHand, NotOverWithoutTheCanastasToGoOut) {
@@ -253,7 +266,7 @@ TEST(EndOfHand, NotOverWithoutTheCanastasToGoOut) {
   EXPECT_TRUE(g.CheckEndOfHand());
   // Never melded before this turn: the concealed bonus of 200.
   EXPECT_TRUE(HasRequest(f.Host, "scoring 770 -10"));
-  EXPECT_EQ(g.WentOut, WentOutPlayer);
+  EXPECT_EQ(g.State().WentOut, WentOutPlayer);
 }
 
 TEST(EndOfHand, OpponentGoingOutEndsTheHand) {
@@ -261,9 +274,9 @@ TEST(EndOfHand, OpponentGoingOutEndsTheHand) {
   TGame& g = f.Game;
   f.SetOpponentMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
   f.SetPlayerHand(Cards("Kh"));
-  g.Opponent().MeldValueBeforeTurn = 70;
+  SetPosition(g, [&](TGameState& pos) { pos.Opponent().MeldValueBeforeTurn = 70; });
   EXPECT_TRUE(g.CheckEndOfHand());
-  EXPECT_EQ(g.WentOut, WentOutOpponent);
+  EXPECT_EQ(g.State().WentOut, WentOutOpponent);
   EXPECT_TRUE(HasRequest(f.Host, "scoring -10 670"));
   EXPECT_TRUE(HasRequest(f.Host, "sound Lose Hand"));
 }
@@ -288,12 +301,14 @@ TEST(EndOfHand, NetworkDealerIsTheSideWithTheHigherHand) {
     f.SetPlayerHand(Cards(c.playerHand));
     f.SetOpponentHand(Cards(c.opponentHand));
     f.SetRestUnderDiscardPile(true);
-    g.StockExhausted = 1;
-    g.EndedOnEmptyStock = 1;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.StockExhausted = 1;
+      pos.EndedOnEmptyStock = 1;
+    });
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), c.deals ? 1 : 0)
         << c.playerHand << " " << c.opponentHand << " " << c.server;
-    EXPECT_EQ(g.TurnPhase, c.deals ? PhaseDraw : PhaseHandOver);
+    EXPECT_EQ(g.State().TurnPhase, c.deals ? PhaseDraw : PhaseHandOver);
   }
 }
 
@@ -304,8 +319,10 @@ TEST(EndOfHand, NetworkMatchEndSendsNewGameFromTheLeader) {
     g.ComputerLevel = LevelNetwork;
     g.OpponentName = "Anna";
     EndedOnEmptyStock(f);
-    g.Player().Score = 5000;
-    g.Opponent().Score = opponentBefore;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.Player().Score = 5000;
+      pos.Opponent().Score = opponentBefore;
+    });
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_EQ(CountRequests(f.Host, "token NEWGAME|"), opponentBefore == 0 ? 1 : 0);
     if (opponentBefore) {

@@ -25,11 +25,13 @@ int CodesIn(const TCardPile& pile, int code) {
 
 // Moves a hand card to its rank column of the melds, as a meld would.
 void MeldByHand(TGame& g, int code, int column = -1) {
-  for (int i = 0; i < g.Player().Hand.Count; ++i) {
-    if (g.Player().Hand.Cards[i].Code != code) continue;
-    TCard c = RemoveCardAt(g.Player().Hand, +1, i, false, g.Player().Hand.Cards[i].Rank);
-    PlaceInColumnAt(g.Player().Melds, true, false, c, column < 0 ? c.Rank : column);
-    AddCard(g.Player().Melds, c);
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
+    if (g.State().Player().Hand.Cards[i].Code != code) continue;
+    SetPosition(g, [&](TGameState& pos) {
+      TCard c = RemoveCardAt(pos.Player().Hand, +1, i, false, pos.Player().Hand.Cards[i].Rank);
+      PlaceInColumnAt(pos.Player().Melds, true, false, c, column < 0 ? c.Rank : column);
+      AddCard(pos.Player().Melds, c);
+    });
     return;
   }
   FAIL() << "card " << code << " not in hand";
@@ -56,7 +58,7 @@ const std::vector<int> kPlayer15 = Cards("4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 4h 5
 TEST(Deal, RedThreesAreLaidOutAndReplaced) {
   TableFixture f;
   TGame& g = f.Game;
-  g.PlayerStarts = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 1; });
   std::vector<int> order = Cards("3h");
   order.insert(order.end(), kOpponent15.begin(), kOpponent15.end());
   order.push_back(Code("3d"));
@@ -64,48 +66,48 @@ TEST(Deal, RedThreesAreLaidOutAndReplaced) {
   order.push_back(Code("8h"));
   g.NextDeck = Script(order);
   g.DealHand();
-  EXPECT_EQ(CheckCardInvariant(g), "");
-  EXPECT_EQ(g.Opponent().Hand.Count, 15);
-  EXPECT_EQ(g.Player().Hand.Count, 15);
-  ASSERT_EQ(g.Opponent().Melds.Count, 1);
-  EXPECT_EQ(g.Opponent().Melds.Cards[0].Code, Code("3h"));
-  EXPECT_EQ(g.Opponent().Melds.Cards[0].X, g.Layout.ColumnX(2));
-  EXPECT_EQ(g.Opponent().Melds.Cards[0].Y, g.Layout.OpponentMeldTop - 12);
-  ASSERT_EQ(g.Player().Melds.Count, 1);
-  EXPECT_EQ(g.Player().Melds.Cards[0].Code, Code("3d"));
-  EXPECT_EQ(g.Player().Melds.Cards[0].Y, g.Layout.PlayerMeldTop + 12);
-  EXPECT_EQ(g.Player().Melds.Cards[0].FaceUp, 1);
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
+  EXPECT_EQ(g.State().Opponent().Hand.Count, 15);
+  EXPECT_EQ(g.State().Player().Hand.Count, 15);
+  ASSERT_EQ(g.State().Opponent().Melds.Count, 1);
+  EXPECT_EQ(g.State().Opponent().Melds.Cards[0].Code, Code("3h"));
+  EXPECT_EQ(g.State().Opponent().Melds.Cards[0].X, g.Layout.ColumnX(2));
+  EXPECT_EQ(g.State().Opponent().Melds.Cards[0].Y, g.Layout.OpponentMeldTop - 12);
+  ASSERT_EQ(g.State().Player().Melds.Count, 1);
+  EXPECT_EQ(g.State().Player().Melds.Cards[0].Code, Code("3d"));
+  EXPECT_EQ(g.State().Player().Melds.Cards[0].Y, g.Layout.PlayerMeldTop + 12);
+  EXPECT_EQ(g.State().Player().Melds.Cards[0].FaceUp, 1);
   // Hand cards lie in their rank columns, 12 pixels apart.
-  EXPECT_EQ(g.Player().Hand.Cards[0].X, g.Layout.ColumnX(3));
-  EXPECT_EQ(g.Player().Hand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
-  EXPECT_EQ(g.Opponent().Hand.Cards[14].X, g.Layout.LeftMargin + 14 * 10);
-  EXPECT_EQ(g.Opponent().Hand.Cards[14].Y, 5);
-  EXPECT_EQ(g.DiscardPile.Count, 1);
-  EXPECT_EQ(g.DiscardPile.Top().Code, Code("8h"));
-  EXPECT_EQ(g.Stock.Count, 108 - 33);
-  EXPECT_EQ(g.TurnPhase, PhaseDraw);
-  EXPECT_EQ(g.OpponentsTurn, 0);
-  EXPECT_EQ(g.PlayerStarts, 0) << "toggled for the next deal";
-  EXPECT_EQ(g.DiscardPileSpread, 1);
+  EXPECT_EQ(g.State().Player().Hand.Cards[0].X, g.Layout.ColumnX(3));
+  EXPECT_EQ(g.State().Player().Hand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[14].X, g.Layout.LeftMargin + 14 * 10);
+  EXPECT_EQ(g.State().Opponent().Hand.Cards[14].Y, 5);
+  EXPECT_EQ(g.State().DiscardPile.Count, 1);
+  EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("8h"));
+  EXPECT_EQ(g.State().Stock.Count, 108 - 33);
+  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().OpponentsTurn, 0);
+  EXPECT_EQ(g.State().PlayerStarts, 0) << "toggled for the next deal";
+  EXPECT_EQ(g.State().DiscardPileSpread, 1);
 }
 
 TEST(Deal, UpcardJokerThenRedThreeFreezeAndStayInThePile) {
   TableFixture f;
   TGame& g = f.Game;
   f.Game.Options.OwnRules.InitialBlock = false;
-  g.PlayerStarts = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 1; });
   std::vector<int> order = kOpponent15;
   order.insert(order.end(), kPlayer15.begin(), kPlayer15.end());
   for (int c : Cards("Jo 3d 2c 9h")) order.push_back(c);
   g.NextDeck = Script(order);
   g.DealHand();
-  ASSERT_EQ(g.DiscardPile.Count, 4);
-  EXPECT_EQ(g.DiscardPile.Cards[0].Code, JokerCode);
-  EXPECT_EQ(g.DiscardPile.Cards[1].Code, Code("3d"));
-  EXPECT_EQ(g.DiscardPile.Top().Code, Code("9h"));
-  EXPECT_EQ(g.DiscardPile.Top().FaceUp, 1);
-  EXPECT_EQ(g.DiscardFrozen, 1);
-  EXPECT_EQ(CheckCardInvariant(g), "");
+  ASSERT_EQ(g.State().DiscardPile.Count, 4);
+  EXPECT_EQ(g.State().DiscardPile.Cards[0].Code, JokerCode);
+  EXPECT_EQ(g.State().DiscardPile.Cards[1].Code, Code("3d"));
+  EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("9h"));
+  EXPECT_EQ(g.State().DiscardPile.Top().FaceUp, 1);
+  EXPECT_EQ(g.State().DiscardFrozen, 1);
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
 TEST(Deal, InitialFreezeFollowsThePlayersOwnRules) {
@@ -114,14 +116,16 @@ TEST(Deal, InitialFreezeFollowsThePlayersOwnRules) {
     f.Game.Options.OwnRules.InitialBlock = initialBlock;
     // The rules played by (a partner's, say) do not decide it.
     f.Game.Rules.InitialBlock = !initialBlock;
-    f.Game.DiscardFrozen = !initialBlock;
-    f.Game.PlayerStarts = 1;
+    SetPosition(f.Game, [&](TGameState& pos) {
+      pos.DiscardFrozen = !initialBlock;
+      pos.PlayerStarts = 1;
+    });
     std::vector<int> order = kOpponent15;
     order.insert(order.end(), kPlayer15.begin(), kPlayer15.end());
     order.push_back(Code("9h"));
     f.Game.NextDeck = Script(order);
     f.Game.DealHand();
-    EXPECT_EQ(f.Game.DiscardFrozen, initialBlock ? 1 : 0);
+    EXPECT_EQ(f.Game.State().DiscardFrozen, initialBlock ? 1 : 0);
   }
 }
 
@@ -141,7 +145,7 @@ TEST(Deal, AnnouncesWhoDrawsFirst) {
   for (const Case& c : cases) {
     TableFixture f;
     f.Game.Options.ShowTurns = c.showTurns;
-    f.Game.PlayerStarts = c.playerStarts;
+    SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerStarts = c.playerStarts; });
     f.Game.ComputerLevel = c.level;
     f.Game.OpponentName = "Anna";
     f.Game.DealHand(false);
@@ -156,22 +160,22 @@ TEST(Deal, AnnouncesWhoDrawsFirst) {
 TEST(Deal, ComputerDrawingFirstPlaysAtOnce) {
   TableFixture f(9);
   TGame& g = f.Game;
-  g.PlayerStarts = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 0; });
   g.DealHand(true);
   EXPECT_TRUE(HasRequest(f.Host, "sound Start"));
   // The built-in opponent drew and discarded; now it is the player's turn.
-  EXPECT_EQ(g.OpponentsTurn, 0);
-  EXPECT_EQ(g.TurnPhase, PhaseDraw);
-  EXPECT_EQ(g.Opponent().Hand.Count, 15);
-  EXPECT_GE(g.DiscardPile.Count, 2);
-  EXPECT_EQ(g.PlayerStarts, 1);
-  EXPECT_EQ(CheckCardInvariant(g), "");
+  EXPECT_EQ(g.State().OpponentsTurn, 0);
+  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().Opponent().Hand.Count, 15);
+  EXPECT_GE(g.State().DiscardPile.Count, 2);
+  EXPECT_EQ(g.State().PlayerStarts, 1);
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
 TEST(Deal, NetworkDealSendsTheDeck) {
   TableFixture f;
   f.Game.ComputerLevel = LevelNetwork;
-  f.Game.PlayerStarts = 0;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerStarts = 0; });
   f.Game.DealHand();
   ASSERT_EQ(CountRequests(f.Host, "token DEAL|"), 1);
   const auto it = std::find_if(f.Host.Requests.begin(), f.Host.Requests.end(),
@@ -180,8 +184,8 @@ TEST(Deal, NetworkDealSendsTheDeck) {
   ASSERT_EQ(payload.size(), 109u);
   EXPECT_EQ(payload[0], '0');
   // In a network game the partner's messages drive its turn.
-  EXPECT_EQ(f.Game.OpponentsTurn, 1);
-  EXPECT_EQ(f.Game.TurnPhase, PhaseOpponent);
+  EXPECT_EQ(f.Game.State().OpponentsTurn, 1);
+  EXPECT_EQ(f.Game.State().TurnPhase, PhaseOpponent);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -207,22 +211,23 @@ TEST(Draw, CardsAndRedThreesByRule) {
     g.Rules.DrawExtra = c.drawExtra;
     f.SetPlayerHand(Cards("4s 4c 6h 7h 8h"));
     f.SetStock(Cards(c.stockTop));
-    const int stock = g.Stock.Count;
+    const int stock = g.State().Stock.Count;
     g.DrawFromStock();
-    EXPECT_EQ(g.Player().Hand.Count, 5 + c.handGain);
-    EXPECT_EQ(g.Player().Melds.Count, c.redThrees);
-    EXPECT_EQ(stock - g.Stock.Count, c.stockUsed);
+    EXPECT_EQ(g.State().Player().Hand.Count, 5 + c.handGain);
+    EXPECT_EQ(g.State().Player().Melds.Count, c.redThrees);
+    EXPECT_EQ(stock - g.State().Stock.Count, c.stockUsed);
     EXPECT_EQ(CountRequests(f.Host, "token DRAWNEW|"), c.stockUsed);
-    EXPECT_EQ(g.HasDrawn, 1);
-    EXPECT_EQ(g.MayTakePile, 0);
-    EXPECT_EQ(g.StockDrawsThisTurn, 0);
-    EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
-    EXPECT_EQ(g.SavedPlayerHand.Count, g.Player().Hand.Count) << "snapshot after the draw";
-    for (int i = 0; i < g.Player().Melds.Count; ++i) {
-      EXPECT_TRUE(IsRedThree(g.Player().Melds.Cards[i].Code));
-      EXPECT_EQ(g.Player().Melds.Cards[i].X, g.Layout.ColumnX(2));
+    EXPECT_EQ(g.State().HasDrawn, 1);
+    EXPECT_EQ(g.State().MayTakePile, 0);
+    EXPECT_EQ(g.State().StockDrawsThisTurn, 0);
+    EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
+    EXPECT_EQ(g.State().SavedPlayerHand.Count, g.State().Player().Hand.Count)
+        << "snapshot after the draw";
+    for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
+      EXPECT_TRUE(IsRedThree(g.State().Player().Melds.Cards[i].Code));
+      EXPECT_EQ(g.State().Player().Melds.Cards[i].X, g.Layout.ColumnX(2));
     }
-    EXPECT_EQ(CheckCardInvariant(g), "");
+    EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
 }
 
@@ -230,10 +235,10 @@ TEST(Draw, SecondClickIsRefused) {
   TableFixture f;
   f.SetPlayerHand(Cards("4s 4c 6h"));
   f.Game.DrawFromStock();
-  const int stock = f.Game.Stock.Count;
+  const int stock = f.Game.State().Stock.Count;
   f.Game.DrawFromStock();
-  EXPECT_EQ(f.Game.Stock.Count, stock);
-  EXPECT_EQ(f.Game.HintIndex, 3);
+  EXPECT_EQ(f.Game.State().Stock.Count, stock);
+  EXPECT_EQ(f.Game.State().HintIndex, 3);
   EXPECT_TRUE(HasRequest(f.Host, "hint You have already drawn"));
 }
 
@@ -245,21 +250,21 @@ TEST(Draw, LastCardOfStockExhaustsIt) {
   f.SetDiscardPile(Cards("Qd"));
   f.SetStock(Cards("9h"));
   f.SetRestUnderDiscardPile(true);
-  ASSERT_EQ(g.Stock.Count, 1);
+  ASSERT_EQ(g.State().Stock.Count, 1);
   g.DrawFromStock();
-  EXPECT_EQ(g.Stock.Count, 0);
-  EXPECT_EQ(g.Player().Hand.Count, 4) << "only one card was left to draw";
-  EXPECT_EQ(g.StockExhausted, 1);
+  EXPECT_EQ(g.State().Stock.Count, 0);
+  EXPECT_EQ(g.State().Player().Hand.Count, 4) << "only one card was left to draw";
+  EXPECT_EQ(g.State().StockExhausted, 1);
   EXPECT_TRUE(f.Host.EndHandVisible);
   EXPECT_FALSE(f.Host.EndHandEnabled) << "enabled only in phase 0";
   // Next turn: the stock cannot be drawn from; phase 0 says so.
-  g.HasDrawn = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = 0; });
   g.SetTurnPhase(PhaseDraw);
   EXPECT_TRUE(f.Host.EndHandEnabled);
   EXPECT_EQ(f.Host.Status, StockExhaustedText);
   g.DrawFromStock();
-  EXPECT_EQ(g.Player().Hand.Count, 4);
-  EXPECT_EQ(g.HasDrawn, 0);
+  EXPECT_EQ(g.State().Player().Hand.Count, 4);
+  EXPECT_EQ(g.State().HasDrawn, 0);
 }
 
 // ---------------------------------------------------------------- end hand
@@ -271,12 +276,12 @@ TEST(EndHand, RefusedWhileForcedToTakeTheTopCard) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetDiscardPile(Cards("9h"));
   f.SetRestUnderDiscardPile(true);  // empty stock
-  ASSERT_EQ(g.StockExhausted, 1);
+  ASSERT_EQ(g.State().StockExhausted, 1);
   g.EndHand();
   EXPECT_TRUE(HasRequest(f.Host,
                          "message warning: You cannot end this hand now, because you must \n\rmeld "
                          "the top card of the pile. (You are 'forced')."));
-  EXPECT_EQ(g.EndedOnEmptyStock, 0);
+  EXPECT_EQ(g.State().EndedOnEmptyStock, 0);
   EXPECT_EQ(CountRequests(f.Host, "scoring"), 0);
 }
 
@@ -292,13 +297,13 @@ TEST(EndHand, EndsTheHandWithoutFinishBonusAndDealsAgain) {
   f.SetRestUnderDiscardPile(true);
   g.EndHand();
   EXPECT_TRUE(HasRequest(f.Host, "token HANDOVER|"));
-  EXPECT_EQ(g.WentOut, WentOutNobody);
+  EXPECT_EQ(g.State().WentOut, WentOutNobody);
   // 30 melded - 15 in hand = 15; the opponent -15: no finish bonus for anyone.
   EXPECT_TRUE(HasRequest(f.Host, "scoring 15 -15"));
   EXPECT_TRUE(HasRequest(f.Host, "record hand 30"));
-  EXPECT_EQ(g.Player().Score, 15);
+  EXPECT_EQ(g.State().Player().Score, 15);
   EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), 1) << "the higher hand total deals";
-  EXPECT_EQ(g.StockExhausted, 0);
+  EXPECT_EQ(g.State().StockExhausted, 0);
 }
 
 // ---------------------------------------------------------------- freezing
@@ -322,9 +327,11 @@ TEST(Pile, FrozenForTheSideToMove) {
     g.Rules.InitialBlockForBoth = c.forBoth;
     // Two cards in a column do not count as a meld yet.
     f.SetPlayerMeld(8, c.playerMelded ? Cards("9s 9c 9d") : Cards("9s 9c"));
-    g.DiscardFrozen = c.discardFrozen;
-    g.Opponent().MeldValue = c.opponentMeldValue;
-    g.OpponentsTurn = c.opponentsTurn;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.DiscardFrozen = c.discardFrozen;
+      pos.Opponent().MeldValue = c.opponentMeldValue;
+      pos.OpponentsTurn = c.opponentsTurn;
+    });
     EXPECT_EQ(g.IsPileFrozenFor(), c.frozen)
         << c.discardFrozen << c.initialBlock << c.forBoth << c.playerMelded << " "
         << c.opponentMeldValue << c.opponentsTurn;
@@ -353,7 +360,7 @@ void LayOut(TableFixture& f, const TakeCase& c) {
   if (c.meldColumn) f.SetPlayerMeld(c.meldColumn, Cards(c.meld));
   f.SetDiscardPile(Cards(c.pile));
   if (c.exhausted) f.SetRestUnderDiscardPile(true);
-  g.DiscardFrozen = c.frozen;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = c.frozen; });
 }
 
 const TakeCase kTakeCases[] = {
@@ -417,12 +424,12 @@ TEST(Pile, RefusalsShowTheirHints) {
                      [&](const TakeCase& t) { return t.name == std::string(rc.name); });
     TableFixture f;
     LayOut(f, *c);
-    const TGameState before = f.Game;
+    const TGameState before = f.Game.State();
     f.Game.TakeDiscardPile();
-    EXPECT_EQ(f.Game.HintIndex, rc.hint) << rc.name;
+    EXPECT_EQ(f.Game.State().HintIndex, rc.hint) << rc.name;
     EXPECT_TRUE(HasRequest(f.Host, rc.text)) << rc.name;
-    EXPECT_EQ(f.Game.DiscardPile.Count, before.DiscardPile.Count);
-    EXPECT_EQ(f.Game.MayTakePile, 1);
+    EXPECT_EQ(f.Game.State().DiscardPile.Count, before.DiscardPile.Count);
+    EXPECT_EQ(f.Game.State().MayTakePile, 1);
   }
 }
 
@@ -433,25 +440,25 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   f.SetPlayerHand(Cards("5s 6s"));
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetDiscardPile(Cards("3h 4c 9h Ks"));
-  g.DiscardFrozen = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
   g.TakeDiscardPile();
-  EXPECT_EQ(g.DiscardPile.Count, 0);
-  EXPECT_EQ(CodesIn(g.Player().Melds, Code("Ks")), 1);
-  EXPECT_EQ(g.Player().Melds.Count, 5) << "three kings, the top king and the red three";
-  EXPECT_EQ(g.Player().Hand.Count, 4);
-  EXPECT_EQ(g.Player().KnownCards.Count, 2) << "4c and 9h; the red three lies on the table";
-  EXPECT_EQ(g.TopCardPending, 0);
-  EXPECT_EQ(g.PileTakingPending, 0);
-  EXPECT_EQ(g.HasDrawn, 1);
-  EXPECT_EQ(g.MayTakePile, 0);
-  EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
+  EXPECT_EQ(g.State().DiscardPile.Count, 0);
+  EXPECT_EQ(CodesIn(g.State().Player().Melds, Code("Ks")), 1);
+  EXPECT_EQ(g.State().Player().Melds.Count, 5) << "three kings, the top king and the red three";
+  EXPECT_EQ(g.State().Player().Hand.Count, 4);
+  EXPECT_EQ(g.State().Player().KnownCards.Count, 2) << "4c and 9h; the red three lies on the table";
+  EXPECT_EQ(g.State().TopCardPending, 0);
+  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().MayTakePile, 0);
+  EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILETOP|"));
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILEREST|"));
   // The top king lies under the other kings of its column.
-  const TCard& king = g.Player().Melds.Cards[3];
+  const TCard& king = g.State().Player().Melds.Cards[3];
   EXPECT_EQ(king.X, g.Layout.ColumnX(12));
   EXPECT_EQ(king.Y, g.Layout.PlayerMeldTop + 48);
-  EXPECT_EQ(CheckCardInvariant(g), "");
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
 TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
@@ -460,35 +467,35 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   g.Rules.TopCardCounts = false;
   f.SetPlayerHand(Cards("Kh Kd Qh Qd Qc 5s"));
   f.SetDiscardPile(Cards("4c 9h Ks"));
-  g.DiscardFrozen = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.TakeDiscardPile();
-  EXPECT_EQ(g.TurnPhase, PhaseTopCardTaken);
-  EXPECT_EQ(g.TopCardPending, 1);
-  EXPECT_EQ(g.PileTakingPending, 1);
-  EXPECT_EQ(g.NaturalPairNeeded, 1);
-  EXPECT_EQ(g.MeldCountBeforeTake, 0);
-  EXPECT_EQ(g.RankCountBeforeTake, 0);
-  EXPECT_EQ(g.TakenTopRank, 12);
-  EXPECT_EQ(g.PlayerMinimumMeld, 60) << "the top king is added to the minimum";
-  EXPECT_EQ(g.DiscardPile.Count, 2);
-  EXPECT_EQ(g.SavedDiscardPile.Count, 2) << "snapshot just after the top card was taken";
+  EXPECT_EQ(g.State().TurnPhase, PhaseTopCardTaken);
+  EXPECT_EQ(g.State().TopCardPending, 1);
+  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().NaturalPairNeeded, 1);
+  EXPECT_EQ(g.State().MeldCountBeforeTake, 0);
+  EXPECT_EQ(g.State().RankCountBeforeTake, 0);
+  EXPECT_EQ(g.State().TakenTopRank, 12);
+  EXPECT_EQ(g.State().PlayerMinimumMeld, 60) << "the top king is added to the minimum";
+  EXPECT_EQ(g.State().DiscardPile.Count, 2);
+  EXPECT_EQ(g.State().SavedDiscardPile.Count, 2) << "snapshot just after the top card was taken";
 
   // Three kings (30 points) do not reach 60 yet; the queens do.
   MeldByHand(g, Code("Kh"));
   MeldByHand(g, Code("Kd"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.PileTakingPending, 1);
+  EXPECT_EQ(g.State().PileTakingPending, 1);
   MeldByHand(g, Code("Qh"));
   MeldByHand(g, Code("Qd"));
   MeldByHand(g, Code("Qc"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.PileTakingPending, 0);
-  EXPECT_EQ(g.TopCardPending, 0);
-  EXPECT_EQ(g.DiscardFrozen, 0);
-  EXPECT_EQ(g.DiscardPile.Count, 0);
-  EXPECT_EQ(g.Player().Hand.Count, 3);
-  EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
-  EXPECT_EQ(CheckCardInvariant(g), "");
+  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(g.State().TopCardPending, 0);
+  EXPECT_EQ(g.State().DiscardFrozen, 0);
+  EXPECT_EQ(g.State().DiscardPile.Count, 0);
+  EXPECT_EQ(g.State().Player().Hand.Count, 3);
+  EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
 TEST(Pile, PendingTakingNeedsTwoNaturalsOfTheRank) {
@@ -499,21 +506,23 @@ TEST(Pile, PendingTakingNeedsTwoNaturalsOfTheRank) {
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetPlayerMeld(13, Cards("Ah Ad Ac"));
   f.SetDiscardPile(Cards("4c Ks"));
-  g.DiscardFrozen = 1;  // frozen: even an existing meld needs the pair
+  SetPosition(g, [&](TGameState& pos) {
+    pos.DiscardFrozen = 1;  // frozen: even an existing meld needs the pair
+  });
   g.TakeDiscardPile();
-  ASSERT_EQ(g.PileTakingPending, 1);
-  EXPECT_EQ(g.MeldCountBeforeTake, 3);
-  EXPECT_EQ(g.RankCountBeforeTake, 3);
+  ASSERT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().MeldCountBeforeTake, 3);
+  EXPECT_EQ(g.State().RankCountBeforeTake, 3);
   // The column grows by three, but two of them are wildcards.
   MeldByHand(g, JokerCode, 12);
   MeldByHand(g, Code("2c"), 12);
   MeldByHand(g, Code("Ks"), 12);
   g.CompletePileTaking();
-  EXPECT_EQ(g.PileTakingPending, 1);
+  EXPECT_EQ(g.State().PileTakingPending, 1);
   MeldByHand(g, Code("Kh"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.PileTakingPending, 0);
-  EXPECT_EQ(g.DiscardPile.Count, 0);
+  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(g.State().DiscardPile.Count, 0);
 }
 
 TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
@@ -525,15 +534,15 @@ TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetDiscardPile(Cards("4c Ks"));
   f.SetRestUnderDiscardPile(true);
-  g.DiscardFrozen = 0;
-  const int pile = g.DiscardPile.Count;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
+  const int pile = g.State().DiscardPile.Count;
   g.TakeDiscardPile();
-  EXPECT_EQ(g.DiscardPile.Count, pile - 1);
-  EXPECT_EQ(g.Player().Melds.Count, 4);
-  EXPECT_EQ(g.TopCardPending, 0);
-  EXPECT_EQ(g.PileTakingPending, 0);
-  EXPECT_EQ(g.HasDrawn, 1);
-  EXPECT_EQ(g.TurnPhase, PhaseMeldSingle);
+  EXPECT_EQ(g.State().DiscardPile.Count, pile - 1);
+  EXPECT_EQ(g.State().Player().Melds.Count, 4);
+  EXPECT_EQ(g.State().TopCardPending, 0);
+  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
 }
 
 TEST(Pile, HugePileSoundAndAlreadyDrawn) {
@@ -541,13 +550,15 @@ TEST(Pile, HugePileSoundAndAlreadyDrawn) {
   TGame& g = f.Game;
   f.SetPlayerHand(Cards("Kh Kd 5s"));
   f.SetDiscardPile(Cards("4c 4c 5c 5c 6c 6c 7c 7c 8c 8c 9c 9c Ks"));
-  g.DiscardFrozen = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.TakeDiscardPile();
   EXPECT_TRUE(HasRequest(f.Host, "sound Take Huge Pile"));
   f.Host.Requests.clear();
-  g.PileTakingPending = 0;  // as if completed
+  SetPosition(g, [&](TGameState& pos) {
+    pos.PileTakingPending = 0;  // as if completed
+  });
   g.TakeDiscardPile();
-  EXPECT_EQ(g.HintIndex, 3);
+  EXPECT_EQ(g.State().HintIndex, 3);
 }
 
 // ---------------------------------------------------------------- forced pass
@@ -584,13 +595,13 @@ TEST(ForcedPass, LastCardThatCannotGoOut) {
     EXPECT_EQ(passed, c.passes) << c.name;
     if (c.passes) {
       // The opponent has had its turn and the player's next turn begins.
-      EXPECT_EQ(g.HasDrawn, 0) << c.name;
-      EXPECT_EQ(g.MayTakePile, 1) << c.name;
-      EXPECT_EQ(g.OpponentsTurn, 0) << c.name;
-      EXPECT_EQ(g.TurnPhase, PhaseDraw) << c.name;
-      EXPECT_EQ(g.Player().Hand.Count, 1) << c.name;
+      EXPECT_EQ(g.State().HasDrawn, 0) << c.name;
+      EXPECT_EQ(g.State().MayTakePile, 1) << c.name;
+      EXPECT_EQ(g.State().OpponentsTurn, 0) << c.name;
+      EXPECT_EQ(g.State().TurnPhase, PhaseDraw) << c.name;
+      EXPECT_EQ(g.State().Player().Hand.Count, 1) << c.name;
     } else {
-      EXPECT_EQ(g.HasDrawn, 1) << c.name;
+      EXPECT_EQ(g.State().HasDrawn, 1) << c.name;
     }
   }
 }
@@ -605,12 +616,12 @@ TEST(ForcedPass, RedThreeDrawnWithOneCardInHandPassesAfterTheDraw) {
   f.SetStock(Cards("3h 7c"));
   g.DrawFromStock();
   EXPECT_EQ(CountRequests(f.Host, "message information: You only have one card left"), 1);
-  EXPECT_EQ(g.Player().Melds.Count, 7);
+  EXPECT_EQ(g.State().Player().Melds.Count, 7);
   // The pass handed the turn over and nothing of the draw undid it.
-  EXPECT_EQ(g.HasDrawn, 0);
-  EXPECT_EQ(g.MayTakePile, 1);
-  EXPECT_EQ(g.TurnPhase, PhaseDraw);
-  EXPECT_EQ(g.Opponent().Hand.Count, 1) << "the opponent drew the 7c";
+  EXPECT_EQ(g.State().HasDrawn, 0);
+  EXPECT_EQ(g.State().MayTakePile, 1);
+  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().Opponent().Hand.Count, 1) << "the opponent drew the 7c";
 }
 
 TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
@@ -623,8 +634,8 @@ TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
   f.SetStock(Cards("3h 7c"));
   g.DrawFromStock();
   EXPECT_EQ(CountRequests(f.Host, "message"), 0);
-  EXPECT_EQ(g.Player().Hand.Count, 2);
-  EXPECT_EQ(g.HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Hand.Count, 2);
+  EXPECT_EQ(g.State().HasDrawn, 1);
 }
 
 // ---------------------------------------------------------------- discarding
@@ -633,8 +644,8 @@ TEST(Discard, BeforeDrawingIsRefused) {
   TableFixture f;
   f.SetPlayerHand(Cards("5s 6s"));
   f.Game.DiscardCard(0);
-  EXPECT_EQ(f.Game.HintIndex, 2);
-  EXPECT_EQ(f.Game.Player().Hand.Count, 2);
+  EXPECT_EQ(f.Game.State().HintIndex, 2);
+  EXPECT_EQ(f.Game.State().Player().Hand.Count, 2);
 }
 
 TEST(Discard, WhileTheTopCardIsPendingIsRefused) {
@@ -642,11 +653,11 @@ TEST(Discard, WhileTheTopCardIsPendingIsRefused) {
   TGame& g = f.Game;
   f.SetPlayerHand(Cards("Kh Kd 5s 6s"));
   f.SetDiscardPile(Cards("4c Ks"));
-  g.DiscardFrozen = 1;
+  SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.TakeDiscardPile();
-  ASSERT_EQ(g.TopCardPending, 1);
+  ASSERT_EQ(g.State().TopCardPending, 1);
   g.DiscardCard(0);
-  EXPECT_EQ(g.HintIndex, 4);
+  EXPECT_EQ(g.State().HintIndex, 4);
   EXPECT_TRUE(HasRequest(
       f.Host, "hint Discarding is not possible now: you have not melded the top card correctly"));
 }
@@ -665,23 +676,23 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     f.SetDiscardPile(Cards("4h"));
     f.SetStock(Cards("8d"));
     f.PlayerHasDrawn();
-    g.Player().KnownCards.Count = 0;
-    g.AddKnownCard(TSide::Player, g.Player().Hand.Cards[2]);
-    const int index = g.Player().Hand.Cards[0].Code == Code(c.card) ? 0 : 2;
+    SetPosition(g, [&](TGameState& pos) { pos.Player().KnownCards.Count = 0; });
+    g.AddKnownCard(TSide::Player, g.State().Player().Hand.Cards[2]);
+    const int index = g.State().Player().Hand.Cards[0].Code == Code(c.card) ? 0 : 2;
     g.DiscardCard(index);
-    EXPECT_EQ(g.Player().Hand.Count, 2) << c.card;
-    EXPECT_EQ(g.DiscardPile.Cards[1].Code, Code(c.card));
-    EXPECT_EQ(g.DiscardPile.Cards[1].X, g.Layout.LeftMargin);
-    EXPECT_EQ(g.DiscardPile.Cards[1].Y, g.Layout.DiscardTop);
-    EXPECT_EQ(g.DiscardFrozen, c.freezes ? 1 : 0) << c.card;
-    EXPECT_EQ(g.Player().KnownCards.Count, 0) << "a discarded card is no longer known";
+    EXPECT_EQ(g.State().Player().Hand.Count, 2) << c.card;
+    EXPECT_EQ(g.State().DiscardPile.Cards[1].Code, Code(c.card));
+    EXPECT_EQ(g.State().DiscardPile.Cards[1].X, g.Layout.LeftMargin);
+    EXPECT_EQ(g.State().DiscardPile.Cards[1].Y, g.Layout.DiscardTop);
+    EXPECT_EQ(g.State().DiscardFrozen, c.freezes ? 1 : 0) << c.card;
+    EXPECT_EQ(g.State().Player().KnownCards.Count, 0) << "a discarded card is no longer known";
     // The built-in opponent drew the 8d and discarded.
-    EXPECT_EQ(g.DiscardPile.Count, 3);
-    EXPECT_EQ(g.OpponentsTurn, 0);
-    EXPECT_EQ(g.TurnPhase, PhaseDraw);
-    EXPECT_EQ(g.HasDrawn, 0);
-    EXPECT_EQ(g.MayTakePile, 1);
-    EXPECT_EQ(CheckCardInvariant(g), "");
+    EXPECT_EQ(g.State().DiscardPile.Count, 3);
+    EXPECT_EQ(g.State().OpponentsTurn, 0);
+    EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+    EXPECT_EQ(g.State().HasDrawn, 0);
+    EXPECT_EQ(g.State().MayTakePile, 1);
+    EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
 }
 
@@ -698,15 +709,15 @@ TEST(Discard, RedThreeFromTheTableOnlyUnderTheRule) {
     f.PlayerHasDrawn();
     g.DiscardRedThreeFromTable(0);
     if (!threeBlock) {
-      EXPECT_EQ(g.Player().Melds.Count, 1);
-      EXPECT_EQ(g.HasDrawn, 1);
+      EXPECT_EQ(g.State().Player().Melds.Count, 1);
+      EXPECT_EQ(g.State().HasDrawn, 1);
       continue;
     }
-    EXPECT_EQ(g.Player().Melds.Count, 0);
-    EXPECT_EQ(g.DiscardPile.Top().Code, Code("3h"));
-    EXPECT_EQ(g.DiscardFrozen, 1);
-    EXPECT_EQ(g.HasDrawn, 0);
-    EXPECT_EQ(g.OpponentsTurn, 1) << "the partner moves next";
+    EXPECT_EQ(g.State().Player().Melds.Count, 0);
+    EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("3h"));
+    EXPECT_EQ(g.State().DiscardFrozen, 1);
+    EXPECT_EQ(g.State().HasDrawn, 0);
+    EXPECT_EQ(g.State().OpponentsTurn, 1) << "the partner moves next";
     EXPECT_TRUE(HasRequest(f.Host, "token DISCARDREDTHREE|41"));
   }
 }
@@ -718,13 +729,13 @@ TEST(Discard, LastCardGoesOutAndScores) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
-  g.Player().MeldValueBeforeTurn = 70;
+  SetPosition(g, [&](TGameState& pos) { pos.Player().MeldValueBeforeTurn = 70; });
   g.DiscardCard(0);
-  EXPECT_EQ(g.WentOut, WentOutPlayer);
+  EXPECT_EQ(g.State().WentOut, WentOutPlayer);
   // 70 on the table + 500 natural canasta + 100 for going out.
   EXPECT_TRUE(HasRequest(f.Host, "scoring 670 -15"));
-  EXPECT_EQ(g.Player().Score, 670);
-  EXPECT_EQ(g.Player().Hand.Count, 15) << "the next hand was dealt";
+  EXPECT_EQ(g.State().Player().Score, 670);
+  EXPECT_EQ(g.State().Player().Hand.Count, 15) << "the next hand was dealt";
 }
 
 // Discarding the last card ends the turn with an empty hand: it is refused
@@ -755,24 +766,24 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
     f.SetPlayerMeld(7, Cards(c.column7));
     f.SetOpponentHand(Cards("Kh 7c"));
     f.PlayerHasDrawn();
-    g.PlayerMinimumMeld = 0;
-    const int hand = g.Player().Hand.Count;
+    SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
+    const int hand = g.State().Player().Hand.Count;
     g.DiscardCard(0);
     if (c.discarded) {
-      EXPECT_EQ(g.HintIndex, 0);
-      EXPECT_NE(g.Player().Hand.Count, hand);
+      EXPECT_EQ(g.State().HintIndex, 0);
+      EXPECT_NE(g.State().Player().Hand.Count, hand);
       continue;
     }
-    EXPECT_EQ(g.HintIndex, 4);
-    EXPECT_EQ(g.MeldError.Reason().English(), c.canastasNeeded == 1
-                                                  ? "you need 1 Canasta to go out"
-                                                  : "you need 2 Canastas to go out");
-    EXPECT_EQ(g.Player().Hand.Count, 1);
-    EXPECT_EQ(g.HasDrawn, 1);
-    EXPECT_EQ(g.OpponentsTurn, 0);
+    EXPECT_EQ(g.State().HintIndex, 4);
+    EXPECT_EQ(g.State().MeldError.Reason().English(), c.canastasNeeded == 1
+                                                          ? "you need 1 Canasta to go out"
+                                                          : "you need 2 Canastas to go out");
+    EXPECT_EQ(g.State().Player().Hand.Count, 1);
+    EXPECT_EQ(g.State().HasDrawn, 1);
+    EXPECT_EQ(g.State().OpponentsTurn, 0);
     // Melding the eight instead completes the missing canasta and goes out.
     g.MeldCard(0);
-    EXPECT_EQ(g.WentOut, WentOutPlayer);
+    EXPECT_EQ(g.State().WentOut, WentOutPlayer);
   }
 }
 
@@ -784,14 +795,14 @@ TEST(Melds, LastCardMeldedWithoutCanastasCanBeUndone) {
   f.SetPlayerMeld(7, Cards("8s 8c 8d"));
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
-  g.PlayerMinimumMeld = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
   g.MeldCard(0);
-  EXPECT_EQ(g.WentOut, WentOutNobody);
+  EXPECT_EQ(g.State().WentOut, WentOutNobody);
   EXPECT_EQ(CountRequests(f.Host, "scoring"), 0);
   EXPECT_FALSE(g.MeldCheckWithTopCard());
   g.UndoMeld();
-  EXPECT_EQ(g.Player().Hand.Count, 1);
-  EXPECT_EQ(g.HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Hand.Count, 1);
+  EXPECT_EQ(g.State().HasDrawn, 1);
 }
 
 // ---------------------------------------------------------------- opponent, new game
@@ -804,12 +815,13 @@ TEST(SimpleOpponent, EmptyStockEndsTheHand) {
   f.SetDiscardPile(Cards("4h"));
   f.SetRestUnderDiscardPile(true);
   g.StartOpponentTurn();
-  EXPECT_EQ(g.WentOut, WentOutNobody);
+  EXPECT_EQ(g.State().WentOut, WentOutNobody);
   EXPECT_EQ(CountRequests(f.Host, "scoring"), 1);
-  EXPECT_EQ(g.Stock.Count + g.DiscardPile.Count + g.Player().Hand.Count + g.Opponent().Hand.Count +
-                g.Player().Melds.Count + g.Opponent().Melds.Count,
+  EXPECT_EQ(g.State().Stock.Count + g.State().DiscardPile.Count + g.State().Player().Hand.Count +
+                g.State().Opponent().Hand.Count + g.State().Player().Melds.Count +
+                g.State().Opponent().Melds.Count,
             108);
-  EXPECT_EQ(g.Player().Hand.Count, 15) << "a new hand was dealt";
+  EXPECT_EQ(g.State().Player().Hand.Count, 15) << "a new hand was dealt";
 }
 
 TEST(SimpleOpponent, RedThreeIsLaidOutAndReplaced) {
@@ -818,11 +830,11 @@ TEST(SimpleOpponent, RedThreeIsLaidOutAndReplaced) {
   f.SetOpponentHand(Cards("Kh 7c 8c"));
   f.SetStock(Cards("3d 9c"));
   g.StartOpponentTurn();
-  ASSERT_EQ(g.Opponent().Melds.Count, 1);
-  EXPECT_EQ(g.Opponent().Melds.Cards[0].Code, Code("3d"));
-  EXPECT_EQ(g.Opponent().Hand.Count, 3);
-  EXPECT_EQ(g.DiscardPile.Top().Code, Code("Kh"));
-  EXPECT_EQ(g.Opponent().MeldValue, 0) << "red threes are not meld points";
+  ASSERT_EQ(g.State().Opponent().Melds.Count, 1);
+  EXPECT_EQ(g.State().Opponent().Melds.Cards[0].Code, Code("3d"));
+  EXPECT_EQ(g.State().Opponent().Hand.Count, 3);
+  EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("Kh"));
+  EXPECT_EQ(g.State().Opponent().MeldValue, 0) << "red threes are not meld points";
 }
 
 // The engine asks nothing inside an operation: the window's and the
@@ -831,11 +843,13 @@ TEST(NewGame, StartsAtOnceAndAsksNothing) {
   TableFixture f;
   TGame& g = f.Game;
   g.ComputerLevel = LevelNetwork;
-  g.GameInProgress = 1;
-  g.Player().Score = 1200;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.GameInProgress = 1;
+    pos.Player().Score = 1200;
+  });
   g.NewGame();
-  EXPECT_EQ(g.Player().Score, 0);
-  EXPECT_EQ(g.GameInProgress, 0);
+  EXPECT_EQ(g.State().Player().Score, 0);
+  EXPECT_EQ(g.State().GameInProgress, 0);
   EXPECT_EQ(CountRequests(f.Host, "message"), 0);
   EXPECT_EQ(CountRequests(f.Host, "token NEWGAME|"), 1);
   EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), 1);

@@ -41,7 +41,7 @@ bool Requested(const RecordingHost& host, const std::string& line) {
 struct UndoFixture : TableFixture {
   UndoFixture() {
     PlayerHasDrawn();
-    Game.PlayerMinimumMeld = 0;
+    SetPosition(Game, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
   }
 };
 
@@ -49,20 +49,20 @@ TEST(Undo, UndoAllReturnsKingsAndWildcard) {
   UndoFixture f;
   f.SetPlayerHand(Cards("Ks Kd Kh Jo 5c 9h 9d"));
   TGame& g = f.Game;
-  const TCardPile hand = g.Player().Hand;
+  const TCardPile hand = g.State().Player().Hand;
   g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
   g.AddWildcard(12);
-  ASSERT_EQ(g.Player().Melds.Count, 4);
+  ASSERT_EQ(g.State().Player().Melds.Count, 4);
   ASSERT_EQ(g.UndoStack.size(), 4u);
   EXPECT_TRUE(f.Host.UndoEnabled);
   g.UndoAll();
-  EXPECT_EQ(g.Player().Melds.Count, 0);
-  EXPECT_EQ(g.Player().Hand.Count, hand.Count);
+  EXPECT_EQ(g.State().Player().Melds.Count, 0);
+  EXPECT_EQ(g.State().Player().Hand.Count, hand.Count);
   for (int k = 0; k < ColumnCount; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(ColumnCards(g.Player().Hand, g.Layout, k), ColumnCards(hand, g.Layout, k));
-    EXPECT_EQ(g.Player().Hand.Columns[k], hand.Columns[k]);
-    EXPECT_EQ(g.Player().Melds.Columns[k].Y, g.Layout.PlayerMeldTop);
+    EXPECT_EQ(ColumnCards(g.State().Player().Hand, g.Layout, k), ColumnCards(hand, g.Layout, k));
+    EXPECT_EQ(g.State().Player().Hand.Columns[k], hand.Columns[k]);
+    EXPECT_EQ(g.State().Player().Melds.Columns[k].Y, g.Layout.PlayerMeldTop);
   }
   EXPECT_TRUE(g.UndoStack.empty());
   EXPECT_FALSE(f.Host.UndoEnabled);
@@ -73,17 +73,17 @@ TEST(Undo, SeventhCardTakesTheCanastaWithIt) {
   f.SetPlayerMeld(12, Cards("Ks Kc Kd Kh Ks Kc"));
   f.SetPlayerHand(Cards("Kd 5c 9h"));
   TGame& g = f.Game;
-  const TColumnCards before = ColumnCards(g.Player().Melds, g.Layout, 12);
+  const TColumnCards before = ColumnCards(g.State().Player().Melds, g.Layout, 12);
   g.MeldCard(HandIndex(g, "Kd"));
-  ASSERT_EQ(g.Player().MeldStatus.Canastas, 1);
+  ASSERT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   g.UndoMeld();
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
-  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[12], NoCanasta);
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
+  EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NoCanasta);
   // Fanned out again, one below the other, the anchor at the last card.
-  EXPECT_EQ(ColumnCards(g.Player().Melds, g.Layout, 12), before);
-  EXPECT_EQ(g.Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 72);
+  EXPECT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 12), before);
+  EXPECT_EQ(g.State().Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 72);
   EXPECT_EQ(HandIndex(g, "Kd") >= 0, true);
-  EXPECT_EQ(g.Player().Hand.Cards[HandIndex(g, "Kd")].Y, g.Layout.PlayerHandTop + 12);
+  EXPECT_EQ(g.State().Player().Hand.Cards[HandIndex(g, "Kd")].Y, g.Layout.PlayerHandTop + 12);
 }
 
 TEST(Undo, EighthCardKeepsTheCanasta) {
@@ -93,11 +93,11 @@ TEST(Undo, EighthCardKeepsTheCanasta) {
   TGame& g = f.Game;
   g.MeldCard(HandIndex(g, "Kh"));
   g.UndoMeld();
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 1);
-  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[12], NaturalCanasta);
-  const TColumnCards col = ColumnCards(g.Player().Melds, g.Layout, 12);
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
+  EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NaturalCanasta);
+  const TColumnCards col = ColumnCards(g.State().Player().Melds, g.Layout, 12);
   EXPECT_EQ(col.Ys, std::vector<int>(7, g.Layout.PlayerMeldTop + 12));
-  EXPECT_EQ(g.Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 12);
+  EXPECT_EQ(g.State().Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 12);
 }
 
 // A card joining a canasta is moved within the pile (the canasta shows a
@@ -110,14 +110,14 @@ TEST(Undo, EqualCardsInTwoColumns) {
   f.SetPlayerHand(Cards("Ks Jo Jo 5c 9h"));
   TGame& g = f.Game;
   g.MeldCard(HandIndex(g, "Ks"));  // the first joker follows on its own
-  ASSERT_EQ(ColumnCards(g.Player().Melds, g.Layout, 12).Codes.size(), 3u);
+  ASSERT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 12).Codes.size(), 3u);
   g.AddWildcard(13);
-  ASSERT_EQ(ColumnCards(g.Player().Melds, g.Layout, 13).Codes.size(), 8u);
+  ASSERT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 13).Codes.size(), 8u);
   g.UndoMeld();
-  EXPECT_EQ(ColumnCards(g.Player().Melds, g.Layout, 12).Codes,
+  EXPECT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 12).Codes,
             (std::vector<int>{Code("Ks"), Code("Kd"), JokerCode}));
-  EXPECT_EQ(ColumnCards(g.Player().Melds, g.Layout, 13).Codes.size(), 7u);
-  EXPECT_EQ(g.Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 36);
+  EXPECT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 13).Codes.size(), 7u);
+  EXPECT_EQ(g.State().Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 36);
 }
 
 TEST(Undo, WildcardCanastaUndone) {
@@ -126,11 +126,11 @@ TEST(Undo, WildcardCanastaUndone) {
   f.SetPlayerHand(Cards("Jo 5c 9h"));
   TGame& g = f.Game;
   g.MeldWildcards(1);
-  ASSERT_EQ(g.Player().MeldStatus.CanastaKind[1], WildCanasta);
+  ASSERT_EQ(g.State().Player().MeldStatus.CanastaKind[1], WildCanasta);
   g.UndoMeld();
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
-  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[1], NoCanasta);
-  EXPECT_EQ(g.Player().Melds.Columns[1].Y, g.Layout.PlayerMeldTop + 72);
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
+  EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[1], NoCanasta);
+  EXPECT_EQ(g.State().Player().Melds.Columns[1].Y, g.Layout.PlayerMeldTop + 72);
 }
 
 TEST(Undo, NothingAfterADiscard) {
@@ -139,15 +139,15 @@ TEST(Undo, NothingAfterADiscard) {
   f.SetOpponentHand(Cards("4c 4d 6s 6c 8h 8s 10c Jd Qd Qs 7h 7d 9s 9c Ac"));
   TGame& g = f.Game;
   g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
-  ASSERT_EQ(g.Player().Melds.Count, 3);
+  ASSERT_EQ(g.State().Player().Melds.Count, 3);
 
   g.DiscardCard(HandIndex(g, "5c"));
   EXPECT_TRUE(g.UndoStack.empty());
   EXPECT_FALSE(f.Host.UndoEnabled);
-  const int melds = g.Player().Melds.Count;
+  const int melds = g.State().Player().Melds.Count;
   g.UndoMeld();
   g.UndoAll();
-  EXPECT_EQ(g.Player().Melds.Count, melds);
+  EXPECT_EQ(g.State().Player().Melds.Count, melds);
 }
 
 TEST(Undo, TokenNamesColumnAndCard) {
@@ -179,18 +179,18 @@ TEST(Undo, AfterWindowSizeChange) {
     g.Layout = ComputeLayout(2);
     ASSERT_NE(g.Layout.ColumnWidth, old.ColumnWidth);
     g.MoveCardsToLayout(old);
-    const TPoint eights = g.Player().Melds.Columns[7];
+    const TPoint eights = g.State().Player().Melds.Columns[7];
     g.UndoMeld();
-    EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
-    const TColumnCards kings = ColumnCards(g.Player().Melds, g.Layout, 12);
+    EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
+    const TColumnCards kings = ColumnCards(g.State().Player().Melds, g.Layout, 12);
     EXPECT_EQ(kings.Codes.size(), canasta ? 6u : 3u);
-    EXPECT_EQ(g.Player().Melds.Columns[12].Y,
+    EXPECT_EQ(g.State().Player().Melds.Columns[12].Y,
               g.Layout.PlayerMeldTop + 12 * static_cast<int>(kings.Codes.size()));
-    EXPECT_EQ(g.Player().Melds.Columns[7], eights);
+    EXPECT_EQ(g.State().Player().Melds.Columns[7], eights);
     const int back = HandIndex(g, "Kd");
     ASSERT_GE(back, 0);
-    EXPECT_EQ(g.Player().Hand.Cards[back].X, g.Layout.ColumnX(12));
-    EXPECT_EQ(g.Player().Hand.Cards[back].Y, g.Layout.PlayerHandTop + 12);
+    EXPECT_EQ(g.State().Player().Hand.Cards[back].X, g.Layout.ColumnX(12));
+    EXPECT_EQ(g.State().Player().Hand.Cards[back].Y, g.Layout.PlayerHandTop + 12);
   }
 }
 
@@ -202,8 +202,10 @@ struct PendingTake : TableFixture {
     SetPlayerHand(Cards(hand));
     SetDiscardPile(Cards("4c 8d Kd"));
     SetOpponentHand(Cards("4d 6s 6c 8h 8s 10c"));
-    Game.DiscardFrozen = frozen;
-    Game.Player().Score = 500;
+    SetPosition(Game, [&](TGameState& pos) {
+      pos.DiscardFrozen = frozen;
+      pos.Player().Score = 500;
+    });
     Game.TakeDiscardPile();
   }
 };
@@ -216,41 +218,44 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     g.Rules.TopCardCounts = topCardCounts;
     // The rule is read when the pile is taken: take it again under this rule.
     f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
-    g.HasDrawn = 0;
-    g.MayTakePile = 1;
-    g.PileTakingPending = 0;
-    g.TopCardPending = 0;
-    g.PlayerMinimumMeld = 50;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.HasDrawn = 0;
+      pos.MayTakePile = 1;
+      pos.PileTakingPending = 0;
+      pos.TopCardPending = 0;
+      pos.PlayerMinimumMeld = 50;
+    });
     g.TakeDiscardPile();
-    ASSERT_EQ(g.PileTakingPending, 1);
-    EXPECT_EQ(g.PlayerMinimumMeld, topCardCounts ? 50 : 60);  // a king is 10
-    const TCardPile handAfterTake = g.Player().Hand;
+    ASSERT_EQ(g.State().PileTakingPending, 1);
+    EXPECT_EQ(g.State().PlayerMinimumMeld, topCardCounts ? 50 : 60);  // a king is 10
+    const TCardPile handAfterTake = g.State().Player().Hand;
     g.ComputerLevel = LevelNetwork;
 
     g.MeldCard(HandIndex(g, "Ks"));
-    ASSERT_EQ(g.Player().Melds.Count, 2);
+    ASSERT_EQ(g.State().Player().Melds.Count, 2);
     g.TakeDiscardPile();  // the click on the pile undoes the taking
 
-    EXPECT_EQ(g.Player().Score, 450);
-    EXPECT_EQ(g.PlayerMinimumMeld, 50);
-    EXPECT_EQ(g.Player().Melds.Count, 0);
-    ASSERT_EQ(g.DiscardPile.Count, 3);
-    EXPECT_EQ(g.DiscardPile.Top().Code, Code("Kd"));
-    EXPECT_EQ(g.DiscardPile.Top().X, g.Layout.LeftMargin);
-    EXPECT_EQ(g.DiscardPile.Top().Y, g.Layout.DiscardTop);
+    EXPECT_EQ(g.State().Player().Score, 450);
+    EXPECT_EQ(g.State().PlayerMinimumMeld, 50);
+    EXPECT_EQ(g.State().Player().Melds.Count, 0);
+    ASSERT_EQ(g.State().DiscardPile.Count, 3);
+    EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("Kd"));
+    EXPECT_EQ(g.State().DiscardPile.Top().X, g.Layout.LeftMargin);
+    EXPECT_EQ(g.State().DiscardPile.Top().Y, g.Layout.DiscardTop);
     for (int k = 0; k < ColumnCount; ++k)
-      EXPECT_EQ(ColumnCards(g.Player().Hand, g.Layout, k), ColumnCards(handAfterTake, g.Layout, k));
-    EXPECT_EQ(g.TopCardPending, 0);
-    EXPECT_EQ(g.PileTakingPending, 0);
-    EXPECT_EQ(g.HasDrawn, 0);
-    EXPECT_EQ(g.MayTakePile, 1);
-    EXPECT_EQ(g.TurnPhase, PhaseDraw);
+      EXPECT_EQ(ColumnCards(g.State().Player().Hand, g.Layout, k),
+                ColumnCards(handAfterTake, g.Layout, k));
+    EXPECT_EQ(g.State().TopCardPending, 0);
+    EXPECT_EQ(g.State().PileTakingPending, 0);
+    EXPECT_EQ(g.State().HasDrawn, 0);
+    EXPECT_EQ(g.State().MayTakePile, 1);
+    EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
     EXPECT_TRUE(Requested(f.Host, "token UNDOPILE|"));
     // The melds went with the taking; nothing is left to undo.
     EXPECT_TRUE(g.UndoStack.empty());
     g.UndoMeld();
-    EXPECT_EQ(g.Player().Hand.Count, handAfterTake.Count);
-    EXPECT_EQ(CheckCardInvariant(g), "");
+    EXPECT_EQ(g.State().Player().Hand.Count, handAfterTake.Count);
+    EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
 }
 
@@ -265,30 +270,30 @@ TEST(Undo, TakingAfterWindowSizeChange) {
     f.SetDiscardPile(Cards("4c 8d Kd"));
     TGame& g = f.Game;
     g.TakeDiscardPile();
-    ASSERT_EQ(g.PileTakingPending, 1);
+    ASSERT_EQ(g.State().PileTakingPending, 1);
     const TLayout old = g.Layout;
     g.Layout = ComputeLayout(size);
     g.MoveCardsToLayout(old);
     g.TakeDiscardPile();
-    ASSERT_EQ(g.PileTakingPending, 0);
+    ASSERT_EQ(g.State().PileTakingPending, 0);
     const TLayout& l = g.Layout;
-    for (int i = 0; i < g.Player().Hand.Count; ++i) {
-      const TCard& c = g.Player().Hand.Cards[i];
+    for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
+      const TCard& c = g.State().Player().Hand.Cards[i];
       EXPECT_EQ(c.X, l.ColumnX(c.Rank)) << i;
       EXPECT_GT(c.Y, l.PlayerHandTop) << i;
       EXPECT_LE(c.Y, l.PlayerHandTop + 12 * 4) << i;
     }
-    ASSERT_EQ(g.Player().Melds.Count, 3);
-    const TColumnCards eights = ColumnCards(g.Player().Melds, l, 7);
+    ASSERT_EQ(g.State().Player().Melds.Count, 3);
+    const TColumnCards eights = ColumnCards(g.State().Player().Melds, l, 7);
     EXPECT_EQ(eights.Ys,
               (std::vector<int>{l.PlayerMeldTop + 12, l.PlayerMeldTop + 24, l.PlayerMeldTop + 36}));
-    EXPECT_EQ(g.Player().Melds.Columns[7].Y, l.PlayerMeldTop + 36);
-    ASSERT_EQ(g.DiscardPile.Count, 3);
+    EXPECT_EQ(g.State().Player().Melds.Columns[7].Y, l.PlayerMeldTop + 36);
+    ASSERT_EQ(g.State().DiscardPile.Count, 3);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(g.DiscardPile.Cards[i].X, l.LeftMargin);
-      EXPECT_EQ(g.DiscardPile.Cards[i].Y, l.DiscardTop);
+      EXPECT_EQ(g.State().DiscardPile.Cards[i].X, l.LeftMargin);
+      EXPECT_EQ(g.State().DiscardPile.Cards[i].Y, l.DiscardTop);
     }
-    EXPECT_EQ(CheckCardInvariant(g), "");
+    EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
 }
 
@@ -313,24 +318,26 @@ TEST(Undo, TakingThatWouldLeaveTheHandEmpty) {
     TGame& g = f.Game;
     f.SetPlayerHand(Cards("Kh Kd"));
     f.SetDiscardPile(Cards(c.pile));
-    g.DiscardFrozen = 1;
-    g.PlayerMinimumMeld = 0;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.DiscardFrozen = 1;
+      pos.PlayerMinimumMeld = 0;
+    });
     g.TakeDiscardPile();
-    ASSERT_EQ(g.PileTakingPending, 1);
+    ASSERT_EQ(g.State().PileTakingPending, 1);
     for (const char* king : {"Kh", "Kd"}) g.MeldCard(HandIndex(g, king));
     if (c.completes) {
-      EXPECT_EQ(g.PileTakingPending, 0);
-      EXPECT_EQ(g.Player().Hand.Count, 1);
+      EXPECT_EQ(g.State().PileTakingPending, 0);
+      EXPECT_EQ(g.State().Player().Hand.Count, 1);
       continue;
     }
-    ASSERT_EQ(g.Player().Hand.Count, 0);
-    EXPECT_EQ(g.PileTakingPending, 1);
+    ASSERT_EQ(g.State().Player().Hand.Count, 0);
+    EXPECT_EQ(g.State().PileTakingPending, 1);
     EXPECT_FALSE(g.UndoStack.empty());
     g.TakeDiscardPile();  // undoes the taking
-    EXPECT_EQ(g.Player().Hand.Count, 2);
-    EXPECT_EQ(g.HasDrawn, 0);
-    EXPECT_EQ(g.DiscardPile.Count, static_cast<int>(Cards(c.pile).size()));
-    EXPECT_EQ(CheckCardInvariant(g), "");
+    EXPECT_EQ(g.State().Player().Hand.Count, 2);
+    EXPECT_EQ(g.State().HasDrawn, 0);
+    EXPECT_EQ(g.State().DiscardPile.Count, static_cast<int>(Cards(c.pile).size()));
+    EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
 }
 
@@ -342,21 +349,24 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
   TGame& g = f.Game;
   f.SetPlayerHand(Cards("3s 3c 3s Kh Kd"));
   f.SetDiscardPile(Cards("5c Ks"));
-  g.DiscardFrozen = 1;
-  g.PlayerMinimumMeld = 0;
+  SetPosition(g, [&](TGameState& pos) {
+    pos.DiscardFrozen = 1;
+    pos.PlayerMinimumMeld = 0;
+  });
   g.TakeDiscardPile();
-  ASSERT_EQ(g.PileTakingPending, 1);
+  ASSERT_EQ(g.State().PileTakingPending, 1);
   g.MeldSeveral(HandIndex(g, "3s"), TMeldMode::All);
   g.MeldCard(HandIndex(g, "Kh"));
   g.MeldCard(HandIndex(g, "Kd"));
-  ASSERT_EQ(g.Player().Hand.Count, 0);
-  EXPECT_EQ(g.PileTakingPending, 1);
-  EXPECT_EQ(g.MeldError.Reason().English(), "the Black Threes have not been melded correctly");
+  ASSERT_EQ(g.State().Player().Hand.Count, 0);
+  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().MeldError.Reason().English(),
+            "the Black Threes have not been melded correctly");
   EXPECT_EQ(g.UndoStack.size(), 5u);
   g.UndoAll();
-  EXPECT_EQ(g.Player().Hand.Count, 5);
-  EXPECT_EQ(g.PileTakingPending, 1);
-  EXPECT_EQ(CheckCardInvariant(g), "");
+  EXPECT_EQ(g.State().Player().Hand.Count, 5);
+  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
 // On a frozen pile the top king completes a canasta of six; undoing the
@@ -364,36 +374,36 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
 TEST(Undo, TakingThatCompletedACanasta) {
   PendingTake f("Ks Kc Kd Kh 2s Jo", true, "Ks Kc 5c 9h 7c 6d");
   TGame& g = f.Game;
-  ASSERT_EQ(g.PileTakingPending, 1);
-  ASSERT_EQ(g.Player().MeldStatus.Canastas, 1);
+  ASSERT_EQ(g.State().PileTakingPending, 1);
+  ASSERT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   g.TakeDiscardPile();
   EXPECT_FALSE(std::any_of(f.Host.Requests.begin(), f.Host.Requests.end(),
                            [](const std::string& r) { return r.rfind("message", 0) == 0; }));
-  EXPECT_EQ(g.Player().MeldStatus.Canastas, 0);
-  EXPECT_EQ(g.Player().MeldStatus.CanastaKind[12], NoCanasta);
-  std::vector<int> ys = ColumnCards(g.Player().Melds, g.Layout, 12).Ys;
+  EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
+  EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NoCanasta);
+  std::vector<int> ys = ColumnCards(g.State().Player().Melds, g.Layout, 12).Ys;
   ASSERT_EQ(ys.size(), 6u);
   for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ys[i], g.Layout.PlayerMeldTop + 12 * int(i + 1));
-  EXPECT_EQ(g.DiscardPile.Top().Code, Code("Kd"));
-  EXPECT_EQ(g.Player().Score, 450);
-  EXPECT_EQ(CheckCardInvariant(g), "");
+  EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("Kd"));
+  EXPECT_EQ(g.State().Player().Score, 450);
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
 TEST(Undo, TakingThatCannotBeFoundDealsAgain) {
   PendingTake f;
   TGame& g = f.Game;
-  ASSERT_EQ(g.PileTakingPending, 1);
+  ASSERT_EQ(g.State().PileTakingPending, 1);
   // The top card is gone from the melds (a damaged state).
-  g.SavedPlayerMelds.Count = 0;
+  SetPosition(g, [&](TGameState& pos) { pos.SavedPlayerMelds.Count = 0; });
   f.Host.Requests.clear();
   g.TakeDiscardPile();
   EXPECT_TRUE(Requested(f.Host,
                         "message error: An error occurred while undoing taking the discard pile. A "
                         "new hand will be dealt."));
   EXPECT_TRUE(Requested(f.Host, "sound Deal"));
-  EXPECT_EQ(g.Player().Score, 500);
-  EXPECT_EQ(g.PileTakingPending, 0);
-  EXPECT_EQ(CheckCardInvariant(g), "");
+  EXPECT_EQ(g.State().Player().Score, 500);
+  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "network/chat_log.h"
 #include "network/partner_warning.h"
 #include "network_peer.h"
+#include "support/position.h"
 
 namespace canasta::net::test {
 namespace {
@@ -109,7 +110,9 @@ TEST_F(FloodTest, AStreamOfRefusedMessagesEndsTheGameSavedWithOneWarning) {
     std::filesystem::remove(Home.Dir() / "Ann_Bob.can");
     Reconnect();
     ASSERT_EQ(Ann->Session.NetConnected, 1);
-    Ann->Game.OpponentsTurn = false;  // Ann is to move: Bob's moves are out of turn
+    SetPosition(Ann->Game, [&](TGameState& pos) {
+      pos.OpponentsTurn = false;  // Ann is to move: Bob's moves are out of turn
+    });
     Flood(f.message);
     ExpectEndedWithOneWarningAndTheGameSaved();
     EXPECT_LE(Ann->Ui.Box.Folded(), MaxRefusedInARow);
@@ -212,7 +215,7 @@ TEST(Stranger, DroppedSilentlyAndThePartnerJoinsAfterwards) {
   EXPECT_EQ(bob.Session.NetConnected, 1);
   EXPECT_EQ(ann.Game.OpponentName, "Bob");
   EXPECT_TRUE(ann.Ui.ChatOpen);
-  EXPECT_EQ(bob.Game.Player().Hand.Count, 15) << "Ann dealt";
+  EXPECT_EQ(bob.Game.State().Player().Hand.Count, 15) << "Ann dealt";
   EXPECT_EQ(ann.Link.Dropped, dropped);
 }
 

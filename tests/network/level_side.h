@@ -29,10 +29,13 @@ class TLevelSide {
   std::string DescribeFinal() const { return Final; }
   std::string Trace;
   static std::string Phases(const TGame& g) {
-    return "phase " + std::to_string(g.TurnPhase) + " opp " + std::to_string(g.OpponentsTurn) +
-           " hands " + std::to_string(g.Player().Hand.Count) + "/" +
-           std::to_string(g.Opponent().Hand.Count) + " stock " + std::to_string(g.Stock.Count) +
-           " scores " + std::to_string(g.Player().Score) + "/" + std::to_string(g.Opponent().Score);
+    return "phase " + std::to_string(g.State().TurnPhase) + " opp " +
+           std::to_string(g.State().OpponentsTurn) + " hands " +
+           std::to_string(g.State().Player().Hand.Count) + "/" +
+           std::to_string(g.State().Opponent().Hand.Count) + " stock " +
+           std::to_string(g.State().Stock.Count) + " scores " +
+           std::to_string(g.State().Player().Score) + "/" +
+           std::to_string(g.State().Opponent().Score);
   }
 
   // Plays the turn of peer's local player. A new hand makes the Expert
@@ -41,14 +44,15 @@ class TLevelSide {
   std::string PlayTurn(TPeer& peer, TPeer&, bool newHand) {
     TGame& g = peer.Game;
     if (newHand) Player->NewHand(g);
-    const int hands = g.Player().Score + g.Opponent().Score;
+    const int hands = g.State().Player().Score + g.State().Opponent().Score;
     const std::string before = Phases(g);
     Player->ComputerTurn(g);
     Trace = "before " + before + " after " + Phases(g);
-    EndedHand = g.TurnPhase == PhaseHandOver || g.Player().Score + g.Opponent().Score != hands;
+    EndedHand = g.State().TurnPhase == PhaseHandOver ||
+                g.State().Player().Score + g.State().Opponent().Score != hands;
     if (!g.InvariantFailure.empty()) return g.InvariantFailure;
     if (std::string bad = g.CheckInvariants(); !bad.empty()) return bad;
-    if (!g.OpponentsTurn && g.TurnPhase != PhaseHandOver && !EndedHand)
+    if (!g.State().OpponentsTurn && g.State().TurnPhase != PhaseHandOver && !EndedHand)
       return "the level's turn did not pass to the partner";
     return {};
   }

@@ -29,12 +29,14 @@ void SavedPosition(TableFixture& f) {
   f.SetOpponentMeld(5, Cards("6c 6s 6h 6c 6s 6h 2d"));
   f.SetOpponentMeld(2, Cards("3h"));
   f.SetDiscardPile(Cards("4h Jo 6d"));
-  f.Game.DiscardFrozen = 1;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   f.Game.TakeTurnSnapshot();
-  f.Game.Player().Score = 1250;
-  f.Game.Opponent().Score = -40;
-  f.Game.Opponent().MeldValue = 30;
-  f.Game.GameInProgress = 1;
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.Player().Score = 1250;
+    pos.Opponent().Score = -40;
+    pos.Opponent().MeldValue = 30;
+    pos.GameInProgress = 1;
+  });
 }
 // The sender's meld value over its columns of three cards or more:
 // 8 8 8 2 (50) and 10 10 10 10 10 10 Jo (110); the lone red three is not counted.
@@ -87,9 +89,11 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     TableFixture f;
     SavedPosition(f);
     if (c.Drawn) f.PlayerHasDrawn();
-    f.Game.TurnPhase = c.TurnPhase;
-    f.Game.OpponentTurnPhase = c.OpponentTurnPhase;
-    home.Write("game.can", FormatSavedGame(f.Game, f.Game.Layout.WindowSizeIndex, Keys()));
+    SetPosition(f.Game, [&](TGameState& pos) {
+      pos.TurnPhase = c.TurnPhase;
+      pos.OpponentTurnPhase = c.OpponentTurnPhase;
+    });
+    home.Write("game.can", FormatSavedGame(f.Game.State(), f.Game.Layout.WindowSizeIndex, Keys()));
     ann.Host.TakeRequests();
     bob.Host.TakeRequests();
     ASSERT_TRUE(LoadGame(ann.Game, home.File("game.can")).Ok);
@@ -100,42 +104,46 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     const TGame& a = ann.Game;
     const TGame& b = bob.Game;
     EXPECT_EQ(Mirrored(a, b), "");
-    EXPECT_EQ(b.Stock.Count, f.Game.Stock.Count);
-    EXPECT_EQ(b.TurnPhase, c.OpponentTurnPhase);
-    EXPECT_EQ(b.OpponentTurnPhase, c.TurnPhase);
-    EXPECT_EQ(b.OpponentsTurn, b.TurnPhase == PhaseOpponent ? 1 : 0);
+    EXPECT_EQ(b.State().Stock.Count, f.Game.State().Stock.Count);
+    EXPECT_EQ(b.State().TurnPhase, c.OpponentTurnPhase);
+    EXPECT_EQ(b.State().OpponentTurnPhase, c.TurnPhase);
+    EXPECT_EQ(b.State().OpponentsTurn, b.State().TurnPhase == PhaseOpponent ? 1 : 0);
     // In the middle of its turn the partner has drawn already, and draws no more.
-    EXPECT_EQ(b.HasDrawn, b.TurnPhase == PhaseMeldSingle ? 1 : 0);
-    EXPECT_EQ(b.MayTakePile, b.HasDrawn ? 0 : 1);
-    EXPECT_EQ(b.DiscardFrozen, 1);
-    EXPECT_EQ(b.Opponent().MeldValue, SenderMeldValue);
-    EXPECT_EQ(b.Player().Score, -40);
-    EXPECT_EQ(b.Opponent().Score, 1250);
+    EXPECT_EQ(b.State().HasDrawn, b.State().TurnPhase == PhaseMeldSingle ? 1 : 0);
+    EXPECT_EQ(b.State().MayTakePile, b.State().HasDrawn ? 0 : 1);
+    EXPECT_EQ(b.State().DiscardFrozen, 1);
+    EXPECT_EQ(b.State().Opponent().MeldValue, SenderMeldValue);
+    EXPECT_EQ(b.State().Player().Score, -40);
+    EXPECT_EQ(b.State().Opponent().Score, 1250);
     for (int k = 1; k < ColumnCount; ++k) {
-      EXPECT_EQ(b.Opponent().MeldStatus.NaturalCount[k], a.Player().MeldStatus.NaturalCount[k])
+      EXPECT_EQ(b.State().Opponent().MeldStatus.NaturalCount[k],
+                a.State().Player().MeldStatus.NaturalCount[k])
           << k;
-      EXPECT_EQ(b.Player().MeldStatus.NaturalCount[k], a.Opponent().MeldStatus.NaturalCount[k])
+      EXPECT_EQ(b.State().Player().MeldStatus.NaturalCount[k],
+                a.State().Opponent().MeldStatus.NaturalCount[k])
           << k;
     }
     // Wildcards keep the column they were laid in, red threes their own.
-    EXPECT_TRUE(Holds(b, b.Opponent().Melds, 7, Code("2h")));
-    EXPECT_TRUE(Holds(b, b.Opponent().Melds, 9, JokerCode));
-    EXPECT_TRUE(Holds(b, b.Player().Melds, 5, Code("2d")));
-    EXPECT_TRUE(Holds(b, b.Player().Melds, 10, JokerCode));
-    EXPECT_TRUE(Holds(b, b.Opponent().Melds, 2, Code("3d")));
-    EXPECT_TRUE(Holds(b, b.Player().Melds, 2, Code("3h")));
+    EXPECT_TRUE(Holds(b, b.State().Opponent().Melds, 7, Code("2h")));
+    EXPECT_TRUE(Holds(b, b.State().Opponent().Melds, 9, JokerCode));
+    EXPECT_TRUE(Holds(b, b.State().Player().Melds, 5, Code("2d")));
+    EXPECT_TRUE(Holds(b, b.State().Player().Melds, 10, JokerCode));
+    EXPECT_TRUE(Holds(b, b.State().Opponent().Melds, 2, Code("3d")));
+    EXPECT_TRUE(Holds(b, b.State().Player().Melds, 2, Code("3h")));
     // A canasta lies squared in one place; other melds fan out.
-    const auto mine = Places(b, b.Player().Melds), theirs = Places(b, b.Opponent().Melds);
-    ASSERT_EQ(b.Player().MeldStatus.CanastaKind[5], MixedCanasta);
-    ASSERT_EQ(b.Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
+    const auto mine = Places(b, b.State().Player().Melds),
+               theirs = Places(b, b.State().Opponent().Melds);
+    ASSERT_EQ(b.State().Player().MeldStatus.CanastaKind[5], MixedCanasta);
+    ASSERT_EQ(b.State().Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
     EXPECT_EQ(mine.at(5).size(), 1u);
     EXPECT_EQ(theirs.at(9).size(), 1u);
     EXPECT_EQ(mine.at(10).size(), 4u);
     EXPECT_EQ(theirs.at(7).size(), 4u);
     // The own hand is shown, the partner's is not.
-    for (int i = 0; i < b.Player().Hand.Count; ++i) EXPECT_TRUE(b.Player().Hand.Cards[i].FaceUp);
-    for (int i = 0; i < b.Opponent().Hand.Count; ++i)
-      EXPECT_FALSE(b.Opponent().Hand.Cards[i].FaceUp);
+    for (int i = 0; i < b.State().Player().Hand.Count; ++i)
+      EXPECT_TRUE(b.State().Player().Hand.Cards[i].FaceUp);
+    for (int i = 0; i < b.State().Opponent().Hand.Count; ++i)
+      EXPECT_FALSE(b.State().Opponent().Hand.Cards[i].FaceUp);
   }
 }
 
@@ -143,8 +151,8 @@ TEST(ReceivedLoadGame, SectionsWithoutTheWholeDeckAreRefusedAndChangeNothing) {
   TPeer ann(21, "Ann"), bob(22, "Bob");
   Connect(ann, bob);
   ASSERT_EQ(bob.Session.Stage, TStage::Connected);
-  const std::string before = FormatSavedGame(bob.Game, 0, Keys());
-  std::vector<std::string> good = LoadGameFields(LoadedGameOf(ann.Game));
+  const std::string before = FormatSavedGame(bob.Game.State(), 0, Keys());
+  std::vector<std::string> good = LoadGameFields(LoadedGameOf(ann.Game.State()));
   // The stock's bottom card as written: four numbers, each with its blank.
   size_t end = 0;
   for (int n = 0; n < 4; ++n) end = good[SecStock].find(' ', end) + 1;
@@ -161,7 +169,7 @@ TEST(ReceivedLoadGame, SectionsWithoutTheWholeDeckAreRefusedAndChangeNothing) {
     bob.Host.TakeRequests();
     bob.Session.Received(bytes);
     EXPECT_TRUE(Complained(bob));
-    EXPECT_EQ(FormatSavedGame(bob.Game, 0, Keys()), before);
+    EXPECT_EQ(FormatSavedGame(bob.Game.State(), 0, Keys()), before);
     EXPECT_EQ(bob.Session.Stage, TStage::Connected) << "the connection goes on";
   }
 }

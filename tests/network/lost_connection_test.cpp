@@ -13,6 +13,7 @@
 #include "storage/saved_game.h"
 #include "storage/temp_home.h"
 #include "support/piles.h"
+#include "support/position.h"
 
 namespace canasta::net::test {
 namespace {
@@ -37,7 +38,7 @@ struct LostConnection : ::testing::Test {
 
   LostConnection() {
     Connect(ann, bob);
-    TPeer& mover = ann.Game.OpponentsTurn ? bob : ann;
+    TPeer& mover = ann.Game.State().OpponentsTurn ? bob : ann;
     TRandomPlayer(5).PlayTurn(mover.Game);
     Pump(ann, bob);
     ann.Host.Requests.clear();
@@ -55,7 +56,7 @@ struct LostConnection : ::testing::Test {
     // And it loads into a game of its own, against the computer.
     TPeer later(9, "Ann");
     ASSERT_TRUE(LoadGame(later.Game, file).Ok);
-    EXPECT_EQ(Piles(later.Game), Piles(atLoss));
+    EXPECT_EQ(Piles(later.Game.State()), Piles(atLoss));
     EXPECT_EQ(later.Game.CheckInvariants(), "");
   }
 };
@@ -97,7 +98,7 @@ TEST_F(LostConnection, EveryWayTheConnectionEndsSavesTheHandAndTheWarningNamesIt
     Pump(ann, bob);
     ASSERT_EQ(ann.Session.ConnectionState, ConnectionEstablished);
     ann.Host.Requests.clear();
-    const TGameState atLoss = ann.Game;
+    const TGameState atLoss = ann.Game.State();
 
     EXPECT_EQ(c.End(ann.Session), c.Warning);
     EXPECT_EQ(ann.Session.NetConnected, 0);
@@ -106,7 +107,7 @@ TEST_F(LostConnection, EveryWayTheConnectionEndsSavesTheHandAndTheWarningNamesIt
 }
 
 TEST_F(LostConnection, AResetSavesTheHandAndWaitsForThePartnerAgain) {
-  const TGameState atLoss = ann.Game;
+  const TGameState atLoss = ann.Game.State();
   EXPECT_EQ(ann.Session.SocketError(TSession::TSocketError::Reset, "Connection reset by peer"),
             TSession::TErrorAction::Reconnect);
   EXPECT_TRUE(Warnings(ann).empty());
@@ -138,7 +139,7 @@ TEST_F(LostConnection, BeforeThePartnerIsKnownNothingIsSaved) {
 TEST_F(LostConnection, ASaveThatFailsIsNeverReportedAsDone) {
   {
     // In the middle of taking the pile the melds are not yet correct.
-    ann.Game.TopCardPending = 1;
+    SetPosition(ann.Game, [&](TGameState& pos) { pos.TopCardPending = 1; });
     ann.Session.PartnerClosed();
     EXPECT_EQ(ann.Session.PartnerLostText().English(),
               "Connection to Bob lost. The network game has ended. The game could not be saved "

@@ -88,23 +88,26 @@ inline std::string Mirrored(const TGame& a, const TGame& b) {
       if (x.Cards[i].Code != y.Cards[i].Code) return false;
     return true;
   };
-  if (!sameOrder(a.Stock, b.Stock)) return "stock";
-  if (!sameOrder(a.DiscardPile, b.DiscardPile)) return "discard pile";
-  if (a.DiscardFrozen != b.DiscardFrozen) return "frozen flag";
-  if (Census(a.Player().Hand) != Census(b.Opponent().Hand)) return "first side's hand";
-  if (Census(a.Opponent().Hand) != Census(b.Player().Hand)) return "second side's hand";
-  if (MeldCensus(a, a.Player().Melds) != MeldCensus(b, b.Opponent().Melds))
+  if (!sameOrder(a.State().Stock, b.State().Stock)) return "stock";
+  if (!sameOrder(a.State().DiscardPile, b.State().DiscardPile)) return "discard pile";
+  if (a.State().DiscardFrozen != b.State().DiscardFrozen) return "frozen flag";
+  if (Census(a.State().Player().Hand) != Census(b.State().Opponent().Hand))
+    return "first side's hand";
+  if (Census(a.State().Opponent().Hand) != Census(b.State().Player().Hand))
+    return "second side's hand";
+  if (MeldCensus(a, a.State().Player().Melds) != MeldCensus(b, b.State().Opponent().Melds))
     return "first side's melds";
-  if (MeldCensus(a, a.Opponent().Melds) != MeldCensus(b, b.Player().Melds))
+  if (MeldCensus(a, a.State().Opponent().Melds) != MeldCensus(b, b.State().Player().Melds))
     return "second side's melds";
   auto sameStatus = [](const TMeldStatus& x, const TMeldStatus& y) {
     return x.Canastas == y.Canastas && x.CanastaKind == y.CanastaKind;
   };
-  if (!sameStatus(a.Player().MeldStatus, b.Opponent().MeldStatus))
+  if (!sameStatus(a.State().Player().MeldStatus, b.State().Opponent().MeldStatus))
     return "first side's meld status";
-  if (!sameStatus(a.Opponent().MeldStatus, b.Player().MeldStatus))
+  if (!sameStatus(a.State().Opponent().MeldStatus, b.State().Player().MeldStatus))
     return "second side's meld status";
-  if (a.Player().Score != b.Opponent().Score || a.Opponent().Score != b.Player().Score)
+  if (a.State().Player().Score != b.State().Opponent().Score ||
+      a.State().Opponent().Score != b.State().Player().Score)
     return "scores";
   return {};
 }

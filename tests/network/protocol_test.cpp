@@ -80,7 +80,7 @@ TEST(ProtocolFraming, EveryMessageSurvivesItsOwnBytes) {
   // A real deal (a shuffled stock) and a real position.
   test::TableFixture shuffled;
   shuffled.Game.BuildDeck();
-  const moves::Deal deal = DealOfStock(shuffled.Game.Stock, true);
+  const moves::Deal deal = DealOfStock(shuffled.Game.State().Stock, true);
   test::TableFixture fx;
   fx.Game.DealHand(false);
   const TMessage all[] = {
@@ -100,7 +100,7 @@ TEST(ProtocolFraming, EveryMessageSurvivesItsOwnBytes) {
       moves::PassDiscard{},
       moves::HandOver{},
       moves::NewGame{},
-      TLoadGameMessage{LoadedGameOf(fx.Game)},
+      TLoadGameMessage{LoadedGameOf(fx.Game.State())},
   };
   std::string stream;
   for (const TMessage& m : all) stream += Encode(m);
@@ -219,7 +219,7 @@ TEST(ProtocolDeal, RoundTripOfAShuffledStock) {
   test::TableFixture fx(7);
   fx.Game.BuildDeck();
   for (bool starts : {false, true}) {
-    const moves::Deal d = DealOfStock(fx.Game.Stock, starts);
+    const moves::Deal d = DealOfStock(fx.Game.State().Stock, starts);
     const std::string s = DealString(d);
     ASSERT_EQ(s.size(), 109u);
     EXPECT_EQ(s[0], starts ? '1' : '0');
@@ -228,8 +228,8 @@ TEST(ProtocolDeal, RoundTripOfAShuffledStock) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(*back, d);
     for (int slot = 0; slot < DeckSize; ++slot) {
-      EXPECT_EQ(back->Stock[slot].Code, fx.Game.Stock.Cards[slot].Code);
-      EXPECT_EQ(back->Stock[slot].Deck, fx.Game.Stock.Cards[slot].Deck);
+      EXPECT_EQ(back->Stock[slot].Code, fx.Game.State().Stock.Cards[slot].Code);
+      EXPECT_EQ(back->Stock[slot].Deck, fx.Game.State().Stock.Cards[slot].Deck);
     }
   }
 }
@@ -265,12 +265,14 @@ TEST(ProtocolRules, ThirteenFieldsRoundTrip) {
 TEST(ProtocolLoadGame, PayloadAsTheStoredFormatAndBackThroughTheLoader) {
   test::TableFixture fx(3);
   fx.Game.DealHand(false);
-  fx.Game.Player().Score = 1230;
-  fx.Game.Opponent().Score = -40;
+  SetPosition(fx.Game, [&](TGameState& pos) {
+    pos.Player().Score = 1230;
+    pos.Opponent().Score = -40;
+  });
   // The sections are the saved-game store's own payload, byte for byte.
-  const TLoadedGame g = LoadedGameOf(fx.Game);
+  const TLoadedGame g = LoadedGameOf(fx.Game.State());
   const auto fields = LoadGameFields(g);
-  EXPECT_EQ(fields, LoadGamePayload(fx.Game));
+  EXPECT_EQ(fields, LoadGamePayload(fx.Game.State()));
   std::string error;
   const auto back = ParseLoadGameFields(fields, error);
   ASSERT_TRUE(back) << error;
@@ -278,8 +280,8 @@ TEST(ProtocolLoadGame, PayloadAsTheStoredFormatAndBackThroughTheLoader) {
   // A file written and read by the saved-game loader gives the same payload.
   int key = 0;
   const std::string file =
-      FormatSavedGame(fx.Game, fx.Game.Layout.WindowSizeIndex, [&] { return key++; });
-  const TParsedGame parsed = ParseSavedGame(file, fx.Game);
+      FormatSavedGame(fx.Game.State(), fx.Game.Layout.WindowSizeIndex, [&] { return key++; });
+  const TParsedGame parsed = ParseSavedGame(file, fx.Game.State());
   ASSERT_EQ(parsed.Result, TParsedGame::Ok);
   EXPECT_EQ(LoadedGameOf(parsed.State), g);
 }
@@ -287,7 +289,7 @@ TEST(ProtocolLoadGame, PayloadAsTheStoredFormatAndBackThroughTheLoader) {
 TEST(ProtocolLoadGame, SectionsWithoutThe108CardsAreRefused) {
   test::TableFixture fx(3);
   fx.Game.DealHand(false);
-  const auto good = LoadGameFields(LoadedGameOf(fx.Game));
+  const auto good = LoadGameFields(LoadedGameOf(fx.Game.State()));
   std::string error;
   auto damaged = [&](auto change) {
     auto f = good;

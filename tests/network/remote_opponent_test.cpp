@@ -20,7 +20,7 @@ struct RemoteFixture : canasta::test::TableFixture {
   RemoteFixture() {
     Game.ComputerLevel = LevelNetwork;
     Game.OpponentName = "Bob";
-    Game.OpponentsTurn = 1;
+    SetPosition(Game, [&](TGameState& pos) { pos.OpponentsTurn = 1; });
     Game.SetTurnPhase(PhaseOpponent);
   }
   int Sounds(const std::string& name) {
@@ -38,19 +38,21 @@ TEST(RemoteOpponent, TakingAHugePilePlaysItsSoundAndAnUndoPutsEverythingBack) {
     for (int i = 0; i < pile - 1; ++i) discard.push_back(Code(fill[i % 7]));
     discard.push_back(Code("Ks"));
     f.SetDiscardPile(discard);
-    const TCardPile handBefore = f.Game.Opponent().Hand, pileBefore = f.Game.DiscardPile;
-    const int32_t valueBefore = f.Game.Opponent().MeldValue, scoreBefore = f.Game.Opponent().Score;
+    const TCardPile handBefore = f.Game.State().Opponent().Hand,
+                    pileBefore = f.Game.State().DiscardPile;
+    const int32_t valueBefore = f.Game.State().Opponent().MeldValue,
+                  scoreBefore = f.Game.State().Opponent().Score;
     f.Remote.Apply(moves::DrawPileTop{});
     EXPECT_EQ(f.Sounds("Take Huge Pile"), pile > 12 ? 1 : 0) << pile;
     EXPECT_TRUE(f.Game.OpponentTopCardPending);
-    EXPECT_EQ(f.Game.Opponent().Melds.Count, 1);
+    EXPECT_EQ(f.Game.State().Opponent().Melds.Count, 1);
     f.Remote.Apply(moves::UndoPile{});
-    EXPECT_EQ(f.Game.DiscardPile.Count, pileBefore.Count);
-    EXPECT_EQ(f.Game.DiscardPile.Top().Code, Code("Ks"));
-    EXPECT_EQ(f.Game.Opponent().Hand.Count, handBefore.Count);
-    EXPECT_EQ(f.Game.Opponent().Melds.Count, 0);
-    EXPECT_EQ(f.Game.Opponent().MeldValue, valueBefore);
-    EXPECT_EQ(f.Game.Opponent().Score, scoreBefore - 50);
+    EXPECT_EQ(f.Game.State().DiscardPile.Count, pileBefore.Count);
+    EXPECT_EQ(f.Game.State().DiscardPile.Top().Code, Code("Ks"));
+    EXPECT_EQ(f.Game.State().Opponent().Hand.Count, handBefore.Count);
+    EXPECT_EQ(f.Game.State().Opponent().Melds.Count, 0);
+    EXPECT_EQ(f.Game.State().Opponent().MeldValue, valueBefore);
+    EXPECT_EQ(f.Game.State().Opponent().Score, scoreBefore - 50);
     EXPECT_EQ(f.Game.CheckInvariants(), "");
   }
 }
@@ -59,15 +61,15 @@ TEST(RemoteOpponent, TheRestOfThePileGoesToThePartnersHandAndUnfreezesIt) {
   RemoteFixture f;
   f.SetOpponentHand(Cards("Kh Kd"));
   f.SetDiscardPile(Cards("4c 9h Ks"));
-  f.Game.DiscardFrozen = 1;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   f.Remote.Apply(moves::DrawPileTop{});
   f.Remote.Apply(moves::Meld{Code("Kh")});
   f.Remote.Apply(moves::Meld{Code("Kd")});
   f.Remote.Apply(moves::DrawPileRest{});
-  EXPECT_EQ(f.Game.DiscardPile.Count, 0);
-  EXPECT_EQ(f.Game.Opponent().Hand.Count, 2);
-  EXPECT_EQ(f.Game.Opponent().Melds.Count, 3);
-  EXPECT_EQ(f.Game.DiscardFrozen, 0);
+  EXPECT_EQ(f.Game.State().DiscardPile.Count, 0);
+  EXPECT_EQ(f.Game.State().Opponent().Hand.Count, 2);
+  EXPECT_EQ(f.Game.State().Opponent().Melds.Count, 3);
+  EXPECT_EQ(f.Game.State().DiscardFrozen, 0);
   EXPECT_FALSE(f.Game.OpponentTopCardPending);
   EXPECT_EQ(f.Game.CheckInvariants(), "");
 }
@@ -80,13 +82,13 @@ TEST(RemoteOpponent, DiscardsFreezeThePileOnlyWithWildcardsAndRedThrees) {
   for (const Case& c : cases) {
     RemoteFixture f;
     f.SetOpponentHand({Code(c.card), Code("Kh")});
-    f.Game.DiscardFrozen = 0;
+    SetPosition(f.Game, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
     f.Remote.Apply(moves::Discard{Code(c.card)});
-    EXPECT_EQ(f.Game.DiscardFrozen, c.frozen) << c.card;
-    EXPECT_EQ(f.Game.DiscardPile.Top().Code, Code(c.card));
+    EXPECT_EQ(f.Game.State().DiscardFrozen, c.frozen) << c.card;
+    EXPECT_EQ(f.Game.State().DiscardPile.Top().Code, Code(c.card));
     // The turn passes to the local player.
-    EXPECT_EQ(f.Game.OpponentsTurn, 0);
-    EXPECT_EQ(f.Game.TurnPhase, PhaseDraw);
+    EXPECT_EQ(f.Game.State().OpponentsTurn, 0);
+    EXPECT_EQ(f.Game.State().TurnPhase, PhaseDraw);
     EXPECT_EQ(f.Sounds("End Turn (network games)"), 1);
   }
 }
@@ -95,15 +97,15 @@ TEST(RemoteOpponent, UndoOfACanastaCardDissolvesTheCanasta) {
   RemoteFixture f;
   f.SetOpponentHand(Cards("5s 6s"));
   f.SetOpponentMeld(10, Cards("10s 10c 10d 10h 10s 10c Jo"));
-  ASSERT_EQ(f.Game.Opponent().MeldStatus.Canastas, 1);
+  ASSERT_EQ(f.Game.State().Opponent().MeldStatus.Canastas, 1);
   f.Remote.Apply(moves::Undo{10, JokerCode});
-  EXPECT_EQ(f.Game.Opponent().MeldStatus.Canastas, 0);
-  EXPECT_EQ(f.Game.Opponent().MeldStatus.CanastaKind[10], NoCanasta);
-  EXPECT_EQ(f.Game.Opponent().Hand.Count, 3);
+  EXPECT_EQ(f.Game.State().Opponent().MeldStatus.Canastas, 0);
+  EXPECT_EQ(f.Game.State().Opponent().MeldStatus.CanastaKind[10], NoCanasta);
+  EXPECT_EQ(f.Game.State().Opponent().Hand.Count, 3);
   // Spread out again: six cards at six heights.
   std::vector<int32_t> ys;
-  for (int i = 0; i < f.Game.Opponent().Melds.Count; ++i)
-    ys.push_back(f.Game.Opponent().Melds.Cards[i].Y);
+  for (int i = 0; i < f.Game.State().Opponent().Melds.Count; ++i)
+    ys.push_back(f.Game.State().Opponent().Melds.Cards[i].Y);
   std::sort(ys.begin(), ys.end());
   EXPECT_EQ(std::unique(ys.begin(), ys.end()) - ys.begin(), 6);
   EXPECT_EQ(f.Game.CheckInvariants(), "");
@@ -116,23 +118,23 @@ TEST(RemoteOpponent, ThePartnersLastMeldEndsTheHandWithoutAMessage) {
   f.SetOpponentMeld(10, Cards("10s 10c 10d 10h 10s 10c 10d"));
   f.SetOpponentMeld(12, Cards("Kh Kd"));
   f.Remote.Apply(moves::Meld{Code("Ks")});
-  EXPECT_EQ(f.Game.TurnPhase, PhaseHandOver);
-  EXPECT_EQ(f.Game.WentOut, WentOutOpponent);
+  EXPECT_EQ(f.Game.State().TurnPhase, PhaseHandOver);
+  EXPECT_EQ(f.Game.State().WentOut, WentOutOpponent);
 }
 
 TEST(RemoteOpponent, ADealWherePartnerStartsLeavesTheLocalPlayerWaiting) {
   RemoteFixture f;
   canasta::test::TableFixture dealer(9);
   dealer.Game.BuildDeck();
-  moves::Deal d = DealOfStock(dealer.Game.Stock, true);
+  moves::Deal d = DealOfStock(dealer.Game.State().Stock, true);
   f.Remote.Apply(d);
-  EXPECT_EQ(f.Game.OpponentsTurn, 1);
-  EXPECT_EQ(f.Game.TurnPhase, PhaseOpponent);
-  EXPECT_EQ(f.Game.OpponentTurnPhase, PhaseDraw);
+  EXPECT_EQ(f.Game.State().OpponentsTurn, 1);
+  EXPECT_EQ(f.Game.State().TurnPhase, PhaseOpponent);
+  EXPECT_EQ(f.Game.State().OpponentTurnPhase, PhaseDraw);
   // The partner's 15 cards come from the top after the local player's.
-  EXPECT_EQ(f.Game.Opponent().Hand.Count, 15);
+  EXPECT_EQ(f.Game.State().Opponent().Hand.Count, 15);
   EXPECT_EQ(f.Game.CheckInvariants(), "");
-  EXPECT_EQ(f.Game.Opponent().Hand.Cards[0].FaceUp, 0);
+  EXPECT_EQ(f.Game.State().Opponent().Hand.Cards[0].FaceUp, 0);
 }
 
 }  // namespace

@@ -73,27 +73,27 @@ TEST(Session, MovesBeforeTheHandshakeOrOutOfTurnChangeNothing) {
   Connect(server, client);
   ASSERT_EQ(client.Session.NetConnected, 1);
   // Whoever is to move, a move of the partner's in the local player's turn is refused.
-  TPeer& waiting = server.Game.OpponentsTurn ? client : server;
-  const int stock = waiting.Game.Stock.Count;
+  TPeer& waiting = server.Game.State().OpponentsTurn ? client : server;
+  const int stock = waiting.Game.State().Stock.Count;
   waiting.Host.Requests.clear();
   waiting.Session.Received(Encode(TMessage{moves::DrawNew{}}));
-  EXPECT_EQ(waiting.Game.Stock.Count, stock);
+  EXPECT_EQ(waiting.Game.State().Stock.Count, stock);
   EXPECT_TRUE(Said(waiting, "message warning: A message from your opponent came out of turn"));
 }
 
 TEST(Session, MessagesWaitWhileThePlayerActsAndThenComeInOrder) {
   TPeer server(1, "Ann"), client(2, "Bob");
   Connect(server, client);
-  TPeer& mover = server.Game.OpponentsTurn ? client : server;
+  TPeer& mover = server.Game.State().OpponentsTurn ? client : server;
   TPeer& other = &mover == &server ? client : server;
-  const int stock = other.Game.Stock.Count;
+  const int stock = other.Game.State().Stock.Count;
   other.Host.Showing = true;  // the local table still shows a move
   other.Session.Received(Encode(TMessage{moves::DrawNew{}}) + Encode(TMessage{moves::DrawNew{}}));
-  EXPECT_EQ(other.Game.Stock.Count, stock);
+  EXPECT_EQ(other.Game.State().Stock.Count, stock);
   EXPECT_TRUE(other.Session.Waiting());
   other.Host.Showing = false;
   EXPECT_FALSE(other.Session.Dispatch());
-  EXPECT_EQ(other.Game.Stock.Count, stock - 2);
+  EXPECT_EQ(other.Game.State().Stock.Count, stock - 2);
 }
 
 TEST(Session, UnknownTokensWarnAndIgnoredTokensDoNothing) {

@@ -75,11 +75,13 @@ void MidHand(TableFixture& f) {
   f.SetOpponentMeld(10, Cards("Jc Jd Js"));
   f.SetDiscardPile(Cards("4h Ks 6d"));
   f.Game.TakeTurnSnapshot();
-  f.Game.Player().Score = 1250;
-  f.Game.Opponent().Score = -40;
-  f.Game.Opponent().MeldValue = 30;
-  f.Game.PlayerMinimumMeld = 50;
-  f.Game.GameInProgress = 1;
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.Player().Score = 1250;
+    pos.Opponent().Score = -40;
+    pos.Opponent().MeldValue = 30;
+    pos.PlayerMinimumMeld = 50;
+    pos.GameInProgress = 1;
+  });
 }
 
 struct PositionCase {
@@ -97,13 +99,15 @@ const PositionCase Positions[] = {
     {"pending taking of the pile",
      [](TableFixture& f) {
        MidHand(f);
-       f.Game.PileTakingPending = 1;
-       f.Game.TopCardPending = 1;
-       f.Game.HasDrawn = 1;
-       f.Game.MeldCountBeforeTake = 2;
-       f.Game.RankCountBeforeTake = 2;
-       f.Game.NaturalPairNeeded = 1;
-       f.Game.TurnPhase = PhaseTopCardTaken;
+       SetPosition(f.Game, [&](TGameState& pos) {
+         pos.PileTakingPending = 1;
+         pos.TopCardPending = 1;
+         pos.HasDrawn = 1;
+         pos.MeldCountBeforeTake = 2;
+         pos.RankCountBeforeTake = 2;
+         pos.NaturalPairNeeded = 1;
+         pos.TurnPhase = PhaseTopCardTaken;
+       });
      }},
     {"canastas on both sides",
      [](TableFixture& f) {
@@ -116,8 +120,10 @@ const PositionCase Positions[] = {
      [](TableFixture& f) {
        MidHand(f);
        f.SetDiscardPile(Cards("4h Jo 6d"));
-       f.Game.DiscardFrozen = 1;
-       f.Game.BlackThreesAllowed = 1;
+       SetPosition(f.Game, [&](TGameState& pos) {
+         pos.DiscardFrozen = 1;
+         pos.BlackThreesAllowed = 1;
+       });
      }},
     {"exhausted stock",
      [](TableFixture& f) {
@@ -127,10 +133,12 @@ const PositionCase Positions[] = {
      }},
     {"opponent's turn with cards shown",
      [](TableFixture& f) {
-       f.Game.OpponentCardsShown = 1;
+       SetPosition(f.Game, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
        MidHand(f);
-       f.Game.TurnPhase = PhaseOpponent;
-       f.Game.OpponentTurnPhase = 1;
+       SetPosition(f.Game, [&](TGameState& pos) {
+         pos.TurnPhase = PhaseOpponent;
+         pos.OpponentTurnPhase = 1;
+       });
      }},
 };
 
@@ -139,20 +147,20 @@ TEST(SavedGameText, EveryKindOfPositionSurvivesARoundTrip) {
     SCOPED_TRACE(c.name);
     TableFixture f;
     c.build(f);
-    ASSERT_EQ(CheckCardInvariant(f.Game), "");
-    const std::string text = FormatSavedGame(f.Game, 0, Keys(1));
+    ASSERT_EQ(CheckCardInvariant(f.Game.State()), "");
+    const std::string text = FormatSavedGame(f.Game.State(), 0, Keys(1));
     TableFixture other;  // a different game in memory
     other.SetPlayerHand(Cards("As Ad"));
-    const TParsedGame parsed = ParseSavedGame(text, other.Game);
+    const TParsedGame parsed = ParseSavedGame(text, other.Game.State());
     ASSERT_EQ(parsed.Result, TParsedGame::Ok) << parsed.Detail;
-    ExpectSameSavedPosition(f.Game, parsed.State);
+    ExpectSameSavedPosition(f.Game.State(), parsed.State);
   }
 }
 
 TEST(SavedGameText, LayoutOfTheFile) {
   TableFixture f;
   MidHand(f);
-  const std::string text = FormatSavedGame(f.Game, 2, [] { return 601; });
+  const std::string text = FormatSavedGame(f.Game.State(), 2, [] { return 601; });
   EXPECT_EQ(text.rfind("CanastaSavedGame 415 \r\n2 \r\n601 \r\n", 0), 0u);
   // Every line ends in CR LF and every number is followed by one blank.
   size_t lines = 0;
@@ -163,8 +171,9 @@ TEST(SavedGameText, LayoutOfTheFile) {
   }
   // 2 header lines, 9 piles of key and count, 5 x 14 anchors, 3 x 27 status
   // lines, 13 single lines of blocks 15-27 (26 and 27 hold several numbers).
-  EXPECT_EQ(lines, 2 + 9 * 2 + 108 + f.Game.SavedDiscardPile.Count + f.Game.SavedPlayerHand.Count +
-                       f.Game.SavedPlayerMelds.Count + 5 * 14 + 3 * 27 + 13);
+  EXPECT_EQ(lines, 2 + 9 * 2 + 108 + f.Game.State().SavedDiscardPile.Count +
+                       f.Game.State().SavedPlayerHand.Count +
+                       f.Game.State().SavedPlayerMelds.Count + 5 * 14 + 3 * 27 + 13);
   // The codes are disguised: key 601 gives D = 1000, and the king of hearts
   // (code 52, rank 13) is written as 1000 div 53, 1000 div 14 ... mod 53, mod 14.
   EXPECT_NE(text.find("18 71 "), std::string::npos);
@@ -173,10 +182,10 @@ TEST(SavedGameText, LayoutOfTheFile) {
 TEST(SavedGameText, TwoSavesDifferButLoadEqual) {
   TableFixture f;
   MidHand(f);
-  const std::string a = FormatSavedGame(f.Game, 0, Keys(3));
-  const std::string b = FormatSavedGame(f.Game, 0, Keys(500));
+  const std::string a = FormatSavedGame(f.Game.State(), 0, Keys(3));
+  const std::string b = FormatSavedGame(f.Game.State(), 0, Keys(500));
   EXPECT_NE(a, b);
-  const TParsedGame pa = ParseSavedGame(a, f.Game), pb = ParseSavedGame(b, f.Game);
+  const TParsedGame pa = ParseSavedGame(a, f.Game.State()), pb = ParseSavedGame(b, f.Game.State());
   ASSERT_EQ(pa.Result, TParsedGame::Ok);
   ASSERT_EQ(pb.Result, TParsedGame::Ok);
   ExpectSameSavedPosition(pa.State, pb.State);
@@ -237,7 +246,7 @@ std::string HandWrittenFile() {
 
 TEST(SavedGameText, HandWrittenFileLoadsToWhatItDescribes) {
   TableFixture f;
-  const TParsedGame p = ParseSavedGame(HandWrittenFile(), f.Game);
+  const TParsedGame p = ParseSavedGame(HandWrittenFile(), f.Game.State());
   ASSERT_EQ(p.Result, TParsedGame::Ok) << p.Detail;
   const TGameState& s = p.State;
   EXPECT_EQ(s.Stock.Count, 105);
@@ -258,16 +267,18 @@ TEST(SavedGameText, HandWrittenFileLoadsToWhatItDescribes) {
   // Line ends and blanks are only separators: LF-only files read the same.
   std::string lf = HandWrittenFile();
   std::erase(lf, '\r');
-  EXPECT_EQ(ParseSavedGame(lf, f.Game).Result, TParsedGame::Ok);
+  EXPECT_EQ(ParseSavedGame(lf, f.Game.State()).Result, TParsedGame::Ok);
 }
 
 TEST(SavedGameText, LoadGamePayload) {
   TableFixture f;
   MidHand(f);
-  f.Game.DiscardFrozen = 1;
-  f.Game.TurnPhase = PhaseMeldSingle;
-  f.Game.OpponentTurnPhase = 8;
-  const std::vector<std::string> p = LoadGamePayload(f.Game);
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.DiscardFrozen = 1;
+    pos.TurnPhase = PhaseMeldSingle;
+    pos.OpponentTurnPhase = 8;
+  });
+  const std::vector<std::string> p = LoadGamePayload(f.Game.State());
   ASSERT_EQ(p.size(), 13u);
   // Discard pile bottom first: four numbers a card.
   EXPECT_EQ(p[2], "42 3 5 0 12 12 10 0 31 5 5 0 ");
@@ -345,7 +356,7 @@ const DamageCase DamageCases[] = {
 std::string DamagedText(const DamageCase& c) {
   TableFixture f;
   MidHand(f);
-  TGameState s = f.Game;
+  TGameState s = f.Game.State();
   if (c.state) c.state(s);
   std::vector<std::string> lines = SplitLines(FormatSavedGame(s, 0, [] { return 1; }));
   if (c.edit) c.edit(lines);
@@ -355,7 +366,7 @@ std::string DamagedText(const DamageCase& c) {
 TEST(SavedGameText, DamagedFilesAreRejected) {
   TableFixture f;
   for (const DamageCase& c : DamageCases) {
-    const TParsedGame p = ParseSavedGame(DamagedText(c), f.Game);
+    const TParsedGame p = ParseSavedGame(DamagedText(c), f.Game.State());
     EXPECT_EQ(p.Result, c.want) << c.name << ": " << p.Detail;
     if (c.want == TParsedGame::Damaged) {
       EXPECT_FALSE(p.Detail.empty()) << c.name;
@@ -375,7 +386,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
   TableFixture f;
   MidHand(f);
   f.PlayerHasDrawn();
-  f.Game.OpponentCardsShown = 1;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
   f.Rebuild();
   ASSERT_TRUE(SaveGame(f.Game, file, false).Ok);
   const std::string first = home.Read("game.can");
@@ -384,18 +395,18 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
 
   TableFixture g;
   g.Game.UndoStack.push_back({});
-  g.Game.Player().KnownCards.Count = 1;
+  SetPosition(g.Game, [&](TGameState& pos) { pos.Player().KnownCards.Count = 1; });
   const TLoadResult r = LoadGame(g.Game, file);
   ASSERT_TRUE(r.Ok) << r.Message.English();
-  ExpectSameSavedPosition(f.Game, g.Game);
-  EXPECT_EQ(g.Game.MayTakePile, 0);
-  EXPECT_EQ(g.Game.StockExhausted, 0);
-  EXPECT_EQ(g.Game.OpponentsTurn, 0);
-  EXPECT_EQ(g.Game.OpponentCardsHidden, 1);
+  ExpectSameSavedPosition(f.Game.State(), g.Game.State());
+  EXPECT_EQ(g.Game.State().MayTakePile, 0);
+  EXPECT_EQ(g.Game.State().StockExhausted, 0);
+  EXPECT_EQ(g.Game.State().OpponentsTurn, 0);
+  EXPECT_EQ(g.Game.State().OpponentCardsHidden, 1);
   EXPECT_TRUE(g.Game.UndoStack.empty());
-  EXPECT_EQ(g.Game.Player().KnownCards.Count, 0);
+  EXPECT_EQ(g.Game.State().Player().KnownCards.Count, 0);
   EXPECT_EQ(r.Payload.size(), 13u);
-  EXPECT_EQ(CheckCardInvariant(g.Game), "");
+  EXPECT_EQ(CheckCardInvariant(g.Game.State()), "");
   // Against the computer nothing goes out on the network.
   for (const std::string& req : g.Host.Requests) EXPECT_EQ(req.find("token"), std::string::npos);
 }
@@ -408,16 +419,16 @@ TEST_F(SavedGameFiles, DamagedFileLeavesTheGameExactlyAsItWas) {
     MidHand(g);
     g.PlayerHasDrawn();
     g.Game.UndoStack.push_back({});
-    const std::string before = FormatSavedGame(g.Game, 0, [] { return 7; });
-    const TGameState copy = g.Game;
+    const std::string before = FormatSavedGame(g.Game.State(), 0, [] { return 7; });
+    const TGameState copy = g.Game.State();
     const TLoadResult r = LoadGame(g.Game, file);
     EXPECT_FALSE(r.Ok);
     EXPECT_FALSE(r.Message.empty());
     EXPECT_TRUE(r.Payload.empty());
-    EXPECT_EQ(FormatSavedGame(g.Game, 0, [] { return 7; }), before);
+    EXPECT_EQ(FormatSavedGame(g.Game.State(), 0, [] { return 7; }), before);
     EXPECT_EQ(g.Game.UndoStack.size(), 1u);
-    EXPECT_EQ(g.Game.MayTakePile, copy.MayTakePile);
-    EXPECT_EQ(g.Game.OpponentCardsHidden, copy.OpponentCardsHidden);
+    EXPECT_EQ(g.Game.State().MayTakePile, copy.MayTakePile);
+    EXPECT_EQ(g.Game.State().OpponentCardsHidden, copy.OpponentCardsHidden);
     EXPECT_TRUE(g.Host.Requests.empty());
   }
 }
@@ -446,8 +457,10 @@ TEST_F(SavedGameFiles, Messages) {
 
   // Saving while the pile is being taken is refused unless silent.
   MidHand(g);
-  g.Game.PileTakingPending = 1;
-  g.Game.TopCardPending = 1;
+  SetPosition(g.Game, [&](TGameState& pos) {
+    pos.PileTakingPending = 1;
+    pos.TopCardPending = 1;
+  });
   const TFileResult refused = SaveGame(g.Game, file, false);
   EXPECT_FALSE(refused.Ok);
   EXPECT_EQ(refused.Message.English(), "A game cannot be saved while taking the discard pile");
@@ -464,17 +477,18 @@ TEST_F(SavedGameFiles, GameSavedAtOneSizeLoadsAtAnother) {
   const TLayout& b = big.Game.Layout;
   const TLayout& s = small.Game.Layout;
   struct PileRow {
-    TCardPile& (*pile)(TGameState&);
+    const TCardPile& (*pile)(const TGameState&);
     int32_t TLayout::*row;
   };
-  for (PileRow p : {PileRow{[](TGameState& s) -> TCardPile& { return s.Player().Hand; },
-                            &TLayout::PlayerHandTop},
-                    PileRow{[](TGameState& s) -> TCardPile& { return s.Player().Melds; },
-                            &TLayout::PlayerMeldTop},
-                    PileRow{[](TGameState& s) -> TCardPile& { return s.Opponent().Melds; },
-                            &TLayout::OpponentMeldTop}}) {
-    const TCardPile& from = p.pile(big.Game);
-    const TCardPile& to = p.pile(small.Game);
+  for (PileRow p :
+       {PileRow{[](const TGameState& s) -> const TCardPile& { return s.Player().Hand; },
+                &TLayout::PlayerHandTop},
+        PileRow{[](const TGameState& s) -> const TCardPile& { return s.Player().Melds; },
+                &TLayout::PlayerMeldTop},
+        PileRow{[](const TGameState& s) -> const TCardPile& { return s.Opponent().Melds; },
+                &TLayout::OpponentMeldTop}}) {
+    const TCardPile& from = p.pile(big.Game.State());
+    const TCardPile& to = p.pile(small.Game.State());
     ASSERT_EQ(from.Count, to.Count);
     for (int i = 0; i < from.Count; ++i) {
       EXPECT_EQ(s.ColumnOfX(to.Cards[i].X), b.ColumnOfX(from.Cards[i].X));
@@ -482,8 +496,8 @@ TEST_F(SavedGameFiles, GameSavedAtOneSizeLoadsAtAnother) {
       EXPECT_EQ(to.Cards[i].Y - s.*p.row, from.Cards[i].Y - b.*p.row);
     }
   }
-  EXPECT_EQ(small.Game.Stock.Cards[0].Y, s.StockTop);
-  EXPECT_EQ(CheckCardInvariant(small.Game), "");
+  EXPECT_EQ(small.Game.State().Stock.Cards[0].Y, s.StockTop);
+  EXPECT_EQ(CheckCardInvariant(small.Game.State()), "");
 }
 
 TEST_F(SavedGameFiles, DerivedFieldsAfterLoading) {
@@ -502,25 +516,27 @@ TEST_F(SavedGameFiles, DerivedFieldsAfterLoading) {
     SCOPED_TRACE(c.name);
     TableFixture f;
     c.build(f);
-    home.Write("game.can", FormatSavedGame(f.Game, 0, Keys(9)));
+    home.Write("game.can", FormatSavedGame(f.Game.State(), 0, Keys(9)));
     TableFixture g;
-    g.Game.StockExhausted = !c.stockExhausted;
-    g.Game.EndedOnEmptyStock = 1;
-    g.Game.DiscardPileSpread = 1;
+    SetPosition(g.Game, [&](TGameState& pos) {
+      pos.StockExhausted = !c.stockExhausted;
+      pos.EndedOnEmptyStock = 1;
+      pos.DiscardPileSpread = 1;
+    });
     ASSERT_TRUE(LoadGame(g.Game, file).Ok);
-    EXPECT_EQ(g.Game.MayTakePile, c.mayTakePile);
-    EXPECT_EQ(g.Game.StockExhausted, c.stockExhausted);
-    EXPECT_EQ(g.Game.OpponentsTurn, c.opponentsTurn);
-    EXPECT_EQ(g.Game.EndedOnEmptyStock, 0);
-    EXPECT_EQ(g.Game.DiscardPileSpread, 0);
-    EXPECT_EQ(g.Game.OpponentCardsHidden, 1);
+    EXPECT_EQ(g.Game.State().MayTakePile, c.mayTakePile);
+    EXPECT_EQ(g.Game.State().StockExhausted, c.stockExhausted);
+    EXPECT_EQ(g.Game.State().OpponentsTurn, c.opponentsTurn);
+    EXPECT_EQ(g.Game.State().EndedOnEmptyStock, 0);
+    EXPECT_EQ(g.Game.State().DiscardPileSpread, 0);
+    EXPECT_EQ(g.Game.State().OpponentCardsHidden, 1);
   }
 }
 
 TEST_F(SavedGameFiles, NetworkGameSendsTheLoadedPosition) {
   TableFixture f;
   MidHand(f);
-  home.Write("game.can", FormatSavedGame(f.Game, 0, Keys(2)));
+  home.Write("game.can", FormatSavedGame(f.Game.State(), 0, Keys(2)));
   TableFixture g;
   g.Game.ComputerLevel = LevelNetwork;
   const TLoadResult r = LoadGame(g.Game, file);
@@ -529,7 +545,7 @@ TEST_F(SavedGameFiles, NetworkGameSendsTheLoadedPosition) {
   int loadgame = 0;
   for (const std::string& req : requests) loadgame += req.find("LOADGAME") != std::string::npos;
   EXPECT_EQ(loadgame, 1);
-  EXPECT_EQ(r.Payload, LoadGamePayload(f.Game));
+  EXPECT_EQ(r.Payload, LoadGamePayload(f.Game.State()));
 }
 
 TEST_F(SavedGameFiles, SaveReplacesTheFileWhole) {
@@ -554,7 +570,7 @@ TEST_F(SavedGameFiles, SaveReplacesTheFileWhole) {
 TEST_F(SavedGameFiles, AFileThatCannotBeReadSaysWhy) {
   TableFixture g;
   MidHand(g);
-  const std::string before = FormatSavedGame(g.Game, 0, [] { return 7; });
+  const std::string before = FormatSavedGame(g.Game.State(), 0, [] { return 7; });
   std::filesystem::create_directories(home.Dir() / "folder.can");
   struct Case {
     std::string file, message;
@@ -580,7 +596,7 @@ TEST_F(SavedGameFiles, AFileThatCannotBeReadSaysWhy) {
     EXPECT_EQ(check.Kind, TMessageKind::Error);
     const TLoadResult r = LoadGame(g.Game, c.file);
     EXPECT_EQ(r.Message.English(), c.message);
-    EXPECT_EQ(FormatSavedGame(g.Game, 0, [] { return 7; }), before);
+    EXPECT_EQ(FormatSavedGame(g.Game.State(), 0, [] { return 7; }), before);
   }
   if (geteuid() != 0)
     std::filesystem::permissions(home.Dir() / "locked", std::filesystem::perms::owner_all);
@@ -601,18 +617,18 @@ TEST_F(SavedGameFiles, AutosaveAtExit) {
   ASSERT_TRUE(AutosaveAtExit(f.Game, true, false).Ok);
   EXPECT_TRUE(CheckSavedGameFile(autosave).Ok);
   // An ended game leaves the file alone unless the file held it.
-  f.Game.GameInProgress = 0;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.GameInProgress = 0; });
   AutosaveAtExit(f.Game, true, false);
   EXPECT_TRUE(std::filesystem::exists(autosave));
   AutosaveAtExit(f.Game, true, true);
   EXPECT_FALSE(std::filesystem::exists(autosave));
   // Auto-saving off: a game in progress is neither saved nor deleted.
-  f.Game.GameInProgress = 1;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.GameInProgress = 1; });
   AutosaveAtExit(f.Game, true, false);
   AutosaveAtExit(f.Game, false, true);
   EXPECT_TRUE(std::filesystem::exists(autosave));
   // A network game never deletes it.
-  f.Game.GameInProgress = 0;
+  SetPosition(f.Game, [&](TGameState& pos) { pos.GameInProgress = 0; });
   f.Game.ComputerLevel = LevelNetwork;
   AutosaveAtExit(f.Game, false, true);
   EXPECT_TRUE(std::filesystem::exists(autosave));
@@ -625,42 +641,44 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
     f.SetPlayerHand(Cards("Ah Ac 9s 9d 5c"));
     f.SetDiscardPile(Cards("4h 7c Ad"));
     f.Game.TakeTurnSnapshot();
-    f.Game.TurnPhase = PhaseDraw;
-    f.Game.DiscardFrozen = 1;
+    SetPosition(f.Game, [&](TGameState& pos) {
+      pos.TurnPhase = PhaseDraw;
+      pos.DiscardFrozen = 1;
+    });
     f.Game.TakeDiscardPile();
   };
   TableFixture f;
   position(f);
-  ASSERT_EQ(f.Game.PileTakingPending, 1) << f.Host.Status;
-  home.Write("game.can", FormatSavedGame(f.Game, 0, Keys(4)));
+  ASSERT_EQ(f.Game.State().PileTakingPending, 1) << f.Host.Status;
+  home.Write("game.can", FormatSavedGame(f.Game.State(), 0, Keys(4)));
 
   for (bool undo : {false, true}) {
     SCOPED_TRACE(undo ? "undo" : "complete");
     TableFixture g;
     g.SetPlayerHand(Cards("Kh Kd"));  // another game, another taking
-    g.Game.TakenTopRank = 12;
+    SetPosition(g.Game, [&](TGameState& pos) { pos.TakenTopRank = 12; });
     ASSERT_TRUE(LoadGame(g.Game, file).Ok);
-    EXPECT_EQ(g.Game.TakenTopRank, RankOf(Code("Ad")));
-    EXPECT_EQ(g.Game.TakenTopCard.Code, Code("Ad"));
+    EXPECT_EQ(g.Game.State().TakenTopRank, RankOf(Code("Ad")));
+    EXPECT_EQ(g.Game.State().TakenTopCard.Code, Code("Ad"));
     if (undo) {
       g.Game.UndoTakingPile();
-      EXPECT_EQ(g.Game.PileTakingPending, 0);
-      EXPECT_EQ(g.Game.DiscardPile.Count, 3);
-      EXPECT_EQ(g.Game.DiscardPile.Top().Code, Code("Ad"));
+      EXPECT_EQ(g.Game.State().PileTakingPending, 0);
+      EXPECT_EQ(g.Game.State().DiscardPile.Count, 3);
+      EXPECT_EQ(g.Game.State().DiscardPile.Top().Code, Code("Ad"));
     } else {
       for (const char* name : {"Ah", "Ac"}) {
         int index = -1;
-        for (int i = 0; i < g.Game.Player().Hand.Count; ++i)
-          if (g.Game.Player().Hand.Cards[i].Code == Code(name)) index = i;
+        for (int i = 0; i < g.Game.State().Player().Hand.Count; ++i)
+          if (g.Game.State().Player().Hand.Cards[i].Code == Code(name)) index = i;
         ASSERT_GE(index, 0);
         g.Game.MeldCard(index);
       }
-      EXPECT_EQ(g.Game.PileTakingPending, 0);
-      EXPECT_EQ(g.Game.DiscardPile.Count, 0);
+      EXPECT_EQ(g.Game.State().PileTakingPending, 0);
+      EXPECT_EQ(g.Game.State().DiscardPile.Count, 0);
     }
     for (const std::string& req : g.Host.Requests)
       EXPECT_EQ(req.find("error"), std::string::npos) << req;
-    EXPECT_EQ(CheckCardInvariant(g.Game), "");
+    EXPECT_EQ(CheckCardInvariant(g.Game.State()), "");
   }
 }
 
@@ -692,7 +710,7 @@ TEST_F(SavedGameFiles, TheLongestFileNameIsSaved) {
     EXPECT_EQ(e.path().filename(), name);  // no temporary file left
   TableFixture g;
   ASSERT_TRUE(LoadGame(g.Game, home.File(name)).Ok);
-  ExpectSameSavedPosition(f.Game, g.Game);
+  ExpectSameSavedPosition(f.Game.State(), g.Game.State());
 }
 
 }  // namespace

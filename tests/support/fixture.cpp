@@ -9,8 +9,8 @@
 namespace canasta::test {
 
 int HandIndex(const TGame& g, std::string_view name) {
-  for (int i = 0; i < g.Player().Hand.Count; ++i)
-    if (g.Player().Hand.Cards[i].Code == Code(name)) return i;
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    if (g.State().Player().Hand.Cards[i].Code == Code(name)) return i;
   return -1;
 }
 
@@ -59,6 +59,18 @@ std::vector<int> Cards(std::string_view names) {
   return out;
 }
 
+namespace {
+// Column anchors of a fresh hand, as the deal sets them.
+void ResetAnchorsOf(TGameState& s, const TLayout& l) {
+  for (int k = 0; k < ColumnCount; ++k) {
+    const int32_t x = l.ColumnX(k);
+    s.Player().Hand.Columns[k] = {x, l.PlayerHandTop};
+    s.Player().Melds.Columns[k] = {x, l.PlayerMeldTop};
+    s.Opponent().Melds.Columns[k] = {x, l.OpponentMeldTop};
+  }
+}
+}  // namespace
+
 TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, seed) {
   Game.Computer = &SimpleOpponent();
   Game.MoveDelay = 0;
@@ -67,13 +79,7 @@ TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, seed) {
 }
 
 void TableFixture::ResetAnchors() {
-  const TLayout& l = Game.Layout;
-  for (int k = 0; k < ColumnCount; ++k) {
-    const int32_t x = l.ColumnX(k);
-    Game.Player().Hand.Columns[k] = {x, l.PlayerHandTop};
-    Game.Player().Melds.Columns[k] = {x, l.PlayerMeldTop};
-    Game.Opponent().Melds.Columns[k] = {x, l.OpponentMeldTop};
-  }
+  SetPosition(Game, [&](TGameState& s) { ResetAnchorsOf(s, Game.Layout); });
 }
 
 void TableFixture::SetPlayerHand(const std::vector<int>& codes) {
@@ -106,9 +112,11 @@ void TableFixture::SetRestUnderDiscardPile(bool on) {
 }
 
 void TableFixture::PlayerHasDrawn() {
-  Game.HasDrawn = 1;
-  Game.MayTakePile = 0;
-  Game.TurnPhase = PhaseMeldSingle;
+  SetPosition(Game, [](TGameState& s) {
+    s.HasDrawn = 1;
+    s.MayTakePile = 0;
+    s.TurnPhase = PhaseMeldSingle;
+  });
 }
 
 namespace {
@@ -168,32 +176,33 @@ void LayOutMelds(TCardPile& pile, TMeldStatus& status, const std::map<int, std::
 }  // namespace
 
 void TableFixture::Rebuild() {
-  TGame& g = Game;
-  const TLayout& l = g.Layout;
-  for (TCardPile* p : {&g.Stock, &g.DiscardPile, &g.Opponent().Hand, &g.Player().Hand,
-                       &g.Opponent().Melds, &g.Player().Melds})
+  const TLayout& l = Game.Layout;
+  // The position is built apart, then loaded as a whole.
+  TGameState s = Game.State();
+  for (TCardPile* p : {&s.Stock, &s.DiscardPile, &s.Opponent().Hand, &s.Player().Hand,
+                       &s.Opponent().Melds, &s.Player().Melds})
     p->Count = 0;
-  ResetAnchors();
-  ClearMeldStatus(g.Player().MeldStatus);
-  ClearMeldStatus(g.Opponent().MeldStatus);
+  ResetAnchorsOf(s, l);
+  ClearMeldStatus(s.Player().MeldStatus);
+  ClearMeldStatus(s.Opponent().MeldStatus);
   CardPool pool;
 
   for (int code : playerHand_) {
     TCard c = pool.Take(code);
     c.FaceUp = 1;
-    PlaceInColumn(g.Player().Hand, true, false, c);
-    AddCard(g.Player().Hand, c);
+    PlaceInColumn(s.Player().Hand, true, false, c);
+    AddCard(s.Player().Hand, c);
   }
   for (int code : opponentHand_) {
     TCard c = pool.Take(code);
-    c.FaceUp = g.OpponentCardsShown;
-    c.X = l.LeftMargin + g.Opponent().Hand.Count * g.OpponentCardStep();
+    c.FaceUp = s.OpponentCardsShown;
+    c.X = l.LeftMargin + s.Opponent().Hand.Count * OpponentCardStepOf(s);
     c.Y = 5;
-    AddCard(g.Opponent().Hand, c);
+    AddCard(s.Opponent().Hand, c);
   }
-  LayOutMelds(g.Player().Melds, g.Player().MeldStatus, playerMelds_, pool, true,
+  LayOutMelds(s.Player().Melds, s.Player().MeldStatus, playerMelds_, pool, true,
               l.PlayerMeldTop + 12);
-  LayOutMelds(g.Opponent().Melds, g.Opponent().MeldStatus, opponentMelds_, pool, false,
+  LayOutMelds(s.Opponent().Melds, s.Opponent().MeldStatus, opponentMelds_, pool, false,
               l.OpponentMeldTop - 12);
 
   std::vector<TCard> discard, stock;
@@ -206,21 +215,22 @@ void TableFixture::Rebuild() {
     c.FaceUp = 1;
     c.X = l.LeftMargin;
     c.Y = l.DiscardTop;
-    AddCard(g.DiscardPile, c);
+    AddCard(s.DiscardPile, c);
   }
   auto addStock = [&](TCard c) {
     c.FaceUp = 0;
     c.X = l.LeftMargin;
     c.Y = l.StockTop;
-    AddCard(g.Stock, c);
+    AddCard(s.Stock, c);
   };
   if (!restUnderDiscard_)
     for (const TCard& c : rest) addStock(c);
   for (auto it = stock.rbegin(); it != stock.rend(); ++it) addStock(*it);
 
-  g.StockExhausted = g.Stock.Count == 0;
-  g.CountColumns();
-  g.TakeTurnSnapshot();
+  s.StockExhausted = s.Stock.Count == 0;
+  Game.LoadPosition(s, l);
+  Game.CountColumns();
+  Game.TakeTurnSnapshot();
 }
 
 }  // namespace canasta::test

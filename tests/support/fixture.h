@@ -20,6 +20,7 @@
 
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "support/position.h"
 
 namespace canasta::test {
 

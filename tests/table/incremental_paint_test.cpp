@@ -109,8 +109,8 @@ TEST_P(IncrementalPaint, EveryActionRepaintsWhatItChanged) {
       if (host.Screen != full)
         failure = "size " + std::to_string(size) + ", seed " + std::to_string(seed) + ", action " +
                   std::to_string(actions) + " (" + player.LastAction() +
-                  "): " + Difference(host.Screen, full) + ", phase " + std::to_string(g.TurnPhase) +
-                  Recent(host);
+                  "): " + Difference(host.Screen, full) + ", phase " +
+                  std::to_string(g.State().TurnPhase) + Recent(host);
       // Later actions are judged against the true picture.
       host.Screen = full;
     };

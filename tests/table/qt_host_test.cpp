@@ -12,6 +12,8 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
+#include "support/position.h"
+#include "support/state_writer.h"
 #include "table/scoring_dialogs.h"
 #include "table/status_bar.h"
 #include "table_test_util.h"
@@ -109,9 +111,9 @@ TEST_F(HostFixture, RequestsReturnAtOnceAndAreShownInOrderAfterwards) {
 
 TEST_F(HostFixture, WhileTheQueuePlaysTheTableOfItsStepIsShown) {
   TGame& g = t.G();
-  const int before = g.Stock.Count;
+  const int before = g.State().Stock.Count;
   host.Pause(100);
-  g.Stock.Count = before - 1;  // the engine moves on at once
+  MutableStateForTest(g).Stock.Count = before - 1;  // the engine moves on at once
   host.RepaintAll();
   ASSERT_NE(host.Shown(), nullptr);
   EXPECT_EQ(host.Shown()->State.Stock.Count, before) << "the pause shows the table before the move";
@@ -119,7 +121,7 @@ TEST_F(HostFixture, WhileTheQueuePlaysTheTableOfItsStepIsShown) {
       WaitUntil([&] { return !host.Shown() || host.Shown()->State.Stock.Count != before; }));
   ASSERT_TRUE(Shown());
   EXPECT_EQ(host.Shown(), nullptr) << "caught up: the game itself is painted";
-  g.Stock.Count = before;
+  SetPosition(g, [&](TGameState& pos) { pos.Stock.Count = before; });
 }
 
 TEST_F(HostFixture, MoveFollowsAStraightLineInTheComputedSteps) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "support/position.h"
 #include "table/dialog_title.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
@@ -136,14 +137,16 @@ TEST(ScoringDialogs, EnterMeansOkAfterTheDetailsAndTitlesFit) {
 }
 
 TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
-  for (int i = 0; i < 3; ++i)
-    AddCard(t.G().Opponent().Hand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
+  SetPosition(t.G(), [&](TGameState& pos) {
+    for (int i = 0; i < 3; ++i)
+      AddCard(pos.Opponent().Hand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
+  });
   std::vector<int> faceUpDuring, gameDuring;
   WhenModal<TfmScoring>([&](TfmScoring* scoring) {
     WhenModal<TfmDetails>([&](TfmDetails* details) {
       for (int i = 0; i < 3; ++i) {
         faceUpDuring.push_back(host.Shown()->State.Opponent().Hand.Cards[i].FaceUp);
-        gameDuring.push_back(t.G().Opponent().Hand.Cards[i].FaceUp);
+        gameDuring.push_back(t.G().State().Opponent().Hand.Cards[i].FaceUp);
       }
       details->accept();
     });
@@ -175,7 +178,7 @@ TEST_F(HostDialogs, GameOverAnswersThroughTheGame) {
   host.ShowGameOver(m);
   WhenModal<TfmGameOver>([](TfmGameOver* d) { d->bnYes->click(); });
   ASSERT_TRUE(WaitUntil([&] { return !host.Presenting() && !t.G().Busy(); }));
-  EXPECT_EQ(t.G().Player().Hand.Count + t.G().Opponent().Hand.Count, 30)
+  EXPECT_EQ(t.G().State().Player().Hand.Count + t.G().State().Opponent().Hand.Count, 30)
       << "the next hand is dealt";
 
   // In a network game "Send Result" keeps the dialog open; OK plays on.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/position.h"
 #include "table/status_bar.h"
 #include "table_test_util.h"
 
@@ -42,7 +43,7 @@ TEST(TablePainter, PileCountsAndFrozenStar) {
     t.FillStock(c.stock);
     std::vector<int> codes(c.discard, 20);
     t.FillDiscard(codes);
-    t.G().DiscardFrozen = c.frozen;
+    SetPosition(t.G(), [&](TGameState& pos) { pos.DiscardFrozen = c.frozen; });
     const QImage image = t.Paint();
     const TLayout& l = t.L();
     const int th = TextHeight(PileCountFont());
@@ -81,7 +82,7 @@ TEST(TablePainter, SpreadPileOfThreeMovesBoxAndCount24PixelsDown) {
     t.FillDiscard({5, 18, 31});
     TPaintResult squaredResult, spreadResult;
     const QImage squared = t.Paint({}, &squaredResult);
-    t.G().DiscardPileSpread = 1;
+    SetPosition(t.G(), [&](TGameState& pos) { pos.DiscardPileSpread = 1; });
     const QImage spread = t.Paint({}, &spreadResult);
 
     EXPECT_EQ(squaredResult.DiscardSpreadHeight, 0);
@@ -98,7 +99,7 @@ TEST(TablePainter, SpreadPileOfThreeMovesBoxAndCount24PixelsDown) {
 
     // Fanned out, every card shows its face 12 pixels below the previous one.
     for (int i = 0; i < 3; ++i) {
-      const TCard& c = t.G().DiscardPile.Cards[i];
+      const TCard& c = t.G().State().DiscardPile.Cards[i];
       EXPECT_EQ(spread.pixelColor(c.X + 2, c.Y + 12 * i + 2), PictureColor(c.Code - 1));
     }
     // Squared, only the top card shows.
@@ -135,20 +136,23 @@ TEST(TablePainter, OpponentRowInRankOrderFaceDownAfterLoadAndInNetworkGames) {
     TTableGame t(2);
     TGame& g = t.G();
     if (c.network) g.ComputerLevel = LevelNetwork;
-    g.OpponentCardsShown = c.shown;
+    SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsShown = c.shown; });
     // Pile order: ace, joker (deck 0), six, joker (deck 1); X values lie on purpose.
     const int codes[] = {13, 53, 5, 53};
     const int decks[] = {0, 0, 0, 1};
-    for (int i = 0; i < 4; ++i)
-      AddCard(g.Opponent().Hand, TTableGame::Card(codes[i], 500 - 40 * i, 5, c.faceUp, decks[i]));
-    g.OpponentCardsHidden = c.hidden;
+    SetPosition(g, [&](TGameState& pos) {
+      for (int i = 0; i < 4; ++i)
+        AddCard(pos.Opponent().Hand,
+                TTableGame::Card(codes[i], 500 - 40 * i, 5, c.faceUp, decks[i]));
+    });
+    SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsHidden = c.hidden; });
     const QImage image = t.Paint();
 
     // Rank order, pile order within a rank: joker, joker, six, ace.
     const int order[] = {1, 3, 2, 0};
     const int step = c.shown ? 12 : 10;
     for (int k = 0; k < 4; ++k) {
-      const TCard& card = g.Opponent().Hand.Cards[order[k]];
+      const TCard& card = g.State().Opponent().Hand.Cards[order[k]];
       const int expected = c.expectFaces ? card.Code - 1 : PictureBackDeck0 + card.Deck;
       EXPECT_EQ(image.pixelColor(t.L().LeftMargin + k * step + 2, 5 + 20), PictureColor(expected))
           << "position " << k;
@@ -160,10 +164,13 @@ TEST(TablePainter, MeldsAndHandInPileOrderLaterCardsCover) {
   TTableGame t(3);
   TGame& g = t.G();
   const int x = t.L().ColumnX(12);
-  AddCard(g.Player().Hand, TTableGame::Card(12, x, t.L().PlayerHandTop + 12, true));
-  AddCard(g.Player().Hand, TTableGame::Card(25, x, t.L().PlayerHandTop + 24, true));
-  AddCard(g.Player().Hand, TTableGame::Card(38, x, t.L().PlayerHandTop + 36, false, 1));
-  for (int i = 0; i < g.Player().Hand.Count; ++i) g.Player().Hand.Cards[i].Column = 12;
+  SetPosition(g, [&](TGameState& pos) {
+    AddCard(pos.Player().Hand, TTableGame::Card(12, x, t.L().PlayerHandTop + 12, true));
+    AddCard(pos.Player().Hand, TTableGame::Card(25, x, t.L().PlayerHandTop + 24, true));
+    AddCard(pos.Player().Hand, TTableGame::Card(38, x, t.L().PlayerHandTop + 36, false, 1));
+  });
+  for (int i = 0; i < g.State().Player().Hand.Count; ++i)
+    SetPosition(g, [&](TGameState& pos) { pos.Player().Hand.Cards[i].Column = 12; });
   const QImage image = t.Paint();
   EXPECT_EQ(image.pixelColor(x + 5, t.L().PlayerHandTop + 12 + 5), PictureColor(11));
   EXPECT_EQ(image.pixelColor(x + 5, t.L().PlayerHandTop + 24 + 5), PictureColor(24));
@@ -188,13 +195,17 @@ TEST(TablePainter, CanastaLabelsOfBothSides) {
     // Player: a mixed canasta of five sixes and two wildcards in column 5,
     // a wildcard canasta in column 1; opponent: a natural canasta of tens.
     t.Meld(TSide::Player, 5, {5, 18, 31, 44, 5, 53, 1});
-    g.Player().MeldStatus.CanastaKind[5] = MixedCanasta;
-    g.Player().MeldStatus.NaturalCount[5] = 5;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.Player().MeldStatus.CanastaKind[5] = MixedCanasta;
+      pos.Player().MeldStatus.NaturalCount[5] = 5;
+    });
     t.Meld(TSide::Player, 1, {53, 53, 1, 14, 27, 40, 53});
-    g.Player().MeldStatus.CanastaKind[1] = WildCanasta;
+    SetPosition(g, [&](TGameState& pos) { pos.Player().MeldStatus.CanastaKind[1] = WildCanasta; });
     t.Meld(TSide::Opponent, 9, {9, 22, 35, 48, 9, 22, 35});
-    g.Opponent().MeldStatus.CanastaKind[9] = NaturalCanasta;
-    g.Opponent().MeldStatus.NaturalCount[9] = 7;
+    SetPosition(g, [&](TGameState& pos) {
+      pos.Opponent().MeldStatus.CanastaKind[9] = NaturalCanasta;
+      pos.Opponent().MeldStatus.NaturalCount[9] = 7;
+    });
     const QImage image = t.Paint();
 
     const QFont font = CanastaLabelFont(l);
@@ -260,8 +271,10 @@ TEST(StatusFigures, CurrentMeldShowsTheMinimumUntilReached) {
     SCOPED_TRACE(c.expected);
     TTableGame t(2);
     TGame& g = t.G();
-    g.Player().Score = c.score;
-    g.PlayerMinimumMeld = MinimumMeld(c.score);
+    SetPosition(g, [&](TGameState& pos) {
+      pos.Player().Score = c.score;
+      pos.PlayerMinimumMeld = MinimumMeld(c.score);
+    });
     for (const auto& [column, codes] : c.melds) t.Meld(TSide::Player, column, codes);
     TPaintResult result;
     t.Paint({}, &result);
@@ -275,9 +288,11 @@ TEST(StatusFigures, CurrentMeldShowsTheMinimumUntilReached) {
 
 TEST(StatusFigures, OpponentMeldAndBothScores) {
   TTableGame t(1);
-  t.G().Opponent().MeldValue = 85;
-  t.G().Player().Score = 1230;
-  t.G().Opponent().Score = -40;
+  SetPosition(t.G(), [&](TGameState& pos) {
+    pos.Opponent().MeldValue = 85;
+    pos.Player().Score = 1230;
+    pos.Opponent().Score = -40;
+  });
   TStatusBar bar;
   bar.SetFigures(StatusFigures(t.G()));
   EXPECT_EQ(bar.Figure(TStatusBar::OpponentMeld), "85");

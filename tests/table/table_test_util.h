@@ -18,6 +18,7 @@
 #include "engine/game.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
+#include "support/position.h"
 #include "table/table_painter.h"
 
 namespace canasta::test {
@@ -61,29 +62,35 @@ struct TTableGame {
     return c;
   }
   void FillStock(int count, int deck = 0) {
-    G().Stock.Count = 0;
-    for (int i = 0; i < count; ++i)
-      AddCard(G().Stock, Card(1 + i % 52, L().LeftMargin, L().StockTop, false, deck));
+    SetPosition(G(), [&](TGameState& pos) { pos.Stock.Count = 0; });
+    SetPosition(G(), [&](TGameState& pos) {
+      for (int i = 0; i < count; ++i)
+        AddCard(pos.Stock, Card(1 + i % 52, L().LeftMargin, L().StockTop, false, deck));
+    });
   }
   void FillDiscard(const std::vector<int>& codes) {
-    G().DiscardPile.Count = 0;
-    for (int code : codes)
-      AddCard(G().DiscardPile, Card(code, L().LeftMargin, L().DiscardTop, true));
+    SetPosition(G(), [&](TGameState& pos) { pos.DiscardPile.Count = 0; });
+    SetPosition(G(), [&](TGameState& pos) {
+      for (int code : codes)
+        AddCard(pos.DiscardPile, Card(code, L().LeftMargin, L().DiscardTop, true));
+    });
   }
   // A meld column as the engine lays it: the player's grows down from
   // PlayerMeldTop + 12, the opponent's up from OpponentMeldTop - 12; a
   // column of seven or more lies squared.
   void Meld(TSide side, int column, const std::vector<int>& codes) {
-    TCardPile& pile = G().Side(side).Melds;
-    const bool squared = codes.size() >= 7;
-    for (size_t i = 0; i < codes.size(); ++i) {
-      const int step = squared ? 1 : static_cast<int>(i) + 1;
-      const int y = side == TSide::Player ? L().PlayerMeldTop + CardStep * step
-                                          : L().OpponentMeldTop - CardStep * step;
-      TCard c = Card(codes[i], L().ColumnX(column), y, true);
-      c.Column = static_cast<uint8_t>(column);
-      AddCard(pile, c);
-    }
+    SetPosition(G(), [&](TGameState& pos) {
+      TCardPile& pile = pos.Side(side).Melds;
+      const bool squared = codes.size() >= 7;
+      for (size_t i = 0; i < codes.size(); ++i) {
+        const int step = squared ? 1 : static_cast<int>(i) + 1;
+        const int y = side == TSide::Player ? L().PlayerMeldTop + CardStep * step
+                                            : L().OpponentMeldTop - CardStep * step;
+        TCard c = Card(codes[i], L().ColumnX(column), y, true);
+        c.Column = static_cast<uint8_t>(column);
+        AddCard(pile, c);
+      }
+    });
   }
 
   QImage Paint(const TPaintOptions& options = {}, TPaintResult* result = nullptr) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/position.h"
 #include "table/table_painter.h"
 #include "table_test_util.h"
 
@@ -68,11 +69,13 @@ TEST(TableTips, StatusFiguresSayWhoseTheyAreAndWhatTheFirstMeldNeeds) {
     SCOPED_TRACE(c.name);
     TTableGame t;
     t.Meld(TSide::Player, 12, OfRank(Kings, c.kings));
-    t.G().PlayerMinimumMeld = c.minimum;
-    t.G().Player().MeldValueBeforeTurn = c.beforeTurn;
-    t.G().Opponent().MeldValue = 70;
-    t.G().Player().Score = 1250;
-    t.G().Opponent().Score = 2100;
+    SetPosition(t.G(), [&](TGameState& pos) {
+      pos.PlayerMinimumMeld = c.minimum;
+      pos.Player().MeldValueBeforeTurn = c.beforeTurn;
+      pos.Opponent().MeldValue = 70;
+      pos.Player().Score = 1250;
+      pos.Opponent().Score = 2100;
+    });
     TShownTable shown(t.G());
     shown.Network = c.network;
     const std::array<QString, 4> tips = TTableTips::StatusTips(shown, "Ann");
@@ -100,8 +103,10 @@ TEST(TableTips, PileCountsTellWhatTheyCount) {
     TTableGame t;
     t.FillStock(40);
     t.FillDiscard({1, 2, 3, 4, 5});
-    t.G().DiscardFrozen = c.frozen;
-    t.G().DiscardPileSpread = c.spread;
+    SetPosition(t.G(), [&](TGameState& pos) {
+      pos.DiscardFrozen = c.frozen;
+      pos.DiscardPileSpread = c.spread;
+    });
     const TShownTable shown(t.G());
     const int32_t spread = c.spread ? 4 * CardStep : 0;
     const QRect stock = StockCountArea(t.L());

@@ -129,8 +129,8 @@ void TCli::ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y)
 }
 
 int TCli::FirstHandCard(int code) const {
-  for (int i = 0; i < game_.Player().Hand.Count; ++i)
-    if (game_.Player().Hand.Cards[i].Code == code) return i;
+  for (int i = 0; i < game_.State().Player().Hand.Count; ++i)
+    if (game_.State().Player().Hand.Cards[i].Code == code) return i;
   return -1;
 }
 
@@ -185,7 +185,7 @@ std::string TCli::Meld(const Args& a) {
   if (!Modifiers(a, 2, s, false)) return Bad("modifier shift or ctrl");
   const int i = FirstHandCard(static_cast<int>(code));
   if (i < 0) return Bad("no card " + a[1] + " in the hand");
-  const TCard& c = game_.Player().Hand.Cards[i];
+  const TCard& c = game_.State().Player().Hand.Cards[i];
   ClickAt(TMouseButton::Left, s, c.X + 2, c.Y + 2);
   return "ok";
 }
@@ -195,10 +195,12 @@ std::string TCli::Discard(const Args& a) {
   if (a.size() != 2 || !IntArg(a[1], 1, 53, code)) return Bad("usage: discard CODE");
   const int i = FirstHandCard(static_cast<int>(code));
   if (i < 0) return Bad("no card " + a[1] + " in the hand");
-  const TCard c = game_.Player().Hand.Cards[i];
+  const TCard c = game_.State().Player().Hand.Cards[i];
   for (int n = 0; n <= game_.MouseOption; ++n) {
     // The first click may already end the turn; never click into the next one.
-    if (n > 0 && (game_.Player().Hand.Count <= i || !(game_.Player().Hand.Cards[i] == c))) break;
+    if (n > 0 &&
+        (game_.State().Player().Hand.Count <= i || !(game_.State().Player().Hand.Cards[i] == c)))
+      break;
     ClickAt(TMouseButton::Right, {}, c.X + 2, c.Y + 2);
   }
   return "ok";
@@ -210,8 +212,8 @@ std::string TCli::Wild(const Args& a) {
     return Bad("usage: wild COLUMN [shift]");
   TShiftState s;
   if (!Modifiers(a, 2, s, false) || s.Ctrl) return Bad("modifier shift");
-  for (int i = 0; i < game_.Player().Melds.Count; ++i) {
-    const TCard& c = game_.Player().Melds.Cards[i];
+  for (int i = 0; i < game_.State().Player().Melds.Count; ++i) {
+    const TCard& c = game_.State().Player().Melds.Cards[i];
     if (c.Column == column) {
       ClickAt(TMouseButton::Left, s, c.X + 2, c.Y + 2);
       return "ok";
@@ -235,7 +237,8 @@ std::string TCli::UndoAll(const Args& a) {
 std::string TCli::EndHand(const Args& a) {
   if (a.size() != 1) return Bad("usage: endhand");
   // The button can only be pressed while it is shown and enabled.
-  if (!game_.StockExhausted || game_.TurnPhase != PhaseDraw || game_.OpponentsTurn)
+  if (!game_.State().StockExhausted || game_.State().TurnPhase != PhaseDraw ||
+      game_.State().OpponentsTurn)
     return "error: the End Hand button is not enabled";
   game_.EndHand();
   return "ok";
@@ -252,7 +255,7 @@ std::string TCli::Opponent(const Args& a) {
   if (a.size() != 1) return Bad("usage: opponent");
   // The opponent's turn normally runs at once when it begins; this plays a
   // turn that is still waiting.
-  if (!game_.OpponentsTurn || game_.TurnPhase == PhaseHandOver)
+  if (!game_.State().OpponentsTurn || game_.State().TurnPhase == PhaseHandOver)
     return "error: it is not the opponent's turn";
   game_.StartOpponentTurn();
   return "ok";
@@ -265,7 +268,7 @@ std::string TCli::Random(const Args& a) {
     if (!ToInt(a[1], seed) || seed < 0) return Bad("seed " + a[1]);
     randomSeed_ = static_cast<uint64_t>(seed);
   }
-  if (game_.OpponentsTurn || game_.TurnPhase >= PhaseOpponent)
+  if (game_.State().OpponentsTurn || game_.State().TurnPhase >= PhaseOpponent)
     return "error: it is not the player's turn";
   TRandomPlayer player(randomSeed_++);
   if (!player.PlayTurn(game_)) return "error: the random player could not finish its turn";

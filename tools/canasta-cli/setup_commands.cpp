@@ -13,7 +13,7 @@ std::string TCli::New(const Args& a) {
     if (!ToInt(a[1], seed) || seed < 0) return Bad("seed " + a[1]);
     game_.Rng.Seed(static_cast<uint64_t>(seed));
   }
-  if (game_.IsNetworkGame() && game_.GameInProgress && !host_.Ask(NewInNetworkGameText))
+  if (game_.IsNetworkGame() && game_.State().GameInProgress && !host_.Ask(NewInNetworkGameText))
     return "ok";
   game_.NewGame();
   dealt_ = true;
@@ -47,7 +47,7 @@ std::string TCli::Deck(const Args& a) {
 std::string TCli::Starter(const Args& a) {
   const std::string w = a.size() == 2 ? Lower(a[1]) : "";
   if (w != "player" && w != "opponent") return Bad("usage: starter player|opponent");
-  game_.PlayerStarts = w == "player" ? 1 : 0;
+  game_.ChooseStarter(w == "player" ? TSide::Player : TSide::Opponent);
   return "ok";
 }
 
@@ -93,7 +93,7 @@ std::string TCli::Option(const Args& a) {
     if (!IntArg(value, 0, 1, v)) return Bad("MouseOption takes 0 or 1");
     game_.MouseOption = static_cast<uint8_t>(v);
     // Phases 1 and 2 are one phase under the two options.
-    if (game_.TurnPhase == PhaseMeldSingle || game_.TurnPhase == PhaseMeldDouble)
+    if (game_.State().TurnPhase == PhaseMeldSingle || game_.State().TurnPhase == PhaseMeldDouble)
       game_.SetTurnPhase(PhaseMeldSingle);
     return "ok";
   }
@@ -117,7 +117,7 @@ std::string TCli::Option(const Args& a) {
   }
   if (n == "opponentcardsshown") {
     if (!IntArg(value, 0, 1, v)) return Bad("OpponentCardsShown takes 0 or 1");
-    if (game_.OpponentCardsShown != v) game_.ToggleOpponentCards();
+    if (game_.State().OpponentCardsShown != v) game_.ToggleOpponentCards();
     return "ok";
   }
   if (n == "playername") {

@@ -107,57 +107,58 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
   {
     JsonObject o(out);
     const std::pair<const char*, const TCardPile*> piles[] = {
-        {"Stock", &g.Stock},
-        {"DiscardPile", &g.DiscardPile},
-        {"OpponentHand", &g.Opponent().Hand},
-        {"PlayerHand", &g.Player().Hand},
-        {"OpponentMelds", &g.Opponent().Melds},
-        {"PlayerMelds", &g.Player().Melds},
-        {"SavedDiscardPile", &g.SavedDiscardPile},
-        {"SavedPlayerHand", &g.SavedPlayerHand},
-        {"SavedPlayerMelds", &g.SavedPlayerMelds},
+        {"Stock", &g.State().Stock},
+        {"DiscardPile", &g.State().DiscardPile},
+        {"OpponentHand", &g.State().Opponent().Hand},
+        {"PlayerHand", &g.State().Player().Hand},
+        {"OpponentMelds", &g.State().Opponent().Melds},
+        {"PlayerMelds", &g.State().Player().Melds},
+        {"SavedDiscardPile", &g.State().SavedDiscardPile},
+        {"SavedPlayerHand", &g.State().SavedPlayerHand},
+        {"SavedPlayerMelds", &g.State().SavedPlayerMelds},
     };
     for (const auto& [name, pile] : piles) CardArray(o.Key(name), pile->Cards, pile->Count);
-    MeldStatus(o.Key("PlayerMeldStatus"), g.Player().MeldStatus);
-    MeldStatus(o.Key("OpponentMeldStatus"), g.Opponent().MeldStatus);
-    MeldStatus(o.Key("SavedPlayerMeldStatus"), g.SavedPlayerMeldStatus);
-    IntArray(o.Key("PlayerMeldCount"), g.Player().MeldCount);
-    IntArray(o.Key("PlayerHandCount"), g.Player().HandCount);
-    IntArray(o.Key("OpponentHandCount"), g.Opponent().HandCount);
-    IntArray(o.Key("OpponentMeldCount"), g.Opponent().MeldCount);
-    IntArray(o.Key("PlayerMeldRankCount"), g.Player().MeldRankCount);
-    o.Int("PlayerScore", g.Player().Score);
-    o.Int("OpponentScore", g.Opponent().Score);
-    o.Int("OpponentMeldValue", g.Opponent().MeldValue);
-    o.Int("PlayerMinimumMeld", g.PlayerMinimumMeld);
-    o.Int("PlayerMeldValueBeforeTurn", g.Player().MeldValueBeforeTurn);
-    o.Int("OpponentMeldValueBeforeTurn", g.Opponent().MeldValueBeforeTurn);
-    o.Int("WentOut", g.WentOut);
-    o.Int("PlayerStarts", g.PlayerStarts);
-    o.Int("GameInProgress", g.GameInProgress);
-    o.Int("OpponentsTurn", g.OpponentsTurn);
-    o.Int("TurnPhase", g.TurnPhase);
-    o.Int("HintIndex", g.HintIndex);
-    o.Int("DiscardFrozen", g.DiscardFrozen);
-    o.Int("TopCardPending", g.TopCardPending);
-    o.Int("PileTakingPending", g.PileTakingPending);
-    o.Int("HasDrawn", g.HasDrawn);
-    o.Int("MayTakePile", g.MayTakePile);
-    o.Int("StockDrawsThisTurn", g.StockDrawsThisTurn);
-    o.Int("BlackThreesAllowed", g.BlackThreesAllowed);
-    o.Int("StockExhausted", g.StockExhausted);
-    o.Int("EndedOnEmptyStock", g.EndedOnEmptyStock);
-    o.Int("OpponentTurnPhase", g.OpponentTurnPhase);
-    o.Int("OpponentCardsShown", g.OpponentCardsShown);
-    Card(o.Key("TakenTopCard"), g.TakenTopCard);
-    o.Int("TakenTopRank", g.TakenTopRank);
-    o.Int("MeldCountBeforeTake", g.MeldCountBeforeTake);
-    o.Int("RankCountBeforeTake", g.RankCountBeforeTake);
-    o.Int("NaturalPairNeeded", g.NaturalPairNeeded);
-    CardArray(o.Key("PlayerKnownCards"), g.Player().KnownCards.Cards, g.Player().KnownCards.Count);
-    o.Str("MeldErrorText", g.MeldError.Reason().English());
-    o.Int("DiscardPileSpread", g.DiscardPileSpread);
-    o.Int("OpponentCardsHidden", g.OpponentCardsHidden);
+    MeldStatus(o.Key("PlayerMeldStatus"), g.State().Player().MeldStatus);
+    MeldStatus(o.Key("OpponentMeldStatus"), g.State().Opponent().MeldStatus);
+    MeldStatus(o.Key("SavedPlayerMeldStatus"), g.State().SavedPlayerMeldStatus);
+    IntArray(o.Key("PlayerMeldCount"), g.State().Player().MeldCount);
+    IntArray(o.Key("PlayerHandCount"), g.State().Player().HandCount);
+    IntArray(o.Key("OpponentHandCount"), g.State().Opponent().HandCount);
+    IntArray(o.Key("OpponentMeldCount"), g.State().Opponent().MeldCount);
+    IntArray(o.Key("PlayerMeldRankCount"), g.State().Player().MeldRankCount);
+    o.Int("PlayerScore", g.State().Player().Score);
+    o.Int("OpponentScore", g.State().Opponent().Score);
+    o.Int("OpponentMeldValue", g.State().Opponent().MeldValue);
+    o.Int("PlayerMinimumMeld", g.State().PlayerMinimumMeld);
+    o.Int("PlayerMeldValueBeforeTurn", g.State().Player().MeldValueBeforeTurn);
+    o.Int("OpponentMeldValueBeforeTurn", g.State().Opponent().MeldValueBeforeTurn);
+    o.Int("WentOut", g.State().WentOut);
+    o.Int("PlayerStarts", g.State().PlayerStarts);
+    o.Int("GameInProgress", g.State().GameInProgress);
+    o.Int("OpponentsTurn", g.State().OpponentsTurn);
+    o.Int("TurnPhase", g.State().TurnPhase);
+    o.Int("HintIndex", g.State().HintIndex);
+    o.Int("DiscardFrozen", g.State().DiscardFrozen);
+    o.Int("TopCardPending", g.State().TopCardPending);
+    o.Int("PileTakingPending", g.State().PileTakingPending);
+    o.Int("HasDrawn", g.State().HasDrawn);
+    o.Int("MayTakePile", g.State().MayTakePile);
+    o.Int("StockDrawsThisTurn", g.State().StockDrawsThisTurn);
+    o.Int("BlackThreesAllowed", g.State().BlackThreesAllowed);
+    o.Int("StockExhausted", g.State().StockExhausted);
+    o.Int("EndedOnEmptyStock", g.State().EndedOnEmptyStock);
+    o.Int("OpponentTurnPhase", g.State().OpponentTurnPhase);
+    o.Int("OpponentCardsShown", g.State().OpponentCardsShown);
+    Card(o.Key("TakenTopCard"), g.State().TakenTopCard);
+    o.Int("TakenTopRank", g.State().TakenTopRank);
+    o.Int("MeldCountBeforeTake", g.State().MeldCountBeforeTake);
+    o.Int("RankCountBeforeTake", g.State().RankCountBeforeTake);
+    o.Int("NaturalPairNeeded", g.State().NaturalPairNeeded);
+    CardArray(o.Key("PlayerKnownCards"), g.State().Player().KnownCards.Cards,
+              g.State().Player().KnownCards.Count);
+    o.Str("MeldErrorText", g.State().MeldError.Reason().English());
+    o.Int("DiscardPileSpread", g.State().DiscardPileSpread);
+    o.Int("OpponentCardsHidden", g.State().OpponentCardsHidden);
     // The player's controls and options.
     o.Int("MouseOption", g.MouseOption);
     o.Int("LastRightClickIndex", g.LastRightClickIndex);
@@ -216,7 +217,9 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     }
     o.Str("StatusText", g.StatusText);
     o.Bool("StatusIsHint", g.StatusIsHint);
-    o.Str("HintText", g.HintIndex ? HintText(g.HintIndex, g.MeldError).English() : std::string());
+    o.Str("HintText", g.State().HintIndex
+                          ? HintText(g.State().HintIndex, g.State().MeldError).English()
+                          : std::string());
     std::string& r = o.Key("Requests");
     r += '[';
     for (size_t i = 0; i < requests.size(); ++i) {

@@ -1,0 +1,18 @@
+// For the engine's own files only: the helpers beside TGame's operations
+// write the state of the operation that called them. Nothing outside
+// src/engine includes this; everything else reads TGame::State().
+#pragma once
+
+#include "engine/game.h"
+
+namespace canasta::engine_detail {
+
+struct TStateAccess {
+  static TGameState& Of(TGame& g) { return g; }
+};
+
+inline TGameState& StateOf(TGame& g) {
+  return TStateAccess::Of(g);
+}
+
+}  // namespace canasta::engine_detail
