@@ -292,7 +292,14 @@ class TGame : private TGameState {
   // The computer's card counts (CountAllCards) are stepped along with its
   // own moves between recounts, and with its what-ifs on its hand. The
   // discard pile's counts are the table's, whatever the side.
-  void StepCount(TSide side, TCountKind kind, int index, int by);
+  void StepCount(TSide side, TCountKind kind, int index, int by) {
+    TSideState& s = Side(side);
+    TCounts& counts = kind == TCountKind::Hand       ? s.HandCount
+                      : kind == TCountKind::Meld     ? s.MeldCount
+                      : kind == TCountKind::MeldRank ? s.MeldRankCount
+                                                     : DiscardRankCount;
+    counts[index] += by;
+  }
   // When set, hears each of the moves above once it is done (tests and the
   // simulator check the cards there).
   std::function<void(TSide)> SideMoveDone;

@@ -85,22 +85,4 @@ void TGame::NoteMeldValueBeforeTurn(TSide side) {
   Side(side).MeldValueBeforeTurn = Side(side).MeldValue;
 }
 
-void TGame::StepCount(TSide side, TCountKind kind, int index, int by) {
-  TSideState& s = Side(side);
-  switch (kind) {
-    case TCountKind::Hand:
-      s.HandCount[index] += by;
-      break;
-    case TCountKind::Meld:
-      s.MeldCount[index] += by;
-      break;
-    case TCountKind::MeldRank:
-      s.MeldRankCount[index] += by;
-      break;
-    case TCountKind::DiscardRank:
-      DiscardRankCount[index] += by;
-      break;
-  }
-}
-
 }  // namespace canasta

@@ -63,18 +63,23 @@ class TText {
   // its buffer: the status text changes several times a turn).
   void EnglishInto(std::string& out) const {
     out.clear();
-    const std::vector<TText>& parts = Parts();
-    const char last = parts_ ? static_cast<char>('0' + parts.size()) : '2';
-    for (size_t i = 0; i < source_.size(); ++i) {
-      const char c = source_[i];
-      if (c == '%' && i + 1 < source_.size() && source_[i + 1] >= '1' && source_[i + 1] <= last) {
-        const int n = source_[i + 1] - '1';
-        out.append(parts_ ? parts[n].English() : args_[n]);
-        ++i;
-      } else {
-        out.push_back(c);
-      }
+    // Copied a stretch at a time: the status text is written several times
+    // a turn, also when nobody shows it.
+    size_t from = 0;
+    for (size_t at = source_.find('%'); at != std::string_view::npos && at + 1 < source_.size();
+         at = source_.find('%', at + 1)) {
+      const int n = source_[at + 1] - '1';
+      const int markers = parts_ ? static_cast<int>(parts_->size()) : 2;
+      if (n < 0 || n >= markers) continue;
+      out.append(source_.data() + from, at - from);
+      if (parts_)
+        (*parts_)[n].AppendEnglish(out);
+      else
+        out.append(args_[n]);
+      from = at + 2;
+      at = from - 1;
     }
+    out.append(source_.data() + from, source_.size() - from);
   }
   std::string English() const {
     std::string out;
@@ -90,6 +95,11 @@ class TText {
   std::shared_ptr<const std::vector<TText>> parts_;
 
   static TText Joined(std::vector<TText> parts, bool paragraphs);
+  void AppendEnglish(std::string& out) const {
+    std::string part;
+    EnglishInto(part);
+    out += part;
+  }
 };
 
 inline TText TText::Joined(std::vector<TText> parts, bool paragraphs) {
