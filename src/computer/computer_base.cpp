@@ -36,8 +36,8 @@ void TComputerBase::Count() {
   // Checked games: the counts kept along the way must equal a fresh recount.
   const std::array<TCounts, 7> kept = CardCounts(*G, Me);
   Recount();
-  if (kept != CardCounts(*G, Me) && G->InvariantFailure.empty())
-    G->InvariantFailure = "the computer's card counts went stale after a move";
+  if (kept != CardCounts(*G, Me))
+    G->ReportInvariantFailure("the computer's card counts went stale after a move");
 }
 
 TCard TComputerBase::TakeTopOfPile() {

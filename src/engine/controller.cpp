@@ -2,6 +2,7 @@
 // operations, the turn phase and its status text, hints, and the hand card
 // dragged onto the table.
 #include <algorithm>
+#include <utility>
 
 #include "engine/game.h"
 #include "engine/meld_columns.h"
@@ -101,8 +102,16 @@ struct TActionCheck {
 }  // namespace
 
 void TGame::CheckAfterAction() {
-  if (!CheckAfterEveryAction || !InvariantFailure.empty()) return;
-  InvariantFailure = CheckInvariants();
+  if (!CheckAfterEveryAction || !invariantFailure_.empty()) return;
+  invariantFailure_ = CheckInvariants();
+}
+
+void TGame::ReportInvariantFailure(const std::string& failure) {
+  if (invariantFailure_.empty()) invariantFailure_ = failure;
+}
+
+std::string TGame::TakeInvariantFailure() {
+  return std::exchange(invariantFailure_, {});
 }
 
 void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
@@ -165,15 +174,15 @@ void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
       ShowHint(HintDrawBeforeDiscarding);
       return;
     }
-    if (hit.Index != LastRightClickIndex) {
-      LastRightClickIndex = hit.Index;
-      RightClickCount = 0;
-    } else if (RightClickCount < MouseOption) {
-      ++RightClickCount;
+    if (hit.Index != lastRightClickIndex_) {
+      lastRightClickIndex_ = hit.Index;
+      rightClickCount_ = 0;
+    } else if (rightClickCount_ < MouseOption) {
+      ++rightClickCount_;
     }
-    if (RightClickCount == MouseOption) {
-      LastRightClickIndex = -1;
-      RightClickCount = 0;
+    if (rightClickCount_ == MouseOption) {
+      lastRightClickIndex_ = -1;
+      rightClickCount_ = 0;
       DiscardCard(hit.Index);
     }
   }
@@ -188,10 +197,7 @@ void TGame::BeginClick(bool startsGame, bool handRightClick) {
   }
   // A hand index remembered for the double right click is only meaningful
   // while the hand stays as it was; any other click may change it.
-  if (!handRightClick) {
-    LastRightClickIndex = -1;
-    RightClickCount = 0;
-  }
+  if (!handRightClick) ForgetRightClick();
 }
 
 void TGame::FormKeyDown(int key, TShiftState shift) {
@@ -201,8 +207,7 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
     return;
   }
   if (key == keys::Delete) {
-    LastRightClickIndex = -1;
-    RightClickCount = 0;
+    ForgetRightClick();
     if (shift.Ctrl)
       UndoAll();
     else
@@ -220,8 +225,8 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
     case keys::F9:
     case keys::F10:
       if (!mayEnterMode || OpponentsTurn) return;
-      KeyboardMode = key == keys::F8 ? 0 : key == keys::F10 ? 1 : 2;
-      SetTurnPhase(PhaseKeyMeld + KeyboardMode);
+      keyboardMode_ = key == keys::F8 ? 0 : key == keys::F10 ? 1 : 2;
+      SetTurnPhase(PhaseKeyMeld + keyboardMode_);
       return;
     case keys::Escape:
       if (IsKeyboardPhase(phase))
@@ -240,7 +245,7 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
   const int column = KeyColumn(key);
   if (column < 0) return;
   const int32_t x = Layout.ColumnX(column);
-  const int mode = KeyboardMode;
+  const int mode = keyboardMode_;
   if (mode == 2)
     FormMouseUp(TMouseButton::Left, shift, x, Layout.PlayerMeldTop + CardStep);
   else
@@ -250,7 +255,7 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
   const int now = TurnPhase;
   const bool turnGoesOn =
       now == PhaseMeldSingle || now == PhaseMeldDouble || now == PhaseTopCardTaken || now == phase;
-  if (turnGoesOn && HintIndex == HintNone && !OpponentsTurn && KeyboardMode == mode)
+  if (turnGoesOn && HintIndex == HintNone && !OpponentsTurn && keyboardMode_ == mode)
     SetTurnPhase(PhaseKeyMeld + mode);
 }
 
@@ -268,19 +273,19 @@ TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
 }  // namespace
 
 void TGame::FormMouseMove() {
-  if (!StatusHintShown) return;
-  StatusHintShown = 0;
+  if (!statusHintShown_) return;
+  statusHintShown_ = 0;
   HintIndex = HintNone;
   const TText text = PhaseText(*this, TurnPhase, true);
-  text.EnglishInto(StatusText);
-  StatusIsHint = false;
+  text.EnglishInto(statusText_);
+  statusIsHint_ = false;
   Host.ShowStatus(text, false);
 }
 
 void TGame::DisplayHint(const TText& hint) {
-  hint.EnglishInto(StatusText);
-  StatusIsHint = false;
-  StatusHintShown = 1;
+  hint.EnglishInto(statusText_);
+  statusIsHint_ = false;
+  statusHintShown_ = 1;
   Host.ShowStatus(hint, false);
 }
 
@@ -293,8 +298,8 @@ void TGame::SetTurnPhase(int phase) {
   TurnPhase = static_cast<uint8_t>(phase);
   HintIndex = HintNone;
   const TText text = PhaseText(*this, phase, true);
-  text.EnglishInto(StatusText);
-  StatusIsHint = false;
+  text.EnglishInto(statusText_);
+  statusIsHint_ = false;
   Host.ShowStatus(text, false);
   Host.SetEndHandButton(StockExhausted, phase == PhaseDraw);
 }
@@ -305,14 +310,14 @@ void TGame::ShowHint(int index) {
     // The table's own text: after a hint during the opponent's turn that is
     // the plain phase 8 text.
     const TText text = PhaseText(*this, TurnPhase, false);
-    text.EnglishInto(StatusText);
-    StatusIsHint = false;
+    text.EnglishInto(statusText_);
+    statusIsHint_ = false;
     Host.ShowStatus(text, false);
     return;
   }
   const TText text = HintText(index, MeldError);
-  text.EnglishInto(StatusText);
-  StatusIsHint = true;
+  text.EnglishInto(statusText_);
+  statusIsHint_ = true;
   Host.ShowStatus(text, true);
 }
 

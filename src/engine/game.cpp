@@ -137,8 +137,8 @@ void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {
   Rng = other.Rng;
   ComputerLevel = other.ComputerLevel;
   Aggressiveness = other.Aggressiveness;
-  OpponentTopCardPending = other.OpponentTopCardPending;
-  PileTopInHand = other.PileTopInHand;
+  opponentTopCardPending_ = other.opponentTopCardPending_;
+  pileTopInHand_ = other.pileTopInHand_;
 }
 
 void TGame::BuildDeck() {

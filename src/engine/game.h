@@ -37,6 +37,9 @@ class TGame;
 namespace engine_detail {
 struct TStateAccess;
 }
+namespace side_move {
+class TSideMove;
+}
 struct TTestStateWriter;
 
 // The computer player of a level; the engine calls it when the opponent's
@@ -139,8 +142,8 @@ class TGame : private TGameState {
   // A whole position enters here, the way a saved file or the partner's
   // LOADGAME describes it: its cards laid out in laidOutIn are moved to this
   // game's layout when that differs; checked games test the card invariant.
-  // Nothing is shown: a loader then shows the phase and the stock's state
-  // (ShowLoadedPosition).
+  // A right click remembered on the old hand is forgotten. Nothing is shown:
+  // a loader then shows the phase and the stock's state (ShowLoadedPosition).
   void LoadPosition(const TGameState& position, const TLayout& laidOutIn);
   // The loaded position's phase in the status bar and the stock's state
   // taken from its count (the End Hand button).
@@ -166,12 +169,13 @@ class TGame : private TGameState {
 
   // Player controls.
   uint8_t MouseOption = 0;  // 0 single, 1 double right click
-  int32_t LastRightClickIndex = -1;
-  int32_t RightClickCount = 0;
-  uint8_t KeyboardMode = 0;  // 0 meld, 1 discard, 2 add wildcard
-  uint8_t StatusHintShown = 0;
-  std::string StatusText;  // what the status bar shows now
-  bool StatusIsHint = false;
+  // What the clicks and keys left behind (controller.cpp keeps them).
+  int32_t LastRightClickIndex() const { return lastRightClickIndex_; }
+  int32_t RightClickCount() const { return rightClickCount_; }
+  uint8_t KeyboardMode() const { return keyboardMode_; }  // 0 meld, 1 discard, 2 add wildcard
+  uint8_t StatusHintShown() const { return statusHintShown_; }
+  const std::string& StatusText() const { return statusText_; }  // what the status bar shows now
+  bool StatusIsHint() const { return statusIsHint_; }
 
   // When set, a fixed stock order (top card first, as card codes with decks)
   // replaces the random deck at the next deal; cleared after use.
@@ -303,17 +307,16 @@ class TGame : private TGameState {
   // When set, hears each of the moves above once it is done (tests and the
   // simulator check the cards there).
   std::function<void(TSide)> SideMoveDone;
-  int32_t SideMoveDepth = 0;
   // Set between the taking of the top card and of the rest (or its undo) by
   // the side that moves: meanwhile it cannot have gone out.
-  bool OpponentTopCardPending = false;
+  bool OpponentTopCardPending() const { return opponentTopCardPending_; }
+  // The connection ended: the rest of a pile the partner was taking never
+  // comes, so its side may go out again.
+  void ForgetPendingTopCard() { opponentTopCardPending_ = false; }
   // When set, hears every move of the opponent's side as the partner's
   // program would send it, so that a computer level's play can be replayed
   // on a network peer. (The player's side reports to the partner.)
   std::function<void(const TMove&)> OpponentMoveMade;
-  // The pile's top card while it lies in the computer's hand: the partner
-  // sends it to the melds at once, so its meld from the hand is not reported.
-  TCard PileTopInHand{};
 
   // --- deal and turn sequence (turns.cpp) ---
   void NewGame();
@@ -354,7 +357,7 @@ class TGame : private TGameState {
   // waits for the answer whether to play on: what comes from outside (a
   // click, the partner's message, the computer's turn) waits until then.
   // Operations themselves never wait, so nothing runs inside one another.
-  bool Busy() const { return AwaitingPlayOn || thinking_ || Host.Presenting(); }
+  bool Busy() const { return awaitingPlayOn_ || thinking_ || Host.Presenting(); }
   // The computer thinks its turn over apart (IHost::ThinkApart).
   bool ComputerThinking() const { return thinking_; }
   // The host's thinking of this ticket is over (what it worked out handed to
@@ -404,7 +407,8 @@ class TGame : private TGameState {
   // The answer to "Game Over" when the host gives it later: play on (the
   // next hand is dealt) or not (the host is told to quit).
   void AnswerPlayOn(bool playOn);
-  bool AwaitingPlayOn = false;
+  // The match is over and the host asks later whether to play on.
+  bool AwaitingPlayOn() const { return awaitingPlayOn_; }
   std::pair<int32_t, int32_t> ScoreHand();
   TScoreTable ScoreSide(TSide side) const { return ScoreSide(side, WentOut); }
   // The same as if wentOut had gone out (WentOutNobody: the table as it stands).
@@ -419,11 +423,11 @@ class TGame : private TGameState {
   void PushUndo(const TCard& card);
   bool PopUndo(TUndoEntry& entry);
   void ClearUndo();
-  bool UndoEmpty() const { return UndoStack.empty(); }
+  bool UndoEmpty() const { return undoStack_.empty(); }
   void UndoMeld();
   void UndoAll();
   void UndoTakingPile();
-  std::vector<TUndoEntry> UndoStack;  // newest at the back
+  const std::vector<TUndoEntry>& UndoStack() const { return undoStack_; }  // newest at the back
 
   // --- player controls (controller.cpp) ---
   THit HitTest(int32_t x, int32_t y) const;
@@ -453,7 +457,14 @@ class TGame : private TGameState {
 #else
   bool CheckAfterEveryAction = true;
 #endif
-  std::string InvariantFailure;
+  const std::string& InvariantFailure() const {
+    return invariantFailure_;
+  }
+  // A failure found outside the engine's own check (the computer's card
+  // counts); like the check's, only the first is kept.
+  void ReportInvariantFailure(const std::string& failure);
+  // The failure kept so far, forgotten here: a harness reports each once.
+  std::string TakeInvariantFailure();
   void CheckAfterAction();
 
   // Reports a local move for the network partner; nothing against the computer.
@@ -464,6 +475,28 @@ class TGame : private TGameState {
   friend struct engine_detail::TStateAccess;
   // Tests that still write a position in place (tests/support/state_writer.h).
   friend struct TTestStateWriter;
+  // Counts the side moves under way, to be heard once the outermost is done.
+  friend class side_move::TSideMove;
+  int32_t sideMoveDepth_ = 0;
+  bool opponentTopCardPending_ = false;
+  // The pile's top card while it lies in the computer's hand: the partner
+  // sends it to the melds at once, so its meld from the hand is not reported.
+  TCard pileTopInHand_{};
+  bool awaitingPlayOn_ = false;
+  std::vector<TUndoEntry> undoStack_;
+  std::string invariantFailure_;
+  int32_t lastRightClickIndex_ = -1;
+  int32_t rightClickCount_ = 0;
+  uint8_t keyboardMode_ = 0;
+  uint8_t statusHintShown_ = 0;
+  std::string statusText_;
+  bool statusIsHint_ = false;
+  // The right click counted towards a double one is forgotten whenever the
+  // hand may have changed: another click, an undo, a new position.
+  void ForgetRightClick() {
+    lastRightClickIndex_ = -1;
+    rightClickCount_ = 0;
+  }
   // The hand totals and the match's difference kept for the deal that
   // follows the answer whether to play on.
   struct TPlayOn {

@@ -6,6 +6,7 @@ namespace canasta {
 
 void TGame::LoadPosition(const TGameState& position, const TLayout& laidOutIn) {
   static_cast<TGameState&>(*this) = position;
+  ForgetRightClick();
   if (laidOutIn.WindowSizeIndex != Layout.WindowSizeIndex) MoveCardsToLayout(laidOutIn);
   CheckAfterAction();
 }

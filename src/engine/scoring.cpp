@@ -46,7 +46,7 @@ bool TGame::CheckEndOfHand() {
     GameInProgress = 0;
     if (!playOn) {
       // The window asks the player and answers through AnswerPlayOn.
-      AwaitingPlayOn = true;
+      awaitingPlayOn_ = true;
       return true;
     }
     AnswerPlayOn(*playOn);
@@ -57,7 +57,7 @@ bool TGame::CheckEndOfHand() {
 }
 
 void TGame::AnswerPlayOn(bool playOn) {
-  AwaitingPlayOn = false;
+  awaitingPlayOn_ = false;
   if (!playOn) {
     // The program ends; with no game in progress the exit leaves no
     // automatic save behind.

@@ -49,9 +49,9 @@ inline void PutOnPile(TGame& g, TCard card) {
 // this one) is part of the outer one.
 class TSideMove {
  public:
-  TSideMove(TGame& g, TSide side) : g_(g), side_(side) { ++g_.SideMoveDepth; }
+  TSideMove(TGame& g, TSide side) : g_(g), side_(side) { ++g_.sideMoveDepth_; }
   ~TSideMove() {
-    if (--g_.SideMoveDepth == 0 && g_.SideMoveDone) g_.SideMoveDone(side_);
+    if (--g_.sideMoveDepth_ == 0 && g_.SideMoveDone) g_.SideMoveDone(side_);
   }
   TSideMove(const TSideMove&) = delete;
   TSideMove& operator=(const TSideMove&) = delete;

@@ -149,8 +149,8 @@ TCard TGame::MeldFromHand(TSide side, int index) {
   }
   const TCard card = hand.Cards[index];
   RemoveFromHand(side, index);
-  if (PileTopInHand.Code != 0 && SameCard(card, PileTopInHand))
-    PileTopInHand = {};  // the partner has it melded already
+  if (pileTopInHand_.Code != 0 && SameCard(card, pileTopInHand_))
+    pileTopInHand_ = {};  // the partner has it melded already
   else
     Report(*this, side, moves::Meld{card.Code});
   return MeldCardOf(*this, side, card, card.X, card.Y);
@@ -165,7 +165,7 @@ TCard TGame::DrawStockCard(TSide side) {
   AddToHand(side, card, true);
   if (IsRedThree(card.Code)) LayOutRedThree(*this, side);
   MarkDrawn(*this, side);
-  OpponentTopCardPending = false;
+  opponentTopCardPending_ = false;
   return card;
 }
 
@@ -176,7 +176,7 @@ TCard TGame::TakePileTopIntoHand(TSide side) {
   Report(*this, side, moves::DrawPileTop{});
   const TCard top = TakeTopCard(DiscardPile);
   AddToHand(side, top, true);
-  PileTopInHand = top;
+  pileTopInHand_ = top;
   MarkDrawn(*this, side);
   return top;
 }
@@ -204,7 +204,7 @@ void TGame::TakePileTop(TSide side) {
   CopyPile(SavedDiscardPile, DiscardPile);
   const TCard top = TakeTopCard(DiscardPile);
   MeldCardOf(*this, side, top, Layout.LeftMargin, Layout.DiscardTop);
-  OpponentTopCardPending = true;
+  opponentTopCardPending_ = true;
 }
 
 void TGame::TakePileRest(TSide side) {
@@ -220,15 +220,15 @@ void TGame::TakePileRest(TSide side) {
       AddKnownCard(side, hand.Top());  // seen by the other side as it was taken
   }
   DiscardFrozen = 0;
-  OpponentTopCardPending = false;
+  opponentTopCardPending_ = false;
 }
 
 void TGame::UndoPileTop(TSide side) {
   const TSideMove move(*this, side);
   SetProgress(*this, side, PhaseDraw);
   Report(*this, side, moves::UndoPile{});
-  if (!OpponentTopCardPending) return;  // nothing was taken: the snapshot is not the side's
-  OpponentTopCardPending = false;
+  if (!opponentTopCardPending_) return;  // nothing was taken: the snapshot is not the side's
+  opponentTopCardPending_ = false;
   TSideState& s = Side(side);
   const TCardPile hand = s.Hand, melds = s.Melds, pile = DiscardPile;
   CopyPile(s.Hand, SavedPlayerHand);

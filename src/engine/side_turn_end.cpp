@@ -49,8 +49,8 @@ void TGame::PassDiscard(TSide side) {
 void TGame::EndTurn(TSide side) {
   const TSideMove move(*this, side);
   // A taking left pending cannot outlast the turn.
-  OpponentTopCardPending = false;
-  PileTopInHand = {};
+  opponentTopCardPending_ = false;
+  pileTopInHand_ = {};
   if (side == TSide::Player) {
     // As the player's own discard leaves it; the opponent's turn starts once
     // whoever plays the player's side has finished (TComputerBase).
@@ -88,7 +88,7 @@ bool TGame::HasGoneOut(TSide side) {
   const TSideState& s = Side(side);
   if (s.Hand.Count != 0) return false;
   if (s.MeldStatus.Canastas < Rules.NumberOfCanastas) return false;
-  if (OpponentTopCardPending) return false;
+  if (opponentTopCardPending_) return false;
   const auto tallies = TallyMeldColumns(s.Melds);
   for (int column = FirstRankColumn; column < ColumnCount; ++column) {
     const TColumnTally& t = tallies[column];

@@ -23,7 +23,7 @@ void RepaintPiles(TGame& g) {
 }  // namespace
 
 void TGame::NewGame() {
-  AwaitingPlayOn = false;
+  awaitingPlayOn_ = false;
   ForgetThinking();
   Player().Score = 0;
   Opponent().Score = 0;
@@ -54,8 +54,8 @@ void TGame::ResetHandState() {
   SetStockExhausted(false);
   EndedOnEmptyStock = 0;
   OpponentTurnPhase = OpponentPhaseStart;
-  OpponentTopCardPending = false;
-  PileTopInHand = {};
+  opponentTopCardPending_ = false;
+  pileTopInHand_ = {};
   for (TCardPile* p :
        {&Stock, &DiscardPile, &Opponent().Hand, &Player().Hand, &Opponent().Melds, &Player().Melds})
     p->Count = 0;

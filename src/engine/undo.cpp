@@ -8,24 +8,24 @@
 namespace canasta {
 
 void TGame::PushUndo(const TCard& card) {
-  UndoStack.push_back({card});
+  undoStack_.push_back({card});
   Host.SetUndoEnabled(true);
 }
 
 bool TGame::PopUndo(TUndoEntry& entry) {
-  if (UndoStack.empty()) return false;
-  entry = UndoStack.back();
-  UndoStack.pop_back();
+  if (undoStack_.empty()) return false;
+  entry = undoStack_.back();
+  undoStack_.pop_back();
   return true;
 }
 
 void TGame::ClearUndo() {
-  UndoStack.clear();
+  undoStack_.clear();
   Host.SetUndoEnabled(false);
 }
 
 void TGame::UndoMeld() {
-  if (UndoStack.empty()) return;
+  if (undoStack_.empty()) return;
   TUndoEntry entry;
   PopUndo(entry);
   const TCard& undone = entry.Card;
@@ -38,7 +38,7 @@ void TGame::UndoMeld() {
     if (c.Code == undone.Code && c.Column == column) index = i;
   }
   if (index < 0) {  // cannot happen while the stack and the table agree
-    if (UndoStack.empty()) Host.SetUndoEnabled(false);
+    if (undoStack_.empty()) Host.SetUndoEnabled(false);
     return;
   }
 
@@ -72,12 +72,12 @@ void TGame::UndoMeld() {
   AddCard(Player().Hand, card);
   Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
 
-  if (UndoStack.empty()) Host.SetUndoEnabled(false);
+  if (undoStack_.empty()) Host.SetUndoEnabled(false);
   ReportMove(moves::Undo{static_cast<uint8_t>(column), card.Code});
 }
 
 void TGame::UndoAll() {
-  while (!UndoStack.empty()) UndoMeld();
+  while (!undoStack_.empty()) UndoMeld();
 }
 
 void TGame::UndoTakingPile() {

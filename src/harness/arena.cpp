@@ -194,10 +194,8 @@ TArenaMatch PlayMatch(const TArenaOptions& o, int64_t pair, bool firstOnPlayerSi
       continue;
     }
     timedPlayer.ComputerTurn(game);
-    if (!game.InvariantFailure.empty()) {
-      Violation(m, game.InvariantFailure);
-      game.InvariantFailure.clear();
-    }
+    if (const std::string failure = game.TakeInvariantFailure(); !failure.empty())
+      Violation(m, failure);
   }
   m.Finished = true;
   m.Hands = events.Hands;

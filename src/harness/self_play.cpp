@@ -147,7 +147,7 @@ std::string Describe(const TGame& g) {
                 g.State().StockExhausted, g.State().DiscardPile.Count,
                 g.State().Player().Hand.Count, g.State().Opponent().Hand.Count, g.State().HasDrawn,
                 g.State().DiscardFrozen);
-  std::string out = buf + g.StatusText + " player_melds=";
+  std::string out = buf + g.StatusText() + " player_melds=";
   for (int i = 0; i < g.State().Player().Melds.Count; ++i)
     out += std::to_string(g.State().Player().Melds.Cards[i].Column) + ":" +
            std::to_string(g.State().Player().Melds.Cards[i].Code) + " ";
@@ -155,7 +155,7 @@ std::string Describe(const TGame& g) {
   for (int i = 0; i < g.State().Player().Hand.Count; ++i)
     out += std::to_string(g.State().Player().Hand.Cards[i].Code) + " ";
   out += "pending=" + std::to_string(g.State().PileTakingPending) + "/" +
-         std::to_string(g.State().TopCardPending) + " undo=" + std::to_string(g.UndoStack.size());
+         std::to_string(g.State().TopCardPending) + " undo=" + std::to_string(g.UndoStack().size());
   return out;
 }
 
@@ -246,10 +246,8 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
       if (r.FirstPlayerFault.empty()) r.FirstPlayerFault = Describe(game);
       playerStuck = true;
     }
-    if (!game.InvariantFailure.empty()) {
-      Violation(r, "engine check: " + game.InvariantFailure);
-      game.InvariantFailure.clear();
-    }
+    if (const std::string failure = game.TakeInvariantFailure(); !failure.empty())
+      Violation(r, "engine check: " + failure);
   }
   r.Hands += events.Hands;
   if (!host.MatchOver) return;

@@ -287,7 +287,7 @@ void TSession::Disconnect() {
   // Bytes of a finished connection never run into the next one.
   ForgetStream();
   OpponentRules.reset();
-  game_.OpponentTopCardPending = false;
+  game_.ForgetPendingTopCard();
   game_.NetServer = false;
   // Rules adopted from the partner are undone.
   game_.Rules = game_.Options.OwnRules;

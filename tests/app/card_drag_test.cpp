@@ -63,7 +63,7 @@ std::string TableText(const TGame& g) {
     for (int i = 0; i < pile->Count; ++i) text += std::to_string(pile->Cards[i].Code) + ' ';
     text += "| ";
   }
-  return text + g.StatusText + (g.StatusIsHint ? " (hint)" : "");
+  return text + g.StatusText() + (g.StatusIsHint() ? " (hint)" : "");
 }
 
 struct CardDragTest : testing::Test, TTempHome {
@@ -161,7 +161,7 @@ TEST_F(CardDragTest, EachDropMakesTheMoveOfTheMatchingClick) {
     c.byDrag(*dragged);
     EXPECT_NE(TableText(dragged->Game()), before) << "the drop made no move";
     EXPECT_EQ(TableText(dragged->Game()), TableText(clicked->Game()));
-    EXPECT_EQ(dragged->Game().InvariantFailure, "");
+    EXPECT_EQ(dragged->Game().InvariantFailure(), "");
   }
 }
 
@@ -208,12 +208,12 @@ TEST_F(CardDragTest, ARefusedOrMisplacedDropLeavesTheTableAsItWas) {
     ASSERT_TRUE(Settled(g));
     EXPECT_GE(HandIndexOf(g, "Kd"), 0);
     if (c.hint) {
-      EXPECT_TRUE(g.StatusIsHint);
-      EXPECT_NE(g.StatusText.find(c.hint), std::string::npos) << g.StatusText;
+      EXPECT_TRUE(g.StatusIsHint());
+      EXPECT_NE(g.StatusText().find(c.hint), std::string::npos) << g.StatusText();
     } else {
       EXPECT_EQ(TableText(g), before);
     }
-    EXPECT_EQ(g.InvariantFailure, "");
+    EXPECT_EQ(g.InvariantFailure(), "");
   }
 }
 

@@ -98,7 +98,7 @@ TEST_F(MasterWindowTest, ThinksApartWhileTheTableDropsClicksThenPlaysAsHeadless)
   EXPECT_FALSE(g.ComputerThinking());
   EXPECT_FALSE(g.State().OpponentsTurn);
   EXPECT_EQ(TableText(g), TableText(headless));
-  EXPECT_EQ(g.InvariantFailure, "");
+  EXPECT_EQ(g.InvariantFailure(), "");
 }
 
 TEST_F(MasterWindowTest, ClosingTheWindowStopsTheThinkingAtOnce) {

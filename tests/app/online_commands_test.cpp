@@ -19,6 +19,7 @@
 #include "app_test_util.h"
 #include "local_web_site.h"
 #include "online/url_opener.h"
+#include "support/state_writer.h"
 #include "table/qt_host.h"
 #include "table/scoring_dialogs.h"
 
@@ -165,10 +166,10 @@ TEST_F(OnlineCommands, SendResultMailsTheMatchAndCancellingSendsNothing) {
     after = QDateTime::currentDateTime();
     over.bnYes->click();
   });
-  Window.Game().AwaitingPlayOn = true;
+  AwaitPlayOnAnswer(Window.Game());
   EXPECT_EQ(Window.Host()->ShowGameOver(NetworkMatch()), std::nullopt) << "answered later";
   ASSERT_TRUE(Settled(Window.Game()));
-  EXPECT_FALSE(Window.Game().AwaitingPlayOn) << "a network match always plays on";
+  EXPECT_FALSE(Window.Game().AwaitingPlayOn()) << "a network match always plays on";
   EXPECT_EQ(question, "Press OK to continue.");
   EXPECT_EQ(okText, "&OK");
   EXPECT_EQ(sendText, "Send &Result");

@@ -166,7 +166,7 @@ TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
   const auto scorings = std::count_if(
       said.begin(), said.end(), [](const std::string& r) { return r.rfind("scoring ", 0) == 0; });
   EXPECT_EQ(scorings, 1);
-  EXPECT_EQ(t.Game.InvariantFailure, "");
+  EXPECT_EQ(t.Game.InvariantFailure(), "");
 }
 
 // The partner's program went away in the middle of its turn: the computer
@@ -261,12 +261,12 @@ TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
   TBeginnerPlayer p;
   p.Attach(t.Game);
   EXPECT_FALSE(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), false)) << "one king only";
-  EXPECT_TRUE(t.Game.InvariantFailure.empty());
+  EXPECT_TRUE(t.Game.InvariantFailure().empty());
 
   // A card out of nowhere: no whole position holds it, so it is written in place.
   AddCard(MutableStateForTest(t.Game).Opponent().Hand, MakeCard(Code("Kd")));
   EXPECT_TRUE(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), false)) << "recounted: a pair";
-  EXPECT_NE(t.Game.InvariantFailure.find("stale"), std::string::npos);
+  EXPECT_NE(t.Game.InvariantFailure().find("stale"), std::string::npos);
 }
 
 TEST(MeldAudit, CountsColumnsThePlayersCheckWouldRefuse) {

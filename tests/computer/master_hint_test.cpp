@@ -73,7 +73,7 @@ std::string MeldAll(TGame& g, const TMasterMove& m) {
       g.AddWildcard(k < m.Columns.size() ? m.Columns[k] : -1, i);
     if (CountInHand(g, id) >= before && g.State().TurnPhase != PhaseHandOver)
       return "melding " + CardWords(id.Code) + " was refused (column " +
-             std::to_string(k < m.Columns.size() ? m.Columns[k] : -1) + ", " + g.StatusText + ")";
+             std::to_string(k < m.Columns.size() ? m.Columns[k] : -1) + ", " + g.StatusText() + ")";
   }
   return "";
 }
@@ -111,7 +111,7 @@ std::string Apply(TGame& g, const TMasterMove& m) {
       // Within a hand the same physical card never comes back to the hand.
       return InHand(g, m.Cards[0]) < 0 || g.HandsStarted() != hands
                  ? ""
-                 : "the discard was refused: " + g.StatusText;
+                 : "the discard was refused: " + g.StatusText();
     }
     case K::DiscardRedThree:
       return "throws a red three";  // only under rules these games do not play
@@ -136,7 +136,7 @@ TEST(MasterHint, EveryHintIsAMoveThePlayerMayMake) {
     g.CheckAfterEveryAction = true;
     g.NewGame();
     for (int step = 0; step < 60; ++step) {
-      if (g.State().OpponentsTurn || g.State().TurnPhase == PhaseHandOver || g.AwaitingPlayOn)
+      if (g.State().OpponentsTurn || g.State().TurnPhase == PhaseHandOver || g.AwaitingPlayOn())
         break;
       const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());
       const std::string said = HintSentence(m);
@@ -144,7 +144,7 @@ TEST(MasterHint, EveryHintIsAMoveThePlayerMayMake) {
                                  << int(g.State().TurnPhase) << ", pile taking "
                                  << int(g.State().PileTakingPending) << ", hand "
                                  << int(g.State().Player().Hand.Count) << ")";
-      ASSERT_EQ(g.InvariantFailure, "") << said;
+      ASSERT_EQ(g.InvariantFailure(), "") << said;
       ++moves;
     }
   }

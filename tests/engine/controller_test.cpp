@@ -112,8 +112,6 @@ TEST_F(ControllerTest, RightClickRule) {
     SetUp();
     f.PlayerHasDrawn();
     g.MouseOption = c.mouseOption;
-    g.LastRightClickIndex = -1;
-    g.RightClickCount = 0;
     const int before = g.State().DiscardPile.Count;
     for (int code : Cards(c.clicks))
       if (IndexOf(g.State().Player().Hand, code) >= 0 && !g.State().OpponentsTurn &&
@@ -146,9 +144,14 @@ TEST_F(ControllerTest, OtherClicksForgetTheFirstRightClick) {
   f.PlayerHasDrawn();
   g.MouseOption = 1;
   Right(Code("9c"));
-  EXPECT_EQ(g.LastRightClickIndex, IndexOf(g.State().Player().Hand, Code("9c")));
+  EXPECT_EQ(g.LastRightClickIndex(), IndexOf(g.State().Player().Hand, Code("9c")));
   g.FormMouseUp(TMouseButton::Left, {}, 600, 100);  // on the empty table
-  EXPECT_EQ(g.LastRightClickIndex, -1);
+  EXPECT_EQ(g.LastRightClickIndex(), -1);
+  Right(Code("9c"));
+  EXPECT_EQ(g.State().Player().Hand.Count, 6);
+  // A position loaded in between (a saved game, the partner's) is another hand.
+  SetPosition(g, [](TGameState&) {});
+  EXPECT_EQ(g.LastRightClickIndex(), -1);
   Right(Code("9c"));
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
 }
@@ -224,8 +227,8 @@ TEST_F(ControllerTest, KeyboardMeldModeWithoutSuchCardStaysActive) {
   f.PlayerHasDrawn();
   g.FormKeyDown(keys::F8, {});
   EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld);
-  EXPECT_EQ(g.KeyboardMode, 0);
-  EXPECT_EQ(g.StatusText, TurnPhaseTexts[PhaseKeyMeld]);
+  EXPECT_EQ(g.KeyboardMode(), 0);
+  EXPECT_EQ(g.StatusText(), TurnPhaseTexts[PhaseKeyMeld]);
   g.FormKeyDown(keys::Digit0 + 7, {});  // no seven in the hand
   EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld);
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
@@ -374,7 +377,7 @@ TEST(SetTurnPhase, TextsSwapAndEndHandButton) {
     g.SetTurnPhase(c.phase);
     EXPECT_EQ(g.State().TurnPhase, c.wantPhase) << c.phase;
     EXPECT_EQ(g.State().HintIndex, 0);
-    EXPECT_EQ(g.StatusText, c.text);
+    EXPECT_EQ(g.StatusText(), c.text);
     EXPECT_EQ(f.Host.Status, c.text);
     EXPECT_FALSE(f.Host.StatusIsHint);
     EXPECT_EQ(f.Host.EndHandVisible, c.exhausted != 0);
@@ -405,12 +408,12 @@ TEST(DisplayHint, MouseMoveRestoresThePhaseText) {
   TGame& g = f.Game;
   g.SetTurnPhase(PhaseDraw);
   g.FormMouseMove();  // nothing to restore
-  EXPECT_EQ(g.StatusHintShown, 0);
+  EXPECT_EQ(g.StatusHintShown(), 0);
   g.DisplayHint("Start a new game");
   EXPECT_EQ(f.Host.Status, "Start a new game");
-  EXPECT_EQ(g.StatusHintShown, 1);
+  EXPECT_EQ(g.StatusHintShown(), 1);
   g.FormMouseMove();
-  EXPECT_EQ(g.StatusHintShown, 0);
+  EXPECT_EQ(g.StatusHintShown(), 0);
   EXPECT_EQ(f.Host.Status, TurnPhaseTexts[PhaseDraw]);
 }
 
@@ -424,15 +427,15 @@ TEST_F(ControllerTest, InvariantCheckAfterEveryClickAndKey) {
   g.CheckAfterEveryAction = true;
   g.SetTurnPhase(PhaseDraw);
   g.FormKeyDown(keys::F6, {});
-  EXPECT_EQ(g.InvariantFailure, "");
+  EXPECT_EQ(g.InvariantFailure(), "");
   // A card lost from the stock is caught by the next click, and only the
   // first failure is kept.
   SetPosition(g, [&](TGameState& pos) { --pos.Stock.Count; });
   g.FormMouseUp(TMouseButton::Middle, {}, 1, 1);
-  EXPECT_EQ(g.InvariantFailure, "the piles hold 107 cards, not 108");
+  EXPECT_EQ(g.InvariantFailure(), "the piles hold 107 cards, not 108");
   SetPosition(g, [&](TGameState& pos) { --pos.Stock.Count; });
   g.FormKeyDown(keys::F5, {});
-  EXPECT_EQ(g.InvariantFailure, "the piles hold 107 cards, not 108");
+  EXPECT_EQ(g.InvariantFailure(), "the piles hold 107 cards, not 108");
 }
 
 }  // namespace

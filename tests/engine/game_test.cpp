@@ -178,7 +178,7 @@ TEST(Copy, ACopiedPositionPlaysOnAsTheOriginal) {
   copy.DealHand();
   g.DealHand();
   EXPECT_EQ(Position(copy), Position(g));
-  EXPECT_EQ(copy.InvariantFailure, "");
+  EXPECT_EQ(copy.InvariantFailure(), "");
 }
 
 TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {

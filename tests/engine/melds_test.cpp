@@ -271,7 +271,7 @@ TEST(Melds, MeldCardPlacesCardAndRecordsIt) {
       ys.push_back(g.State().Player().Hand.Cards[i].Y);
   std::sort(ys.begin(), ys.end());
   EXPECT_EQ(ys, (std::vector<int>{g.Layout.PlayerHandTop + 12, g.Layout.PlayerHandTop + 24}));
-  EXPECT_EQ(g.UndoStack.size(), 1u);
+  EXPECT_EQ(g.UndoStack().size(), 1u);
   EXPECT_TRUE(f.Host.UndoEnabled);
   EXPECT_GE(f.Host.Animations, 1);
   EXPECT_NE(std::find(f.Host.Requests.begin(), f.Host.Requests.end(), "token MELD|38"),
@@ -326,7 +326,7 @@ TEST(Melds, RefusalsLeaveTheTableAlone) {
     EXPECT_EQ(g.State().HintIndex, c.hint);
     EXPECT_EQ(g.State().Player().Hand.Count, handBefore.Count);
     EXPECT_EQ(g.State().Player().Melds.Count, meldsBefore.Count);
-    EXPECT_TRUE(g.UndoStack.empty());
+    EXPECT_TRUE(g.UndoStack().empty());
   }
 }
 
@@ -550,7 +550,7 @@ TEST(Melds, MeldsCompleteAPendingTaking) {
     EXPECT_EQ(g.State().PileTakingPending, complete ? 0 : 1);
     EXPECT_EQ(g.State().TopCardPending, complete ? 0 : 1);
     EXPECT_EQ(g.State().Player().Hand.Count, complete ? 6 : 4);
-    EXPECT_EQ(g.UndoStack.empty(), complete);
+    EXPECT_EQ(g.UndoStack().empty(), complete);
   }
 }
 

@@ -200,10 +200,11 @@ class MeldPerft {
     TGameState State;
     std::vector<TUndoEntry> Undo;
   };
-  TSaved Save() const { return {f_.Game.State(), f_.Game.UndoStack}; }
+  TSaved Save() const { return {f_.Game.State(), f_.Game.UndoStack()}; }
   void Restore(const TSaved& s) {
     SetPosition(f_.Game, [&](TGameState& pos) { pos = s.State; });
-    f_.Game.UndoStack = s.Undo;
+    f_.Game.ClearUndo();
+    for (const TUndoEntry& e : s.Undo) f_.Game.PushUndo(e.Card);
   }
 
   void Walk(std::vector<TAction>& seq, const TTableSignature& here, int depth) {
@@ -212,9 +213,9 @@ class MeldPerft {
     const TSaved before = Save();
     for (const TAction& a : Candidates(g)) {
       seq.push_back(a);
-      const size_t stacked = g.UndoStack.size();
+      const size_t stacked = g.UndoStack().size();
       a.Apply(g);
-      const size_t pushed = g.UndoStack.size() - stacked;
+      const size_t pushed = g.UndoStack().size() - stacked;
       // A refused operation leaves the table alone; it and an ended turn
       // are not followed further.
       if (pushed == 0) {
@@ -230,7 +231,7 @@ class MeldPerft {
         EXPECT_TRUE(Signature(g) == here) << Trace(seq) << " undo last, now:" << Describe(g);
         g.UndoAll();
         EXPECT_TRUE(Signature(g) == initial_) << Trace(seq) << " undo all, now:" << Describe(g);
-        EXPECT_TRUE(g.UndoStack.empty());
+        EXPECT_TRUE(g.UndoStack().empty());
         EXPECT_FALSE(f_.Host.UndoEnabled);
         Restore(after);
         Walk(seq, afterSig, depth - 1);

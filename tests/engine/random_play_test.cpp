@@ -109,7 +109,7 @@ std::string Summary(const TGame& g) {
                     std::to_string(g.State().HasDrawn) + ", pending " +
                     std::to_string(g.State().PileTakingPending) + ", stock " +
                     std::to_string(g.State().Stock.Count) + ", pile " +
-                    std::to_string(g.State().DiscardPile.Count) + ", status '" + g.StatusText +
+                    std::to_string(g.State().DiscardPile.Count) + ", status '" + g.StatusText() +
                     "', hand";
   for (int i = 0; i < g.State().Player().Hand.Count; ++i)
     out += " " + std::to_string(g.State().Player().Hand.Cards[i].Code);

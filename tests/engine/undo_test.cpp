@@ -53,7 +53,7 @@ TEST(Undo, UndoAllReturnsKingsAndWildcard) {
   g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
   g.AddWildcard(12);
   ASSERT_EQ(g.State().Player().Melds.Count, 4);
-  ASSERT_EQ(g.UndoStack.size(), 4u);
+  ASSERT_EQ(g.UndoStack().size(), 4u);
   EXPECT_TRUE(f.Host.UndoEnabled);
   g.UndoAll();
   EXPECT_EQ(g.State().Player().Melds.Count, 0);
@@ -64,7 +64,7 @@ TEST(Undo, UndoAllReturnsKingsAndWildcard) {
     EXPECT_EQ(g.State().Player().Hand.Columns[k], hand.Columns[k]);
     EXPECT_EQ(g.State().Player().Melds.Columns[k].Y, g.Layout.PlayerMeldTop);
   }
-  EXPECT_TRUE(g.UndoStack.empty());
+  EXPECT_TRUE(g.UndoStack().empty());
   EXPECT_FALSE(f.Host.UndoEnabled);
 }
 
@@ -142,7 +142,7 @@ TEST(Undo, NothingAfterADiscard) {
   ASSERT_EQ(g.State().Player().Melds.Count, 3);
 
   g.DiscardCard(HandIndex(g, "5c"));
-  EXPECT_TRUE(g.UndoStack.empty());
+  EXPECT_TRUE(g.UndoStack().empty());
   EXPECT_FALSE(f.Host.UndoEnabled);
   const int melds = g.State().Player().Melds.Count;
   g.UndoMeld();
@@ -252,7 +252,7 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
     EXPECT_TRUE(Requested(f.Host, "token UNDOPILE|"));
     // The melds went with the taking; nothing is left to undo.
-    EXPECT_TRUE(g.UndoStack.empty());
+    EXPECT_TRUE(g.UndoStack().empty());
     g.UndoMeld();
     EXPECT_EQ(g.State().Player().Hand.Count, handAfterTake.Count);
     EXPECT_EQ(CheckCardInvariant(g.State()), "");
@@ -332,7 +332,7 @@ TEST(Undo, TakingThatWouldLeaveTheHandEmpty) {
     }
     ASSERT_EQ(g.State().Player().Hand.Count, 0);
     EXPECT_EQ(g.State().PileTakingPending, 1);
-    EXPECT_FALSE(g.UndoStack.empty());
+    EXPECT_FALSE(g.UndoStack().empty());
     g.TakeDiscardPile();  // undoes the taking
     EXPECT_EQ(g.State().Player().Hand.Count, 2);
     EXPECT_EQ(g.State().HasDrawn, 0);
@@ -362,7 +362,7 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
   EXPECT_EQ(g.State().PileTakingPending, 1);
   EXPECT_EQ(g.State().MeldError.Reason().English(),
             "the Black Threes have not been melded correctly");
-  EXPECT_EQ(g.UndoStack.size(), 5u);
+  EXPECT_EQ(g.UndoStack().size(), 5u);
   g.UndoAll();
   EXPECT_EQ(g.State().Player().Hand.Count, 5);
   EXPECT_EQ(g.State().PileTakingPending, 1);

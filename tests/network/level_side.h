@@ -50,7 +50,7 @@ class TLevelSide {
     Trace = "before " + before + " after " + Phases(g);
     EndedHand = g.State().TurnPhase == PhaseHandOver ||
                 g.State().Player().Score + g.State().Opponent().Score != hands;
-    if (!g.InvariantFailure.empty()) return g.InvariantFailure;
+    if (!g.InvariantFailure().empty()) return g.InvariantFailure();
     if (std::string bad = g.CheckInvariants(); !bad.empty()) return bad;
     if (!g.State().OpponentsTurn && g.State().TurnPhase != PhaseHandOver && !EndedHand)
       return "the level's turn did not pass to the partner";

@@ -167,7 +167,7 @@ TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSid
       for (const TMove& m : level->Moves) run.Failure += " " + MoveName(m);
     }
     for (TPeer* p : {&server, &client}) {
-      if (!p->Game.InvariantFailure.empty()) run.Failure = p->Game.InvariantFailure;
+      if (!p->Game.InvariantFailure().empty()) run.Failure = p->Game.InvariantFailure();
       if (const std::string bad = p->Game.CheckInvariants(); !bad.empty() && run.Failure.empty())
         run.Failure = (p == &server ? "server: " : "client: ") + bad;
     }

@@ -44,7 +44,7 @@ TEST(RemoteOpponent, TakingAHugePilePlaysItsSoundAndAnUndoPutsEverythingBack) {
                   scoreBefore = f.Game.State().Opponent().Score;
     f.Remote.Apply(moves::DrawPileTop{});
     EXPECT_EQ(f.Sounds("Take Huge Pile"), pile > 12 ? 1 : 0) << pile;
-    EXPECT_TRUE(f.Game.OpponentTopCardPending);
+    EXPECT_TRUE(f.Game.OpponentTopCardPending());
     EXPECT_EQ(f.Game.State().Opponent().Melds.Count, 1);
     f.Remote.Apply(moves::UndoPile{});
     EXPECT_EQ(f.Game.State().DiscardPile.Count, pileBefore.Count);
@@ -70,7 +70,7 @@ TEST(RemoteOpponent, TheRestOfThePileGoesToThePartnersHandAndUnfreezesIt) {
   EXPECT_EQ(f.Game.State().Opponent().Hand.Count, 2);
   EXPECT_EQ(f.Game.State().Opponent().Melds.Count, 3);
   EXPECT_EQ(f.Game.State().DiscardFrozen, 0);
-  EXPECT_FALSE(f.Game.OpponentTopCardPending);
+  EXPECT_FALSE(f.Game.OpponentTopCardPending());
   EXPECT_EQ(f.Game.CheckInvariants(), "");
 }
 

@@ -394,7 +394,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
   EXPECT_NE(first, home.Read("game.can"));  // new pile keys
 
   TableFixture g;
-  g.Game.UndoStack.push_back({});
+  g.Game.PushUndo({});
   SetPosition(g.Game, [&](TGameState& pos) { pos.Player().KnownCards.Count = 1; });
   const TLoadResult r = LoadGame(g.Game, file);
   ASSERT_TRUE(r.Ok) << r.Message.English();
@@ -403,7 +403,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
   EXPECT_EQ(g.Game.State().StockExhausted, 0);
   EXPECT_EQ(g.Game.State().OpponentsTurn, 0);
   EXPECT_EQ(g.Game.State().OpponentCardsHidden, 1);
-  EXPECT_TRUE(g.Game.UndoStack.empty());
+  EXPECT_TRUE(g.Game.UndoStack().empty());
   EXPECT_EQ(g.Game.State().Player().KnownCards.Count, 0);
   EXPECT_EQ(r.Payload.size(), 13u);
   EXPECT_EQ(CheckCardInvariant(g.Game.State()), "");
@@ -418,7 +418,7 @@ TEST_F(SavedGameFiles, DamagedFileLeavesTheGameExactlyAsItWas) {
     TableFixture g;
     MidHand(g);
     g.PlayerHasDrawn();
-    g.Game.UndoStack.push_back({});
+    g.Game.PushUndo({});
     const std::string before = FormatSavedGame(g.Game.State(), 0, [] { return 7; });
     const TGameState copy = g.Game.State();
     const TLoadResult r = LoadGame(g.Game, file);
@@ -426,7 +426,7 @@ TEST_F(SavedGameFiles, DamagedFileLeavesTheGameExactlyAsItWas) {
     EXPECT_FALSE(r.Message.empty());
     EXPECT_TRUE(r.Payload.empty());
     EXPECT_EQ(FormatSavedGame(g.Game.State(), 0, [] { return 7; }), before);
-    EXPECT_EQ(g.Game.UndoStack.size(), 1u);
+    EXPECT_EQ(g.Game.UndoStack().size(), 1u);
     EXPECT_EQ(g.Game.State().MayTakePile, copy.MayTakePile);
     EXPECT_EQ(g.Game.State().OpponentCardsHidden, copy.OpponentCardsHidden);
     EXPECT_TRUE(g.Host.Requests.empty());

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "support/position.h"
+#include "support/state_writer.h"
 #include "table/dialog_title.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
@@ -166,15 +167,15 @@ TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
 TEST_F(HostDialogs, GameOverAnswersThroughTheGame) {
   TMatchResult m = Match(5000, 4000, "Congratulations Player! You beat the computer.", "Player",
                          "Computer", false);
-  t.G().AwaitingPlayOn = true;
+  AwaitPlayOnAnswer(t.G());
   EXPECT_EQ(host.ShowGameOver(m), std::nullopt) << "the answer comes later";
   EXPECT_TRUE(t.G().Busy());
   WhenModal<TfmGameOver>([](TfmGameOver* d) { d->bnNo->click(); });
   ASSERT_TRUE(WaitUntil([&] { return !host.Presenting(); }));
-  EXPECT_FALSE(t.G().AwaitingPlayOn);
+  EXPECT_FALSE(t.G().AwaitingPlayOn());
   ASSERT_TRUE(WaitUntil([&] { return t.Host.QuitRequested; }));
 
-  t.G().AwaitingPlayOn = true;
+  AwaitPlayOnAnswer(t.G());
   host.ShowGameOver(m);
   WhenModal<TfmGameOver>([](TfmGameOver* d) { d->bnYes->click(); });
   ASSERT_TRUE(WaitUntil([&] { return !host.Presenting() && !t.G().Busy(); }));
@@ -186,14 +187,14 @@ TEST_F(HostDialogs, GameOverAnswersThroughTheGame) {
   int sent = 0;
   host.OnSendResult = [&](QWidget*, const TResultMail&) { ++sent; };
   t.Host.QuitRequested = false;
-  t.G().AwaitingPlayOn = true;
+  AwaitPlayOnAnswer(t.G());
   host.ShowGameOver(m);
   WhenModal<TfmGameOver>([](TfmGameOver* d) {
     d->bnNo->click();
     d->bnYes->click();
   });
   ASSERT_TRUE(WaitUntil([&] { return !host.Presenting(); }));
-  EXPECT_FALSE(t.G().AwaitingPlayOn);
+  EXPECT_FALSE(t.G().AwaitingPlayOn());
   EXPECT_FALSE(t.Host.QuitRequested);
   EXPECT_EQ(sent, 1);
 }

@@ -161,15 +161,15 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("OpponentCardsHidden", g.State().OpponentCardsHidden);
     // The player's controls and options.
     o.Int("MouseOption", g.MouseOption);
-    o.Int("LastRightClickIndex", g.LastRightClickIndex);
-    o.Int("RightClickCount", g.RightClickCount);
-    o.Int("KeyboardMode", g.KeyboardMode);
-    o.Int("StatusHintShown", g.StatusHintShown);
+    o.Int("LastRightClickIndex", g.LastRightClickIndex());
+    o.Int("RightClickCount", g.RightClickCount());
+    o.Int("KeyboardMode", g.KeyboardMode());
+    o.Int("StatusHintShown", g.StatusHintShown());
     o.Int("ComputerLevel", g.ComputerLevel);
     o.Int("Aggressiveness", g.Aggressiveness);
     o.Int("MoveDelay", g.MoveDelay);
     o.Int("WindowSizeIndex", g.Layout.WindowSizeIndex);
-    o.Int("UndoCount", static_cast<int64_t>(g.UndoStack.size()));
+    o.Int("UndoCount", static_cast<int64_t>(g.UndoStack().size()));
     {
       JsonObject rules(o.Key("Rules"));
       for (int i = 0; i < RuleCount; ++i) {
@@ -192,7 +192,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
       } else {
         o.Key("OpponentRules") += "null";
       }
-      o.Int("OpponentTopCardPending", g.OpponentTopCardPending);
+      o.Int("OpponentTopCardPending", g.OpponentTopCardPending());
       o.Int("Waiting", session->Waiting());
     }
     if (talk) {
@@ -215,8 +215,8 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
       rows += ']';
       o.Bool("RuleDifferencesShown", talk->DifferencesShown());
     }
-    o.Str("StatusText", g.StatusText);
-    o.Bool("StatusIsHint", g.StatusIsHint);
+    o.Str("StatusText", g.StatusText());
+    o.Bool("StatusIsHint", g.StatusIsHint());
     o.Str("HintText", g.State().HintIndex
                           ? HintText(g.State().HintIndex, g.State().MeldError).English()
                           : std::string());
