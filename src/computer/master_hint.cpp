@@ -1,6 +1,7 @@
 #include "computer/master_hint.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/meld_columns.h"
@@ -169,6 +170,44 @@ TMasterMove FillShortColumns(const TGame& game) {
   return move;
 }
 
+// While the player takes the pile the next step is the rules' own, not a
+// choice: the top card's rank from the hand, else a wildcard onto it, else a
+// rank held three times towards the first meld's minimum.
+TMasterMove FinishTakingPile(const TGame& game) {
+  const TGameState& s = game.State();
+  const TCardPile& hand = s.Player().Hand;
+  const int rank = s.TakenTopRank;
+  TMasterMove move;
+  move.Kind = TMasterMove::TKind::Meld;
+  const auto add = [&](const TCard& c, int column) {
+    move.Cards.push_back({c.Code, c.Deck});
+    move.Columns.push_back(static_cast<uint8_t>(column));
+  };
+  for (int i = 0; i < hand.Count && move.Cards.size() < 2; ++i)
+    if (hand.Cards[i].Rank == rank && IsNatural(hand.Cards[i].Code)) add(hand.Cards[i], rank);
+  if (!move.Cards.empty()) return move;
+  const auto tallies = TallyMeldColumns(s.Player().Melds);
+  if (!s.NaturalPairNeeded && tallies[rank].Count < s.MeldCountBeforeTake + 3)
+    for (int i = 0; i < hand.Count; ++i)
+      if (IsWildcard(hand.Cards[i].Code)) {
+        add(hand.Cards[i], rank);
+        return move;
+      }
+  std::array<int, ColumnCount> held{};
+  for (int i = 0; i < hand.Count; ++i)
+    if (IsNatural(hand.Cards[i].Code) && hand.Cards[i].Rank >= 4) ++held[hand.Cards[i].Rank];
+  for (int r = 4; r < ColumnCount; ++r) {
+    if (r == rank || held[r] < 3) continue;
+    for (int i = 0; i < hand.Count && move.Cards.size() < 3; ++i)
+      if (hand.Cards[i].Rank == r && IsNatural(hand.Cards[i].Code)) add(hand.Cards[i], r);
+    // Never the whole hand: a card stays for the discard.
+    if (static_cast<int>(move.Cards.size()) < hand.Count) return move;
+    move.Cards.clear();
+    move.Columns.clear();
+  }
+  return {};
+}
+
 }  // namespace
 
 // Reaches the Master's own steps of a turn on a scratch table.
@@ -233,6 +272,8 @@ TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings&
   const bool drawn = player ? game.State().HasDrawn && !game.State().PileTakingPending &&
                                   !game.State().TopCardPending
                             : game.State().OpponentTurnPhase == OpponentPhaseDrawn;
+  const bool takingPile = player && (game.State().PileTakingPending || game.State().TopCardPending);
+  if (takingPile) return FinishTakingPile(game);
   if (!atStart && !drawn) return {};
 
   TSilentHost host;

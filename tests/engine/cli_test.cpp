@@ -430,3 +430,13 @@ TEST(Cli, HintSaysTheMoveWithoutMakingIt) {
   EXPECT_EQ(out[8].rfind("Hint: ", 0), 0u) << out[8];
   EXPECT_EQ(out[8].find("draw from the stock"), std::string::npos) << "already drawn";
 }
+
+// Halfway through taking the pile the hint names the cards the rules want
+// next (the pair of the top card's rank) without making the move.
+TEST(Cli, HintWhileTakingThePileNamesThePairForTheTopCard) {
+  const std::vector<std::string> out =
+      RunCli({"option Settings\\Thinking Time 10", "new 5", "deal", "pile", "hint", "state"});
+  ASSERT_EQ(out.size(), 6u);
+  EXPECT_EQ(out[4], "Hint: meld your two eights");
+  EXPECT_EQ(Value(out[5], "PileTakingPending"), "1") << "the hint made no move";
+}
