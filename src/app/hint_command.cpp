@@ -28,8 +28,11 @@ void TfmCanMain::HintCommand() {
   thinker_->StartHint(settings, [this, position](const TMasterMove& move) {
     // Advice for a position the player has already left is no advice.
     if (HintPositionKey(*game_) != position) return;
-    table_->ShowHint(move);
     host_->ShowStatus(TText::Verbatim(HintWords(move).toStdString()), false);
+    // The status goes through the table's queue, which paints its own copy
+    // of the table until it has caught up: the marks come after it, or a
+    // paint in between would leave them out until the next one.
+    host_->Later([this, move] { table_->ShowHint(move); });
   });
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "computer/computer_player.h"
 #include "computer/master.h"
 #include "engine/game.h"
+#include "table/qt_host.h"
 #include "table/status_bar.h"
 #include "table/table_view.h"
 
@@ -126,6 +128,13 @@ TEST_F(MasterWindowTest, AHintIsMarkedAndSaidAndOffAgainstAPartner) {
   EXPECT_TRUE(said == "Hint: draw from the stock" || said.startsWith("Hint: take the discard pile"))
       << said.toStdString();
   EXPECT_TRUE(w->Table()->HintShown());
+  // The marks are in the picture once the table has caught up.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Host()->Shown(); }, 5000));
+  const QImage shown = w->Table()->grab().toImage();
+  int gold = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) gold += shown.pixelColor(x, y) == QColor(255, 215, 0);
+  EXPECT_GT(gold, 20) << "the hint's cards or pile marked";
   EXPECT_FALSE(g.State().HasDrawn) << "a hint never makes the move";
 
   // Once the player moves on, the marks go.
