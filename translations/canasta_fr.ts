@@ -392,7 +392,7 @@ Two-handed Canasta against the computer, or against a friend over the network.
 
 Without a parameter the game of the last session goes on when auto-saving is on.
 </source>
-        <translation>Utilisation: %1 [FICHIER.can | /setup | /ip:ADRESSE /invite | /ip:ADRESSE /join]
+        <translation>Utilisation : %1 [FICHIER.can | /setup | /ip:ADRESSE /invite | /ip:ADRESSE /join]
 Canasta à deux contre l&apos;ordinateur, ou contre un ami par le réseau.
 
   FICHIER.can          ouvrir cette partie enregistrée
