@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/match_events.h"
+#include "engine/text.h"
 #include "records/highscores.h"
 #include "storage/settings_store.h"
 #include "table/dialog_title.h"
@@ -115,7 +117,7 @@ namespace {
 // are the program's words: shown in the player's language.
 QString ShownName(const std::string& name) {
   if (name == "Computer") return QCoreApplication::translate("TfmHighscores", "Computer");
-  if (name == "Player") return QCoreApplication::translate("TfmHighscores", "Player");
+  if (name == NoPlayerName) return QCoreApplication::translate(EngineTextContext, NoPlayerName);
   return QString::fromStdString(name);
 }
 

@@ -24,8 +24,7 @@ std::string TGame::PlayerDisplayName() const {
 }
 
 TText TGame::PlayerDisplayNameText() const {
-  return CurrentPlayerName.empty() ? TText(CANASTA_TEXT("Engine", "Player"))
-                                   : TText::Verbatim(CurrentPlayerName);
+  return CurrentPlayerName.empty() ? TText(NoPlayerName) : TText::Verbatim(CurrentPlayerName);
 }
 
 std::string TGame::OpponentDisplayName() const {

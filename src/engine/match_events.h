@@ -48,6 +48,9 @@ enum : int {
 };
 using TScoreTable = std::array<TScoreRow, 6>;
 
+// The name the records, the verdicts and the mail give a player nobody chose.
+inline constexpr const char* NoPlayerName = CANASTA_TEXT("Engine", "Player");
+
 struct THandResult {
   TScoreTable Player{}, Opponent{};
   std::string PlayerName;    // current player, or "Player"

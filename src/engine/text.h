@@ -73,7 +73,7 @@ class TText {
       if (n < 0 || n >= markers) continue;
       out.append(source_.data() + from, at - from);
       if (parts_)
-        (*parts_)[n].AppendEnglish(out);
+        out += (*parts_)[n].English();
       else
         out.append(args_[n]);
       from = at + 2;
@@ -95,36 +95,40 @@ class TText {
   std::shared_ptr<const std::vector<TText>> parts_;
 
   static TText Joined(std::vector<TText> parts, bool paragraphs);
-  void AppendEnglish(std::string& out) const {
-    std::string part;
-    EnglishInto(part);
-    out += part;
-  }
 };
 
 inline TText TText::Joined(std::vector<TText> parts, bool paragraphs) {
   std::erase_if(parts, [](const TText& t) { return t.empty(); });
   if (parts.size() <= 1) return parts.empty() ? TText() : parts.front();
-  // The source of a composed text is a view, so the patterns live as long as
-  // the program; the parts beyond the ninth ride on the last one.
-  static const std::array<std::string, 10> spaced = [] {
-    std::array<std::string, 10> a;
-    for (size_t n = 1; n < a.size(); ++n)
-      a[n] = a[n - 1] + (n > 1 ? " %" : "%") + std::to_string(n);
-    return a;
-  }();
-  static const std::array<std::string, 10> parted = [] {
-    std::array<std::string, 10> a;
-    for (size_t n = 1; n < a.size(); ++n)
-      a[n] = a[n - 1] + (n > 1 ? "\n\n%" : "%") + std::to_string(n);
-    return a;
-  }();
+  // A composed text's source is a view: the patterns are literals. The parts
+  // beyond the ninth ride on the last one.
+  static constexpr std::array<std::string_view, 10> spaced = {"",
+                                                              "%1",
+                                                              "%1 %2",
+                                                              "%1 %2 %3",
+                                                              "%1 %2 %3 %4",
+                                                              "%1 %2 %3 %4 %5",
+                                                              "%1 %2 %3 %4 %5 %6",
+                                                              "%1 %2 %3 %4 %5 %6 %7",
+                                                              "%1 %2 %3 %4 %5 %6 %7 %8",
+                                                              "%1 %2 %3 %4 %5 %6 %7 %8 %9"};
+  static constexpr std::array<std::string_view, 10> parted = {
+      "",
+      "%1",
+      "%1\n\n%2",
+      "%1\n\n%2\n\n%3",
+      "%1\n\n%2\n\n%3\n\n%4",
+      "%1\n\n%2\n\n%3\n\n%4\n\n%5",
+      "%1\n\n%2\n\n%3\n\n%4\n\n%5\n\n%6",
+      "%1\n\n%2\n\n%3\n\n%4\n\n%5\n\n%6\n\n%7",
+      "%1\n\n%2\n\n%3\n\n%4\n\n%5\n\n%6\n\n%7\n\n%8",
+      "%1\n\n%2\n\n%3\n\n%4\n\n%5\n\n%6\n\n%7\n\n%8\n\n%9"};
   if (parts.size() > 9) {
     std::vector<TText> rest(parts.begin() + 8, parts.end());
     parts.resize(8);
     parts.push_back(Joined(std::move(rest), paragraphs));
   }
-  const std::string& pattern = (paragraphs ? parted : spaced)[parts.size()];
+  const std::string_view pattern = (paragraphs ? parted : spaced)[parts.size()];
   return Composed(pattern, std::move(parts));
 }
 inline TText TText::Sentences(std::vector<TText> sentences) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/match_events.h"
 #include "engine/text.h"
 
 namespace canasta {
@@ -19,8 +20,6 @@ struct TWinRatio {
   int32_t Losses = 0;
 };
 
-// The name used in scores and records when no player is current.
-inline constexpr const char* NoPlayerName = CANASTA_TEXT("Engine", "Player");
 inline constexpr const char* CommaRefusedText =
     CANASTA_TEXT("Engine", "Please do not use commas in the name.");
 

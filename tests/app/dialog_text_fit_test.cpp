@@ -40,6 +40,7 @@
 #include "online/url_opener.h"
 #include "records/records.h"
 #include "storage/settings_store.h"
+#include "support/match_result.h"
 #include "table/dialog_title.h"
 #include "table/scoring_dialogs.h"
 #include "table/sound_player.h"
@@ -242,13 +243,9 @@ TEST_P(DialogTextFitTest, GameAndNetworkDialogs) {
       ExpectWhole(scoring, size + " scoring");
       TfmDetails details(Hand(network), &Table);
       ExpectWhole(details, size + " details");
-      TMatchResult m;
-      m.PlayerScore = 5230;
-      m.OpponentScore = 4115;
-      m.Verdict = "Congratulations Bartholomew! You beat Maximilian.";
-      m.PlayerName = "Bartholomew";
-      m.OpponentShortName = "Maximilian";
-      m.Network = network;
+      const TMatchResult m =
+          MatchResult(5230, 4115, "Congratulations Bartholomew! You beat Maximilian.",
+                      "Bartholomew", "Maximilian", network);
       TfmGameOver over(m, &Table);
       ExpectWhole(over, size + " game over");
     }

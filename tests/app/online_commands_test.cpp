@@ -19,6 +19,7 @@
 #include "app_test_util.h"
 #include "local_web_site.h"
 #include "online/url_opener.h"
+#include "support/match_result.h"
 #include "support/state_writer.h"
 #include "table/qt_host.h"
 #include "table/scoring_dialogs.h"
@@ -129,14 +130,7 @@ TEST_F(OnlineCommands, LadderOptionsShowTheirControlsAndStoreNothing) {
 }
 
 TMatchResult NetworkMatch() {
-  TMatchResult m;
-  m.PlayerScore = 5230;
-  m.OpponentScore = 4115;
-  m.Verdict = "Congratulations Anna! You beat Bert.";
-  m.PlayerName = "Anna";
-  m.OpponentShortName = "Bert";
-  m.Network = true;
-  return m;
+  return MatchResult(5230, 4115, "Congratulations Anna! You beat Bert.", "Anna", "Bert", true);
 }
 
 TEST_F(OnlineCommands, SendResultMailsTheMatchAndCancellingSendsNothing) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "support/match_result.h"
 #include "support/position.h"
 #include "support/state_writer.h"
 #include "table/dialog_title.h"
@@ -17,19 +18,6 @@
 
 namespace canasta::test {
 namespace {
-
-// A finished match as the engine reports it (the verdict in English).
-TMatchResult Match(int32_t player, int32_t opponent, const char* verdict, const char* playerName,
-                   const char* opponentName, bool network) {
-  TMatchResult m;
-  m.PlayerScore = player;
-  m.OpponentScore = opponent;
-  m.Verdict = verdict;
-  m.PlayerName = playerName;
-  m.OpponentShortName = opponentName;
-  m.Network = network;
-  return m;
-}
 
 THandResult SampleHand(bool network) {
   THandResult h;
@@ -81,8 +69,8 @@ TEST(ScoringDialogs, DetailsHoldBothSixRowTables) {
 }
 
 TEST(ScoringDialogs, GameOverAgainstTheComputerAsksForAnotherGame) {
-  const TMatchResult m =
-      Match(5120, 3900, "Congratulations Anna! You beat the computer.", "Anna", "Computer", false);
+  const TMatchResult m = MatchResult(5120, 3900, "Congratulations Anna! You beat the computer.",
+                                     "Anna", "Computer", false);
   TfmGameOver dialog(m);
   EXPECT_EQ(dialog.windowTitle(), "Game Over");
   EXPECT_EQ(dialog.lbVerdict->text(), "Congratulations Anna! You beat the computer.");
@@ -92,7 +80,8 @@ TEST(ScoringDialogs, GameOverAgainstTheComputerAsksForAnotherGame) {
   EXPECT_EQ(dialog.bnYes->text(), "&Yes");
   EXPECT_EQ(dialog.bnNo->text(), "&No");
 
-  const TMatchResult n = Match(3000, 5005, "Too bad, Anna, Bert beat you.", "Anna", "Bert", true);
+  const TMatchResult n =
+      MatchResult(3000, 5005, "Too bad, Anna, Bert beat you.", "Anna", "Bert", true);
   TfmGameOver network(n);
   EXPECT_EQ(network.lbOpponentCaption->text(), "Bert's score:");
   EXPECT_EQ(network.lbDifference->text(), "-2005");
@@ -131,7 +120,7 @@ TEST(ScoringDialogs, EnterMeansOkAfterTheDetailsAndTitlesFit) {
 
   TfmDetails details(SampleHand(true));
   const TMatchResult m =
-      Match(5000, 4000, "Congratulations Anna! You beat Bert.", "Anna", "Bert", true);
+      MatchResult(5000, 4000, "Congratulations Anna! You beat Bert.", "Anna", "Bert", true);
   TfmGameOver over(m);
   for (QDialog* d : std::initializer_list<QDialog*>{&scoring, &details, &over})
     EXPECT_GE(d->width(), WidthForTitle(d->windowTitle())) << d->windowTitle().toStdString();
@@ -165,8 +154,8 @@ TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
 // The answer to "Game Over" comes back as a move of its own: No quits, Yes
 // deals the next match's first hand behind the dialog.
 TEST_F(HostDialogs, GameOverAnswersThroughTheGame) {
-  TMatchResult m = Match(5000, 4000, "Congratulations Player! You beat the computer.", "Player",
-                         "Computer", false);
+  TMatchResult m = MatchResult(5000, 4000, "Congratulations Player! You beat the computer.",
+                               "Player", "Computer", false);
   AwaitPlayOnAnswer(t.G());
   EXPECT_EQ(host.ShowGameOver(m), std::nullopt) << "the answer comes later";
   EXPECT_TRUE(t.G().Busy());
