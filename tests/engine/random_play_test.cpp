@@ -16,6 +16,7 @@
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
 #include "support/position.h"
+#include "support/position_trace.h"
 
 namespace canasta {
 namespace {
@@ -153,6 +154,7 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
   };
   auto checkAll = [&](TGame& g) {
     if (!run.Failure.empty()) return;
+    test::TracePosition(g);
     if (std::string f = g.CheckInvariants(); !f.empty()) return fail(f);
     if (std::string f = CheckPlacement(g); !f.empty()) return fail(f);
     if (std::string f = FirstCardOffItsPlace(g.State(), g.Layout); !f.empty()) return fail(f);

@@ -12,6 +12,7 @@
 #include "level_side.h"
 #include "network_peer.h"
 #include "storage/game_settings.h"
+#include "support/position_trace.h"
 
 namespace canasta::net::test {
 namespace {
@@ -87,6 +88,8 @@ TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSid
   auto settleAndCompare = [&](TGame&) {
     Pump(server, client);
     if (!run.Failure.empty()) return;
+    canasta::test::TracePosition(server.Game);
+    canasta::test::TracePosition(client.Game);
     const std::string diff = Mirrored(server.Game, client.Game);
     if (diff.empty()) return;
     run.Failure = "tables differ: " + diff;
