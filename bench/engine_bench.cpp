@@ -80,7 +80,7 @@ void BM_WholeGameCopy(benchmark::State& state) {
   // A meld error in the state: it copies with the rest, its text made only when shown.
   TGameState position = game.State();
   position.MeldError = {MeldErrorFirstMeld, 120, 115};
-  game.LoadPosition(position, game.Layout);
+  game.LoadPosition(position);
   TGame scratch(host, 1);
   const int64_t before = bench::AllocationCount();
   for (auto _ : state) {

@@ -38,9 +38,7 @@ inline const TGameState& BaseState() {
 inline bool SamePosition(const TGameState& a, const TGameState& b) {
   const auto as = SavedPiles(a), bs = SavedPiles(b);
   for (int p = 0; p < SavedPileCount; ++p)
-    if (as[p]->Count != bs[p]->Count || as[p]->Cards != bs[p]->Cards ||
-        as[p]->Columns != bs[p]->Columns)
-      return false;
+    if (as[p]->Count != bs[p]->Count || as[p]->Cards != bs[p]->Cards) return false;
   return a.Player().MeldStatus == b.Player().MeldStatus &&
          a.Opponent().MeldStatus == b.Opponent().MeldStatus &&
          a.SavedPlayerMeldStatus == b.SavedPlayerMeldStatus && a.DiscardFrozen == b.DiscardFrozen &&
@@ -63,7 +61,7 @@ inline void CheckLoadGameInput(std::string_view text) {
   static RecordingHost host;
   static TGame game(host, host, 1);
   game.Layout = ComputeLayout(0);
-  game.LoadPosition(BaseState(), game.Layout);
+  game.LoadPosition(BaseState());
   game.ClearUndo();
   host.Requests.clear();
   auto fixedKeys = [] { return 5; };

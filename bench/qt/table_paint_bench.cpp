@@ -27,17 +27,15 @@ QApplication& App() {
   return app;
 }
 
-TCard Placed(int code, int x, int y, bool faceUp, int deck = 0) {
+TCard Placed(int code, bool faceUp, int deck = 0) {
   TCard c = MakeCard(static_cast<uint8_t>(code), static_cast<uint8_t>(deck));
-  c.X = x;
-  c.Y = y;
   c.FaceUp = faceUp;
   return c;
 }
 
 // A face-up card in a column of a hand or meld pile.
-TCard InColumn(int code, const TLayout& l, int column, int y) {
-  TCard c = Placed(code, l.ColumnX(column), y, true);
+TCard InColumn(int code, int column) {
+  TCard c = Placed(code, true);
   c.Column = static_cast<uint8_t>(column);
   return c;
 }
@@ -45,25 +43,20 @@ TCard InColumn(int code, const TLayout& l, int column, int y) {
 // Cards are placed as the engine would lay them out; the 108-card count
 // does not matter for painting.
 void FillBusyTable(TGame& g) {
-  const TLayout& l = g.Layout;
   TGameState s = g.State();
-  for (int i = 0; i < 30; ++i) AddCard(s.Stock, Placed(1 + i, l.LeftMargin, l.StockTop, false));
-  for (int i = 0; i < 12; ++i)
-    AddCard(s.DiscardPile, Placed(14 + i, l.LeftMargin, l.DiscardTop, true));
+  for (int i = 0; i < 30; ++i) AddCard(s.Stock, Placed(1 + i, false));
+  for (int i = 0; i < 12; ++i) AddCard(s.DiscardPile, Placed(14 + i, true));
   s.DiscardPileSpread = 1;
   s.DiscardFrozen = 1;
-  for (int i = 0; i < 22; ++i)
-    AddCard(s.Opponent().Hand, Placed(1 + (i * 7) % 53, l.LeftMargin + 10 * i, 5, true, i % 2));
+  for (int i = 0; i < 22; ++i) AddCard(s.Opponent().Hand, Placed(1 + (i * 7) % 53, true, i % 2));
   for (int column = 1; column < ColumnCount; ++column) {
     const int cards = 3 + column % 6;
-    const bool squared = cards >= 7;
     for (int i = 0; i < cards; ++i) {
       const int code = column == 1 ? 53 : column;
-      const int step = squared ? 1 : i + 1;
-      AddCard(s.Player().Melds, InColumn(code, l, column, l.PlayerMeldTop + 12 * step));
-      AddCard(s.Opponent().Melds, InColumn(code + 13, l, column, l.OpponentMeldTop - 12 * step));
+      AddCard(s.Player().Melds, InColumn(code, column));
+      AddCard(s.Opponent().Melds, InColumn(code + 13, column));
     }
-    if (squared) {
+    if (cards >= 7) {
       s.Player().MeldStatus.CanastaKind[column] = column == 1 ? WildCanasta : MixedCanasta;
       s.Player().MeldStatus.NaturalCount[column] = 5;
       s.Opponent().MeldStatus.CanastaKind[column] = NaturalCanasta;
@@ -73,11 +66,9 @@ void FillBusyTable(TGame& g) {
   for (int i = 0; i < 26; ++i) {
     const int code = 1 + (i * 5) % 52;
     const int column = RankOf(static_cast<uint8_t>(code));
-    s.Player().Hand.Columns[column].Y += 12;
-    AddCard(s.Player().Hand,
-            InColumn(code, l, column, l.PlayerHandTop + s.Player().Hand.Columns[column].Y));
+    AddCard(s.Player().Hand, InColumn(code, column));
   }
-  g.LoadPosition(s, l);
+  g.LoadPosition(s);
 }
 
 void BM_FullRepaintBusyTable(benchmark::State& state) {

@@ -67,7 +67,6 @@ bool ApplyWindowSize(TWindowSizeParts parts, uint8_t sizeIndex) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   FitWindow(parts.Window, sizeIndex, parts.Screen, true);
   parts.Game.Layout = ComputeLayout(sizeIndex);
-  parts.Game.MoveCardsToLayout(parts.Previous);
   parts.Pictures.Load(sizeIndex, parts.DevicePixelRatio, parts.Backs, parts.Pictures.DeckFolder());
   parts.Previous = parts.Game.Layout;
   QApplication::restoreOverrideCursor();

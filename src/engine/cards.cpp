@@ -34,7 +34,6 @@ TCardImage CardImageName(int suit, int rankIndex) {
 void CopyPile(TCardPile& pile, const TCardPile& from) {
   std::copy_n(from.Cards.begin(), from.Count, pile.Cards.begin());
   pile.Count = from.Count;
-  pile.Columns = from.Columns;
 }
 
 void AddCard(TCardPile& pile, const TCard& card) {
@@ -57,31 +56,11 @@ void RemoveCardByCode(TCardPile& pile, const TCard& card) {
   }
 }
 
-TCard RemoveCardAt(TCardPile& pile, int direction, int index, bool keepLayout, int column) {
+TCard RemoveCardAt(TCardPile& pile, int index) {
   const TCard removed = pile.Cards[index];
   for (int j = index; j + 1 < pile.Count; ++j) pile.Cards[j] = pile.Cards[j + 1];
   --pile.Count;
-  if (!keepLayout) {
-    pile.Columns[column].Y -= direction * CardStep;
-    for (int j = 0; j < pile.Count; ++j) {
-      TCard& c = pile.Cards[j];
-      if (c.Column == removed.Column && c.Y * direction > removed.Y * direction)
-        c.Y -= direction * CardStep;
-    }
-  }
   return removed;
-}
-
-void PlaceInColumnAt(TCardPile& pile, bool growDown, bool keepY, TCard& card, int column) {
-  TPoint& anchor = pile.Columns[column];
-  card.Column = static_cast<uint8_t>(column);
-  card.X = anchor.X;
-  if (!keepY) anchor.Y += growDown ? CardStep : -CardStep;
-  card.Y = anchor.Y;
-}
-
-void PlaceInColumn(TCardPile& pile, bool growDown, bool keepY, TCard& card) {
-  PlaceInColumnAt(pile, growDown, keepY, card, card.Rank);
 }
 
 }  // namespace canasta

@@ -1,5 +1,7 @@
-// Cards and piles: the card encoding, the card record, the 108-slot pile with
-// its column anchors, and the small routines every other part calls.
+// Cards and piles: the card encoding, the card record, the 108-slot pile and
+// the small routines every other part calls. Where a card lies on the screen
+// is not kept here: the layout works it out from its pile and column
+// (engine/table_places.h).
 #pragma once
 
 #include <array>
@@ -17,20 +19,18 @@ constexpr uint8_t BlackThreeSpades = 2;
 constexpr uint8_t BlackThreeClubs = 15;
 constexpr int DeckSize = 108;
 constexpr int ColumnCount = 14;
+constexpr int ThreesColumn = 2;     // the red threes' column of the melds
 constexpr int CardStep = 12;        // pixels between stacked cards of a column
 constexpr int OpponentHandTop = 5;  // the opponent's hand: one row along the top
 
 struct TCard {
   uint8_t Code = 0;
   uint8_t Rank = 0;
-  int32_t X = 0;
-  int32_t Y = 0;
   int32_t Points = 0;
   uint8_t FaceUp = 0;
   uint8_t Deck = 0;
   // The column a card of the player's hand or of a meld pile lies in (the
-  // rank's column; a wildcard keeps the column it joined). Rules and moves
-  // read it; X and Y only place the card on the screen.
+  // rank's column; a wildcard keeps the column it joined).
   uint8_t Column = 0;
 
   bool operator==(const TCard&) const = default;
@@ -45,7 +45,6 @@ struct TPoint {
 struct TCardPile {
   std::array<TCard, DeckSize> Cards{};
   uint8_t Count = 0;
-  std::array<TPoint, ColumnCount> Columns{};
 
   const TCard& Top() const { return Cards[Count - 1]; }
   bool Empty() const { return Count == 0; }
@@ -71,7 +70,7 @@ inline bool IsNatural(uint8_t code) {
   return RankOf(code) >= 2;
 }
 
-// A card with Code, Rank and Points filled in; position, column, face and deck default.
+// A card with Code, Rank and Points filled in; column, face and deck default.
 TCard MakeCard(uint8_t code, uint8_t deck = 0);
 
 // Picture name of a face: suit word + rank word ("heart2", "spadeb" .. "clubh"),
@@ -88,9 +87,14 @@ void AddCard(TCardPile& pile, const TCard& card);
 void CopyPile(TCardPile& pile, const TCardPile& from);
 TCard TakeTopCard(TCardPile& pile);
 void RemoveCardByCode(TCardPile& pile, const TCard& card);
-// direction +1 for piles growing downward (player hand and melds), -1 upward.
-TCard RemoveCardAt(TCardPile& pile, int direction, int index, bool keepLayout, int column);
-void PlaceInColumn(TCardPile& pile, bool growDown, bool keepY, TCard& card);
-void PlaceInColumnAt(TCardPile& pile, bool growDown, bool keepY, TCard& card, int column);
+// Takes card `index` out, the cards above it closing up.
+TCard RemoveCardAt(TCardPile& pile, int index);
+inline void PutInColumn(TCard& card, int column) {
+  card.Column = static_cast<uint8_t>(column);
+}
+// A natural's column is its rank's; so is a wildcard's in the hand.
+inline void PutInRankColumn(TCard& card) {
+  PutInColumn(card, card.Rank);
+}
 
 }  // namespace canasta

@@ -323,11 +323,8 @@ void TGame::ShowHint(int index) {
 
 void TGame::ToggleOpponentCards() {
   OpponentCardsShown = OpponentCardsShown ? 0 : 1;
-  for (int i = 0; i < Opponent().Hand.Count; ++i) {
-    TCard& c = Opponent().Hand.Cards[i];
-    c.FaceUp = OpponentCardsShown;
-    c.X = Layout.LeftMargin + i * OpponentCardStep();
-  }
+  for (int i = 0; i < Opponent().Hand.Count; ++i)
+    Opponent().Hand.Cards[i].FaceUp = OpponentCardsShown;
   Host.RepaintArea(0, 0, Layout.WindowWidth, 5 + Layout.CardHeight + 1);
 }
 

@@ -10,14 +10,7 @@ namespace canasta {
 TGame::TGame(IHost& host, uint64_t seed) : TGame(host, NoMatchEvents(), seed) {}
 
 TGame::TGame(IHost& host, IMatchEvents& events, uint64_t seed)
-    : Host(host), Events(&events), Rng(seed) {
-  for (int k = 0; k < ColumnCount; ++k) {
-    const int32_t x = Layout.ColumnX(k);
-    Player().Hand.Columns[k] = {x, Layout.PlayerHandTop};
-    Player().Melds.Columns[k] = {x, Layout.PlayerMeldTop};
-    Opponent().Melds.Columns[k] = {x, Layout.OpponentMeldTop};
-  }
-}
+    : Host(host), Events(&events), Rng(seed) {}
 
 std::string TGame::PlayerDisplayName() const {
   return PlayerDisplayNameText().English();
@@ -144,10 +137,8 @@ void TGame::BuildDeck() {
   // Every card is written into a random free slot; the placement is the shuffle.
   std::array<bool, DeckSize> used{};
   std::array<TCard, DeckSize> slots{};
-  auto makeStockCard = [this](uint8_t code, uint8_t deck) {
+  auto makeStockCard = [](uint8_t code, uint8_t deck) {
     TCard c = MakeCard(code, deck);
-    c.X = Layout.LeftMargin;
-    c.Y = Layout.StockTop;
     c.FaceUp = 0;
     return c;
   };
@@ -205,11 +196,15 @@ void TGame::RemoveKnownCard(TSide side, const TCard& card) {
   }
 }
 
-void TGame::RepaintClosedColumn(const TCardPile& pile, int32_t x, int32_t removedY) {
+void TGame::RepaintClosedColumn(TPileKind kind, TPoint removedAt) {
+  const TPileView pile = LivePile(*this, kind);
+  TPilePlaces places;
+  PlacePile(pile, Layout, places);
+  const int32_t x = removedAt.X, removedY = removedAt.Y;
   int32_t lowest = removedY - CardStep;  // the lowest moved card, where it lies now
-  for (int i = 0; i < pile.Count; ++i) {
-    const TCard& c = pile.Cards[i];
-    if (c.X == x && c.Y >= removedY && c.Y > lowest) lowest = c.Y;
+  for (int i = 0; i < pile.Pile->Count; ++i) {
+    const TPoint at = places.At[i];
+    if (at.X == x && at.Y >= removedY && at.Y > lowest) lowest = at.Y;
   }
   if (lowest < removedY) return;
   Host.RepaintArea(x, removedY, Layout.CardWidth, lowest + CardStep + Layout.CardHeight - removedY);

@@ -10,12 +10,12 @@
 //   scoring.cpp    end of hand, scoring, end of match
 //   undo.cpp       the undo stack
 //   controller.cpp mouse and keys, turn phases and hints
-//   relayout.cpp   moving every card when the window size changes
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +30,7 @@
 #include "engine/random.h"
 #include "engine/rules.h"
 #include "engine/state.h"
+#include "engine/table_places.h"
 
 namespace canasta {
 
@@ -57,10 +58,6 @@ class IComputerPlayer {
 constexpr const char* NewInNetworkGameText = CANASTA_TEXT(
     "Engine", "You have a network game running. Are you sure you want to start a new game?");
 
-// The opponent's row spreads wider while its cards are shown face up.
-inline int32_t OpponentCardStepOf(const TGameState& s) {
-  return s.OpponentCardsShown ? 12 : 10;
-}
 // The player's meld value as the table shows it: red threes never count;
 // unless allColumns, only columns of at least three cards do.
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns);
@@ -140,11 +137,10 @@ class TGame : private TGameState {
 
   const TGameState& State() const { return *this; }
   // A whole position enters here, the way a saved file or the partner's
-  // LOADGAME describes it: its cards laid out in laidOutIn are moved to this
-  // game's layout when that differs; checked games test the card invariant.
-  // A right click remembered on the old hand is forgotten. Nothing is shown:
-  // a loader then shows the phase and the stock's state (ShowLoadedPosition).
-  void LoadPosition(const TGameState& position, const TLayout& laidOutIn);
+  // LOADGAME describes it; checked games test the card invariant. A right
+  // click remembered on the old hand is forgotten. Nothing is shown: a
+  // loader then shows the phase and the stock's state (ShowLoadedPosition).
+  void LoadPosition(const TGameState& position);
   // The loaded position's phase in the status bar and the stock's state
   // taken from its count (the End Hand button).
   void ShowLoadedPosition() {
@@ -183,6 +179,10 @@ class TGame : private TGameState {
 
   bool IsNetworkGame() const { return ComputerLevel == LevelNetwork; }
   int32_t OpponentCardStep() const { return OpponentCardStepOf(*this); }
+  // Where card `index` of a live pile lies in this game's layout.
+  TPoint PlaceOf(TPileKind kind, int index) const { return CardPlace(*this, Layout, kind, index); }
+  TPoint StockPlace() const { return {Layout.LeftMargin, Layout.StockTop}; }
+  TPoint DiscardPlace() const { return {Layout.LeftMargin, Layout.DiscardTop}; }
   std::string PlayerDisplayName() const;
   TText PlayerDisplayNameText() const;
   std::string OpponentDisplayName() const;  // "Computer" or the partner's name
@@ -227,10 +227,10 @@ class TGame : private TGameState {
   // The opponent's known cards are kept only when set: nobody but a level
   // playing the player's side reads them.
   bool KeepOpponentKnownCards = false;
-  // After a card left a column of the player's hand or melds, the cards
-  // below it moved up one step: repaints the column down to where its last
-  // card ended before (nothing when no card moved).
-  void RepaintClosedColumn(const TCardPile& pile, int32_t x, int32_t removedY);
+  // After a card left a column of the player's hand or melds (it lay at
+  // removedAt), the cards below it moved up one step: repaints the column
+  // down to where its last card ended before (nothing when no card moved).
+  void RepaintClosedColumn(TPileKind kind, TPoint removedAt);
   // CheckCardInvariant plus counters that match the piles; empty when sound.
   std::string CheckInvariants();
 
@@ -239,7 +239,8 @@ class TGame : private TGameState {
   // computer levels on either side, the harness's simple opponent and the
   // network partner. A move that takes a card off the table animates it;
   // the move that ends the turn hands it to the other side.
-  void AddToHand(TSide side, TCard card, bool animate);
+  // The card travels on the screen from animateFrom when that is given.
+  void AddToHand(TSide side, TCard card, std::optional<TPoint> animateFrom = std::nullopt);
   void RemoveFromHand(TSide side, int index);
   // The hand card into the meld column of its rank (a red three into the
   // threes); completes a canasta when it is the seventh card.
@@ -376,7 +377,7 @@ class TGame : private TGameState {
   // Moves the rest of the discard pile into the player's hand.
   void TakeRestOfPile();
   // The per-hand reset of a deal: piles emptied, flags and meld statuses
-  // cleared, column anchors back at their starting places.
+  // cleared.
   void ResetHandState();
   // How many hands have begun: a turn that ended its hand can tell whether
   // the next one was dealt inside it.
@@ -386,7 +387,7 @@ class TGame : private TGameState {
   void DealFromStock(bool playerFirst);
   // A card reaching the player face up: a red three is laid out in the
   // threes column of the melds, anything else goes into its rank column.
-  TCard GiveToPlayer(TCard card, bool animate);
+  TCard GiveToPlayer(TCard card, std::optional<TPoint> animateFrom = std::nullopt);
 
   // --- melds (melds.cpp) ---
   void MeldCard(int handIndex);
@@ -445,10 +446,6 @@ class TGame : private TGameState {
   void SetTurnPhase(int phase);
   void ShowHint(int index);
   void ToggleOpponentCards();
-
-  // --- window size (relayout.cpp) ---
-  // Moves every card from the old layout to Layout (see ApplyWindowSize).
-  void MoveCardsToLayout(const TLayout& old);
 
   // The card invariant checked after every click and key (always in debug
   // builds; tests and the simulator switch it on). The first failure is kept.

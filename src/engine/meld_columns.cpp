@@ -36,21 +36,4 @@ bool IsCanastaColumn(const TColumnTally& tally, int column) {
   return tally.Count >= 7 && (tally.Naturals >= 4 || column == 1);
 }
 
-void FanOutColumn(TCardPile& melds, int column, int32_t firstY, int direction) {
-  int32_t y = firstY;
-  for (int i = 0; i < melds.Count; ++i) {
-    TCard& c = melds.Cards[i];
-    if (c.Column != column) continue;
-    c.Y = y;
-    y += direction * CardStep;
-  }
-  melds.Columns[column].Y = y - direction * CardStep;
-}
-
-void SquareColumn(TCardPile& melds, int column, int32_t y) {
-  for (int i = 0; i < melds.Count; ++i)
-    if (melds.Cards[i].Column == column) melds.Cards[i].Y = y;
-  melds.Columns[column].Y = y;
-}
-
 }  // namespace canasta

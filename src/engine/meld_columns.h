@@ -26,12 +26,4 @@ std::array<TColumnTally, ColumnCount> TallyMeldColumns(const TCardPile& melds);
 // column 1 (the wildcard canasta). Column 2 (threes) never is one.
 bool IsCanastaColumn(const TColumnTally& tally, int column);
 
-// Lays the column's cards out one below the other (direction +1, the
-// player's side) or one above the other (-1, the opponent's), starting at
-// firstY, in pile order; the anchor ends at the last card.
-void FanOutColumn(TCardPile& melds, int column, int32_t firstY, int direction);
-
-// All cards of the column at one Y (a canasta is shown squared up).
-void SquareColumn(TCardPile& melds, int column, int32_t y);
-
 }  // namespace canasta

@@ -132,12 +132,10 @@ bool TakesWildcards(const TGame& g, int column) {
 // Moves hand card i into meld column `column` with everything a meld brings
 // along: the message to the partner, the undo entry and the animation.
 void MeldPlayerCard(TGame& g, int handIndex, int column) {
-  TCard card = StateOf(g).Player().Hand.Cards[handIndex];
-  card = RemoveCardAt(StateOf(g).Player().Hand, +1, handIndex, false, card.Rank);
-  const int32_t fromX = card.X, fromY = card.Y;
+  const TPoint from = g.PlaceOf(TPileKind::PlayerHand, handIndex);
+  TCard card = RemoveCardAt(StateOf(g).Player().Hand, handIndex);
   // A canasta stays squared: the new card joins it at the squared position.
-  const bool squared = StateOf(g).Player().MeldStatus.CanastaKind[column] != NoCanasta;
-  PlaceInColumnAt(StateOf(g).Player().Melds, true, squared, card, column);
+  PutInColumn(card, column);
   card.FaceUp = 1;
   AddCard(StateOf(g).Player().Melds, card);
   if (IsWildcard(card.Code))
@@ -146,8 +144,9 @@ void MeldPlayerCard(TGame& g, int handIndex, int column) {
     g.ReportMove(moves::Meld{card.Code});
   g.RemoveKnownCard(TSide::Player, card);
   g.PushUndo(card);
-  g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-  g.RepaintClosedColumn(g.State().Player().Hand, fromX, fromY);
+  const TPoint to = g.PlaceOf(TPileKind::PlayerMelds, g.State().Player().Melds.Count - 1);
+  g.Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
+  g.RepaintClosedColumn(TPileKind::PlayerHand, from);
 }
 
 // One wildcard of the hand (a joker first, else a two) onto a column.
@@ -290,8 +289,6 @@ bool TGame::CheckCanasta(TSide side, int column) {
   TCardPile& melds = Side(side).Melds;
   TMeldStatus& status = Side(side).MeldStatus;
   const int32_t x = Layout.ColumnX(column);
-  const int32_t squaredY =
-      player ? Layout.PlayerMeldTop + CardStep : Layout.OpponentMeldTop - CardStep;
   const int32_t areaTop = player ? Layout.PlayerMeldTop : 0;
   int32_t areaHeight = player ? Layout.PlayerHandTop - Layout.PlayerMeldTop
                               : Layout.OpponentMeldTop + Layout.CardHeight;
@@ -299,9 +296,8 @@ bool TGame::CheckCanasta(TSide side, int column) {
   // fanning it out changes that part too.
   auto coverColumn = [&] {
     if (!player) return;
-    for (int i = 0; i < melds.Count; ++i)
-      if (melds.Cards[i].Column == column)
-        areaHeight = std::max(areaHeight, melds.Cards[i].Y + Layout.CardHeight - areaTop);
+    const TPileView pile = LivePile(*this, TPileKind::PlayerMelds);
+    areaHeight = ColumnBottom(pile, Layout, column, areaHeight + areaTop) - areaTop;
   };
   coverColumn();
 
@@ -312,7 +308,6 @@ bool TGame::CheckCanasta(TSide side, int column) {
     if (status.CanastaKind[column] != NoCanasta) {
       --status.Canastas;
       status.CanastaKind[column] = NoCanasta;
-      FanOutColumn(melds, column, squaredY, player ? +1 : -1);
       coverColumn();
       Host.RepaintArea(x, areaTop, Layout.CardWidth, areaHeight);
     }
@@ -332,7 +327,6 @@ bool TGame::CheckCanasta(TSide side, int column) {
                     0);
   }
   status.NaturalCount[column] = static_cast<uint8_t>(t.Naturals);
-  SquareColumn(melds, column, squaredY);
 
   // The card on top shows the kind: black on a mixed canasta, red on a natural one.
   if (column >= 3 && kind != WildCanasta) {

@@ -4,10 +4,9 @@
 
 namespace canasta {
 
-void TGame::LoadPosition(const TGameState& position, const TLayout& laidOutIn) {
+void TGame::LoadPosition(const TGameState& position) {
   static_cast<TGameState&>(*this) = position;
   ForgetRightClick();
-  if (laidOutIn.WindowSizeIndex != Layout.WindowSizeIndex) MoveCardsToLayout(laidOutIn);
   CheckAfterAction();
 }
 
@@ -24,8 +23,6 @@ void TGame::DealPartnersStock(const moves::Deal& m) {
   ResetHandState();
   for (int slot = 0; slot < DeckSize; ++slot) {
     TCard c = MakeCard(m.Stock[slot].Code, m.Stock[slot].Deck);
-    c.X = Layout.LeftMargin;
-    c.Y = Layout.StockTop;
     c.FaceUp = 0;
     Stock.Cards[slot] = c;
   }

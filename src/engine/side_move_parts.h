@@ -11,7 +11,6 @@ namespace canasta::side_move {
 using engine_detail::StateOf;
 
 inline constexpr int WildcardColumn = 1;
-inline constexpr int ThreesColumn = 2;
 inline constexpr int FirstRankColumn = 3;
 
 inline bool IsCanasta(const TMeldStatus& s, int column) {
@@ -32,15 +31,13 @@ inline void Report(TGame& g, TSide side, const TMove& move) {
   if (g.OpponentMoveMade) g.OpponentMoveMade(move);
 }
 
-// A card the side took off its hand or melds goes face up on the pile; a
-// wildcard or a red three freezes it.
-inline void PutOnPile(TGame& g, TCard card) {
-  const int32_t fromX = card.X, fromY = card.Y;
-  card.X = g.Layout.LeftMargin;
-  card.Y = g.Layout.DiscardTop;
+// A card the side took off its hand or melds (where it lay: from) goes face
+// up on the pile; a wildcard or a red three freezes it.
+inline void PutOnPile(TGame& g, TCard card, TPoint from) {
   card.FaceUp = 1;
   AddCard(StateOf(g).DiscardPile, card);
-  g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  const TPoint to = g.DiscardPlace();
+  g.Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) StateOf(g).DiscardFrozen = 1;
 }
 

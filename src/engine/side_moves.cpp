@@ -26,16 +26,6 @@ bool SameCard(const TCard& a, const TCard& b) {
   return a.Code == b.Code && a.Deck == b.Deck;
 }
 
-bool GrowsDown(TSide side) {
-  return side == TSide::Player;
-}
-
-// Where a squared canasta of the side lies.
-int32_t SquaredY(const TGame& g, TSide side) {
-  return side == TSide::Player ? g.Layout.PlayerMeldTop + CardStep
-                               : g.Layout.OpponentMeldTop - CardStep;
-}
-
 void SetProgress(TGame& g, TSide side, uint8_t phase) {
   g.MarkTurnProgress(side, phase);
 }
@@ -56,17 +46,17 @@ void TurnStarts(TGame& g) {
 }
 
 // Puts a card that left the hand or the pile into the side's meld column of
-// its rank, moving it there from (fromX, fromY).
-TCard MeldCardOf(TGame& g, TSide side, TCard card, int32_t fromX, int32_t fromY) {
+// its rank, moving it there from where it lay.
+TCard MeldCardOf(TGame& g, TSide side, TCard card, TPoint from) {
   TSideState& s = StateOf(g).Side(side);
   const int column = card.Rank;
   const int32_t before = TallyMeldColumn(s.Melds, column).Count;
   card.FaceUp = 1;
-  PlaceInColumn(s.Melds, GrowsDown(side), before >= 7, card);
-  if (before >= 7) card.Y = SquaredY(g, side);
+  PutInRankColumn(card);
   if (!IsRedThree(card.Code)) s.MeldValue += card.Points;
   AddCard(s.Melds, card);
-  g.Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  const TPoint to = g.PlaceOf(MeldsOf(side), s.Melds.Count - 1);
+  g.Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
   g.Host.Pause(g.MoveDelay);
   if (before >= 6 && column != ThreesColumn) g.CheckCanasta(side, column);
   return card;
@@ -77,8 +67,9 @@ TCard MeldCardOf(TGame& g, TSide side, TCard card, int32_t fromX, int32_t fromY)
 void LayOutRedThree(TGame& g, TSide side) {
   const TCardPile& hand = g.State().Side(side).Hand;
   const TCard card = hand.Top();
+  const TPoint from = g.PlaceOf(HandOf(side), hand.Count - 1);
   g.RemoveFromHand(side, hand.Count - 1);
-  MeldCardOf(g, side, card, card.X, card.Y);
+  MeldCardOf(g, side, card, from);
 }
 
 // Whether the side's cards seen by the other side are kept: the player's
@@ -90,32 +81,23 @@ bool KeepsKnownCards(const TGame& g, TSide side) {
 
 }  // namespace
 
-void TGame::AddToHand(TSide side, TCard card, bool animate) {
-  const int32_t fromX = card.X, fromY = card.Y;
+void TGame::AddToHand(TSide side, TCard card, std::optional<TPoint> animateFrom) {
+  TCardPile& hand = Side(side).Hand;
   if (side == TSide::Player) {
     card.FaceUp = 1;
-    PlaceInColumn(Player().Hand, true, false, card);
-    AddCard(Player().Hand, card);
-    if (animate) Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
-    return;
+    PutInRankColumn(card);
+  } else {
+    card.FaceUp = OpponentCardsShown;  // the row's end, right of the others
   }
-  TCardPile& hand = Opponent().Hand;
-  int32_t x = Layout.LeftMargin;
-  if (hand.Count > 0) {
-    int32_t rightmost = hand.Cards[0].X;
-    for (int i = 1; i < hand.Count; ++i) rightmost = std::max(rightmost, hand.Cards[i].X);
-    x = rightmost + OpponentCardStep();
-  }
-  card.FaceUp = OpponentCardsShown;
-  card.X = x;
-  card.Y = OpponentHandTop;
   AddCard(hand, card);
-  if (animate) {
+  if (animateFrom) {
+    const TPoint to = PlaceOf(HandOf(side), hand.Count - 1);
     // A card travelling face down shows the back of its deck.
     TCard shown = card;
     if (!card.FaceUp) shown.Code = static_cast<uint8_t>(54 + card.Deck);
-    Host.MoveCardAnimated(shown, fromX, fromY, card.X, card.Y);
+    Host.MoveCardAnimated(shown, animateFrom->X, animateFrom->Y, to.X, to.Y);
   }
+  if (side == TSide::Player) return;
   Host.RepaintArea(0, 0, Layout.WindowWidth, Layout.CardHeight + 10);
 }
 
@@ -128,16 +110,9 @@ void TGame::RemoveFromHand(TSide side, int index) {
     return;
   }
   if (KeepsKnownCards(*this, side)) RemoveKnownCard(side, hand.Cards[index]);
-  if (side == TSide::Player) {
-    const TCard card = RemoveCardAt(hand, +1, index, false, hand.Cards[index].Rank);
-    RepaintClosedColumn(hand, card.X, card.Y);
-    return;
-  }
-  const int32_t removedX = hand.Cards[index].X;
-  for (int j = index; j + 1 < hand.Count; ++j) hand.Cards[j] = hand.Cards[j + 1];
-  --hand.Count;
-  for (int j = 0; j < hand.Count; ++j)
-    if (hand.Cards[j].X > removedX) hand.Cards[j].X -= OpponentCardStep();
+  const TPoint at = PlaceOf(HandOf(side), index);
+  RemoveCardAt(hand, index);
+  if (side == TSide::Player) RepaintClosedColumn(TPileKind::PlayerHand, at);
 }
 
 TCard TGame::MeldFromHand(TSide side, int index) {
@@ -148,12 +123,13 @@ TCard TGame::MeldFromHand(TSide side, int index) {
     return {};
   }
   const TCard card = hand.Cards[index];
+  const TPoint from = PlaceOf(HandOf(side), index);
   RemoveFromHand(side, index);
   if (pileTopInHand_.Code != 0 && SameCard(card, pileTopInHand_))
     pileTopInHand_ = {};  // the partner has it melded already
   else
     Report(*this, side, moves::Meld{card.Code});
-  return MeldCardOf(*this, side, card, card.X, card.Y);
+  return MeldCardOf(*this, side, card, from);
 }
 
 TCard TGame::DrawStockCard(TSide side) {
@@ -162,7 +138,7 @@ TCard TGame::DrawStockCard(TSide side) {
   TurnStarts(*this);
   Report(*this, side, moves::DrawNew{});
   const TCard card = TakeFromStock();
-  AddToHand(side, card, true);
+  AddToHand(side, card, StockPlace());
   if (IsRedThree(card.Code)) LayOutRedThree(*this, side);
   MarkDrawn(*this, side);
   opponentTopCardPending_ = false;
@@ -175,7 +151,7 @@ TCard TGame::TakePileTopIntoHand(TSide side) {
   TurnStarts(*this);
   Report(*this, side, moves::DrawPileTop{});
   const TCard top = TakeTopCard(DiscardPile);
-  AddToHand(side, top, true);
+  AddToHand(side, top, DiscardPlace());
   pileTopInHand_ = top;
   MarkDrawn(*this, side);
   return top;
@@ -192,18 +168,19 @@ void TGame::TakePileTop(TSide side) {
   // player's own snapshot is not needed while someone else moves).
   TSideState& s = Side(side);
   CopyPile(SavedPlayerHand, s.Hand);
-  // The slot is laid out in columns (files and the LOADGAME message give
-  // its wildcards a column, a new window size moves it by column): the
-  // opponent's row lends each card the column its place falls into.
+  // The slot is laid out in columns (the LOADGAME message gives its
+  // wildcards a column): the opponent's row lends each card the column its
+  // place falls into.
   if (side == TSide::Opponent)
     for (int i = 0; i < SavedPlayerHand.Count; ++i)
       SavedPlayerHand.Cards[i].Column =
-          static_cast<uint8_t>(Layout.ColumnOfX(SavedPlayerHand.Cards[i].X));
+          static_cast<uint8_t>(Layout.ColumnOfX(PlaceOf(TPileKind::OpponentHand, i).X));
   CopyPile(SavedPlayerMelds, s.Melds);
   SavedPlayerMeldStatus = s.MeldStatus;
   CopyPile(SavedDiscardPile, DiscardPile);
+  SnapshotSide = side;
   const TCard top = TakeTopCard(DiscardPile);
-  MeldCardOf(*this, side, top, Layout.LeftMargin, Layout.DiscardTop);
+  MeldCardOf(*this, side, top, DiscardPlace());
   opponentTopCardPending_ = true;
 }
 
@@ -213,7 +190,7 @@ void TGame::TakePileRest(TSide side) {
   Report(*this, side, moves::DrawPileRest{});
   const TCardPile& hand = Side(side).Hand;
   while (DiscardPile.Count > 0) {
-    AddToHand(side, TakeTopCard(DiscardPile), true);
+    AddToHand(side, TakeTopCard(DiscardPile), DiscardPlace());
     if (IsRedThree(hand.Top().Code))
       LayOutRedThree(*this, side);
     else if (KeepsKnownCards(*this, side))
@@ -254,15 +231,15 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   if (handIndex < 0 || handIndex >= s.Hand.Count || column < 0 || column >= ColumnCount) return;
   TCard card = s.Hand.Cards[handIndex];
   Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
-  const int32_t fromX = card.X, fromY = card.Y;
+  const TPoint from = PlaceOf(HandOf(side), handIndex);
   const int before = TallyMeldColumn(s.Melds, column).Count;
-  PlaceInColumnAt(s.Melds, GrowsDown(side), IsCanasta(s.MeldStatus, column), card, column);
-  if (before >= 7) card.Y = SquaredY(*this, side);
+  PutInColumn(card, column);
   card.FaceUp = 1;
   RemoveFromHand(side, handIndex);
   AddCard(s.Melds, card);
   s.MeldValue += card.Points;
-  Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  const TPoint to = PlaceOf(MeldsOf(side), s.Melds.Count - 1);
+  Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
   Host.Pause(MoveDelay);
   if (before >= 6) CheckCanasta(side, column);
 }
@@ -276,16 +253,15 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
   Report(*this, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
   const int count = TallyMeldColumn(s.Melds, column).Count;
   const bool canastaUndone = count == 7 && IsCanasta(s.MeldStatus, column);
+  const TPoint from = PlaceOf(MeldsOf(side), meldIndex);
   if (canastaUndone) {
     --s.MeldStatus.Canastas;
     s.MeldStatus.CanastaKind[column] = NoCanasta;
   }
-  const TCard card =
-      RemoveCardAt(s.Melds, Direction(side), meldIndex, canastaUndone || count > 7, column);
-  if (canastaUndone) FanOutColumn(s.Melds, column, SquaredY(*this, side), Direction(side));
+  const TCard card = RemoveCardAt(s.Melds, meldIndex);
   CheckCanasta(side, column);
   if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
-  AddToHand(side, card, true);
+  AddToHand(side, card, from);
   // Back in the hand, the card is one the other side has seen.
   if (KeepsKnownCards(*this, side)) AddKnownCard(side, card);
 }

@@ -12,9 +12,10 @@ void TGame::DiscardFromHand(TSide side, int handIndex) {
   const TCardPile& hand = Side(side).Hand;
   if (handIndex >= 0 && handIndex < hand.Count) {
     const TCard card = hand.Cards[handIndex];
+    const TPoint from = PlaceOf(HandOf(side), handIndex);
     Report(*this, side, moves::Discard{card.Code});
     RemoveFromHand(side, handIndex);
-    PutOnPile(*this, card);
+    PutOnPile(*this, card, from);
   }
   EndTurn(side);
 }
@@ -23,11 +24,10 @@ void TGame::DiscardRedThree(TSide side, int meldIndex) {
   const TSideMove move(*this, side);
   TSideState& s = Side(side);
   if (meldIndex >= 0 && meldIndex < s.Melds.Count && IsRedThree(s.Melds.Cards[meldIndex].Code)) {
-    const int column = s.Melds.Cards[meldIndex].Column;
     Report(*this, side, moves::DiscardRedThree{s.Melds.Cards[meldIndex].Code});
-    const TCard card = RemoveCardAt(s.Melds, Direction(side), meldIndex,
-                                    IsCanasta(s.MeldStatus, column), ThreesColumn);
-    PutOnPile(*this, card);
+    const TPoint from = PlaceOf(MeldsOf(side), meldIndex);
+    const TCard card = RemoveCardAt(s.Melds, meldIndex);
+    PutOnPile(*this, card, from);
     DiscardFrozen = 1;
   }
   EndTurn(side);

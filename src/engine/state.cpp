@@ -30,6 +30,7 @@ void TakeTurnSnapshot(TGameState& s) {
   CopyPile(s.SavedPlayerMelds, s.Player().Melds);
   s.SavedPlayerMeldStatus = s.Player().MeldStatus;
   CopyPile(s.SavedDiscardPile, s.DiscardPile);
+  s.SnapshotSide = TSide::Player;
 }
 
 int32_t MinimumMeld(int32_t score) {

@@ -104,6 +104,8 @@ struct TGameState {
   // The player's turn snapshot (the opponent's too, while it takes the pile).
   TCardPile SavedDiscardPile, SavedPlayerHand, SavedPlayerMelds;
   TMeldStatus SavedPlayerMeldStatus;
+  // Whose cards the snapshot holds: the opponent's while it takes the pile.
+  TSide SnapshotSide = TSide::Player;
   TCounts DiscardRankCount{}, KnownRankCount{};
 
   int32_t PlayerMinimumMeld = 50;

@@ -1,91 +1,134 @@
 #include "engine/table_places.h"
 
+#include <algorithm>
+
 namespace canasta {
 
 namespace {
 
-const TCardPile& PileOf(const TGameState& s, TPileKind kind) {
+bool IsColumnPile(TPileKind kind) {
+  return kind == TPileKind::PlayerHand || kind == TPileKind::PlayerMelds ||
+         kind == TPileKind::OpponentMelds;
+}
+
+int32_t RowTop(const TLayout& layout, TPileKind kind) {
   switch (kind) {
-    case TPileKind::Stock:
-      return s.Stock;
-    case TPileKind::DiscardPile:
-      return s.DiscardPile;
-    case TPileKind::OpponentHand:
-      return s.Opponent().Hand;
     case TPileKind::PlayerHand:
-      return s.Player().Hand;
-    case TPileKind::PlayerMelds:
-      return s.Player().Melds;
+      return layout.PlayerHandTop;
     case TPileKind::OpponentMelds:
-      break;
+      return layout.OpponentMeldTop;
+    default:
+      return layout.PlayerMeldTop;
   }
-  return s.Opponent().Melds;
+}
+
+bool Squared(const TPileView& pile, int column) {
+  return pile.Status && column < ColumnCount && pile.Status->CanastaKind[column] != NoCanasta;
 }
 
 }  // namespace
 
+TPileView LivePile(const TGameState& s, TPileKind kind) {
+  TPileView v;
+  v.Kind = kind;
+  v.RowStep = OpponentCardStepOf(s);
+  switch (kind) {
+    case TPileKind::Stock:
+      v.Pile = &s.Stock;
+      break;
+    case TPileKind::DiscardPile:
+      v.Pile = &s.DiscardPile;
+      break;
+    case TPileKind::OpponentHand:
+      v.Pile = &s.Opponent().Hand;
+      break;
+    case TPileKind::PlayerHand:
+      v.Pile = &s.Player().Hand;
+      break;
+    case TPileKind::PlayerMelds:
+      v.Pile = &s.Player().Melds;
+      v.Status = &s.Player().MeldStatus;
+      break;
+    case TPileKind::OpponentMelds:
+      v.Pile = &s.Opponent().Melds;
+      v.Status = &s.Opponent().MeldStatus;
+      break;
+  }
+  return v;
+}
+
+TPileView SavedPileView(const TGameState& s, int index) {
+  static constexpr TPileKind Live[] = {TPileKind::Stock,         TPileKind::OpponentHand,
+                                       TPileKind::DiscardPile,   TPileKind::DiscardPile,
+                                       TPileKind::OpponentMelds, TPileKind::PlayerHand,
+                                       TPileKind::PlayerMelds};
+  if (index < 3 || (index > 3 && index < 7)) return LivePile(s, Live[index]);
+  TPileView v;
+  v.RowStep = OpponentCardStepOf(s);
+  const bool opponents = s.SnapshotSide == TSide::Opponent;
+  switch (index) {
+    case 3:
+      v.Pile = &s.SavedDiscardPile;
+      v.Kind = TPileKind::DiscardPile;
+      break;
+    case 7:
+      v.Pile = &s.SavedPlayerHand;
+      v.Kind = opponents ? TPileKind::OpponentHand : TPileKind::PlayerHand;
+      break;
+    default:
+      v.Pile = &s.SavedPlayerMelds;
+      v.Kind = opponents ? TPileKind::OpponentMelds : TPileKind::PlayerMelds;
+      v.Status = &s.SavedPlayerMeldStatus;
+      break;
+  }
+  return v;
+}
+
 TPoint ColumnCardPlace(const TLayout& layout, TPileKind kind, int column, int place, bool squared) {
   const int32_t x = layout.ColumnX(column);
   const int step = squared ? 1 : place + 1;
-  switch (kind) {
-    case TPileKind::PlayerHand:
-      return {x, layout.PlayerHandTop + step * CardStep};
-    case TPileKind::OpponentMelds:
-      return {x, layout.OpponentMeldTop - step * CardStep};
-    default:
-      return {x, layout.PlayerMeldTop + step * CardStep};
-  }
+  const int32_t top = RowTop(layout, kind);
+  return {x, kind == TPileKind::OpponentMelds ? top - step * CardStep : top + step * CardStep};
 }
 
 TPoint OpponentHandPlace(const TLayout& layout, const TGameState& s, int index) {
   return {layout.LeftMargin + index * OpponentCardStepOf(s), OpponentHandTop};
 }
 
-TPoint CardPlace(const TGameState& s, const TLayout& layout, TPileKind kind, int index) {
-  switch (kind) {
+TPoint CardPlace(const TPileView& pile, const TLayout& layout, int index) {
+  switch (pile.Kind) {
     case TPileKind::Stock:
       return {layout.LeftMargin, layout.StockTop};
     case TPileKind::DiscardPile:
       return {layout.LeftMargin, layout.DiscardTop};
     case TPileKind::OpponentHand:
-      return OpponentHandPlace(layout, s, index);
+      return {layout.LeftMargin + index * pile.RowStep, OpponentHandTop};
     default:
       break;
   }
-  const TCardPile& pile = PileOf(s, kind);
-  const int column = pile.Cards[index].Column;
+  const int column = pile.Pile->Cards[index].Column;
   int place = 0;
   for (int i = 0; i < index; ++i)
-    if (pile.Cards[i].Column == column) ++place;
-  bool squared = false;
-  if (kind != TPileKind::PlayerHand && column < ColumnCount) {
-    const TMeldStatus& status =
-        kind == TPileKind::PlayerMelds ? s.Player().MeldStatus : s.Opponent().MeldStatus;
-    squared = status.CanastaKind[column] != NoCanasta;
-  }
-  return ColumnCardPlace(layout, kind, column, place, squared);
+    if (pile.Pile->Cards[i].Column == column) ++place;
+  return ColumnCardPlace(layout, pile.Kind, column, place, Squared(pile, column));
 }
 
-void PlacePile(const TGameState& s, const TLayout& layout, TPileKind kind, TPilePlaces& out) {
-  const TCardPile& pile = PileOf(s, kind);
-  if (kind == TPileKind::Stock || kind == TPileKind::DiscardPile ||
-      kind == TPileKind::OpponentHand) {
-    for (int i = 0; i < pile.Count; ++i) {
-      out.At[i] = CardPlace(s, layout, kind, i);
-      out.LastInColumn[i] = i + 1 == pile.Count;
+void PlacePile(const TPileView& pile, const TLayout& layout, TPilePlaces& out) {
+  const TCardPile& cards = *pile.Pile;
+  if (!IsColumnPile(pile.Kind)) {
+    for (int i = 0; i < cards.Count; ++i) {
+      out.At[i] = CardPlace(pile, layout, i);
+      out.LastInColumn[i] = i + 1 == cards.Count;
     }
     return;
   }
-  const TMeldStatus* status = kind == TPileKind::PlayerHand    ? nullptr
-                              : kind == TPileKind::PlayerMelds ? &s.Player().MeldStatus
-                                                               : &s.Opponent().MeldStatus;
   std::array<int, ColumnCount + 1> placed{}, last{};
   last.fill(-1);
-  for (int i = 0; i < pile.Count; ++i) {
-    const int column = pile.Cards[i].Column;
+  for (int i = 0; i < cards.Count; ++i) {
+    const int column = cards.Cards[i].Column;
     const int k = column < ColumnCount ? column : ColumnCount;
-    const bool squared = status && column < ColumnCount && status->CanastaKind[column] != NoCanasta;
-    out.At[i] = ColumnCardPlace(layout, kind, column, placed[k]++, squared);
+    const bool squared = Squared(pile, column);
+    out.At[i] = ColumnCardPlace(layout, pile.Kind, column, placed[k]++, squared);
     out.LastInColumn[i] = squared;  // a squared column shows every card whole
     last[k] = i;
   }
@@ -93,42 +136,32 @@ void PlacePile(const TGameState& s, const TLayout& layout, TPileKind kind, TPile
     if (last[k] >= 0) out.LastInColumn[last[k]] = true;
 }
 
-std::string FirstCardOffItsPlace(const TGameState& s, const TLayout& layout) {
-  static constexpr const char* Names[] = {"stock",       "discard pile", "opponent hand",
-                                          "player hand", "player melds", "opponent melds"};
-  for (int k = 0; k < 6; ++k) {
-    const TPileKind kind = static_cast<TPileKind>(k);
-    const TCardPile& pile = PileOf(s, kind);
-    for (int i = 0; i < pile.Count; ++i) {
-      const TPoint place = CardPlace(s, layout, kind, i);
-      const TCard& c = pile.Cards[i];
-      if (c.X == place.X && c.Y == place.Y) continue;
-      return std::string(Names[k]) + " card " + std::to_string(c.Code) + " (column " +
-             std::to_string(c.Column) + ") lies at " + std::to_string(c.X) + "," +
-             std::to_string(c.Y) + ", its place is " + std::to_string(place.X) + "," +
-             std::to_string(place.Y);
-    }
+std::array<TPoint, ColumnCount> ColumnEnds(const TPileView& pile, const TLayout& layout) {
+  std::array<TPoint, ColumnCount> ends{};
+  // The opponent's row has no columns: its ends stay at the corner.
+  if (!IsColumnPile(pile.Kind)) return ends;
+  const int32_t top = RowTop(layout, pile.Kind);
+  for (int k = 0; k < ColumnCount; ++k) ends[k] = {layout.ColumnX(k), top};
+  std::array<int, ColumnCount> placed{};
+  const TCardPile& cards = *pile.Pile;
+  for (int i = 0; i < cards.Count; ++i) {
+    const int column = cards.Cards[i].Column;
+    if (column >= ColumnCount) continue;
+    ends[column] =
+        ColumnCardPlace(layout, pile.Kind, column, placed[column]++, Squared(pile, column));
   }
-  TPilePlaces places;
-  for (int k = 3; k < 6; ++k) {
-    const TPileKind kind = static_cast<TPileKind>(k);
-    const TCardPile& pile = PileOf(s, kind);
-    PlacePile(s, layout, kind, places);
-    for (int column = 0; column < ColumnCount; ++column) {
-      const int32_t top = kind == TPileKind::PlayerHand    ? layout.PlayerHandTop
-                          : kind == TPileKind::PlayerMelds ? layout.PlayerMeldTop
-                                                           : layout.OpponentMeldTop;
-      TPoint last{layout.ColumnX(column), top};
-      for (int i = 0; i < pile.Count; ++i)
-        if (pile.Cards[i].Column == column) last = places.At[i];
-      const TPoint anchor = pile.Columns[column];
-      if (anchor == last) continue;
-      return std::string(Names[k]) + " anchor of column " + std::to_string(column) + " lies at " +
-             std::to_string(anchor.X) + "," + std::to_string(anchor.Y) + ", its place is " +
-             std::to_string(last.X) + "," + std::to_string(last.Y);
-    }
+  return ends;
+}
+
+int32_t ColumnBottom(const TPileView& pile, const TLayout& layout, int column, int32_t floor) {
+  const TCardPile& cards = *pile.Pile;
+  int place = 0;
+  for (int i = 0; i < cards.Count; ++i) {
+    if (cards.Cards[i].Column != column) continue;
+    const TPoint at = ColumnCardPlace(layout, pile.Kind, column, place++, Squared(pile, column));
+    floor = std::max(floor, at.Y + layout.CardHeight);
   }
-  return {};
+  return floor;
 }
 
 }  // namespace canasta

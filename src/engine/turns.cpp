@@ -59,12 +59,6 @@ void TGame::ResetHandState() {
   for (TCardPile* p :
        {&Stock, &DiscardPile, &Opponent().Hand, &Player().Hand, &Opponent().Melds, &Player().Melds})
     p->Count = 0;
-  for (int k = 0; k < ColumnCount; ++k) {
-    const int32_t x = Layout.ColumnX(k);
-    Player().Hand.Columns[k] = {x, Layout.PlayerHandTop};
-    Player().Melds.Columns[k] = {x, Layout.PlayerMeldTop};
-    Opponent().Melds.Columns[k] = {x, Layout.OpponentMeldTop};
-  }
 }
 
 void TGame::DealFromStock(bool playerFirst) {
@@ -74,18 +68,16 @@ void TGame::DealFromStock(bool playerFirst) {
       TCard c = TakeTopCard(Stock);
       if (IsRedThree(c.Code)) {
         c.FaceUp = 1;
-        PlaceInColumnAt(Opponent().Melds, false, false, c, 2);
+        PutInColumn(c, ThreesColumn);
         AddCard(Opponent().Melds, c);
       } else {
         c.FaceUp = OpponentCardsShown;
-        c.X = Layout.LeftMargin + Opponent().Hand.Count * OpponentCardStep();
-        c.Y = OpponentHandTop;
         AddCard(Opponent().Hand, c);
       }
     }
   };
   auto dealPlayer = [this] {
-    while (Player().Hand.Count < HandSize) GiveToPlayer(TakeTopCard(Stock), false);
+    while (Player().Hand.Count < HandSize) GiveToPlayer(TakeTopCard(Stock));
   };
   if (playerFirst) {
     dealPlayer();
@@ -99,8 +91,6 @@ void TGame::DealFromStock(bool playerFirst) {
   do {
     TCard c = TakeTopCard(Stock);
     c.FaceUp = 1;
-    c.X = Layout.LeftMargin;
-    c.Y = Layout.DiscardTop;
     AddCard(DiscardPile, c);
     if (IsWildcard(c.Code) || IsRedThree(c.Code)) DiscardFrozen = 1;
   } while (IsWildcard(DiscardPile.Top().Code) || IsRedThree(DiscardPile.Top().Code));
@@ -151,17 +141,17 @@ void TGame::DealHand(bool atStart) {
   }
 }
 
-TCard TGame::GiveToPlayer(TCard card, bool animate) {
-  const int32_t fromX = card.X, fromY = card.Y;
+TCard TGame::GiveToPlayer(TCard card, std::optional<TPoint> animateFrom) {
   card.FaceUp = 1;
-  if (IsRedThree(card.Code)) {
-    PlaceInColumnAt(Player().Melds, true, false, card, 2);
-    AddCard(Player().Melds, card);
-  } else {
-    PlaceInColumn(Player().Hand, true, false, card);
-    AddCard(Player().Hand, card);
+  const bool redThree = IsRedThree(card.Code);
+  PutInColumn(card, redThree ? ThreesColumn : card.Rank);
+  TCardPile& pile = redThree ? Player().Melds : Player().Hand;
+  AddCard(pile, card);
+  if (animateFrom) {
+    const TPoint to =
+        PlaceOf(redThree ? TPileKind::PlayerMelds : TPileKind::PlayerHand, pile.Count - 1);
+    Host.MoveCardAnimated(card, animateFrom->X, animateFrom->Y, to.X, to.Y);
   }
-  if (animate) Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
   return card;
 }
 
@@ -191,7 +181,7 @@ void TGame::DrawFromStock() {
     MayTakePile = 0;
     if (StockDrawsThisTurn < 2) ++StockDrawsThisTurn;
     ReportMove(moves::DrawNew{});
-    GiveToPlayer(c, true);
+    GiveToPlayer(c, StockPlace());
     if (IsRedThree(c.Code)) {
       if (Rules.DrawExtra && Stock.Count > 0) {
         --StockDrawsThisTurn;  // replaced: it does not use up a draw
@@ -287,12 +277,12 @@ void TGame::TakeDiscardPile() {
   TCard top = TakeTopCard(DiscardPile);
   const int r = top.Rank;
   MeldCountBeforeTake = Player().MeldCount[r];
-  const bool onCanasta = Player().MeldStatus.CanastaKind[r] != NoCanasta;
   top.FaceUp = 1;
-  PlaceInColumn(Player().Melds, true, onCanasta, top);
+  PutInRankColumn(top);
   AddCard(Player().Melds, top);
   TakenTopCard = top;
-  Host.MoveCardAnimated(top, Layout.LeftMargin, Layout.DiscardTop, top.X, top.Y);
+  const TPoint to = PlaceOf(TPileKind::PlayerMelds, Player().Melds.Count - 1);
+  Host.MoveCardAnimated(top, Layout.LeftMargin, Layout.DiscardTop, to.X, to.Y);
   ReportMove(moves::DrawPileTop{});
   CheckCanasta(TSide::Player, top.Column);
   HasDrawn = 1;
@@ -327,7 +317,7 @@ void TGame::TakeDiscardPile() {
 
 void TGame::TakeRestOfPile() {
   while (DiscardPile.Count > 0) {
-    const TCard c = GiveToPlayer(TakeTopCard(DiscardPile), true);
+    const TCard c = GiveToPlayer(TakeTopCard(DiscardPile), DiscardPlace());
     // Red threes lie on the table; only hand cards are worth remembering.
     if (!IsRedThree(c.Code)) AddKnownCard(TSide::Player, c);
   }
@@ -381,11 +371,10 @@ void TGame::DiscardCard(int handIndex) {
   MayTakePile = 1;
 
   ReportMove(moves::Discard{card.Code});
-  card = RemoveCardAt(Player().Hand, +1, handIndex, false, card.Rank);
-  Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
-  RepaintClosedColumn(Player().Hand, card.X, card.Y);
-  card.X = Layout.LeftMargin;
-  card.Y = Layout.DiscardTop;
+  const TPoint from = PlaceOf(TPileKind::PlayerHand, handIndex);
+  card = RemoveCardAt(Player().Hand, handIndex);
+  Host.MoveCardAnimated(card, from.X, from.Y, Layout.LeftMargin, Layout.DiscardTop);
+  RepaintClosedColumn(TPileKind::PlayerHand, from);
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
   RemoveKnownCard(TSide::Player, card);
@@ -412,13 +401,11 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   SetTurnPhase(PhaseDraw);
   MayTakePile = 1;
   DiscardFrozen = 1;
-  card = RemoveCardAt(Player().Melds, +1, meldIndex,
-                      Player().MeldStatus.CanastaKind[2] != NoCanasta, 2);
+  const TPoint from = PlaceOf(TPileKind::PlayerMelds, meldIndex);
+  card = RemoveCardAt(Player().Melds, meldIndex);
   ReportMove(moves::DiscardRedThree{card.Code});
-  Host.MoveCardAnimated(card, card.X, card.Y, Layout.LeftMargin, Layout.DiscardTop);
-  RepaintClosedColumn(Player().Melds, card.X, card.Y);
-  card.X = Layout.LeftMargin;
-  card.Y = Layout.DiscardTop;
+  Host.MoveCardAnimated(card, from.X, from.Y, Layout.LeftMargin, Layout.DiscardTop);
+  RepaintClosedColumn(TPileKind::PlayerMelds, from);
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
   RepaintPiles(*this);

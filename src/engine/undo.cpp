@@ -45,32 +45,27 @@ void TGame::UndoMeld() {
   const TColumnTally before = TallyMeldColumn(Player().Melds, column);
   const bool canastaUndone =
       before.Count == 7 && Player().MeldStatus.CanastaKind[column] != NoCanasta;
+  // A long column reaches into the hand's area, before the undo or when it
+  // is fanned out again: all of it is repainted.
+  const TPileView melds = LivePile(*this, TPileKind::PlayerMelds);
+  int32_t bottom = ColumnBottom(melds, Layout, column, Layout.PlayerHandTop);
+  const TPoint from = PlaceOf(TPileKind::PlayerMelds, index);
   if (canastaUndone) {
     --Player().MeldStatus.Canastas;
     Player().MeldStatus.CanastaKind[column] = NoCanasta;
   }
-  // A long column reaches into the hand's area, before the undo or when it
-  // is fanned out again: all of it is repainted.
-  int32_t bottom = Layout.PlayerHandTop;
-  auto coverColumn = [&] {
-    for (int i = 0; i < Player().Melds.Count; ++i)
-      if (Player().Melds.Cards[i].Column == column)
-        bottom = std::max(bottom, Player().Melds.Cards[i].Y + Layout.CardHeight);
-  };
-  coverColumn();
-  TCard card = RemoveCardAt(Player().Melds, +1, index, canastaUndone, column);
+  TCard card = RemoveCardAt(Player().Melds, index);
   AddKnownCard(TSide::Player, card);
-  if (canastaUndone) FanOutColumn(Player().Melds, column, Layout.PlayerMeldTop + CardStep, +1);
   // A column of eight or more may still be a canasta; it is squared again.
   CheckCanasta(TSide::Player, column);
-  coverColumn();
+  bottom = ColumnBottom(melds, Layout, column, bottom);
   Host.RepaintArea(Layout.ColumnX(column), Layout.PlayerMeldTop, Layout.CardWidth,
                    bottom - Layout.PlayerMeldTop);
 
-  const int32_t fromX = card.X, fromY = card.Y;
-  PlaceInColumn(Player().Hand, true, false, card);
+  PutInRankColumn(card);
   AddCard(Player().Hand, card);
-  Host.MoveCardAnimated(card, fromX, fromY, card.X, card.Y);
+  const TPoint to = PlaceOf(TPileKind::PlayerHand, Player().Hand.Count - 1);
+  Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
 
   if (undoStack_.empty()) Host.SetUndoEnabled(false);
   ReportMove(moves::Undo{static_cast<uint8_t>(column), card.Code});
@@ -90,18 +85,14 @@ void TGame::UndoTakingPile() {
   // entries must not take other cards of the same code off the table.
   ClearUndo();
 
-  // The top card lies where it was placed; on a squared canasta several
-  // cards share that place, so the card's code decides among them. When it
-  // completed a canasta it was squared up after its place was noted, and a
-  // new window size moves it too: then the last card of its code in its rank
-  // column is the one.
+  // The top card itself (its code and deck), else the last card of its code
+  // in its rank column.
   int index = -1;
   for (int i = 0; i < Player().Melds.Count; ++i) {
     const TCard& c = Player().Melds.Cards[i];
-    if (c.X != TakenTopCard.X || c.Y != TakenTopCard.Y) continue;
-    if (index < 0 || c.Code == TakenTopCard.Code) index = i;
+    if (c.Code == TakenTopCard.Code && c.Deck == TakenTopCard.Deck) index = i;
   }
-  if (index < 0 || Player().Melds.Cards[index].Code != TakenTopCard.Code) {
+  if (index < 0) {
     for (int i = 0; i < Player().Melds.Count; ++i) {
       const TCard& c = Player().Melds.Cards[i];
       if (c.Code == TakenTopCard.Code && c.Column == TakenTopCard.Rank) index = i;
@@ -119,11 +110,9 @@ void TGame::UndoTakingPile() {
   const int column = Player().Melds.Cards[index].Column;
   const bool canasta =
       column >= 0 && column < ColumnCount && Player().MeldStatus.CanastaKind[column] != NoCanasta;
-  TCard card = RemoveCardAt(Player().Melds, +1, index, canasta, column);
+  TCard card = RemoveCardAt(Player().Melds, index);
   // A canasta that the top card completed no longer counts without it.
   if (canasta) CheckCanasta(TSide::Player, column);
-  card.X = Layout.LeftMargin;
-  card.Y = Layout.DiscardTop;
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
 

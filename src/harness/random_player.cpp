@@ -41,10 +41,11 @@ class TIndexList {
 
 // The part of a card a person sees: from its top edge down to the next card
 // of the same stack, or its full height when nothing lies on it.
-int32_t VisibleHeight(const TCardPile& pile, const TCard& card, int32_t cardHeight) {
+int32_t VisibleHeight(const TPilePlaces& places, int count, int index, int32_t cardHeight) {
+  const TPoint card = places.At[index];
   int32_t next = card.Y + cardHeight;
-  for (int i = 0; i < pile.Count; ++i) {
-    const TCard& o = pile.Cards[i];
+  for (int i = 0; i < count; ++i) {
+    const TPoint o = places.At[i];
     if (o.X == card.X && o.Y > card.Y) next = std::min(next, o.Y);
   }
   return std::max<int32_t>(1, next - card.Y);
@@ -184,9 +185,12 @@ void TRandomPlayer::ClickPile(TGame& g) {
 
 void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift) {
   const TCard& c = g.State().Player().Hand.Cards[index];
-  const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
-  const int32_t y =
-      c.Y + rng_.Below(VisibleHeight(g.State().Player().Hand, c, g.Layout.CardHeight));
+  TPilePlaces places;
+  PlacePile(g.State(), g.Layout, TPileKind::PlayerHand, places);
+  const TPoint at = places.At[index];
+  const int32_t x = at.X + rng_.Below(g.Layout.CardWidth);
+  const int32_t y = at.Y + rng_.Below(VisibleHeight(places, g.State().Player().Hand.Count, index,
+                                                    g.Layout.CardHeight));
   if (CheckAim) {
     const THit hit = g.HitTest(x, y);
     const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
@@ -208,17 +212,19 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
   // A long column reaches down into the hand area, where the hand is in
   // front: aim at a card's visible part above the hand.
   const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
+  const TCardPile& melds = g.State().Player().Melds;
+  TPilePlaces places;
+  PlacePile(g.State(), g.Layout, TPileKind::PlayerMelds, places);
   TIndexList cards;
-  for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
-    const TCard& c = g.State().Player().Melds.Cards[i];
-    if (c.Column == column && c.Y < handTop) cards.Add(i);
-  }
+  for (int i = 0; i < melds.Count; ++i)
+    if (melds.Cards[i].Column == column && places.At[i].Y < handTop) cards.Add(i);
   if (cards.Empty()) return;
-  const TCard& c = g.State().Player().Melds.Cards[cards.Pick(rng_)];
+  const int index = cards.Pick(rng_);
+  const TPoint at = places.At[index];
   const int32_t height =
-      std::min(VisibleHeight(g.State().Player().Melds, c, g.Layout.CardHeight), handTop - c.Y);
-  const int32_t x = c.X + rng_.Below(g.Layout.CardWidth);
-  const int32_t y = c.Y + rng_.Below(height);
+      std::min(VisibleHeight(places, melds.Count, index, g.Layout.CardHeight), handTop - at.Y);
+  const int32_t x = at.X + rng_.Below(g.Layout.CardWidth);
+  const int32_t y = at.Y + rng_.Below(height);
   if (CheckAim) {
     const THit hit = g.HitTest(x, y);
     const int want = column == 2 ? HitThrees : HitPlayerMeld;

@@ -103,30 +103,22 @@ TCard CardOf(const TWireCard& w) {
   return c;
 }
 
-// Meld cards into their columns (a wildcard's given column, else its rank);
-// a column recorded as a canasta keeps all its cards at its first place.
-void PlaceMelds(TCardPile& pile, const std::vector<TWireCard>& cards, const TMeldStatus& status,
-                bool growDown) {
-  std::array<bool, ColumnCount> placed{};
+// Meld cards into their columns (a wildcard's given column, else its rank).
+void PlaceMelds(TCardPile& pile, const std::vector<TWireCard>& cards) {
   for (const TWireCard& w : cards) {
     TCard c = CardOf(w);
     c.FaceUp = 1;
     const int column = w.Column >= 0 ? w.Column : w.Rank;
     if (column < 0 || column >= ColumnCount) continue;
-    const bool squared = status.CanastaKind[column] != NoCanasta && placed[column];
-    PlaceInColumnAt(pile, growDown, squared, c, column);
-    placed[column] = true;
+    PutInColumn(c, column);
     AddCard(pile, c);
   }
 }
 
-// Cards stacked at one place (the stock face down, the pile face up).
-void StackAt(TCardPile& pile, const std::vector<TWireCard>& cards, int32_t x, int32_t y,
-             uint8_t faceUp) {
+// Cards stacked on one pile (the stock face down, the discard pile face up).
+void Stack(TCardPile& pile, const std::vector<TWireCard>& cards, uint8_t faceUp) {
   for (const TWireCard& w : cards) {
     TCard c = CardOf(w);
-    c.X = x;
-    c.Y = y;
     c.FaceUp = faceUp;
     AddCard(pile, c);
   }
@@ -139,26 +131,24 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   g.ResetHandState();
   // The position is built on the emptied table, then taken as a whole.
   TGameState s = g.State();
-  StackAt(s.Stock, m.Piles[SecStock], g.Layout.LeftMargin, g.Layout.StockTop, 0);
+  Stack(s.Stock, m.Piles[SecStock], 0);
   for (const TWireCard& w : m.Piles[SecOpponentHand]) {
     TCard c = CardOf(w);
     c.FaceUp = 1;
-    PlaceInColumn(s.Player().Hand, true, false, c);
+    PutInRankColumn(c);
     AddCard(s.Player().Hand, c);
   }
-  StackAt(s.DiscardPile, m.Piles[SecDiscardPile], g.Layout.LeftMargin, g.Layout.DiscardTop, 1);
+  Stack(s.DiscardPile, m.Piles[SecDiscardPile], 1);
   for (const TWireCard& w : m.Piles[SecPlayerHand]) {
     TCard c = CardOf(w);
-    c.X = g.Layout.LeftMargin + s.Opponent().Hand.Count * OpponentCardStepOf(s);
-    c.Y = OpponentHandTop;
     c.FaceUp = 0;
     AddCard(s.Opponent().Hand, c);
   }
   // The two sides trade places: the sender's player is the local opponent.
   s.Opponent().MeldStatus = m.Statuses[0];
-  PlaceMelds(s.Opponent().Melds, m.Piles[SecPlayerMelds], s.Opponent().MeldStatus, false);
+  PlaceMelds(s.Opponent().Melds, m.Piles[SecPlayerMelds]);
   s.Player().MeldStatus = m.Statuses[1];
-  PlaceMelds(s.Player().Melds, m.Piles[SecOpponentMelds], s.Player().MeldStatus, true);
+  PlaceMelds(s.Player().Melds, m.Piles[SecOpponentMelds]);
   s.DiscardFrozen = m.DiscardFrozen;
   s.OpponentTurnPhase = m.TurnPhase;
   if (m.OpponentTurnPhase <= PhaseHandOver) s.TurnPhase = m.OpponentTurnPhase;
@@ -175,7 +165,7 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   s.OpponentCardsHidden = 1;
   TakeTurnSnapshot(s);
   s.PlayerMinimumMeld = MinimumMeld(s.Player().Score);
-  g.LoadPosition(s, g.Layout);
+  g.LoadPosition(s);
   g.ShowLoadedPosition();
   g.Host.RepaintAll();
 }

@@ -166,7 +166,6 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   }
 
   // Everything checked: now the game takes the loaded position.
-  const TLayout saved = ComputeLayout(parsed.SizeIndex);
   result.Payload = LoadGamePayload(parsed.State);
   TGameState& s = parsed.State;
   s.MayTakePile = !s.HasDrawn;
@@ -186,7 +185,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   // What the player took from the pile belongs to the game that was left.
   for (TSideState& side : s.Sides) side.KnownCards = {};
   s.OpponentCardsHidden = 1;
-  game.LoadPosition(s, saved);
+  game.LoadPosition(s);
   game.ShowLoadedPosition();
   game.ClearUndo();
   game.ForgetThinking();

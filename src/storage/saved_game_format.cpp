@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/table_places.h"
 #include "storage/saved_game.h"
 
 namespace canasta {
@@ -32,17 +33,23 @@ class TWriter {
   std::string text_;
 };
 
-void WritePile(TWriter& w, const TCardPile& pile, bool columns, int32_t key) {
+// The cards' pixel places and the column ends come from the layout.
+void WritePile(TWriter& w, const TPileView& view, const TLayout& layout, bool columns,
+               int32_t key) {
+  const TCardPile& pile = *view.Pile;
   const int64_t d = key + 399;
   w.Line({key});
   w.Line({pile.Count});
+  TPilePlaces places;
+  PlacePile(view, layout, places);
   for (int i = 0; i < pile.Count && i < DeckSize; ++i) {
     const TCard& c = pile.Cards[i];
-    w.Line({d / (c.Code + 1), d / (c.Rank + 1), c.X, c.Y, c.Points, c.FaceUp ? 1 : 0, c.Deck,
+    const TPoint at = places.At[i];
+    w.Line({d / (c.Code + 1), d / (c.Rank + 1), at.X, at.Y, c.Points, c.FaceUp ? 1 : 0, c.Deck,
             d % (c.Code + 1), d % (c.Rank + 1)});
   }
   if (columns)
-    for (const TPoint& p : pile.Columns) w.Line({p.X, p.Y});
+    for (const TPoint& p : ColumnEnds(view, layout)) w.Line({p.X, p.Y});
 }
 
 void WriteStatus(TWriter& w, const TMeldStatus& s) {
@@ -106,11 +113,11 @@ bool ReadPile(TReader& r, TCardPile& pile, bool columns, const TLayout& layout, 
   TCardPile p;
   p.Count = static_cast<uint8_t>(count);
   for (int i = 0; i < count; ++i) {
-    int64_t qc, qr, mc, mr, faceUp;
+    int64_t qc, qr, mc, mr, faceUp, x, y;
     TCard& c = p.Cards[i];
     if (!r.Next(1, d, qc, "a card number") || !r.Next(1, d, qr, "a card number") ||
-        !r.Get(-CoordinateLimit, CoordinateLimit, c.X, "a card position") ||
-        !r.Get(-CoordinateLimit, CoordinateLimit, c.Y, "a card position") ||
+        !r.Next(-CoordinateLimit, CoordinateLimit, x, "a card position") ||
+        !r.Next(-CoordinateLimit, CoordinateLimit, y, "a card position") ||
         !r.Get(0, 50, c.Points, "card points") || !r.Next(0, INT32_MAX, faceUp, "a face flag") ||
         !r.Get(0, 1, c.Deck, "a deck number") || !r.Next(0, d, mc, "a card number") ||
         !r.Next(0, d, mr, "a card number"))
@@ -125,19 +132,21 @@ bool ReadPile(TReader& r, TCardPile& pile, bool columns, const TLayout& layout, 
     c.Rank = static_cast<uint8_t>(rank);
     c.FaceUp = faceUp != 0;
     if (columns) {
-      // The meld logic reads columns back from X; keep them on the table.
-      if (c.X < layout.LeftMargin || layout.ColumnOfX(c.X) >= ColumnCount)
+      // A card's column is where its X falls; the layout places it from there.
+      const int32_t cardX = static_cast<int32_t>(x);
+      if (cardX < layout.LeftMargin || layout.ColumnOfX(cardX) >= ColumnCount)
         return r.Fail(std::string("a card of ") + name + " lies outside the columns");
-      c.Column = static_cast<uint8_t>(layout.ColumnOfX(c.X));
+      c.Column = static_cast<uint8_t>(layout.ColumnOfX(cardX));
     }
   }
+  // The column ends follow from the cards; they are read only to be checked.
   if (columns)
-    for (TPoint& a : p.Columns)
-      if (!r.Get(-CoordinateLimit, CoordinateLimit, a.X, "a column position") ||
-          !r.Get(-CoordinateLimit, CoordinateLimit, a.Y, "a column position"))
+    for (int k = 0; k < ColumnCount; ++k) {
+      int64_t x, y;
+      if (!r.Next(-CoordinateLimit, CoordinateLimit, x, "a column position") ||
+          !r.Next(-CoordinateLimit, CoordinateLimit, y, "a column position"))
         return false;
-  // Anchors of piles not laid out in columns are not in the file.
-  if (!columns) p.Columns = pile.Columns;
+    }
   pile = p;
   return true;
 }
@@ -166,9 +175,9 @@ std::string FormatSavedGame(const TGameState& s, uint8_t sizeIndex,
   TWriter w;
   w.Raw(std::string(SavedGameMagic) + ' ' + std::to_string(SavedGameVersion) + ' ');
   w.Line({sizeIndex});
-  const auto piles = SavedPiles(s);
+  const TLayout layout = ComputeLayout(sizeIndex);
   for (int i = 0; i < SavedPileCount; ++i)
-    WritePile(w, *piles[i], i >= FirstColumnPile, nextKey() % 1000);
+    WritePile(w, SavedPileView(s, i), layout, i >= FirstColumnPile, nextKey() % 1000);
   for (const TMeldStatus* status : SavedMeldStatuses(s)) WriteStatus(w, *status);
   for (uint8_t flag : {s.DiscardFrozen, s.HasDrawn, s.PileTakingPending, s.TopCardPending,
                        s.BlackThreesAllowed, s.GameInProgress, s.OpponentCardsShown})
@@ -206,6 +215,7 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
     return out;
   }
   const TLayout layout = ComputeLayout(out.SizeIndex);
+  s.SnapshotSide = TSide::Player;  // the file does not say; the loader takes it for the player's
   bool ok = true;
   const auto piles = SavedPiles(s);
   for (int i = 0; i < SavedPileCount && ok; ++i)

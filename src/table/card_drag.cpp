@@ -51,8 +51,8 @@ void TCardDrag::HideDraggedCard(TShownTable& shown) const {
   if (!dragging_) return;
   TCardPile& hand = shown.State.Player().Hand;
   if (handIndex_ >= hand.Count) return;
-  // Out of the pile as painted, the cards around it staying where they lie.
-  RemoveCardAt(hand, +1, handIndex_, true, hand.Cards[handIndex_].Rank);
+  // Out of the pile as painted: the pointer carries it.
+  RemoveCardAt(hand, handIndex_);
 }
 
 void TCardDrag::Paint(QPainter& painter, const QPixmap& face) const {

@@ -89,8 +89,8 @@ struct CardDragTest : testing::Test, TTempHome {
   static QPoint OnHandCard(const TGame& g, const std::string& name) {
     const int i = HandIndexOf(g, name);
     EXPECT_GE(i, 0) << name << " is not in the hand";
-    const TCard& c = g.State().Player().Hand.Cards[i < 0 ? 0 : i];
-    return {c.X + 5, c.Y + 4};
+    const TPoint at = g.PlaceOf(TPileKind::PlayerHand, i < 0 ? 0 : i);
+    return {at.X + 5, at.Y + 4};
   }
   static QPoint OnMeldColumn(const TGame& g, int column) {
     return {g.Layout.ColumnX(column) + 8, g.Layout.PlayerMeldTop + 30};

@@ -53,8 +53,7 @@ TEST_F(MainWindowTest, EmptyStoreOpensGreen640x480AtTopLeft) {
   EXPECT_EQ(g.Layout.StockTop, 135);
   EXPECT_EQ(g.State().Player().Hand.Count, 15) << "a new hand is dealt";
   ASSERT_GT(g.State().Stock.Count, 0);
-  EXPECT_EQ(g.State().Stock.Top().X, 3);
-  EXPECT_EQ(g.State().Stock.Top().Y, 135);
+  EXPECT_EQ(g.StockPlace(), (TPoint{3, 135}));
 
   w.close();
   EXPECT_EQ(Saved().ReadSetting("Settings\\Resolution", "none"), "0,0,640x480");
@@ -113,7 +112,7 @@ TEST_F(MainWindowTest, ChangingTheSizeMovesCardsAndReloadsPictures) {
   EXPECT_EQ(w.WindowSizeIndex, 1);
   EXPECT_EQ(w.Game().Layout.CardWidth, 53);
   EXPECT_EQ(w.PreviousLayout.WindowSizeIndex, 1);
-  EXPECT_EQ(w.Game().State().Stock.Top().Y, 179);
+  EXPECT_EQ(w.Game().StockPlace().Y, 179);
   EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(53, 81));
   if (Screen().width() != 800) {
     EXPECT_EQ(w.size(), QSize(800, 600));
@@ -123,7 +122,7 @@ TEST_F(MainWindowTest, ChangingTheSizeMovesCardsAndReloadsPictures) {
   w.ChangeWindowSize(1);
   EXPECT_EQ(w.Pictures().Picture(0).cacheKey(), key);
   w.ChangeWindowSize(0);
-  EXPECT_EQ(w.Game().State().Stock.Top().Y, 135);
+  EXPECT_EQ(w.Game().StockPlace().Y, 135);
   EXPECT_EQ(w.size(), QSize(640, 480));
   EXPECT_EQ(w.Pictures().Picture(TCardPictures::BackIndex0).toImage(), before.toImage());
 }

@@ -44,8 +44,8 @@ int Discardable(TGame& g) {
 }
 
 QPoint OnHandCard(const TGame& g, int index) {
-  const TCard& c = g.State().Player().Hand.Cards[index];
-  return {c.X + 5, c.Y + 4};
+  const TPoint at = g.PlaceOf(TPileKind::PlayerHand, index);
+  return {at.X + 5, at.Y + 4};
 }
 
 struct MasterWindowTest : testing::Test, TTempHome {

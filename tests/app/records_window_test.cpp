@@ -170,8 +170,7 @@ TEST_F(RecordsWindowTest, CustomPictureForDeckTwoShowsOnItsCards) {
   for (int i = 0; i < g.State().Opponent().Hand.Count; ++i) {
     deckTwo += g.State().Opponent().Hand.Cards[i].Deck == 1;
     const int x = g.Layout.LeftMargin + i * g.OpponentCardStep() + 4;
-    blue += table.pixelColor(x, g.State().Opponent().Hand.Cards[0].Y + g.Layout.CardHeight / 2) ==
-            QColor(0, 0, 255);
+    blue += table.pixelColor(x, OpponentHandTop + g.Layout.CardHeight / 2) == QColor(0, 0, 255);
   }
   EXPECT_EQ(blue, deckTwo);
   EXPECT_GT(deckTwo, 0);

@@ -42,9 +42,10 @@ struct TLoopDepths {
 QPoint DiscardPoint(const TGame& g) {
   for (int i = g.State().Player().Hand.Count - 1; i >= 0; --i) {
     const TCard& c = g.State().Player().Hand.Cards[i];
-    const THit hit = g.HitTest(c.X + 5, c.Y + 5);
+    const TPoint at = g.PlaceOf(TPileKind::PlayerHand, i);
+    const THit hit = g.HitTest(at.X + 5, at.Y + 5);
     if (hit.Kind == HitHandNatural && hit.Index == i && !IsRedThree(c.Code))
-      return QPoint(c.X + 5, c.Y + 5);
+      return QPoint(at.X + 5, at.Y + 5);
   }
   return {-1, -1};
 }

@@ -116,10 +116,10 @@ TEST(Beginner, GoesOutWithPairsAcesFirst) {
   for (int i = 0; i < t.Game.State().Opponent().Melds.Count; ++i) {
     const TCard& c = t.Game.State().Opponent().Melds.Cards[i];
     if (c.Rank == 0) {
-      EXPECT_EQ(t.Game.Layout.ColumnOfX(c.X), 13);
+      EXPECT_EQ(c.Column, 13);
     }
     if (c.Rank == 1) {
-      EXPECT_EQ(t.Game.Layout.ColumnOfX(c.X), 12);
+      EXPECT_EQ(c.Column, 12);
     }
   }
 }

@@ -42,7 +42,7 @@ struct ComputerTable : TableFixture {
     int n = 0;
     for (int i = 0; i < Game.State().Opponent().Melds.Count; ++i) {
       const TCard& c = Game.State().Opponent().Melds.Cards[i];
-      if (Game.Layout.ColumnOfX(c.X) == column && c.Rank < 2) ++n;
+      if (c.Column == column && c.Rank < 2) ++n;
     }
     return n;
   }

@@ -58,7 +58,7 @@ TOutcome OutcomeOf(const TGame& g, TSide side) {
   for (int i = 0; i < s.Hand.Count; ++i) o.Hand.push_back(s.Hand.Cards[i].Code);
   std::sort(o.Hand.begin(), o.Hand.end());
   for (int i = 0; i < s.Melds.Count; ++i)
-    o.Melds[g.Layout.ColumnOfX(s.Melds.Cards[i].X)].push_back(s.Melds.Cards[i].Code);
+    o.Melds[s.Melds.Cards[i].Column].push_back(s.Melds.Cards[i].Code);
   for (auto& [column, codes] : o.Melds) std::sort(codes.begin(), codes.end());
   for (int i = 0; i < g.State().DiscardPile.Count; ++i)
     o.Pile.push_back(g.State().DiscardPile.Cards[i].Code);
@@ -67,24 +67,6 @@ TOutcome OutcomeOf(const TGame& g, TSide side) {
   o.Score = s.Score;
   o.MeldValue = g.MeldValueOfTable(side);
   return o;
-}
-
-// Empty when every card of the side lies where its side shows it: the
-// player's hand and melds in the lower half, growing down; the opponent's
-// hand in its row at the top, its melds above their row.
-std::string WhereCardsLie(const TGame& g, TSide side) {
-  const TSideState& s = g.State().Side(side);
-  const TLayout& l = g.Layout;
-  const bool player = side == TSide::Player;
-  for (int i = 0; i < s.Hand.Count; ++i) {
-    const int32_t y = s.Hand.Cards[i].Y;
-    if (player ? y < l.PlayerHandTop : y != OpponentHandTop) return "a hand card out of place";
-  }
-  for (int i = 0; i < s.Melds.Count; ++i) {
-    const int32_t y = s.Melds.Cards[i].Y;
-    if (player ? y < l.PlayerMeldTop : y > l.OpponentMeldTop) return "a meld card out of place";
-  }
-  return {};
 }
 
 // Plays one turn of the level on the given side of the case's position:
@@ -118,7 +100,6 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
   t.Game.SideMoveDone = [&](TSide mover) {
     if (mover != side && broken.empty()) broken = "a move of the other side";
     if (std::string bad = t.Game.CheckInvariants(); !bad.empty() && broken.empty()) broken = bad;
-    if (std::string bad = WhereCardsLie(t.Game, side); !bad.empty() && broken.empty()) broken = bad;
     last = OutcomeOf(t.Game, side);
     passed = (t.Game.State().OpponentsTurn != 0) == player;
   };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/table_places.h"
+
 namespace canasta {
 namespace {
 
@@ -31,35 +33,28 @@ TEST(Cards, ImageNames) {
   EXPECT_EQ(CardImageName(2, 8).Name, "diamond10");
 }
 
-TEST(Cards, RemoveOnlyCardOfColumnMovesAnchorBack) {
-  TCardPile hand;
-  hand.Columns[5] = {3 + 5 * 45, 323};
-  TCard c = MakeCard(5);
-  PlaceInColumn(hand, true, false, c);
-  AddCard(hand, c);
-  EXPECT_EQ(c.Y, 335);
-  RemoveCardAt(hand, +1, 0, false, 5);
-  EXPECT_EQ(hand.Count, 0);
-  EXPECT_EQ(hand.Columns[5].Y, 323);
-  TCard d = MakeCard(5, 1);
-  PlaceInColumn(hand, true, false, d);
-  EXPECT_EQ(d.Y, 335);
-}
-
-TEST(Cards, RemoveCardAtClosesColumnGap) {
+// Cards lie where the layout puts their place in the pile: a column's first
+// card one step below its row's top; taking a card out closes the gap, and
+// an empty column ends at the row's top.
+TEST(Cards, TakingACardOutClosesItsColumn) {
+  const TLayout l = ComputeLayout(2);
   TCardPile melds;
-  melds.Columns[8] = {3 + 8 * 45, 196};
   for (int i = 0; i < 3; ++i) {
-    TCard c = MakeCard(8, i % 2);
-    PlaceInColumn(melds, true, false, c);
+    TCard c = MakeCard(8, static_cast<uint8_t>(i % 2));
+    PutInRankColumn(c);
     AddCard(melds, c);
   }
-  const TCard removed = RemoveCardAt(melds, +1, 0, false, 8);
-  EXPECT_EQ(removed.Y, 208);
+  const TPileView view{&melds, TPileKind::PlayerMelds, nullptr, 10};
+  EXPECT_EQ(CardPlace(view, l, 2), (TPoint{l.ColumnX(8), l.PlayerMeldTop + 3 * CardStep}));
+  const TCard removed = RemoveCardAt(melds, 0);
+  EXPECT_EQ(removed.Deck, 0);
   ASSERT_EQ(melds.Count, 2);
-  EXPECT_EQ(melds.Cards[0].Y, 208);
-  EXPECT_EQ(melds.Cards[1].Y, 220);
-  EXPECT_EQ(melds.Columns[8].Y, 220);
+  EXPECT_EQ(CardPlace(view, l, 0).Y, l.PlayerMeldTop + CardStep);
+  EXPECT_EQ(CardPlace(view, l, 1).Y, l.PlayerMeldTop + 2 * CardStep);
+  EXPECT_EQ(ColumnEnds(view, l)[8], CardPlace(view, l, 1));
+  RemoveCardAt(melds, 0);
+  RemoveCardAt(melds, 0);
+  EXPECT_EQ(ColumnEnds(view, l)[8], (TPoint{l.ColumnX(8), l.PlayerMeldTop}));
 }
 
 }  // namespace

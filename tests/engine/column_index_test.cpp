@@ -25,21 +25,23 @@ int ColumnOfCode(const TCardPile& pile, std::string_view name) {
   return -1;
 }
 
-// The Ys of one column's cards, in pile order.
-std::vector<int32_t> ColumnYs(const TCardPile& pile, int column) {
+// The Ys of one column's cards as the layout places them, in pile order.
+std::vector<int32_t> ColumnYs(const TGame& g, TPileKind kind, int column) {
   std::vector<int32_t> ys;
+  const TCardPile& pile = *LivePile(g.State(), kind).Pile;
   for (int i = 0; i < pile.Count; ++i)
-    if (pile.Cards[i].Column == column) ys.push_back(pile.Cards[i].Y);
+    if (pile.Cards[i].Column == column) ys.push_back(g.PlaceOf(kind, i).Y);
   return ys;
 }
 
 // Where a card is painted agrees with the column it is counted in.
 void ExpectPlacesAgree(const TGame& g) {
-  for (const TCardPile* pile :
-       {&g.State().Player().Hand, &g.State().Player().Melds, &g.State().Opponent().Melds})
-    for (int i = 0; i < pile->Count; ++i)
-      EXPECT_EQ(g.Layout.ColumnOfX(pile->Cards[i].X), pile->Cards[i].Column)
-          << "card " << int(pile->Cards[i].Code);
+  for (TPileKind kind : {TPileKind::PlayerHand, TPileKind::PlayerMelds, TPileKind::OpponentMelds}) {
+    const TCardPile& pile = *LivePile(g.State(), kind).Pile;
+    for (int i = 0; i < pile.Count; ++i)
+      EXPECT_EQ(g.Layout.ColumnOfX(g.PlaceOf(kind, i).X), pile.Cards[i].Column)
+          << "card " << int(pile.Cards[i].Code);
+  }
 }
 
 struct TColumnCase {
@@ -85,7 +87,7 @@ const std::vector<TColumnCase> ColumnCases = {
        while (g.State().Stock.Cards[i].Code != Code("3h")) ++i;
        const TCard three = g.State().Stock.Cards[i];
        RemoveCardByCode(MutableStateForTest(g).Stock, three);  // the first of its code: this one
-       g.GiveToPlayer(three, false);
+       g.GiveToPlayer(three);
      },
      {{"3h", 2}},
      {{"5c", 4}},
@@ -124,9 +126,7 @@ const std::vector<TColumnCase> ColumnCases = {
      [](TGame& g) {
        g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
        g.AddWildcard(12);
-       const TLayout old = g.Layout;
        g.Layout = ComputeLayout(3);
-       g.MoveCardsToLayout(old);
        g.UndoMeld();
      },
      {{"Ks", 12}},
@@ -149,7 +149,7 @@ TEST(ColumnIndex, MovesKeepEachCardsColumn) {
       EXPECT_EQ(ColumnOfCode(g.State().Player().Melds, name), column) << name;
     for (const auto& [name, column] : c.inHand)
       EXPECT_EQ(ColumnOfCode(g.State().Player().Hand, name), column) << name;
-    const std::vector<int32_t> kings = ColumnYs(g.State().Player().Melds, 12);
+    const std::vector<int32_t> kings = ColumnYs(g, TPileKind::PlayerMelds, 12);
     const bool squared = kings.size() > 1 && kings.front() == kings.back();
     EXPECT_EQ(squared, c.squared);
     EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12] != NoCanasta, c.squared);
@@ -191,9 +191,13 @@ TEST(ColumnIndex, OpponentsSnapshotHandCarriesTheColumnOfItsPlace) {
   g.TakePileTop(TSide::Opponent);
   ASSERT_EQ(g.State().SavedPlayerHand.Count, 14);
   bool beyondFirstColumn = false;
+  // The snapshot is the opponent's: its hand lies in the row, as saved games write it.
+  const TPileView snapshot = SavedPileView(g.State(), 7);
+  EXPECT_EQ(snapshot.Kind, TPileKind::OpponentHand);
   for (int i = 0; i < g.State().SavedPlayerHand.Count; ++i) {
     const TCard& c = g.State().SavedPlayerHand.Cards[i];
-    EXPECT_EQ(c.Column, g.Layout.ColumnOfX(c.X)) << "card " << int(c.Code);
+    EXPECT_EQ(c.Column, g.Layout.ColumnOfX(CardPlace(snapshot, g.Layout, i).X))
+        << "card " << int(c.Code);
     beyondFirstColumn = beyondFirstColumn || c.Column > 0;
   }
   EXPECT_TRUE(beyondFirstColumn);

@@ -36,8 +36,8 @@ struct ControllerTest : ::testing::Test {
     });
   }
   void Right(int code, TShiftState s = {}) {
-    const TCard& c = g.State().Player().Hand.Cards[IndexOf(g.State().Player().Hand, code)];
-    g.FormMouseUp(TMouseButton::Right, s, c.X + 5, c.Y + 5);
+    const TPoint at = g.PlaceOf(TPileKind::PlayerHand, IndexOf(g.State().Player().Hand, code));
+    g.FormMouseUp(TMouseButton::Right, s, at.X + 5, at.Y + 5);
   }
 };
 
@@ -46,8 +46,8 @@ TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
   const int kh = IndexOf(g.State().Player().Hand, Code("Kh")),
             kd = IndexOf(g.State().Player().Hand, Code("Kd"));
   // Kh lies at (543, 335) under Kd at (543, 347).
-  ASSERT_EQ(g.State().Player().Hand.Cards[kh].Y, 335);
-  ASSERT_EQ(g.State().Player().Hand.Cards[kd].Y, 347);
+  ASSERT_EQ(g.PlaceOf(TPileKind::PlayerHand, kh).Y, 335);
+  ASSERT_EQ(g.PlaceOf(TPileKind::PlayerHand, kd).Y, 347);
   const int m8 = IndexOf(g.State().Player().Melds, Code("8s")),
             m8d = IndexOf(g.State().Player().Melds, Code("8d"));
   struct Case {
@@ -92,7 +92,7 @@ TEST_F(ControllerTest, HitTestOnSquaredCanastaHitsTheColumn) {
   f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c Jo"));
   const THit hit = g.HitTest(g.Layout.ColumnX(9) + 10, g.Layout.PlayerMeldTop + 12 + 60);
   ASSERT_EQ(hit.Kind, HitPlayerMeld);
-  EXPECT_EQ(g.Layout.ColumnOfX(g.State().Player().Melds.Cards[hit.Index].X), 9);
+  EXPECT_EQ(g.State().Player().Melds.Cards[hit.Index].Column, 9);
 }
 
 // Right clicks by card, in order; which card, if any, ends up discarded.
@@ -327,7 +327,7 @@ TEST_F(ControllerTest, CtrlF11TwiceRestoresTheHiddenHand) {
   EXPECT_EQ(g.State().OpponentCardsShown, 1);
   for (int i = 0; i < g.State().Opponent().Hand.Count; ++i) {
     EXPECT_EQ(g.State().Opponent().Hand.Cards[i].FaceUp, 1);
-    EXPECT_EQ(g.State().Opponent().Hand.Cards[i].X, 3 + 12 * i);
+    EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, i).X, 3 + 12 * i);
   }
   g.FormKeyDown(keys::F11, TShiftState{false, true, false});
   EXPECT_EQ(g.State().OpponentCardsShown, 0);

@@ -34,8 +34,6 @@ TEST(Deck, HoldsEveryCardOfBothDecksFaceDownOnTheStock) {
       EXPECT_EQ(c.Rank, RankOf(c.Code));
       EXPECT_EQ(c.Points, CardPoints(c.Code));
       EXPECT_EQ(c.FaceUp, 0);
-      EXPECT_EQ(c.X, f.Game.Layout.LeftMargin);
-      EXPECT_EQ(c.Y, f.Game.Layout.StockTop);
     }
   }
 }

@@ -24,13 +24,13 @@ TEST(Fixture, LaysOutAPositionThatKeepsAllCards) {
   EXPECT_EQ(g.State().Stock.Top().Code, Code("9h"));
   EXPECT_EQ(g.State().Stock.Cards[g.State().Stock.Count - 2].Code, Code("2c"));
   // Hand columns by rank; melds by column, the canasta squared and recorded.
-  EXPECT_EQ(g.State().Player().Hand.Cards[0].X, g.Layout.ColumnX(12));
-  EXPECT_EQ(g.State().Player().Hand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
-  EXPECT_EQ(g.State().Player().Hand.Cards[1].Y, g.Layout.PlayerHandTop + 24);
-  EXPECT_EQ(g.State().Player().Melds.Cards[2].Y, g.Layout.PlayerMeldTop + 36);
+  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, 0),
+            (TPoint{g.Layout.ColumnX(12), g.Layout.PlayerHandTop + 12}));
+  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, 1).Y, g.Layout.PlayerHandTop + 24);
+  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerMelds, 2).Y, g.Layout.PlayerMeldTop + 36);
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
-  EXPECT_EQ(g.State().Opponent().Melds.Cards[6].Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, 6).Y, g.Layout.OpponentMeldTop - 12);
   // The second ten of spades comes from the second deck.
   EXPECT_EQ(g.State().Opponent().Melds.Cards[4].Deck, 1);
 }
@@ -117,13 +117,12 @@ TEST(Snapshot, RestoreBringsBackHandMeldsStatusAndPile) {
   const TGameState before = g.State();
   SetPosition(g, [&](TGameState& pos) {
     TakeTopCard(pos.DiscardPile);
-    RemoveCardAt(pos.Player().Hand, +1, 0, false, 4);
+    RemoveCardAt(pos.Player().Hand, 0);
     pos.Player().MeldStatus.Canastas = 3;
     pos.Player().Melds.Count = 0;
   });
   g.RestoreTurnSnapshot();
-  EXPECT_EQ(g.State().Player().Hand.Count, 2);
-  EXPECT_EQ(g.State().Player().Hand.Columns[4], before.Player().Hand.Columns[4]);
+  EXPECT_EQ(g.State().Player().Hand.Cards, before.Player().Hand.Cards);
   EXPECT_EQ(g.State().Player().Melds.Count, 3);
   EXPECT_EQ(g.State().Player().MeldStatus, before.Player().MeldStatus);
   EXPECT_EQ(g.State().DiscardPile.Count, 2);
@@ -136,7 +135,8 @@ std::string Position(const TGame& g) {
        {&g.State().Stock, &g.State().DiscardPile, &g.State().Opponent().Hand,
         &g.State().Player().Hand, &g.State().Opponent().Melds, &g.State().Player().Melds}) {
     for (int i = 0; i < pile->Count; ++i)
-      out += std::to_string(pile->Cards[i].Code) + "." + std::to_string(pile->Cards[i].X) + " ";
+      out +=
+          std::to_string(pile->Cards[i].Code) + "." + std::to_string(pile->Cards[i].Column) + " ";
     out += "| ";
   }
   return out + std::to_string(g.State().Player().Score) + ":" +
@@ -185,13 +185,13 @@ TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {
   TableFixture f;
   TGame& g = f.Game;
   TCard c = MakeCard(Code("Kh"));
-  g.AddToHand(TSide::Opponent, c, false);
-  EXPECT_EQ(g.State().Opponent().Hand.Cards[0].X, g.Layout.LeftMargin);
-  EXPECT_EQ(g.State().Opponent().Hand.Cards[0].Y, 5);
+  g.AddToHand(TSide::Opponent, c);
+  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 0), (TPoint{g.Layout.LeftMargin, 5}));
   EXPECT_EQ(g.State().Opponent().Hand.Cards[0].FaceUp, 0);
+  EXPECT_EQ(f.Host.Animations, 0);
   SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
-  g.AddToHand(TSide::Opponent, MakeCard(Code("Qh")), true);
-  EXPECT_EQ(g.State().Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 12);
+  g.AddToHand(TSide::Opponent, MakeCard(Code("Qh")), g.StockPlace());
+  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 1).X, g.Layout.LeftMargin + 12);
   EXPECT_EQ(g.State().Opponent().Hand.Cards[1].FaceUp, 1);
   EXPECT_EQ(f.Host.Animations, 1);
 }
@@ -203,8 +203,8 @@ TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
   g.RemoveFromHand(TSide::Opponent, 1);
   ASSERT_EQ(g.State().Opponent().Hand.Count, 3);
   EXPECT_EQ(g.State().Opponent().Hand.Cards[1].Code, Code("6s"));
-  EXPECT_EQ(g.State().Opponent().Hand.Cards[1].X, g.Layout.LeftMargin + 10);
-  EXPECT_EQ(g.State().Opponent().Hand.Cards[2].X, g.Layout.LeftMargin + 20);
+  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 1).X, g.Layout.LeftMargin + 10);
+  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 2).X, g.Layout.LeftMargin + 20);
   for (int bad : {-1, 3, 200}) {
     f.Host.Requests.clear();
     f.Host.QuitRequested = false;
@@ -224,8 +224,10 @@ TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
   f.SetOpponentHand(Cards("Kh 3d Kd Ks"));
   f.SetOpponentMeld(12, Cards("Kh Kd Kc Kc Jo"));
   const TCard king = g.MeldFromHand(TSide::Opponent, 0);
-  EXPECT_EQ(king.X, g.Layout.ColumnX(12));
-  EXPECT_EQ(king.Y, g.Layout.OpponentMeldTop - 6 * 12);
+  auto lastPlace = [&] {
+    return g.PlaceOf(TPileKind::OpponentMelds, g.State().Opponent().Melds.Count - 1);
+  };
+  EXPECT_EQ(lastPlace(), (TPoint{g.Layout.ColumnX(12), g.Layout.OpponentMeldTop - 6 * 12}));
   EXPECT_EQ(king.FaceUp, 1);
   EXPECT_EQ(g.State().Opponent().MeldValue, 10);
   // The seventh card completes the canasta, which squares the column.
@@ -233,14 +235,14 @@ TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[12], MixedCanasta);
   for (int i = 0; i < g.State().Opponent().Melds.Count; ++i)
-    EXPECT_EQ(g.State().Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
+    EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, i).Y, g.Layout.OpponentMeldTop - 12);
   // An eighth card lies squared too; a red three goes to the threes for nothing.
-  const TCard eighth = g.MeldFromHand(TSide::Opponent, 1);
-  EXPECT_EQ(eighth.Y, g.Layout.OpponentMeldTop - 12);
+  g.MeldFromHand(TSide::Opponent, 1);
+  EXPECT_EQ(lastPlace().Y, g.Layout.OpponentMeldTop - 12);
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   const int32_t value = g.State().Opponent().MeldValue;
   const TCard three = g.MeldFromHand(TSide::Opponent, 0);
-  EXPECT_EQ(three.X, g.Layout.ColumnX(2));
+  EXPECT_EQ(three.Column, ThreesColumn);
   EXPECT_EQ(g.State().Opponent().MeldValue, value);
   EXPECT_EQ(g.State().Opponent().Hand.Count, 0);
   EXPECT_EQ(g.CheckInvariants(), "");

@@ -21,8 +21,8 @@ int MeldColumnCount(const TGame& g, int column) {
 std::vector<int> MeldColumnYs(const TGame& g, int column) {
   std::vector<int> ys;
   for (int i = 0; i < g.State().Player().Melds.Count; ++i)
-    if (g.Layout.ColumnOfX(g.State().Player().Melds.Cards[i].X) == column)
-      ys.push_back(g.State().Player().Melds.Cards[i].Y);
+    if (g.State().Player().Melds.Cards[i].Column == column)
+      ys.push_back(g.PlaceOf(TPileKind::PlayerMelds, i).Y);
   return ys;
 }
 
@@ -184,9 +184,8 @@ TEST(Melds, CanastaRecordedAtSeventhCard) {
     EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
     EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[c.column], c.kind);
     EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), c.sound), 1);
-    // Squared: every card at the Y of the column's first card, anchor too.
+    // Squared: every card at the Y of the column's first card.
     for (int y : MeldColumnYs(g, c.column)) EXPECT_EQ(y, g.Layout.PlayerMeldTop + 12);
-    EXPECT_EQ(g.State().Player().Melds.Columns[c.column].Y, g.Layout.PlayerMeldTop + 12);
     const TCard top = TopOfColumn(g, c.column);
     if (c.topColour == 1) {
       EXPECT_TRUE(IsNatural(top.Code) && top.Code <= 26) << int(top.Code);
@@ -208,7 +207,6 @@ TEST(Melds, EighthCardCountsNoSecondCanasta) {
   EXPECT_EQ(g.State().Player().MeldStatus.NaturalCount[12], 8);
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 1);
   for (int y : MeldColumnYs(g, 12)) EXPECT_EQ(y, g.Layout.PlayerMeldTop + 12);
-  // A card joining a canasta takes the squared place without moving the anchor.
   g.AddWildcard(12);  // no wildcard in hand: nothing happens
   EXPECT_EQ(MeldColumnCount(g, 12), 8);
 }
@@ -260,15 +258,16 @@ TEST(Melds, MeldCardPlacesCardAndRecordsIt) {
   ASSERT_EQ(g.State().Player().Melds.Count, 1);
   const TCard& c = g.State().Player().Melds.Cards[0];
   EXPECT_EQ(c.Code, Code("Kd"));
-  EXPECT_EQ(c.X, g.Layout.ColumnX(12));
-  EXPECT_EQ(c.Y, g.Layout.PlayerMeldTop + 12);
+  EXPECT_EQ(c.Column, 12);
+  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerMelds, 0),
+            (TPoint{g.Layout.ColumnX(12), g.Layout.PlayerMeldTop + 12}));
   EXPECT_EQ(c.FaceUp, 1);
   EXPECT_EQ(g.State().Player().Hand.Count, 3);
   // The hand column closed up: the two kings left lie at the first two places.
   std::vector<int> ys;
   for (int i = 0; i < g.State().Player().Hand.Count; ++i)
     if (g.State().Player().Hand.Cards[i].Rank == 12)
-      ys.push_back(g.State().Player().Hand.Cards[i].Y);
+      ys.push_back(g.PlaceOf(TPileKind::PlayerHand, i).Y);
   std::sort(ys.begin(), ys.end());
   EXPECT_EQ(ys, (std::vector<int>{g.Layout.PlayerHandTop + 12, g.Layout.PlayerHandTop + 24}));
   EXPECT_EQ(g.UndoStack().size(), 1u);
@@ -558,16 +557,14 @@ TEST(Melds, OpponentCanastaIsSquaredUpward) {
   TableFixture f;
   f.SetOpponentMeld(12, Cards("Ks Kc Kd Kh Ks Kc Kd"));
   TGame& g = f.Game;
+  // Not recorded yet: the column lies spread out, growing upward.
   SetPosition(g, [&](TGameState& pos) { ClearMeldStatus(pos.Opponent().MeldStatus); });
-  // Spread the column out as the opponent's melds grow upward.
-  SetPosition(g, [&](TGameState& pos) {
-    FanOutColumn(pos.Opponent().Melds, 12, g.Layout.OpponentMeldTop - 12, -1);
-  });
+  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, 6).Y, g.Layout.OpponentMeldTop - 7 * 12);
   EXPECT_TRUE(g.CheckCanasta(TSide::Opponent, 12));
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[12], NaturalCanasta);
   for (int i = 0; i < g.State().Opponent().Melds.Count; ++i)
-    EXPECT_EQ(g.State().Opponent().Melds.Cards[i].Y, g.Layout.OpponentMeldTop - 12);
+    EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, i).Y, g.Layout.OpponentMeldTop - 12);
   // No canasta sound for the opponent; the player's status is untouched.
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 0);
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);

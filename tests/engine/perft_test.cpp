@@ -17,7 +17,7 @@ namespace {
 using test::TableFixture;
 
 // The table as the player sees it: per column the cards (sorted codes) and
-// the places they occupy (sorted Ys), the anchors, and the canastas. Pile
+// the places they occupy (sorted Ys), and the canastas. Pile
 // order within a column is left out: a card that comes back joins the end
 // of its column, and a canasta shows a card of its kind on top.
 struct TTableSignature {
@@ -25,20 +25,19 @@ struct TTableSignature {
   bool operator==(const TTableSignature&) const = default;
 };
 
-// Appends one column: anchor, count, sorted codes, sorted Ys (-1 for a card
-// whose X is not the column's).
-void AddColumn(std::vector<int>& v, const TCardPile& pile, const TLayout& layout, int column) {
+// Appends one column: count, sorted codes, sorted Ys where the layout places
+// its cards.
+void AddColumn(std::vector<int>& v, const TGame& g, TPileKind kind, int column) {
   int codes[DeckSize], ys[DeckSize], n = 0;
+  const TCardPile& pile = *LivePile(g.State(), kind).Pile;
   for (int i = 0; i < pile.Count; ++i) {
     const TCard& c = pile.Cards[i];
-    if (layout.ColumnOfX(c.X) != column) continue;
+    if (c.Column != column) continue;
     codes[n] = c.Code;
-    ys[n++] = c.X == layout.ColumnX(column) ? c.Y : -1;
+    ys[n++] = g.PlaceOf(kind, i).Y;
   }
   std::sort(codes, codes + n);
   std::sort(ys, ys + n);
-  v.push_back(pile.Columns[column].X);
-  v.push_back(pile.Columns[column].Y);
   v.push_back(n);
   v.insert(v.end(), codes, codes + n);
   v.insert(v.end(), ys, ys + n);
@@ -48,8 +47,8 @@ TTableSignature Signature(const TGame& g) {
   TTableSignature s;
   s.Values.reserve(512);
   for (int k = 0; k < ColumnCount; ++k) {
-    AddColumn(s.Values, g.State().Player().Hand, g.Layout, k);
-    AddColumn(s.Values, g.State().Player().Melds, g.Layout, k);
+    AddColumn(s.Values, g, TPileKind::PlayerHand, k);
+    AddColumn(s.Values, g, TPileKind::PlayerMelds, k);
     s.Values.push_back(g.State().Player().MeldStatus.CanastaKind[k]);
   }
   s.Values.push_back(g.State().Player().MeldStatus.Canastas);
@@ -63,11 +62,11 @@ TTableSignature Signature(const TGame& g) {
 std::string Describe(const TGame& g) {
   std::ostringstream out;
   for (int k = 0; k < ColumnCount; ++k) {
-    for (const TCardPile* pile : {&g.State().Player().Hand, &g.State().Player().Melds}) {
+    for (TPileKind kind : {TPileKind::PlayerHand, TPileKind::PlayerMelds}) {
       std::vector<int> v;
-      AddColumn(v, *pile, g.Layout, k);
-      if (v[2] == 0) continue;
-      out << "\n  " << (pile == &g.State().Player().Hand ? "hand" : "meld") << " col " << k << ":";
+      AddColumn(v, g, kind, k);
+      if (v[0] == 0) continue;
+      out << "\n  " << (kind == TPileKind::PlayerHand ? "hand" : "meld") << " col " << k << ":";
       for (int x : v) out << ' ' << x;
     }
   }

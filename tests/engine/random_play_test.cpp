@@ -31,12 +31,13 @@ std::array<TColumnInfo, ColumnCount> Columns(const TGame& g) {
   std::array<int32_t, ColumnCount> firstY{};
   for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
     const TCard& c = g.State().Player().Melds.Cards[i];
-    const int col = g.Layout.ColumnOfX(c.X);
+    const int col = c.Column;
     if (col < 0 || col >= ColumnCount) continue;
     TColumnInfo& info = cols[col];
+    const int32_t y = g.PlaceOf(TPileKind::PlayerMelds, i).Y;
     if (info.Cards == 0)
-      firstY[col] = c.Y;
-    else if (c.Y != firstY[col])
+      firstY[col] = y;
+    else if (y != firstY[col])
       info.SameY = false;
     ++info.Cards;
     if (IsWildcard(c.Code))
@@ -52,19 +53,17 @@ std::array<TColumnInfo, ColumnCount> Columns(const TGame& g) {
 std::string CheckPlacement(const TGame& g) {
   for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
     const TCard& c = g.State().Player().Melds.Cards[i];
-    const int col = g.Layout.ColumnOfX(c.X);
+    const int col = c.Column;
     // Naturals and threes lie in their rank's column, wildcards in any.
     const bool ok = IsWildcard(c.Code) ? col >= 1 && col < ColumnCount : col == c.Rank;
     if (!ok)
       return "card " + std::to_string(c.Code) + " lies in meld column " + std::to_string(col);
-    if (col >= 1 && c.X != g.Layout.ColumnX(col)) return "meld card off its column's X";
   }
   for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
     const TCard& c = g.State().Player().Hand.Cards[i];
-    if (c.X != g.Layout.ColumnX(c.Rank) || !c.FaceUp)
-      return "hand card " + std::to_string(c.Code) + " at " + std::to_string(c.X) + "," +
-             std::to_string(c.Y) + " out of its column at " +
-             std::to_string(g.Layout.ColumnX(c.Rank)) + (c.FaceUp ? "" : " face down");
+    if (c.Column != c.Rank || !c.FaceUp)
+      return "hand card " + std::to_string(c.Code) + " in column " + std::to_string(c.Column) +
+             ", not its rank's" + (c.FaceUp ? "" : ", face down");
   }
   return {};
 }
@@ -117,7 +116,7 @@ std::string Summary(const TGame& g) {
   out += ", melds";
   for (int i = 0; i < g.State().Player().Melds.Count; ++i)
     out += " " + std::to_string(g.State().Player().Melds.Cards[i].Code) + "@" +
-           std::to_string(g.Layout.ColumnOfX(g.State().Player().Melds.Cards[i].X));
+           std::to_string(g.State().Player().Melds.Cards[i].Column);
   return out + "]";
 }
 
@@ -157,7 +156,6 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     test::TracePosition(g);
     if (std::string f = g.CheckInvariants(); !f.empty()) return fail(f);
     if (std::string f = CheckPlacement(g); !f.empty()) return fail(f);
-    if (std::string f = FirstCardOffItsPlace(g.State(), g.Layout); !f.empty()) return fail(f);
     // Nothing can end a turn with an empty hand and nothing left to undo.
     if (g.State().Player().Hand.Count == 0 && g.State().HasDrawn && !g.State().OpponentsTurn &&
         g.State().TurnPhase < PhaseOpponent && !g.State().PileTakingPending && g.UndoEmpty())
@@ -167,13 +165,11 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     recent.push_back(player.LastAction());
     if (recent.size() > 6) recent.erase(recent.begin());
     checkAll(g);
-    // Now and then the window size changes in the middle of a turn. Not while
-    // a pile taking is pending: its undo restores the turn snapshot, which a
-    // size change leaves at the old positions.
+    // Now and then the window size changes in the middle of a turn (the
+    // sequence of sizes is kept as it was when a pending pile taking was
+    // left out).
     if (!g.State().PileTakingPending && rng.Below(400) == 0) {
-      const TLayout old = g.Layout;
       g.Layout = ComputeLayout(rng.Below(4));
-      g.MoveCardsToLayout(old);
       ++run.Relayouts;
       checkAll(g);
     }

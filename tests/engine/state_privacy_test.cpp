@@ -45,27 +45,26 @@ TEST(StatePrivacy, OnlyTheEngineAndTestsWriteTheState) {
   }
 }
 
-// A position taken as a whole comes back as it was given, its cards moved
-// to the game's layout when it was laid out in another.
-TEST(LoadPosition, TakesThePositionAndMovesItsCardsToTheLayout) {
+// A position taken as a whole comes back as it was given; its cards lie
+// where the game's own layout puts their columns.
+TEST(LoadPosition, TakesThePositionAndLaysItOutInTheGamesLayout) {
   test::TableFixture f;
   f.SetPlayerHand(test::Cards("Kh Kd 5s"));
   f.SetPlayerMeld(7, test::Cards("8s 8c 8d"));
   const TGameState position = f.Game.State();
-  const TLayout laidOutIn = f.Game.Layout;
 
   f.Game.DealHand(false);
-  f.Game.LoadPosition(position, laidOutIn);
+  f.Game.LoadPosition(position);
   EXPECT_EQ(f.Game.State().Player().Hand.Cards, position.Player().Hand.Cards);
   EXPECT_EQ(f.Game.State().Player().Melds.Cards, position.Player().Melds.Cards);
   EXPECT_EQ(f.Game.State().Stock.Cards, position.Stock.Cards);
 
-  TLayout other = ComputeLayout(laidOutIn.WindowSizeIndex == 0 ? 3 : 0);
+  TLayout other = ComputeLayout(f.Game.Layout.WindowSizeIndex == 0 ? 3 : 0);
   f.Game.Layout = other;
-  f.Game.LoadPosition(position, laidOutIn);
+  f.Game.LoadPosition(position);
   const TCard& meld = f.Game.State().Player().Melds.Cards[0];
   EXPECT_EQ(meld.Column, position.Player().Melds.Cards[0].Column);
-  EXPECT_EQ(meld.X, other.ColumnX(meld.Column));
+  EXPECT_EQ(f.Game.PlaceOf(TPileKind::PlayerMelds, 0).X, other.ColumnX(meld.Column));
   EXPECT_EQ(CheckCardInvariant(f.Game.State()), "");
 }
 

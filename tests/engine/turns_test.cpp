@@ -28,8 +28,8 @@ void MeldByHand(TGame& g, int code, int column = -1) {
   for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
     if (g.State().Player().Hand.Cards[i].Code != code) continue;
     SetPosition(g, [&](TGameState& pos) {
-      TCard c = RemoveCardAt(pos.Player().Hand, +1, i, false, pos.Player().Hand.Cards[i].Rank);
-      PlaceInColumnAt(pos.Player().Melds, true, false, c, column < 0 ? c.Rank : column);
+      TCard c = RemoveCardAt(pos.Player().Hand, i);
+      PutInColumn(c, column < 0 ? c.Rank : column);
       AddCard(pos.Player().Melds, c);
     });
     return;
@@ -71,17 +71,16 @@ TEST(Deal, RedThreesAreLaidOutAndReplaced) {
   EXPECT_EQ(g.State().Player().Hand.Count, 15);
   ASSERT_EQ(g.State().Opponent().Melds.Count, 1);
   EXPECT_EQ(g.State().Opponent().Melds.Cards[0].Code, Code("3h"));
-  EXPECT_EQ(g.State().Opponent().Melds.Cards[0].X, g.Layout.ColumnX(2));
-  EXPECT_EQ(g.State().Opponent().Melds.Cards[0].Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, 0),
+            (TPoint{g.Layout.ColumnX(2), g.Layout.OpponentMeldTop - 12}));
   ASSERT_EQ(g.State().Player().Melds.Count, 1);
   EXPECT_EQ(g.State().Player().Melds.Cards[0].Code, Code("3d"));
-  EXPECT_EQ(g.State().Player().Melds.Cards[0].Y, g.Layout.PlayerMeldTop + 12);
+  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerMelds, 0).Y, g.Layout.PlayerMeldTop + 12);
   EXPECT_EQ(g.State().Player().Melds.Cards[0].FaceUp, 1);
   // Hand cards lie in their rank columns, 12 pixels apart.
-  EXPECT_EQ(g.State().Player().Hand.Cards[0].X, g.Layout.ColumnX(3));
-  EXPECT_EQ(g.State().Player().Hand.Cards[0].Y, g.Layout.PlayerHandTop + 12);
-  EXPECT_EQ(g.State().Opponent().Hand.Cards[14].X, g.Layout.LeftMargin + 14 * 10);
-  EXPECT_EQ(g.State().Opponent().Hand.Cards[14].Y, 5);
+  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, 0),
+            (TPoint{g.Layout.ColumnX(3), g.Layout.PlayerHandTop + 12}));
+  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 14), (TPoint{g.Layout.LeftMargin + 14 * 10, 5}));
   EXPECT_EQ(g.State().DiscardPile.Count, 1);
   EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("8h"));
   EXPECT_EQ(g.State().Stock.Count, 108 - 33);
@@ -225,7 +224,7 @@ TEST(Draw, CardsAndRedThreesByRule) {
         << "snapshot after the draw";
     for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
       EXPECT_TRUE(IsRedThree(g.State().Player().Melds.Cards[i].Code));
-      EXPECT_EQ(g.State().Player().Melds.Cards[i].X, g.Layout.ColumnX(2));
+      EXPECT_EQ(g.State().Player().Melds.Cards[i].Column, ThreesColumn);
     }
     EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
@@ -455,9 +454,9 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILETOP|"));
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILEREST|"));
   // The top king lies under the other kings of its column.
-  const TCard& king = g.State().Player().Melds.Cards[3];
-  EXPECT_EQ(king.X, g.Layout.ColumnX(12));
-  EXPECT_EQ(king.Y, g.Layout.PlayerMeldTop + 48);
+  EXPECT_EQ(g.State().Player().Melds.Cards[3].Column, 12);
+  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerMelds, 3),
+            (TPoint{g.Layout.ColumnX(12), g.Layout.PlayerMeldTop + 48}));
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
@@ -682,8 +681,6 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     g.DiscardCard(index);
     EXPECT_EQ(g.State().Player().Hand.Count, 2) << c.card;
     EXPECT_EQ(g.State().DiscardPile.Cards[1].Code, Code(c.card));
-    EXPECT_EQ(g.State().DiscardPile.Cards[1].X, g.Layout.LeftMargin);
-    EXPECT_EQ(g.State().DiscardPile.Cards[1].Y, g.Layout.DiscardTop);
     EXPECT_EQ(g.State().DiscardFrozen, c.freezes ? 1 : 0) << c.card;
     EXPECT_EQ(g.State().Player().KnownCards.Count, 0) << "a discarded card is no longer known";
     // The built-in opponent drew the 8d and discarded.

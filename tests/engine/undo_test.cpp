@@ -20,18 +20,27 @@ struct TColumnCards {
   std::vector<int> Codes, Ys;
   bool operator==(const TColumnCards&) const = default;
 };
-TColumnCards ColumnCards(const TCardPile& pile, const TLayout& layout, int column) {
+TColumnCards ColumnCards(const TGame& g, TPileKind kind, int column,
+                         const TCardPile* pile = nullptr) {
+  TPileView view = LivePile(g.State(), kind);
+  if (pile) view.Pile = pile;  // a copy taken earlier, laid out the same way
   TColumnCards out;
-  for (int i = 0; i < pile.Count; ++i) {
-    const TCard& c = pile.Cards[i];
-    if (layout.ColumnOfX(c.X) != column) continue;
-    EXPECT_EQ(c.X, layout.ColumnX(column));
+  for (int i = 0; i < view.Pile->Count; ++i) {
+    const TCard& c = view.Pile->Cards[i];
+    if (c.Column != column) continue;
+    const TPoint at = CardPlace(view, g.Layout, i);
+    EXPECT_EQ(at.X, g.Layout.ColumnX(column));
     out.Codes.push_back(c.Code);
-    out.Ys.push_back(c.Y);
+    out.Ys.push_back(at.Y);
   }
   std::sort(out.Codes.begin(), out.Codes.end());
   std::sort(out.Ys.begin(), out.Ys.end());
   return out;
+}
+
+// Where a column of the live pile ends (saved games write these).
+TPoint EndOf(const TGame& g, TPileKind kind, int column) {
+  return ColumnEnds(LivePile(g.State(), kind), g.Layout)[column];
 }
 
 bool Requested(const RecordingHost& host, const std::string& line) {
@@ -60,9 +69,9 @@ TEST(Undo, UndoAllReturnsKingsAndWildcard) {
   EXPECT_EQ(g.State().Player().Hand.Count, hand.Count);
   for (int k = 0; k < ColumnCount; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(ColumnCards(g.State().Player().Hand, g.Layout, k), ColumnCards(hand, g.Layout, k));
-    EXPECT_EQ(g.State().Player().Hand.Columns[k], hand.Columns[k]);
-    EXPECT_EQ(g.State().Player().Melds.Columns[k].Y, g.Layout.PlayerMeldTop);
+    EXPECT_EQ(ColumnCards(g, TPileKind::PlayerHand, k),
+              ColumnCards(g, TPileKind::PlayerHand, k, &hand));
+    EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, k).Y, g.Layout.PlayerMeldTop);
   }
   EXPECT_TRUE(g.UndoStack().empty());
   EXPECT_FALSE(f.Host.UndoEnabled);
@@ -73,17 +82,17 @@ TEST(Undo, SeventhCardTakesTheCanastaWithIt) {
   f.SetPlayerMeld(12, Cards("Ks Kc Kd Kh Ks Kc"));
   f.SetPlayerHand(Cards("Kd 5c 9h"));
   TGame& g = f.Game;
-  const TColumnCards before = ColumnCards(g.State().Player().Melds, g.Layout, 12);
+  const TColumnCards before = ColumnCards(g, TPileKind::PlayerMelds, 12);
   g.MeldCard(HandIndex(g, "Kd"));
   ASSERT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   g.UndoMeld();
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NoCanasta);
   // Fanned out again, one below the other, the anchor at the last card.
-  EXPECT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 12), before);
-  EXPECT_EQ(g.State().Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 72);
-  EXPECT_EQ(HandIndex(g, "Kd") >= 0, true);
-  EXPECT_EQ(g.State().Player().Hand.Cards[HandIndex(g, "Kd")].Y, g.Layout.PlayerHandTop + 12);
+  EXPECT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 12), before);
+  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, g.Layout.PlayerMeldTop + 72);
+  ASSERT_GE(HandIndex(g, "Kd"), 0);
+  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, HandIndex(g, "Kd")).Y, g.Layout.PlayerHandTop + 12);
 }
 
 TEST(Undo, EighthCardKeepsTheCanasta) {
@@ -95,9 +104,9 @@ TEST(Undo, EighthCardKeepsTheCanasta) {
   g.UndoMeld();
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NaturalCanasta);
-  const TColumnCards col = ColumnCards(g.State().Player().Melds, g.Layout, 12);
+  const TColumnCards col = ColumnCards(g, TPileKind::PlayerMelds, 12);
   EXPECT_EQ(col.Ys, std::vector<int>(7, g.Layout.PlayerMeldTop + 12));
-  EXPECT_EQ(g.State().Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 12);
+  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, g.Layout.PlayerMeldTop + 12);
 }
 
 // A card joining a canasta is moved within the pile (the canasta shows a
@@ -110,14 +119,14 @@ TEST(Undo, EqualCardsInTwoColumns) {
   f.SetPlayerHand(Cards("Ks Jo Jo 5c 9h"));
   TGame& g = f.Game;
   g.MeldCard(HandIndex(g, "Ks"));  // the first joker follows on its own
-  ASSERT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 12).Codes.size(), 3u);
+  ASSERT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 12).Codes.size(), 3u);
   g.AddWildcard(13);
-  ASSERT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 13).Codes.size(), 8u);
+  ASSERT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 13).Codes.size(), 8u);
   g.UndoMeld();
-  EXPECT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 12).Codes,
+  EXPECT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 12).Codes,
             (std::vector<int>{Code("Ks"), Code("Kd"), JokerCode}));
-  EXPECT_EQ(ColumnCards(g.State().Player().Melds, g.Layout, 13).Codes.size(), 7u);
-  EXPECT_EQ(g.State().Player().Melds.Columns[12].Y, g.Layout.PlayerMeldTop + 36);
+  EXPECT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 13).Codes.size(), 7u);
+  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, g.Layout.PlayerMeldTop + 36);
 }
 
 TEST(Undo, WildcardCanastaUndone) {
@@ -130,7 +139,7 @@ TEST(Undo, WildcardCanastaUndone) {
   g.UndoMeld();
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[1], NoCanasta);
-  EXPECT_EQ(g.State().Player().Melds.Columns[1].Y, g.Layout.PlayerMeldTop + 72);
+  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 1).Y, g.Layout.PlayerMeldTop + 72);
 }
 
 TEST(Undo, NothingAfterADiscard) {
@@ -165,7 +174,7 @@ TEST(Undo, TokenNamesColumnAndCard) {
 }
 
 // The undone card leaves the column it joined, whatever the window size
-// since: a change of size moves the cards but not their columns.
+// since: a change of size moves where the cards lie but not their columns.
 TEST(Undo, AfterWindowSizeChange) {
   for (bool canasta : {false, true}) {
     SCOPED_TRACE(canasta ? "seventh card" : "fourth card");
@@ -178,19 +187,18 @@ TEST(Undo, AfterWindowSizeChange) {
     const TLayout old = g.Layout;
     g.Layout = ComputeLayout(2);
     ASSERT_NE(g.Layout.ColumnWidth, old.ColumnWidth);
-    g.MoveCardsToLayout(old);
-    const TPoint eights = g.State().Player().Melds.Columns[7];
+    const TPoint eights = EndOf(g, TPileKind::PlayerMelds, 7);
     g.UndoMeld();
     EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
-    const TColumnCards kings = ColumnCards(g.State().Player().Melds, g.Layout, 12);
+    const TColumnCards kings = ColumnCards(g, TPileKind::PlayerMelds, 12);
     EXPECT_EQ(kings.Codes.size(), canasta ? 6u : 3u);
-    EXPECT_EQ(g.State().Player().Melds.Columns[12].Y,
+    EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y,
               g.Layout.PlayerMeldTop + 12 * static_cast<int>(kings.Codes.size()));
-    EXPECT_EQ(g.State().Player().Melds.Columns[7], eights);
+    EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 7), eights);
     const int back = HandIndex(g, "Kd");
     ASSERT_GE(back, 0);
-    EXPECT_EQ(g.State().Player().Hand.Cards[back].X, g.Layout.ColumnX(12));
-    EXPECT_EQ(g.State().Player().Hand.Cards[back].Y, g.Layout.PlayerHandTop + 12);
+    EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, back),
+              (TPoint{g.Layout.ColumnX(12), g.Layout.PlayerHandTop + 12}));
   }
 }
 
@@ -240,11 +248,9 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     EXPECT_EQ(g.State().Player().Melds.Count, 0);
     ASSERT_EQ(g.State().DiscardPile.Count, 3);
     EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("Kd"));
-    EXPECT_EQ(g.State().DiscardPile.Top().X, g.Layout.LeftMargin);
-    EXPECT_EQ(g.State().DiscardPile.Top().Y, g.Layout.DiscardTop);
     for (int k = 0; k < ColumnCount; ++k)
-      EXPECT_EQ(ColumnCards(g.State().Player().Hand, g.Layout, k),
-                ColumnCards(handAfterTake, g.Layout, k));
+      EXPECT_EQ(ColumnCards(g, TPileKind::PlayerHand, k),
+                ColumnCards(g, TPileKind::PlayerHand, k, &handAfterTake));
     EXPECT_EQ(g.State().TopCardPending, 0);
     EXPECT_EQ(g.State().PileTakingPending, 0);
     EXPECT_EQ(g.State().HasDrawn, 0);
@@ -260,7 +266,7 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
 }
 
 // The window size changes while a taking is pending: undoing the taking puts
-// hand, melds and pile back at the places of the new size.
+// hand, melds and pile back, laid out at the new size.
 TEST(Undo, TakingAfterWindowSizeChange) {
   for (int size : {1, 2, 3}) {
     SCOPED_TRACE(size);
@@ -271,28 +277,23 @@ TEST(Undo, TakingAfterWindowSizeChange) {
     TGame& g = f.Game;
     g.TakeDiscardPile();
     ASSERT_EQ(g.State().PileTakingPending, 1);
-    const TLayout old = g.Layout;
     g.Layout = ComputeLayout(size);
-    g.MoveCardsToLayout(old);
     g.TakeDiscardPile();
     ASSERT_EQ(g.State().PileTakingPending, 0);
     const TLayout& l = g.Layout;
     for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
       const TCard& c = g.State().Player().Hand.Cards[i];
-      EXPECT_EQ(c.X, l.ColumnX(c.Rank)) << i;
-      EXPECT_GT(c.Y, l.PlayerHandTop) << i;
-      EXPECT_LE(c.Y, l.PlayerHandTop + 12 * 4) << i;
+      const TPoint at = g.PlaceOf(TPileKind::PlayerHand, i);
+      EXPECT_EQ(at.X, l.ColumnX(c.Rank)) << i;
+      EXPECT_GT(at.Y, l.PlayerHandTop) << i;
+      EXPECT_LE(at.Y, l.PlayerHandTop + 12 * 4) << i;
     }
     ASSERT_EQ(g.State().Player().Melds.Count, 3);
-    const TColumnCards eights = ColumnCards(g.State().Player().Melds, l, 7);
+    const TColumnCards eights = ColumnCards(g, TPileKind::PlayerMelds, 7);
     EXPECT_EQ(eights.Ys,
               (std::vector<int>{l.PlayerMeldTop + 12, l.PlayerMeldTop + 24, l.PlayerMeldTop + 36}));
-    EXPECT_EQ(g.State().Player().Melds.Columns[7].Y, l.PlayerMeldTop + 36);
+    EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 7).Y, l.PlayerMeldTop + 36);
     ASSERT_EQ(g.State().DiscardPile.Count, 3);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(g.State().DiscardPile.Cards[i].X, l.LeftMargin);
-      EXPECT_EQ(g.State().DiscardPile.Cards[i].Y, l.DiscardTop);
-    }
     EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
 }
@@ -381,7 +382,7 @@ TEST(Undo, TakingThatCompletedACanasta) {
                            [](const std::string& r) { return r.rfind("message", 0) == 0; }));
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NoCanasta);
-  std::vector<int> ys = ColumnCards(g.State().Player().Melds, g.Layout, 12).Ys;
+  std::vector<int> ys = ColumnCards(g, TPileKind::PlayerMelds, 12).Ys;
   ASSERT_EQ(ys.size(), 6u);
   for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ys[i], g.Layout.PlayerMeldTop + 12 * int(i + 1));
   EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("Kd"));

@@ -46,17 +46,20 @@ std::function<int32_t()> Keys() {
   return [k = 1]() mutable { return k++ * 37 % 1000; };
 }
 
-// Positions of a meld pile's cards by column.
-std::map<int, std::set<std::pair<int32_t, int32_t>>> Places(const TGame& g, const TCardPile& p) {
+// Where a meld pile's cards lie, by column.
+std::map<int, std::set<std::pair<int32_t, int32_t>>> Places(const TGame& g, TPileKind kind) {
   std::map<int, std::set<std::pair<int32_t, int32_t>>> places;
-  for (int i = 0; i < p.Count; ++i)
-    places[g.Layout.ColumnOfX(p.Cards[i].X)].insert({p.Cards[i].X, p.Cards[i].Y});
+  const TCardPile& p = *LivePile(g.State(), kind).Pile;
+  for (int i = 0; i < p.Count; ++i) {
+    const TPoint at = g.PlaceOf(kind, i);
+    places[p.Cards[i].Column].insert({at.X, at.Y});
+  }
   return places;
 }
 
-bool Holds(const TGame& g, const TCardPile& p, int column, uint8_t code) {
+bool Holds(const TGame&, const TCardPile& p, int column, uint8_t code) {
   for (int i = 0; i < p.Count; ++i)
-    if (p.Cards[i].Code == code && g.Layout.ColumnOfX(p.Cards[i].X) == column) return true;
+    if (p.Cards[i].Code == code && p.Cards[i].Column == column) return true;
   return false;
 }
 
@@ -131,8 +134,8 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     EXPECT_TRUE(Holds(b, b.State().Opponent().Melds, 2, Code("3d")));
     EXPECT_TRUE(Holds(b, b.State().Player().Melds, 2, Code("3h")));
     // A canasta lies squared in one place; other melds fan out.
-    const auto mine = Places(b, b.State().Player().Melds),
-               theirs = Places(b, b.State().Opponent().Melds);
+    const auto mine = Places(b, TPileKind::PlayerMelds),
+               theirs = Places(b, TPileKind::OpponentMelds);
     ASSERT_EQ(b.State().Player().MeldStatus.CanastaKind[5], MixedCanasta);
     ASSERT_EQ(b.State().Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
     EXPECT_EQ(mine.at(5).size(), 1u);

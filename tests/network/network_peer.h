@@ -73,10 +73,9 @@ inline TCardCensus Census(const TCardPile& pile) {
   return c;
 }
 // Meld cards by column: (column, code) -> copies.
-inline std::map<std::pair<int, int>, int> MeldCensus(const TGame& g, const TCardPile& pile) {
+inline std::map<std::pair<int, int>, int> MeldCensus(const TGame&, const TCardPile& pile) {
   std::map<std::pair<int, int>, int> c;
-  for (int i = 0; i < pile.Count; ++i)
-    ++c[{g.Layout.ColumnOfX(pile.Cards[i].X), pile.Cards[i].Code}];
+  for (int i = 0; i < pile.Count; ++i) ++c[{pile.Cards[i].Column, pile.Cards[i].Code}];
   return c;
 }
 

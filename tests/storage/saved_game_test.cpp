@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "storage/temp_home.h"
 #include "support/fixture.h"
@@ -31,9 +32,6 @@ void ExpectSameSavedPosition(const TGameState& a, const TGameState& b) {
       TCard cx = x.Cards[i];
       cx.FaceUp = cx.FaceUp != 0;
       EXPECT_EQ(cx, y.Cards[i]) << name << " card " << i;
-    }
-    if (p >= 4) {
-      EXPECT_EQ(x.Columns, y.Columns) << name;
     }
   }
   const auto astatus = SavedMeldStatuses(a), bstatus = SavedMeldStatuses(b);
@@ -252,11 +250,10 @@ TEST(SavedGameText, HandWrittenFileLoadsToWhatItDescribes) {
   EXPECT_EQ(s.Stock.Count, 105);
   ASSERT_EQ(s.Player().Hand.Count, 1);
   // The ace lies at x 588, in column 13: read back as its column.
-  EXPECT_EQ(s.Player().Hand.Cards[0], (TCard{13, 13, 588, 335, 20, 1, 0, 13}));
+  EXPECT_EQ(s.Player().Hand.Cards[0], (TCard{13, 13, 20, 1, 0, 13}));
   ASSERT_EQ(s.DiscardPile.Count, 1);
-  EXPECT_EQ(s.DiscardPile.Cards[0], (TCard{52, 13, 3, 204, 20, 1, 1}));
+  EXPECT_EQ(s.DiscardPile.Cards[0], (TCard{52, 13, 20, 1, 1}));
   EXPECT_EQ(s.Opponent().Hand.Cards[0].Code, 53);
-  EXPECT_EQ(s.Player().Hand.Columns[13], (TPoint{588, 323}));
   EXPECT_EQ(s.DiscardFrozen, 1);
   EXPECT_EQ(s.GameInProgress, 1);
   EXPECT_EQ(s.Opponent().Score, 120);
@@ -308,6 +305,21 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return t;
 }
 
+// The line of the first card of pile `pile` (in the file's order of piles).
+size_t FirstCardLine(const std::vector<std::string>& l, int pile) {
+  size_t at = 2;
+  for (int p = 0; p < pile; ++p)
+    at += 2 + std::stoul(l[at + 1]) + (p >= FirstColumnPile ? ColumnCount : 0);
+  return at + 2;
+}
+// A card line with its X (the third number) replaced.
+std::string WithCardX(const std::string& line, int x) {
+  std::istringstream in(line);
+  std::string out, word;
+  for (int i = 0; in >> word; ++i) out += (i == 2 ? std::to_string(x) : word) + ' ';
+  return out;
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(std::vector<std::string>&)> edit;  // on the lines of a good file
@@ -343,9 +355,15 @@ const DamageCase DamageCases[] = {
     {"absurd score", [](auto& l) { l[l.size() - 2] = "0 2000000000 0 50 "; }},
     {"wrong points", {}, [](TGameState& s) { s.Stock.Cards[0].Points += 5; }},
     {"meld card beyond the columns",
-     {},
-     [](TGameState& s) { s.Player().Melds.Cards[0].X = 3 + 45 * 14; }},
-    {"meld card left of the table", {}, [](TGameState& s) { s.Opponent().Melds.Cards[0].X = -40; }},
+     [](auto& l) {
+       const size_t i = FirstCardLine(l, 6);
+       l[i] = WithCardX(l[i], 3 + 45 * 14);
+     }},
+    {"meld card left of the table",
+     [](auto& l) {
+       const size_t i = FirstCardLine(l, 4);
+       l[i] = WithCardX(l[i], -40);
+     }},
     {"saved pile card out of range",
      {},
      [](TGameState& s) { s.SavedPlayerHand.Cards[0].Code = 54; }},
@@ -474,29 +492,17 @@ TEST_F(SavedGameFiles, GameSavedAtOneSizeLoadsAtAnother) {
   ASSERT_TRUE(SaveGame(big.Game, file, true).Ok);
   TableFixture small;
   ASSERT_TRUE(LoadGame(small.Game, file).Ok);
-  const TLayout& b = big.Game.Layout;
-  const TLayout& s = small.Game.Layout;
-  struct PileRow {
-    const TCardPile& (*pile)(const TGameState&);
-    int32_t TLayout::*row;
-  };
-  for (PileRow p :
-       {PileRow{[](const TGameState& s) -> const TCardPile& { return s.Player().Hand; },
-                &TLayout::PlayerHandTop},
-        PileRow{[](const TGameState& s) -> const TCardPile& { return s.Player().Melds; },
-                &TLayout::PlayerMeldTop},
-        PileRow{[](const TGameState& s) -> const TCardPile& { return s.Opponent().Melds; },
-                &TLayout::OpponentMeldTop}}) {
-    const TCardPile& from = p.pile(big.Game.State());
-    const TCardPile& to = p.pile(small.Game.State());
+  // Every card keeps its column and its place in it; the small table lays
+  // them out in its own pixels.
+  for (TPileKind kind : {TPileKind::PlayerHand, TPileKind::PlayerMelds, TPileKind::OpponentMelds}) {
+    const TCardPile& from = *LivePile(big.Game.State(), kind).Pile;
+    const TCardPile& to = *LivePile(small.Game.State(), kind).Pile;
     ASSERT_EQ(from.Count, to.Count);
     for (int i = 0; i < from.Count; ++i) {
-      EXPECT_EQ(s.ColumnOfX(to.Cards[i].X), b.ColumnOfX(from.Cards[i].X));
-      EXPECT_EQ(to.Cards[i].X, s.ColumnX(b.ColumnOfX(from.Cards[i].X)));
-      EXPECT_EQ(to.Cards[i].Y - s.*p.row, from.Cards[i].Y - b.*p.row);
+      EXPECT_EQ(to.Cards[i], from.Cards[i]);
+      EXPECT_EQ(small.Game.PlaceOf(kind, i).X, small.Game.Layout.ColumnX(to.Cards[i].Column));
     }
   }
-  EXPECT_EQ(small.Game.State().Stock.Cards[0].Y, s.StockTop);
   EXPECT_EQ(CheckCardInvariant(small.Game.State()), "");
 }
 

@@ -59,27 +59,10 @@ std::vector<int> Cards(std::string_view names) {
   return out;
 }
 
-namespace {
-// Column anchors of a fresh hand, as the deal sets them.
-void ResetAnchorsOf(TGameState& s, const TLayout& l) {
-  for (int k = 0; k < ColumnCount; ++k) {
-    const int32_t x = l.ColumnX(k);
-    s.Player().Hand.Columns[k] = {x, l.PlayerHandTop};
-    s.Player().Melds.Columns[k] = {x, l.PlayerMeldTop};
-    s.Opponent().Melds.Columns[k] = {x, l.OpponentMeldTop};
-  }
-}
-}  // namespace
-
 TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, seed) {
   Game.Computer = &SimpleOpponent();
   Game.MoveDelay = 0;
-  ResetAnchors();
   Rebuild();
-}
-
-void TableFixture::ResetAnchors() {
-  SetPosition(Game, [&](TGameState& s) { ResetAnchorsOf(s, Game.Layout); });
 }
 
 void TableFixture::SetPlayerHand(const std::vector<int>& codes) {
@@ -147,25 +130,19 @@ class CardPool {
 };
 
 void LayOutMelds(TCardPile& pile, TMeldStatus& status, const std::map<int, std::vector<int>>& melds,
-                 CardPool& pool, bool growDown, int32_t squaredY) {
+                 CardPool& pool) {
   for (const auto& [column, codes] : melds) {
+    int naturals = 0;
     for (int code : codes) {
       TCard c = pool.Take(code);
       c.FaceUp = 1;
-      PlaceInColumnAt(pile, growDown, false, c, column);
+      PutInColumn(c, column);
       AddCard(pile, c);
+      if (c.Rank >= 2) ++naturals;
     }
     const int n = static_cast<int>(codes.size());
     if (n < 7 || column == 2) continue;
-    // A complete column is a canasta: square it and record it.
-    int naturals = 0;
-    for (int i = 0; i < pile.Count; ++i) {
-      TCard& c = pile.Cards[i];
-      if (c.X != pile.Columns[column].X) continue;
-      c.Y = squaredY;
-      if (c.Rank >= 2) ++naturals;
-    }
-    pile.Columns[column].Y = squaredY;
+    // A complete column is a canasta: it is recorded (and so lies squared).
     ++status.Canastas;
     status.CanastaKind[column] =
         column == 1 ? WildCanasta : (naturals == n ? NaturalCanasta : MixedCanasta);
@@ -176,13 +153,11 @@ void LayOutMelds(TCardPile& pile, TMeldStatus& status, const std::map<int, std::
 }  // namespace
 
 void TableFixture::Rebuild() {
-  const TLayout& l = Game.Layout;
   // The position is built apart, then loaded as a whole.
   TGameState s = Game.State();
   for (TCardPile* p : {&s.Stock, &s.DiscardPile, &s.Opponent().Hand, &s.Player().Hand,
                        &s.Opponent().Melds, &s.Player().Melds})
     p->Count = 0;
-  ResetAnchorsOf(s, l);
   ClearMeldStatus(s.Player().MeldStatus);
   ClearMeldStatus(s.Opponent().MeldStatus);
   CardPool pool;
@@ -190,20 +165,16 @@ void TableFixture::Rebuild() {
   for (int code : playerHand_) {
     TCard c = pool.Take(code);
     c.FaceUp = 1;
-    PlaceInColumn(s.Player().Hand, true, false, c);
+    PutInRankColumn(c);
     AddCard(s.Player().Hand, c);
   }
   for (int code : opponentHand_) {
     TCard c = pool.Take(code);
     c.FaceUp = s.OpponentCardsShown;
-    c.X = l.LeftMargin + s.Opponent().Hand.Count * OpponentCardStepOf(s);
-    c.Y = 5;
     AddCard(s.Opponent().Hand, c);
   }
-  LayOutMelds(s.Player().Melds, s.Player().MeldStatus, playerMelds_, pool, true,
-              l.PlayerMeldTop + 12);
-  LayOutMelds(s.Opponent().Melds, s.Opponent().MeldStatus, opponentMelds_, pool, false,
-              l.OpponentMeldTop - 12);
+  LayOutMelds(s.Player().Melds, s.Player().MeldStatus, playerMelds_, pool);
+  LayOutMelds(s.Opponent().Melds, s.Opponent().MeldStatus, opponentMelds_, pool);
 
   std::vector<TCard> discard, stock;
   for (int code : discard_) discard.push_back(pool.Take(code));
@@ -213,14 +184,10 @@ void TableFixture::Rebuild() {
 
   for (TCard c : discard) {
     c.FaceUp = 1;
-    c.X = l.LeftMargin;
-    c.Y = l.DiscardTop;
     AddCard(s.DiscardPile, c);
   }
   auto addStock = [&](TCard c) {
     c.FaceUp = 0;
-    c.X = l.LeftMargin;
-    c.Y = l.StockTop;
     AddCard(s.Stock, c);
   };
   if (!restUnderDiscard_)
@@ -228,7 +195,7 @@ void TableFixture::Rebuild() {
   for (auto it = stock.rbegin(); it != stock.rend(); ++it) addStock(*it);
 
   s.StockExhausted = s.Stock.Count == 0;
-  Game.LoadPosition(s, l);
+  Game.LoadPosition(s);
   Game.CountColumns();
   Game.TakeTurnSnapshot();
 }

@@ -58,9 +58,6 @@ struct TableFixture {
   // Rebuilds all piles from the parts given so far (the setters call it).
   void Rebuild();
 
-  // Column anchors of a fresh hand, as the deal sets them.
-  void ResetAnchors();
-
  private:
   std::vector<int> playerHand_, opponentHand_, discard_, stockTop_;
   std::map<int, std::vector<int>> playerMelds_, opponentMelds_;

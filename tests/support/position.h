@@ -12,7 +12,7 @@ template <class Edit>
 void SetPosition(TGame& game, Edit&& edit) {
   TGameState position = game.State();
   edit(position);
-  game.LoadPosition(position, game.Layout);
+  game.LoadPosition(position);
 }
 
 }  // namespace canasta

@@ -128,8 +128,7 @@ TEST(ScoringDialogs, EnterMeansOkAfterTheDetailsAndTitlesFit) {
 
 TEST_F(HostDialogs, ComputersHandFaceUpOnlyWhileDetailsAreOpen) {
   SetPosition(t.G(), [&](TGameState& pos) {
-    for (int i = 0; i < 3; ++i)
-      AddCard(pos.Opponent().Hand, TTableGame::Card(10 + i, 3 + 10 * i, 5, i == 1));
+    for (int i = 0; i < 3; ++i) AddCard(pos.Opponent().Hand, TTableGame::Card(10 + i, i == 1));
   });
   std::vector<int> faceUpDuring, gameDuring;
   WhenModal<TfmScoring>([&](TfmScoring* scoring) {

@@ -100,7 +100,8 @@ TEST(TablePainter, SpreadPileOfThreeMovesBoxAndCount24PixelsDown) {
     // Fanned out, every card shows its face 12 pixels below the previous one.
     for (int i = 0; i < 3; ++i) {
       const TCard& c = t.G().State().DiscardPile.Cards[i];
-      EXPECT_EQ(spread.pixelColor(c.X + 2, c.Y + 12 * i + 2), PictureColor(c.Code - 1));
+      const TPoint at = t.G().DiscardPlace();
+      EXPECT_EQ(spread.pixelColor(at.X + 2, at.Y + 12 * i + 2), PictureColor(c.Code - 1));
     }
     // Squared, only the top card shows.
     EXPECT_EQ(squared.pixelColor(t.L().LeftMargin + 2, t.L().DiscardTop + 2), PictureColor(31 - 1));
@@ -137,13 +138,12 @@ TEST(TablePainter, OpponentRowInRankOrderFaceDownAfterLoadAndInNetworkGames) {
     TGame& g = t.G();
     if (c.network) g.ComputerLevel = LevelNetwork;
     SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsShown = c.shown; });
-    // Pile order: ace, joker (deck 0), six, joker (deck 1); X values lie on purpose.
+    // Pile order: ace, joker (deck 0), six, joker (deck 1).
     const int codes[] = {13, 53, 5, 53};
     const int decks[] = {0, 0, 0, 1};
     SetPosition(g, [&](TGameState& pos) {
       for (int i = 0; i < 4; ++i)
-        AddCard(pos.Opponent().Hand,
-                TTableGame::Card(codes[i], 500 - 40 * i, 5, c.faceUp, decks[i]));
+        AddCard(pos.Opponent().Hand, TTableGame::Card(codes[i], c.faceUp, decks[i]));
     });
     SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsHidden = c.hidden; });
     const QImage image = t.Paint();
@@ -165,9 +165,9 @@ TEST(TablePainter, MeldsAndHandInPileOrderLaterCardsCover) {
   TGame& g = t.G();
   const int x = t.L().ColumnX(12);
   SetPosition(g, [&](TGameState& pos) {
-    AddCard(pos.Player().Hand, TTableGame::Card(12, x, t.L().PlayerHandTop + 12, true));
-    AddCard(pos.Player().Hand, TTableGame::Card(25, x, t.L().PlayerHandTop + 24, true));
-    AddCard(pos.Player().Hand, TTableGame::Card(38, x, t.L().PlayerHandTop + 36, false, 1));
+    AddCard(pos.Player().Hand, TTableGame::Card(12, true));
+    AddCard(pos.Player().Hand, TTableGame::Card(25, true));
+    AddCard(pos.Player().Hand, TTableGame::Card(38, false, 1));
   });
   for (int i = 0; i < g.State().Player().Hand.Count; ++i)
     SetPosition(g, [&](TGameState& pos) { pos.Player().Hand.Cards[i].Column = 12; });

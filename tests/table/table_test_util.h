@@ -54,41 +54,31 @@ struct TTableGame {
   TGame& G() { return *Game; }
   const TLayout& L() { return Game->Layout; }
 
-  static TCard Card(int code, int x, int y, bool faceUp, int deck = 0) {
+  static TCard Card(int code, bool faceUp, int deck = 0) {
     TCard c = MakeCard(static_cast<uint8_t>(code), static_cast<uint8_t>(deck));
-    c.X = x;
-    c.Y = y;
     c.FaceUp = faceUp ? 1 : 0;
     return c;
   }
   void FillStock(int count, int deck = 0) {
     SetPosition(G(), [&](TGameState& pos) { pos.Stock.Count = 0; });
     SetPosition(G(), [&](TGameState& pos) {
-      for (int i = 0; i < count; ++i)
-        AddCard(pos.Stock, Card(1 + i % 52, L().LeftMargin, L().StockTop, false, deck));
+      for (int i = 0; i < count; ++i) AddCard(pos.Stock, Card(1 + i % 52, false, deck));
     });
   }
   void FillDiscard(const std::vector<int>& codes) {
     SetPosition(G(), [&](TGameState& pos) { pos.DiscardPile.Count = 0; });
     SetPosition(G(), [&](TGameState& pos) {
-      for (int code : codes)
-        AddCard(pos.DiscardPile, Card(code, L().LeftMargin, L().DiscardTop, true));
+      for (int code : codes) AddCard(pos.DiscardPile, Card(code, true));
     });
   }
-  // A meld column as the engine lays it: the player's grows down from
-  // PlayerMeldTop + 12, the opponent's up from OpponentMeldTop - 12; a
-  // column of seven or more lies squared.
+  // A meld column of the side (a canasta lies squared once the test
+  // records it in the meld status).
   void Meld(TSide side, int column, const std::vector<int>& codes) {
     SetPosition(G(), [&](TGameState& pos) {
-      TCardPile& pile = pos.Side(side).Melds;
-      const bool squared = codes.size() >= 7;
-      for (size_t i = 0; i < codes.size(); ++i) {
-        const int step = squared ? 1 : static_cast<int>(i) + 1;
-        const int y = side == TSide::Player ? L().PlayerMeldTop + CardStep * step
-                                            : L().OpponentMeldTop - CardStep * step;
-        TCard c = Card(codes[i], L().ColumnX(column), y, true);
-        c.Column = static_cast<uint8_t>(column);
-        AddCard(pile, c);
+      for (int code : codes) {
+        TCard c = Card(code, true);
+        PutInColumn(c, column);
+        AddCard(pos.Side(side).Melds, c);
       }
     });
   }

@@ -185,8 +185,8 @@ std::string TCli::Meld(const Args& a) {
   if (!Modifiers(a, 2, s, false)) return Bad("modifier shift or ctrl");
   const int i = FirstHandCard(static_cast<int>(code));
   if (i < 0) return Bad("no card " + a[1] + " in the hand");
-  const TCard& c = game_.State().Player().Hand.Cards[i];
-  ClickAt(TMouseButton::Left, s, c.X + 2, c.Y + 2);
+  const TPoint at = game_.PlaceOf(TPileKind::PlayerHand, i);
+  ClickAt(TMouseButton::Left, s, at.X + 2, at.Y + 2);
   return "ok";
 }
 
@@ -196,12 +196,13 @@ std::string TCli::Discard(const Args& a) {
   const int i = FirstHandCard(static_cast<int>(code));
   if (i < 0) return Bad("no card " + a[1] + " in the hand");
   const TCard c = game_.State().Player().Hand.Cards[i];
+  const TPoint at = game_.PlaceOf(TPileKind::PlayerHand, i);
   for (int n = 0; n <= game_.MouseOption; ++n) {
     // The first click may already end the turn; never click into the next one.
     if (n > 0 &&
         (game_.State().Player().Hand.Count <= i || !(game_.State().Player().Hand.Cards[i] == c)))
       break;
-    ClickAt(TMouseButton::Right, {}, c.X + 2, c.Y + 2);
+    ClickAt(TMouseButton::Right, {}, at.X + 2, at.Y + 2);
   }
   return "ok";
 }
@@ -213,9 +214,9 @@ std::string TCli::Wild(const Args& a) {
   TShiftState s;
   if (!Modifiers(a, 2, s, false) || s.Ctrl) return Bad("modifier shift");
   for (int i = 0; i < game_.State().Player().Melds.Count; ++i) {
-    const TCard& c = game_.State().Player().Melds.Cards[i];
-    if (c.Column == column) {
-      ClickAt(TMouseButton::Left, s, c.X + 2, c.Y + 2);
+    if (game_.State().Player().Melds.Cards[i].Column == column) {
+      const TPoint at = game_.PlaceOf(TPileKind::PlayerMelds, i);
+      ClickAt(TMouseButton::Left, s, at.X + 2, at.Y + 2);
       return "ok";
     }
   }

@@ -28,23 +28,47 @@ class JsonObject {
   bool first_ = true;
 };
 
-void Card(std::string& out, const TCard& c) {
+void Card(std::string& out, const TCard& c, TPoint at) {
   JsonObject o(out);
   o.Int("Code", c.Code);
   o.Int("Rank", c.Rank);
-  o.Int("X", c.X);
-  o.Int("Y", c.Y);
+  o.Int("X", at.X);
+  o.Int("Y", at.Y);
   o.Int("Points", c.Points);
   o.Int("FaceUp", c.FaceUp);
   o.Int("Deck", c.Deck);
 }
 
-template <typename Cards>
-void CardArray(std::string& out, const Cards& cards, int count) {
+// A pile's cards with the places the layout gives them.
+void CardArray(std::string& out, const TPileView& pile, const TLayout& layout) {
+  TPilePlaces places;
+  PlacePile(pile, layout, places);
   out += '[';
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < pile.Pile->Count; ++i) {
     if (i) out += ',';
-    Card(out, cards[i]);
+    Card(out, pile.Pile->Cards[i], places.At[i]);
+  }
+  out += ']';
+}
+
+// A card the game noted (the taken top card, a card the opponent has seen):
+// where it lies now in the player's melds or hand, else the corner.
+TPoint WhereItLies(const TGame& g, const TCard& card) {
+  for (TPileKind kind : {TPileKind::PlayerMelds, TPileKind::PlayerHand}) {
+    const TPileView view = LivePile(g.State(), kind);
+    for (int i = 0; i < view.Pile->Count; ++i) {
+      const TCard& c = view.Pile->Cards[i];
+      if (c.Code == card.Code && c.Deck == card.Deck) return CardPlace(view, g.Layout, i);
+    }
+  }
+  return {};
+}
+
+void NotedCards(std::string& out, const TGame& g, const TKnownCards& cards) {
+  out += '[';
+  for (int i = 0; i < cards.Count; ++i) {
+    if (i) out += ',';
+    Card(out, cards.Cards[i], WhereItLies(g, cards.Cards[i]));
   }
   out += ']';
 }
@@ -106,18 +130,20 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
   std::string out;
   {
     JsonObject o(out);
-    const std::pair<const char*, const TCardPile*> piles[] = {
-        {"Stock", &g.State().Stock},
-        {"DiscardPile", &g.State().DiscardPile},
-        {"OpponentHand", &g.State().Opponent().Hand},
-        {"PlayerHand", &g.State().Player().Hand},
-        {"OpponentMelds", &g.State().Opponent().Melds},
-        {"PlayerMelds", &g.State().Player().Melds},
-        {"SavedDiscardPile", &g.State().SavedDiscardPile},
-        {"SavedPlayerHand", &g.State().SavedPlayerHand},
-        {"SavedPlayerMelds", &g.State().SavedPlayerMelds},
+    // The piles by their index among the nine of saved games.
+    const std::pair<const char*, int> piles[] = {
+        {"Stock", 0},
+        {"DiscardPile", 2},
+        {"OpponentHand", 1},
+        {"PlayerHand", 5},
+        {"OpponentMelds", 4},
+        {"PlayerMelds", 6},
+        {"SavedDiscardPile", 3},
+        {"SavedPlayerHand", 7},
+        {"SavedPlayerMelds", 8},
     };
-    for (const auto& [name, pile] : piles) CardArray(o.Key(name), pile->Cards, pile->Count);
+    for (const auto& [name, index] : piles)
+      CardArray(o.Key(name), SavedPileView(g.State(), index), g.Layout);
     MeldStatus(o.Key("PlayerMeldStatus"), g.State().Player().MeldStatus);
     MeldStatus(o.Key("OpponentMeldStatus"), g.State().Opponent().MeldStatus);
     MeldStatus(o.Key("SavedPlayerMeldStatus"), g.State().SavedPlayerMeldStatus);
@@ -149,13 +175,12 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("EndedOnEmptyStock", g.State().EndedOnEmptyStock);
     o.Int("OpponentTurnPhase", g.State().OpponentTurnPhase);
     o.Int("OpponentCardsShown", g.State().OpponentCardsShown);
-    Card(o.Key("TakenTopCard"), g.State().TakenTopCard);
+    Card(o.Key("TakenTopCard"), g.State().TakenTopCard, WhereItLies(g, g.State().TakenTopCard));
     o.Int("TakenTopRank", g.State().TakenTopRank);
     o.Int("MeldCountBeforeTake", g.State().MeldCountBeforeTake);
     o.Int("RankCountBeforeTake", g.State().RankCountBeforeTake);
     o.Int("NaturalPairNeeded", g.State().NaturalPairNeeded);
-    CardArray(o.Key("PlayerKnownCards"), g.State().Player().KnownCards.Cards,
-              g.State().Player().KnownCards.Count);
+    NotedCards(o.Key("PlayerKnownCards"), g, g.State().Player().KnownCards);
     o.Str("MeldErrorText", g.State().MeldError.Reason().English());
     o.Int("DiscardPileSpread", g.State().DiscardPileSpread);
     o.Int("OpponentCardsHidden", g.State().OpponentCardsHidden);
