@@ -197,16 +197,12 @@ void TGame::RemoveKnownCard(TSide side, const TCard& card) {
 }
 
 void TGame::RepaintClosedColumn(TPileKind kind, TPoint removedAt) {
-  const TPileView pile = LivePile(*this, kind);
-  TPilePlaces places;
-  PlacePile(pile, Layout, places);
   const int32_t x = removedAt.X, removedY = removedAt.Y;
-  int32_t lowest = removedY - CardStep;  // the lowest moved card, where it lies now
-  for (int i = 0; i < pile.Pile->Count; ++i) {
-    const TPoint at = places.At[i];
-    if (at.X == x && at.Y >= removedY && at.Y > lowest) lowest = at.Y;
-  }
-  if (lowest < removedY) return;
+  // The column's last card lies lowest: it is the lowest card that moved.
+  const std::optional<TPoint> last =
+      LastCardPlace(LivePile(*this, kind), Layout, Layout.ColumnOfX(x));
+  if (!last || last->Y < removedY) return;
+  const int32_t lowest = last->Y;
   Host.RepaintArea(x, removedY, Layout.CardWidth, lowest + CardStep + Layout.CardHeight - removedY);
 }
 

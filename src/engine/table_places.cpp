@@ -153,15 +153,25 @@ std::array<TPoint, ColumnCount> ColumnEnds(const TPileView& pile, const TLayout&
   return ends;
 }
 
+int CardsInColumn(const TCardPile& pile, int column) {
+  int n = 0;
+  for (int i = 0; i < pile.Count; ++i) n += pile.Cards[i].Column == column;
+  return n;
+}
+
+std::optional<TPoint> LastCardPlace(const TPileView& pile, const TLayout& layout, int column) {
+  const int n = CardsInColumn(*pile.Pile, column);
+  if (n == 0) return std::nullopt;
+  return ColumnCardPlace(layout, pile.Kind, column, n - 1, Squared(pile, column));
+}
+
 int32_t ColumnBottom(const TPileView& pile, const TLayout& layout, int column, int32_t floor) {
-  const TCardPile& cards = *pile.Pile;
-  int place = 0;
-  for (int i = 0; i < cards.Count; ++i) {
-    if (cards.Cards[i].Column != column) continue;
-    const TPoint at = ColumnCardPlace(layout, pile.Kind, column, place++, Squared(pile, column));
-    floor = std::max(floor, at.Y + layout.CardHeight);
-  }
-  return floor;
+  const int n = CardsInColumn(*pile.Pile, column);
+  if (n == 0) return floor;
+  // The opponent's columns grow upward: their first card lies lowest.
+  const int lowest = pile.Kind == TPileKind::OpponentMelds ? 0 : n - 1;
+  const TPoint at = ColumnCardPlace(layout, pile.Kind, column, lowest, Squared(pile, column));
+  return std::max(floor, at.Y + layout.CardHeight);
 }
 
 }  // namespace canasta

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/layout.h"
 #include "engine/state.h"
@@ -73,6 +74,11 @@ inline void PlacePile(const TGameState& s, const TLayout& layout, TPileKind kind
 // in columns. Saved games carry these.
 std::array<TPoint, ColumnCount> ColumnEnds(const TPileView& pile, const TLayout& layout);
 
+// How many cards a column of a pile holds.
+int CardsInColumn(const TCardPile& pile, int column);
+// Where the column's last card lies (the one farthest from its row's top);
+// nothing when the column is empty.
+std::optional<TPoint> LastCardPlace(const TPileView& pile, const TLayout& layout, int column);
 // The lowest edge of a column's cards, or `floor` when it reaches no lower.
 int32_t ColumnBottom(const TPileView& pile, const TLayout& layout, int column, int32_t floor);
 

@@ -41,14 +41,19 @@ class TIndexList {
 
 // The part of a card a person sees: from its top edge down to the next card
 // of the same stack, or its full height when nothing lies on it.
-int32_t VisibleHeight(const TPilePlaces& places, int count, int index, int32_t cardHeight) {
-  const TPoint card = places.At[index];
-  int32_t next = card.Y + cardHeight;
-  for (int i = 0; i < count; ++i) {
-    const TPoint o = places.At[i];
-    if (o.X == card.X && o.Y > card.Y) next = std::min(next, o.Y);
-  }
-  return std::max<int32_t>(1, next - card.Y);
+// A column pile's cards lie a step apart in pile order unless the column is
+// squared, when all of them lie at one place.
+int32_t VisibleHeight(const TGame& g, TPileKind kind, int index) {
+  const TPileView view = LivePile(g.State(), kind);
+  const TCardPile& pile = *view.Pile;
+  const int column = pile.Cards[index].Column;
+  bool coveredBelow = false;
+  for (int i = index + 1; i < pile.Count && !coveredBelow; ++i)
+    coveredBelow = pile.Cards[i].Column == column;
+  const bool squared =
+      view.Status && column < ColumnCount && view.Status->CanastaKind[column] != NoCanasta;
+  return coveredBelow && !squared ? std::min<int32_t>(CardStep, g.Layout.CardHeight)
+                                  : g.Layout.CardHeight;
 }
 
 }  // namespace
@@ -185,12 +190,9 @@ void TRandomPlayer::ClickPile(TGame& g) {
 
 void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift) {
   const TCard& c = g.State().Player().Hand.Cards[index];
-  TPilePlaces places;
-  PlacePile(g.State(), g.Layout, TPileKind::PlayerHand, places);
-  const TPoint at = places.At[index];
+  const TPoint at = g.PlaceOf(TPileKind::PlayerHand, index);
   const int32_t x = at.X + rng_.Below(g.Layout.CardWidth);
-  const int32_t y = at.Y + rng_.Below(VisibleHeight(places, g.State().Player().Hand.Count, index,
-                                                    g.Layout.CardHeight));
+  const int32_t y = at.Y + rng_.Below(VisibleHeight(g, TPileKind::PlayerHand, index));
   if (CheckAim) {
     const THit hit = g.HitTest(x, y);
     const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
@@ -213,16 +215,17 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
   // front: aim at a card's visible part above the hand.
   const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
   const TCardPile& melds = g.State().Player().Melds;
-  TPilePlaces places;
-  PlacePile(g.State(), g.Layout, TPileKind::PlayerMelds, places);
+  const bool squared = g.State().Player().MeldStatus.CanastaKind[column] != NoCanasta;
   TIndexList cards;
-  for (int i = 0; i < melds.Count; ++i)
-    if (melds.Cards[i].Column == column && places.At[i].Y < handTop) cards.Add(i);
+  for (int i = 0, place = 0; i < melds.Count; ++i) {
+    if (melds.Cards[i].Column != column) continue;
+    const TPoint at = ColumnCardPlace(g.Layout, TPileKind::PlayerMelds, column, place++, squared);
+    if (at.Y < handTop) cards.Add(i);
+  }
   if (cards.Empty()) return;
   const int index = cards.Pick(rng_);
-  const TPoint at = places.At[index];
-  const int32_t height =
-      std::min(VisibleHeight(places, melds.Count, index, g.Layout.CardHeight), handTop - at.Y);
+  const TPoint at = g.PlaceOf(TPileKind::PlayerMelds, index);
+  const int32_t height = std::min(VisibleHeight(g, TPileKind::PlayerMelds, index), handTop - at.Y);
   const int32_t x = at.X + rng_.Below(g.Layout.CardWidth);
   const int32_t y = at.Y + rng_.Below(height);
   if (CheckAim) {
