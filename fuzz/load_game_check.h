@@ -50,8 +50,9 @@ inline bool SamePosition(const TGameState& a, const TGameState& b) {
          a.NaturalPairNeeded == b.NaturalPairNeeded &&
          a.Opponent().MeldValue == b.Opponent().MeldValue &&
          a.Opponent().Score == b.Opponent().Score && a.Player().Score == b.Player().Score &&
-         a.PlayerMinimumMeld == b.PlayerMinimumMeld && a.TurnPhase == b.TurnPhase &&
-         a.OpponentTurnPhase == b.OpponentTurnPhase && a.MayTakePile == b.MayTakePile &&
+         a.PlayerMinimumMeld == b.PlayerMinimumMeld &&
+         a.Player().TurnPhase == b.Player().TurnPhase &&
+         a.Opponent().TurnPhase == b.Opponent().TurnPhase && a.MayTakePile == b.MayTakePile &&
          a.StockExhausted == b.StockExhausted && a.OpponentsTurn == b.OpponentsTurn &&
          a.OpponentCardsHidden == b.OpponentCardsHidden &&
          a.Player().KnownCards.Count == b.Player().KnownCards.Count;

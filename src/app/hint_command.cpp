@@ -16,8 +16,10 @@ void TfmCanMain::HintCommand() {
   TGame& g = *game_;
   if (g.IsNetworkGame()) return;
   // The meld keys of the keyboard modes are letters too; there H does nothing.
-  if (g.State().TurnPhase >= PhaseKeyMeld && g.State().TurnPhase <= PhaseKeyWildcard) return;
-  if (g.Busy() || g.State().OpponentsTurn || g.State().TurnPhase == PhaseHandOver) {
+  if (g.State().Player().TurnPhase >= PhaseKeyMeld &&
+      g.State().Player().TurnPhase <= PhaseKeyWildcard)
+    return;
+  if (g.Busy() || g.State().OpponentsTurn || g.State().Player().TurnPhase == PhaseHandOver) {
     host_->ShowStatus(TText::Verbatim(HintWords({}).toStdString()), false);
     return;
   }

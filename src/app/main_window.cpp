@@ -361,7 +361,8 @@ namespace {
 
 // The keyboard modes (F8, F9, F10) own the digit and letter keys.
 bool InKeyboardMode(const TGame& g) {
-  return g.State().TurnPhase >= PhaseKeyMeld && g.State().TurnPhase <= PhaseKeyWildcard;
+  return g.State().Player().TurnPhase >= PhaseKeyMeld &&
+         g.State().Player().TurnPhase <= PhaseKeyWildcard;
 }
 
 QString DialogFilter() {

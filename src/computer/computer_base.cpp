@@ -156,7 +156,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
   const bool opponent = Me == TSide::Opponent;
   // A turn taken over from the network partner may have begun already: it
   // drew, or took the pile's top card and left the rest pending.
-  const uint8_t begun = opponent ? G->State().OpponentTurnPhase : uint8_t{OpponentPhaseStart};
+  const uint8_t begun = opponent ? G->State().Opponent().TurnPhase : uint8_t{OpponentPhaseStart};
   const uint32_t hand = G->HandsStarted();
   const bool hasDrawn = begun == OpponentPhaseDrawn || begun == PhaseTopCardTaken;
   G->TakeUpTurn(Me);
@@ -227,7 +227,7 @@ void TComputerBase::EndOfTurn(uint32_t hand) {
   // first turn is not this one to end or to hand over.
   const bool sameHand = G->HandsStarted() == hand;
   const bool stillMine = sameHand && (G->State().OpponentsTurn != 0) == opponent;
-  if (stillMine && G->State().TurnPhase != PhaseHandOver) G->EndTurn(Me);
+  if (stillMine && G->State().Player().TurnPhase != PhaseHandOver) G->EndTurn(Me);
   G->Host.SetBusyCursor(false);
   G->CheckEndOfHand();
   // Only now: the end of the hand above scores a going out by the value
@@ -235,7 +235,8 @@ void TComputerBase::EndOfTurn(uint32_t hand) {
   G->NoteMeldValueBeforeTurn(Me);
   // The player's turn ended with the opponent's marked: it starts once this
   // one is over (the player's own discard starts it the same way).
-  if (!opponent && sameHand && G->State().OpponentsTurn && G->State().TurnPhase != PhaseHandOver)
+  if (!opponent && sameHand && G->State().OpponentsTurn &&
+      G->State().Player().TurnPhase != PhaseHandOver)
     G->StartOpponentTurn();
 }
 

@@ -71,7 +71,7 @@ struct TFirstStep {
       } else if (g.State().DiscardPile.Count < Pile) {
         Move.Kind = K::TakePile;
         Pile = g.State().DiscardPile.Count;
-      } else if (g.State().TurnPhase == PhaseHandOver || g.State().EndedOnEmptyStock) {
+      } else if (g.State().Player().TurnPhase == PhaseHandOver || g.State().EndedOnEmptyStock) {
         Move.Kind = K::EndHand;
         Done = true;
       }
@@ -79,7 +79,7 @@ struct TFirstStep {
     }
     // Taking the pile: the melds of the turn until its discard (or its
     // end); Finish keeps those that joined the top card's column.
-    if (g.State().DiscardPile.Count > Pile || g.State().TurnPhase == PhaseHandOver) {
+    if (g.State().DiscardPile.Count > Pile || g.State().Player().TurnPhase == PhaseHandOver) {
       Done = true;
       return;
     }
@@ -266,12 +266,13 @@ TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings&
                            const std::atomic<bool>* cancel) {
   const bool player = side == TSide::Player;
   const bool sidesTurn = (game.State().OpponentsTurn != 0) != player;
-  if (!sidesTurn || game.State().TurnPhase == PhaseHandOver) return {};
-  const bool atStart = player ? !game.State().HasDrawn && game.State().TurnPhase == PhaseDraw
-                              : game.State().OpponentTurnPhase == OpponentPhaseStart;
+  if (!sidesTurn || game.State().Player().TurnPhase == PhaseHandOver) return {};
+  const bool atStart = player
+                           ? !game.State().HasDrawn && game.State().Player().TurnPhase == PhaseDraw
+                           : game.State().Opponent().TurnPhase == OpponentPhaseStart;
   const bool drawn = player ? game.State().HasDrawn && !game.State().PileTakingPending &&
                                   !game.State().TopCardPending
-                            : game.State().OpponentTurnPhase == OpponentPhaseDrawn;
+                            : game.State().Opponent().TurnPhase == OpponentPhaseDrawn;
   const bool takingPile = player && (game.State().PileTakingPending || game.State().TopCardPending);
   if (takingPile) return FinishTakingPile(game);
   if (!atStart && !drawn) return {};

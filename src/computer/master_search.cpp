@@ -256,7 +256,7 @@ double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
   else
     mine.DiscardAndEndTurn(g);
   for (int turn = 0; turn < MaxPlayoutTurns && !events.Ended && g.HandsStarted() == hand &&
-                     g.State().TurnPhase != PhaseHandOver;
+                     g.State().Player().TurnPhase != PhaseHandOver;
        ++turn) {
     if (r.Cancel && r.Cancel->load(std::memory_order_relaxed)) break;
     const TSide next = g.State().OpponentsTurn ? TSide::Opponent : TSide::Player;

@@ -116,7 +116,7 @@ std::string TGame::TakeInvariantFailure() {
 
 void TGame::FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   const TActionCheck check(*this);
-  if (OpponentsTurn || TurnPhase == PhaseHandOver) return;
+  if (OpponentsTurn || Player().TurnPhase == PhaseHandOver) return;
   const THit hit = HitTest(x, y);
   const bool handRightClick =
       button == TMouseButton::Right && (hit.Kind == HitHandNatural || hit.Kind == HitHandWildcard);
@@ -214,7 +214,7 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
       UndoMeld();
     return;
   }
-  const int phase = TurnPhase;
+  const int phase = Player().TurnPhase;
   // The keyboard modes are entered from the melding phases and switch among
   // themselves; elsewhere (before the draw, the opponent's turn) they would
   // claim a phase the engine is not in.
@@ -252,7 +252,7 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
     FormMouseUp(mode == 0 ? TMouseButton::Left : TMouseButton::Right, shift, x,
                 Layout.PlayerHandTop + CardStep);
   // The mode stays active while the turn goes on and nothing was refused.
-  const int now = TurnPhase;
+  const int now = Player().TurnPhase;
   const bool turnGoesOn =
       now == PhaseMeldSingle || now == PhaseMeldDouble || now == PhaseTopCardTaken || now == phase;
   if (turnGoesOn && HintIndex == HintNone && !OpponentsTurn && keyboardMode_ == mode)
@@ -276,7 +276,7 @@ void TGame::FormMouseMove() {
   if (!statusHintShown_) return;
   statusHintShown_ = 0;
   HintIndex = HintNone;
-  const TText text = PhaseText(*this, TurnPhase, true);
+  const TText text = PhaseText(*this, Player().TurnPhase, true);
   text.EnglishInto(statusText_);
   statusIsHint_ = false;
   Host.ShowStatus(text, false);
@@ -295,7 +295,7 @@ void TGame::SetTurnPhase(int phase) {
   else if (phase == PhaseMeldDouble && MouseOption == 0)
     phase = PhaseMeldSingle;
   if (phase < 0 || phase > PhaseHandOver) return;
-  TurnPhase = static_cast<uint8_t>(phase);
+  Player().TurnPhase = static_cast<uint8_t>(phase);
   HintIndex = HintNone;
   const TText text = PhaseText(*this, phase, true);
   text.EnglishInto(statusText_);
@@ -309,7 +309,7 @@ void TGame::ShowHint(int index) {
   if (index == HintNone) {
     // The table's own text: after a hint during the opponent's turn that is
     // the plain phase 8 text.
-    const TText text = PhaseText(*this, TurnPhase, false);
+    const TText text = PhaseText(*this, Player().TurnPhase, false);
     text.EnglishInto(statusText_);
     statusIsHint_ = false;
     Host.ShowStatus(text, false);
@@ -333,7 +333,7 @@ void TGame::ToggleOpponentCards() {
 namespace canasta {
 
 int TGame::DraggableHandCard(int32_t x, int32_t y) const {
-  if (OpponentsTurn || TurnPhase == PhaseHandOver) return -1;
+  if (OpponentsTurn || Player().TurnPhase == PhaseHandOver) return -1;
   const THit hit = HitTest(x, y);
   return hit.Kind == HitHandNatural || hit.Kind == HitHandWildcard ? hit.Index : -1;
 }
@@ -367,7 +367,7 @@ std::vector<TDropTarget> TGame::DropTargets(int handIndex) const {
 
 void TGame::DropHandCard(int handIndex, TShiftState shift, int32_t x, int32_t y) {
   const TActionCheck check(*this);
-  if (OpponentsTurn || TurnPhase == PhaseHandOver) return;
+  if (OpponentsTurn || Player().TurnPhase == PhaseHandOver) return;
   for (const TDropTarget& target : DropTargets(handIndex)) {
     if (!target.Area.Contains(x, y)) continue;
     const bool natural = IsNatural(Player().Hand.Cards[handIndex].Code);

@@ -144,7 +144,7 @@ class TGame : private TGameState {
   // The loaded position's phase in the status bar and the stock's state
   // taken from its count (the End Hand button).
   void ShowLoadedPosition() {
-    SetTurnPhase(TurnPhase);
+    SetTurnPhase(Player().TurnPhase);
     SetStockExhausted(Stock.Count == 0);
   }
 

@@ -191,7 +191,8 @@ bool StartMeld(TGame& g, bool setPhase) {
     g.ShowHint(HintDrawBeforeMelding);
     return false;
   }
-  if (setPhase && g.State().TurnPhase != PhaseTopCardTaken) g.SetTurnPhase(PhaseMeldSingle);
+  if (setPhase && g.State().Player().TurnPhase != PhaseTopCardTaken)
+    g.SetTurnPhase(PhaseMeldSingle);
   return true;
 }
 

@@ -35,7 +35,7 @@ void TGame::DealPartnersStock(const moves::Deal& m) {
   Host.RepaintAll();
   const bool playerStarts = PlayerStarts != 0;
   OpponentsTurn = playerStarts ? 0 : 1;
-  OpponentTurnPhase = playerStarts ? PhaseOpponent : PhaseDraw;
+  Opponent().TurnPhase = playerStarts ? PhaseOpponent : PhaseDraw;
   DiscardPileSpread = 1;
   SetTurnPhase(playerStarts ? PhaseDraw : PhaseOpponent);
   PlayerStarts = playerStarts ? 0 : 1;
@@ -60,14 +60,14 @@ void TGame::ClearScores() {
 
 void TGame::MarkTurnProgress(TSide side, uint8_t phase) {
   if (side == TSide::Opponent)
-    OpponentTurnPhase = phase;
+    Opponent().TurnPhase = phase;
   else
     SetTurnPhase(phase);
 }
 
 void TGame::TakeUpTurn(TSide side) {
   OpponentsTurn = side == TSide::Opponent ? 1 : 0;
-  if (side == TSide::Opponent) OpponentTurnPhase = OpponentPhaseStart;
+  if (side == TSide::Opponent) Opponent().TurnPhase = OpponentPhaseStart;
 }
 
 void TGame::NoteTurnStartMeldValues(TSide side) {

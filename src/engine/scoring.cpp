@@ -15,7 +15,7 @@ bool TGame::CheckEndOfHand() {
   const bool over = (Player().Hand.Count == 0 && Player().MeldStatus.Canastas >= needed) ||
                     (Opponent().Hand.Count == 0 && Opponent().MeldStatus.Canastas >= needed) ||
                     (StockExhausted && EndedOnEmptyStock);
-  if (!over || TurnPhase == PhaseHandOver) return false;
+  if (!over || Player().TurnPhase == PhaseHandOver) return false;
 
   SetTurnPhase(PhaseHandOver);
   WentOut = Player().Hand.Count == 0     ? WentOutPlayer

@@ -61,13 +61,13 @@ void TGame::EndTurn(TSide side) {
     PileTakingPending = 0;
     StockDrawsThisTurn = 0;
     OpponentsTurn = 1;
-    OpponentTurnPhase = OpponentPhaseStart;
+    Opponent().TurnPhase = OpponentPhaseStart;
     Host.RepaintAll();
     SetTurnPhase(PhaseOpponent);
     return;
   }
   OpponentsTurn = 0;
-  OpponentTurnPhase = OpponentPhaseFinished;
+  Opponent().TurnPhase = OpponentPhaseFinished;
   Player().MeldValueBeforeTurn = PlayerMeldValue(false);
   // The whole table: the pile counts, the frozen mark and a fanned pile lie
   // outside the card rectangles, and a full repaint costs under 2 ms.

@@ -72,7 +72,7 @@ std::string CheckCardInvariant(const TGameState& s) {
     }
   if (s.Player().KnownCards.Count > DeckSize) return "PlayerKnownCards overflows";
   if (s.Opponent().KnownCards.Count > DeckSize) return "OpponentKnownCards overflows";
-  if (s.TurnPhase > PhaseHandOver) return "TurnPhase out of range";
+  if (s.Player().TurnPhase > PhaseHandOver) return "TurnPhase out of range";
   return {};
 }
 

@@ -64,6 +64,11 @@ struct TSideState {
   int32_t MeldValue = 0;
   // The meld value when the side's turn began: going out concealed earns more.
   int32_t MeldValueBeforeTurn = 0;
+  // Where the side is in its turn: for the player the phase the table shows
+  // (Phase*, the opponent's turn and the hand's end among them), for the
+  // opponent its progress (OpponentPhase*). Saved games and canasta-cli
+  // name them TurnPhase and OpponentTurnPhase.
+  uint8_t TurnPhase = 0;
   // The cards of the side's hand that the other side has seen: taken with
   // the pile, or melded and taken back.
   TKnownCards KnownCards{};
@@ -113,7 +118,6 @@ struct TGameState {
   uint8_t PlayerStarts = 1;
   uint8_t GameInProgress = 0;
   uint8_t OpponentsTurn = 0;
-  uint8_t TurnPhase = 0;
   uint8_t HintIndex = 0;
   uint8_t DiscardFrozen = 0;
   uint8_t TopCardPending = 0;
@@ -124,7 +128,6 @@ struct TGameState {
   uint8_t BlackThreesAllowed = 0;
   uint8_t StockExhausted = 0;
   uint8_t EndedOnEmptyStock = 0;
-  uint8_t OpponentTurnPhase = 0;
   uint8_t OpponentCardsShown = 0;
   TCard TakenTopCard{};
   uint8_t TakenTopRank = 0;

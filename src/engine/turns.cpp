@@ -53,7 +53,7 @@ void TGame::ResetHandState() {
   }
   SetStockExhausted(false);
   EndedOnEmptyStock = 0;
-  OpponentTurnPhase = OpponentPhaseStart;
+  Opponent().TurnPhase = OpponentPhaseStart;
   opponentTopCardPending_ = false;
   pileTopInHand_ = {};
   for (TCardPile* p :
@@ -165,7 +165,7 @@ TCard TGame::TakeFromStock() {
 
 void TGame::SetStockExhausted(bool exhausted) {
   StockExhausted = exhausted ? 1 : 0;
-  Host.SetEndHandButton(exhausted, exhausted && TurnPhase == PhaseDraw);
+  Host.SetEndHandButton(exhausted, exhausted && Player().TurnPhase == PhaseDraw);
 }
 
 void TGame::DrawFromStock() {
@@ -250,7 +250,8 @@ void TGame::TakeDiscardPile() {
   if (!MayTakePile) {
     if (PileTakingPending) {
       UndoTakingPile();
-      if (!PileTakingPending && !OpponentsTurn && TurnPhase != PhaseHandOver && !HasDrawn) {
+      if (!PileTakingPending && !OpponentsTurn && Player().TurnPhase != PhaseHandOver &&
+          !HasDrawn) {
         MayTakePile = 1;
         SetTurnPhase(PhaseDraw);
       }
@@ -416,7 +417,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
 
 void TGame::EndHand() {
   // The button is there only before the player draws or takes the pile.
-  if (!StockExhausted || OpponentsTurn || HasDrawn || TurnPhase == PhaseHandOver) return;
+  if (!StockExhausted || OpponentsTurn || HasDrawn || Player().TurnPhase == PhaseHandOver) return;
   CountPlayerColumns();
   if (MustTakeTopCard(Player().Hand.Count, Player().MeldCount)) {
     Host.MessageBox(TMessageKind::Warning,
@@ -509,14 +510,15 @@ void TGame::ThoughtOver(uint32_t ticket) {
   if (!thinking_ || ticket != thinkingTicket_) return;
   thinking_ = false;
   // The turn still belongs to the computer unless the game moved on.
-  if (IsNetworkGame() || !Computer || !OpponentsTurn || TurnPhase != PhaseOpponent) return;
+  if (IsNetworkGame() || !Computer || !OpponentsTurn || Player().TurnPhase != PhaseOpponent) return;
   thoughtOver_ = true;
   PlayComputerTurn();
   CheckAfterAction();
 }
 
 bool TGame::ContinueOpponentTurn() {
-  if (IsNetworkGame() || !Computer || !OpponentsTurn || TurnPhase != PhaseOpponent) return false;
+  if (IsNetworkGame() || !Computer || !OpponentsTurn || Player().TurnPhase != PhaseOpponent)
+    return false;
   if (Busy() || computerTurnRunning_) return false;
   PlayComputerTurn();
   return true;

@@ -102,20 +102,20 @@ TRandomPlayer::TMark TRandomPlayer::MarkOf(const TGame& g) {
 }
 
 bool TRandomPlayer::MyTurn(const TGame& g) {
-  return !g.State().OpponentsTurn && g.State().TurnPhase != PhaseOpponent &&
-         g.State().TurnPhase != PhaseHandOver;
+  return !g.State().OpponentsTurn && g.State().Player().TurnPhase != PhaseOpponent &&
+         g.State().Player().TurnPhase != PhaseHandOver;
 }
 
 // After anything but a draw: back in phase 0 without a draw means the turn
 // has passed (discard, forced pass, or going out and a new deal).
 static bool PassedAfterMeld(const TGame& g) {
-  return g.State().OpponentsTurn || g.State().TurnPhase >= PhaseOpponent ||
-         (g.State().TurnPhase == PhaseDraw && !g.State().HasDrawn);
+  return g.State().OpponentsTurn || g.State().Player().TurnPhase >= PhaseOpponent ||
+         (g.State().Player().TurnPhase == PhaseDraw && !g.State().HasDrawn);
 }
 
 bool TRandomPlayer::TurnPassed(const TGame& g, const TMark& before) const {
-  if (g.State().OpponentsTurn || g.State().TurnPhase >= PhaseOpponent) return true;
-  return g.State().TurnPhase == PhaseDraw && !g.State().HasDrawn && !(MarkOf(g) == before);
+  if (g.State().OpponentsTurn || g.State().Player().TurnPhase >= PhaseOpponent) return true;
+  return g.State().Player().TurnPhase == PhaseDraw && !g.State().HasDrawn && !(MarkOf(g) == before);
 }
 
 namespace {
@@ -260,7 +260,7 @@ bool TRandomPlayer::Draw(TGame& g) {
   int endHandRefused = 0;
   for (int attempt = 0; attempt < 10; ++attempt) {
     if (!MyTurn(g)) return true;
-    if (g.State().TurnPhase != PhaseDraw || g.State().HasDrawn) return false;
+    if (g.State().Player().TurnPhase != PhaseDraw || g.State().HasDrawn) return false;
     const TMark before = MarkOf(g);
     if (g.State().StockExhausted) {
       if (endHandRefused == 0 && !(g.CanTakePile(true) && Chance(0.6))) {
@@ -426,7 +426,8 @@ bool TRandomPlayer::Discard(TGame& g, bool anyCard) {
     return true;
   }
   if (g.State().Player().Hand.Count == handBefore) ++stats_.RefusedDiscards;
-  if (g.State().TurnPhase >= PhaseKeyMeld && g.State().TurnPhase <= PhaseKeyWildcard)
+  if (g.State().Player().TurnPhase >= PhaseKeyMeld &&
+      g.State().Player().TurnPhase <= PhaseKeyWildcard)
     Key(g, keys::Escape);
   return PassedAfterMeld(g);
 }
@@ -434,7 +435,7 @@ bool TRandomPlayer::Discard(TGame& g, bool anyCard) {
 bool TRandomPlayer::Finish(TGame& g) {
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (!MyTurn(g)) return true;
-    if (g.State().TurnPhase == PhaseDraw && !g.State().HasDrawn) {
+    if (g.State().Player().TurnPhase == PhaseDraw && !g.State().HasDrawn) {
       if (Draw(g)) return true;
       continue;
     }
@@ -489,7 +490,7 @@ bool TRandomPlayer::Finish(TGame& g) {
 bool TRandomPlayer::PlayTurn(TGame& g) {
   if (!MyTurn(g)) return true;
   avoidPile_ = false;
-  if (g.State().TurnPhase == PhaseDraw && !g.State().HasDrawn && Draw(g)) return true;
+  if (g.State().Player().TurnPhase == PhaseDraw && !g.State().HasDrawn && Draw(g)) return true;
   if (!g.State().HasDrawn) return Finish(g);
   if (g.State().PileTakingPending && Chance(0.8) && CompleteTaking(g)) return true;
   const int melds = rng_.Below(9);

@@ -143,7 +143,7 @@ std::string Describe(const TGame& g) {
   std::snprintf(buf, sizeof buf,
                 "phase=%d opponents_turn=%d stock=%d exhausted=%d pile=%d player_hand=%d "
                 "opponent_hand=%d has_drawn=%d frozen=%d status=",
-                g.State().TurnPhase, g.State().OpponentsTurn, g.State().Stock.Count,
+                g.State().Player().TurnPhase, g.State().OpponentsTurn, g.State().Stock.Count,
                 g.State().StockExhausted, g.State().DiscardPile.Count,
                 g.State().Player().Hand.Count, g.State().Opponent().Hand.Count, g.State().HasDrawn,
                 g.State().DiscardFrozen);

@@ -151,8 +151,8 @@ TLoadedGame LoadedGameOf(const TGameState& s) {
   // Column 0 is not sent.
   for (TMeldStatus& m : g.Statuses) m.CanastaKind[0] = m.NaturalCount[0] = 0;
   g.DiscardFrozen = s.DiscardFrozen ? 1 : 0;
-  g.TurnPhase = s.TurnPhase;
-  g.OpponentTurnPhase = s.OpponentTurnPhase;
+  g.TurnPhase = s.Player().TurnPhase;
+  g.OpponentTurnPhase = s.Opponent().TurnPhase;
   std::array<int32_t, ColumnCount> value{}, cards{};
   for (int i = 0; i < s.Player().Melds.Count; ++i) {
     const TCard& c = s.Player().Melds.Cards[i];

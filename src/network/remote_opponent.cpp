@@ -150,13 +150,13 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   s.Player().MeldStatus = m.Statuses[1];
   PlaceMelds(s.Player().Melds, m.Piles[SecOpponentMelds]);
   s.DiscardFrozen = m.DiscardFrozen;
-  s.OpponentTurnPhase = m.TurnPhase;
-  if (m.OpponentTurnPhase <= PhaseHandOver) s.TurnPhase = m.OpponentTurnPhase;
+  s.Opponent().TurnPhase = m.TurnPhase;
+  if (m.OpponentTurnPhase <= PhaseHandOver) s.Player().TurnPhase = m.OpponentTurnPhase;
   s.Opponent().MeldValue = m.PlayerMeldValue;
   s.Opponent().Score = m.PlayerScore;
   s.Player().Score = m.OpponentScore;
   // The message does not say whether the player has drawn: a melding phase does.
-  const uint8_t phase = s.TurnPhase;
+  const uint8_t phase = s.Player().TurnPhase;
   const bool drawn = phase == PhaseMeldSingle || phase == PhaseMeldDouble ||
                      (phase >= PhaseKeyMeld && phase <= PhaseKeyWildcard);
   s.HasDrawn = drawn ? 1 : 0;

@@ -192,7 +192,7 @@ void TSession::Handle(const TMessage& message) {
       chatter || (handshake ? Stage == TStage::AwaitingPlayerId : Stage == TStage::Connected);
   // The partner's moves come only in the partner's turn of a running hand.
   if (expected && IsTurnMove(message))
-    expected = game_.State().OpponentsTurn && game_.State().TurnPhase != PhaseHandOver;
+    expected = game_.State().OpponentsTurn && game_.State().Player().TurnPhase != PhaseHandOver;
   if (!expected) {
     Refused(
         TText(CANASTA_TEXT("Engine",
@@ -305,7 +305,7 @@ TText TLostGameSave::Sentence() const {
 TLostGameSave TSession::SaveForLostConnection() {
   TLostGameSave save;
   // Between hands, or before the partner's name is known, there is nothing to resume.
-  if (!game_.IsNetworkGame() || game_.State().TurnPhase == PhaseHandOver) return save;
+  if (!game_.IsNetworkGame() || game_.State().Player().TurnPhase == PhaseHandOver) return save;
   const std::string path = LostConnectionSavePath(NetPlayerName, game_.OpponentName);
   const TFileResult r = SaveGame(game_, path, true);
   if (r.Ok)

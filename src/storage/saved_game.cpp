@@ -181,7 +181,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   s.StockExhausted = s.Stock.Count == 0;
   s.EndedOnEmptyStock = 0;
   s.DiscardPileSpread = 0;
-  s.OpponentsTurn = s.TurnPhase == PhaseOpponent;
+  s.OpponentsTurn = s.Player().TurnPhase == PhaseOpponent;
   // What the player took from the pile belongs to the game that was left.
   for (TSideState& side : s.Sides) side.KnownCards = {};
   s.OpponentCardsHidden = 1;

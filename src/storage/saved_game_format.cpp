@@ -187,7 +187,7 @@ std::string FormatSavedGame(const TGameState& s, uint8_t sizeIndex,
   w.Line({s.NaturalPairNeeded ? 1 : 0});
   w.Line({s.OpponentCardsShown ? 12 : 10});
   w.Line({s.Opponent().MeldValue, s.Opponent().Score, s.Player().Score, s.PlayerMinimumMeld});
-  w.Line({s.TurnPhase, s.OpponentTurnPhase});
+  w.Line({s.Player().TurnPhase, s.Opponent().TurnPhase});
   return w.Take();
 }
 
@@ -235,8 +235,8 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
        r.Get(-ScoreLimit, ScoreLimit, s.Opponent().Score, "a score") &&
        r.Get(-ScoreLimit, ScoreLimit, s.Player().Score, "a score") &&
        r.Get(0, ScoreLimit, s.PlayerMinimumMeld, "a minimum meld") &&
-       r.Get(0, 9, s.TurnPhase, "the turn phase") &&
-       r.Get(0, 9, s.OpponentTurnPhase, "the opponent's turn phase");
+       r.Get(0, 9, s.Player().TurnPhase, "the turn phase") &&
+       r.Get(0, 9, s.Opponent().TurnPhase, "the opponent's turn phase");
   if (!ok) {
     out.Detail = r.Error();
     return out;
@@ -279,8 +279,9 @@ std::vector<std::string> LoadGamePayload(const TGameState& s) {
   for (int k = 0; k < ColumnCount; ++k)
     if (cards[k] >= 3) meldValue += perColumn[k];
   std::string last;
-  for (int64_t v : {int64_t{s.DiscardFrozen}, int64_t{s.TurnPhase}, int64_t{s.OpponentTurnPhase},
-                    int64_t{meldValue}, int64_t{s.Player().Score}, int64_t{s.Opponent().Score}})
+  for (int64_t v :
+       {int64_t{s.DiscardFrozen}, int64_t{s.Player().TurnPhase}, int64_t{s.Opponent().TurnPhase},
+        int64_t{meldValue}, int64_t{s.Player().Score}, int64_t{s.Opponent().Score}})
     last += std::to_string(v) + ' ';
   sections.push_back(std::move(last));
   return sections;

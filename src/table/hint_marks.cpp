@@ -39,7 +39,7 @@ uint64_t HintPositionKey(const TGame& g) {
   uint64_t key = g.HandsStarted();
   for (uint64_t part :
        {uint64_t{p.Hand.Count}, uint64_t{p.Melds.Count}, uint64_t{g.State().Stock.Count},
-        uint64_t{g.State().DiscardPile.Count}, uint64_t{g.State().TurnPhase},
+        uint64_t{g.State().DiscardPile.Count}, uint64_t{g.State().Player().TurnPhase},
         uint64_t{g.State().HasDrawn}, uint64_t{g.State().OpponentsTurn}})
     key = key * 131 + part;
   return key;

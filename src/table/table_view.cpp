@@ -90,8 +90,8 @@ bool TTableView::event(QEvent* event) {
     // Ctrl+Q melds three queens in the meld mode; only outside the modes
     // does it quit.
     const TGame& g = *game_;
-    const bool keyboardMode =
-        g.State().TurnPhase >= PhaseKeyMeld && g.State().TurnPhase <= PhaseKeyWildcard;
+    const bool keyboardMode = g.State().Player().TurnPhase >= PhaseKeyMeld &&
+                              g.State().Player().TurnPhase <= PhaseKeyWildcard;
     if (keyboardMode && NamesHandColumn(VirtualKeyOf(*static_cast<QKeyEvent*>(event)))) {
       event->accept();
       return true;

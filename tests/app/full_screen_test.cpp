@@ -56,7 +56,7 @@ TEST_F(FullScreenTest, TableCentredOnTheClothAndBackAgain) {
       QTest::keyClick(w->Table(), Qt::Key_F6);
       ASSERT_TRUE(Settled(g));
       QTest::keyClick(w->Table(), Qt::Key_F8);
-      ASSERT_EQ(g.State().TurnPhase, PhaseKeyMeld);
+      ASSERT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
       ASSERT_TRUE(Settled(g));
     }
     const QSize windowSize = w->size();
@@ -80,7 +80,7 @@ TEST_F(FullScreenTest, TableCentredOnTheClothAndBackAgain) {
     QTest::keyClick(w->Table(), c.leave);
     if (c.inMeldMode) {
       ASSERT_TRUE(Settled(g));
-      EXPECT_NE(g.State().TurnPhase, PhaseKeyMeld) << "the engine still has Esc";
+      EXPECT_NE(g.State().Player().TurnPhase, PhaseKeyMeld) << "the engine still has Esc";
       EXPECT_TRUE(w->FullScreen().Active()) << "Esc only left the mode";
       QTest::keyClick(w->Table(), Qt::Key_Escape);
     }

@@ -74,7 +74,7 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
     ASSERT_TRUE(g.State().HasDrawn);
     ASSERT_TRUE(Settled(g));
     QTest::keyClick(table, Qt::Key_F8);
-    ASSERT_EQ(g.State().TurnPhase, PhaseKeyMeld);
+    ASSERT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
 
     const int rank = MostHeldRank(g);
     ASSERT_GT(InHand(g, rank), 0);
@@ -89,7 +89,7 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
       Press(table, Qt::Key_0 + digit, Qt::ShiftModifier, scanCode, QString::number(digit));
     EXPECT_EQ(InHand(g, rank), 0) << "rank " << rank;
     EXPECT_GT(g.State().Player().Melds.Count, 0);
-    EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld) << "the mode stays";
+    EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld) << "the mode stays";
     w->close();
   }
 }

@@ -305,7 +305,7 @@ TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
   ASSERT_TRUE(QTest::qWaitFor(sameStock, WaitMs));
   // Whoever draws first draws, and then goes away.
   auto toMove = [](const TGame& g) {
-    return !g.State().OpponentsTurn && g.State().TurnPhase == PhaseDraw;
+    return !g.State().OpponentsTurn && g.State().Player().TurnPhase == PhaseDraw;
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return toMove(ann->Game()) != toMove(bob->Game()); }, WaitMs));
   std::unique_ptr<TfmCanMain>& mover = toMove(ann->Game()) ? ann : bob;
@@ -313,8 +313,8 @@ TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
   const std::string moverName = mover->Game().CurrentPlayerName;
   TGame& g = stays.Game();
   mover->Game().DrawFromStock();
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return g.State().OpponentTurnPhase == OpponentPhaseDrawn; }, WaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.State().Opponent().TurnPhase == OpponentPhaseDrawn; },
+                              WaitMs));
   const int stock = g.State().Stock.Count;
   EXPECT_TRUE(g.State().OpponentsTurn);
 
@@ -328,7 +328,7 @@ TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
                                                      moverName + ".can"))
                     .toStdString());
   EXPECT_NE(g.ComputerLevel, LevelNetwork);
-  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
   EXPECT_EQ(g.State().Stock.Count, stock) << "the computer did not draw again";
   EXPECT_EQ(g.CheckInvariants(), "");
 }
@@ -371,7 +371,7 @@ TEST_F(NetworkCommandsTest, EitherWindowGoneMidHandLeavesTheHandSavedOnTheOther)
     ASSERT_TRUE(std::filesystem::exists(file));
     LoadThroughTheMenu(stays, file);
     EXPECT_EQ(Piles(stays.Game().State()), Piles(atLoss));
-    EXPECT_EQ(stays.Game().State().TurnPhase, atLoss.TurnPhase);
+    EXPECT_EQ(stays.Game().State().Player().TurnPhase, atLoss.Player().TurnPhase);
     EXPECT_EQ(stays.Game().CheckInvariants(), "");
     std::filesystem::remove(file);
   }

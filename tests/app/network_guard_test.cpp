@@ -111,7 +111,7 @@ struct NetworkGuardTest : testing::Test, TJoinedWindows {
     ASSERT_TRUE(QTest::qWaitFor(sameStock, WaitMs));
     EXPECT_EQ(a.OpponentName, "Bob");
     auto toMove = [](const TGame& g) {
-      return !g.State().OpponentsTurn && g.State().TurnPhase == PhaseDraw;
+      return !g.State().OpponentsTurn && g.State().Player().TurnPhase == PhaseDraw;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return toMove(a) != toMove(b); }, WaitMs));
     TGame& mover = toMove(a) ? a : b;
@@ -121,7 +121,7 @@ struct NetworkGuardTest : testing::Test, TJoinedWindows {
     // replaced); the partner applies each once its table has shown the last.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-          return other.State().OpponentTurnPhase == OpponentPhaseDrawn && !other.Busy() &&
+          return other.State().Opponent().TurnPhase == OpponentPhaseDrawn && !other.Busy() &&
                  a.State().Stock.Count == b.State().Stock.Count;
         },
         WaitMs));

@@ -100,7 +100,9 @@ TEST_F(ShortcutsTest, EngineKeysStillReachTheTable) {
       {"F6 draws", QKeyCombination(Qt::Key_F6), false,
        [](const TGameState&, const TGame& g) { EXPECT_TRUE(g.State().HasDrawn); }},
       {"Esc leaves the meld mode", QKeyCombination(Qt::Key_Escape), true,
-       [](const TGameState&, const TGame& g) { EXPECT_NE(g.State().TurnPhase, PhaseKeyMeld); }},
+       [](const TGameState&, const TGame& g) {
+         EXPECT_NE(g.State().Player().TurnPhase, PhaseKeyMeld);
+       }},
       {"Ctrl+F11 turns the opponent's hand over", Qt::CTRL | Qt::Key_F11, false,
        [](const TGameState& before, const TGame& g) {
          EXPECT_NE(g.State().OpponentCardsShown, before.OpponentCardsShown);
@@ -120,7 +122,7 @@ TEST_F(ShortcutsTest, EngineKeysStillReachTheTable) {
       QTest::keyClick(w->Table(), Qt::Key_F6);
       ASSERT_TRUE(Settled(g));
       QTest::keyClick(w->Table(), Qt::Key_F8);
-      ASSERT_EQ(g.State().TurnPhase, PhaseKeyMeld);
+      ASSERT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
       ASSERT_TRUE(Settled(g));
     }
     QSignalSpy quit(w->Menu().Exit1, &QAction::triggered);

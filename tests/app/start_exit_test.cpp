@@ -52,7 +52,7 @@ struct StartExitTest : testing::Test, TTempHome {
   // The player draws from the stock and discards a natural card; the
   // computer answers with its turn.
   static void PlayOneTurn(TGame& g) {
-    ASSERT_EQ(g.State().TurnPhase, PhaseDraw);
+    ASSERT_EQ(g.State().Player().TurnPhase, PhaseDraw);
     g.FormMouseUp(TMouseButton::Left, {}, g.Layout.LeftMargin + 2, g.Layout.StockTop + 2);
     ASSERT_TRUE(g.State().HasDrawn);
     int natural = -1;
@@ -62,7 +62,7 @@ struct StartExitTest : testing::Test, TTempHome {
         natural = i;
     ASSERT_GE(natural, 0);
     g.DiscardCard(natural);
-    ASSERT_EQ(g.State().TurnPhase, PhaseDraw) << "the computer's turn is over";
+    ASSERT_EQ(g.State().Player().TurnPhase, PhaseDraw) << "the computer's turn is over";
   }
 
   // While it lives, answers every question with one button and cancels every
@@ -103,7 +103,7 @@ TEST_F(StartExitTest, WithoutAutosaveANewHandIsDealt) {
     EXPECT_EQ(CardsOnTable(g), 108);
     EXPECT_EQ(g.State().Player().Hand.Count, 15);
     EXPECT_GE(g.State().DiscardPile.Count, 1);
-    EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+    EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
     EXPECT_FALSE(g.State().OpponentsTurn);
     EXPECT_FALSE(g.State().OpponentCardsHidden);
     EXPECT_EQ(g.State().PlayerStarts, playerStarts ? 0 : 1) << "toggled by the deal";
@@ -319,7 +319,7 @@ TEST_F(StartExitTest, AGameSavedInThePartnersTurnGoesOnWithTheComputer) {
     TGame& g = w->Game();
     SetPosition(g, [&](TGameState& pos) {
       pos.OpponentsTurn = 1;
-      pos.OpponentTurnPhase = OpponentPhaseStart;
+      pos.Opponent().TurnPhase = OpponentPhaseStart;
     });
     g.SetTurnPhase(PhaseOpponent);
     ASSERT_TRUE(SaveGame(g, file, true).Ok);
@@ -332,7 +332,7 @@ TEST_F(StartExitTest, AGameSavedInThePartnersTurnGoesOnWithTheComputer) {
   const TGame& g = w->Game();
   for (int i = 0; i < 100 && g.State().OpponentsTurn; ++i) QTest::qWait(10);
   EXPECT_EQ(g.State().OpponentsTurn, 0);
-  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
   EXPECT_EQ(CardsOnTable(g), DeckSize);
 }
 

@@ -18,7 +18,7 @@ struct ComputerTable : TableFixture {
   explicit ComputerTable(uint64_t seed = 1) : TableFixture(seed) {
     SetPosition(Game, [&](TGameState& pos) {
       pos.OpponentsTurn = 1;
-      pos.TurnPhase = PhaseOpponent;
+      pos.Player().TurnPhase = PhaseOpponent;
     });
     Game.Rules = TRules{};
   }

@@ -93,7 +93,7 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
   t.Game.KeepOpponentKnownCards = true;
   SetPosition(t.Game, [&](TGameState& pos) {
     pos.OpponentsTurn = player ? 0 : 1;
-    pos.TurnPhase = player ? PhaseDraw : PhaseOpponent;
+    pos.Player().TurnPhase = player ? PhaseDraw : PhaseOpponent;
   });
   TOutcome last;
   bool passed = false;
@@ -164,7 +164,7 @@ TEST(EitherSide, EndingTheHandOnTheEmptyStockLeavesTheNextHandsFirstTurnAlone) {
     t.Game.Computer = nullptr;
     SetPosition(t.Game, [&](TGameState& pos) {
       pos.OpponentsTurn = 0;
-      pos.TurnPhase = PhaseDraw;
+      pos.Player().TurnPhase = PhaseDraw;
       pos.PlayerStarts = 1;
     });
     const uint32_t hands = t.Game.HandsStarted();
@@ -174,7 +174,7 @@ TEST(EitherSide, EndingTheHandOnTheEmptyStockLeavesTheNextHandsFirstTurnAlone) {
     ASSERT_EQ(t.Game.HandsStarted(), hands + 1) << "the hand ended and the next was dealt";
     EXPECT_EQ(t.Game.State().Player().Hand.Count, 15);
     EXPECT_EQ(t.Game.State().OpponentsTurn, 0);
-    EXPECT_EQ(t.Game.State().TurnPhase, PhaseDraw);
+    EXPECT_EQ(t.Game.State().Player().TurnPhase, PhaseDraw);
   }
 }
 

@@ -81,7 +81,7 @@ TEST_P(FrameTest, OneCardAndNotEnoughCanastasPasses) {
   EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 1);
   EXPECT_EQ(t.TopCode(), Code("3c"));
   EXPECT_EQ(t.Game.State().OpponentsTurn, 0);
-  EXPECT_EQ(t.Game.State().OpponentTurnPhase, 8);
+  EXPECT_EQ(t.Game.State().Opponent().TurnPhase, 8);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
 }
 
@@ -180,7 +180,7 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
     t.SetDiscardPile(Cards("5c 9d Ks"));
     auto p = MakeLevel(GetParam());
     t.Game.Computer = p.get();
-    SetPosition(t.Game, [&](TGameState& pos) { pos.OpponentTurnPhase = OpponentPhaseStart; });
+    SetPosition(t.Game, [&](TGameState& pos) { pos.Opponent().TurnPhase = OpponentPhaseStart; });
     if (tookPile) {
       t.Game.TakePileTop(TSide::Opponent);
       t.Game.MeldFromHand(TSide::Opponent, 0);
@@ -196,7 +196,7 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
       EXPECT_GE(t.Meld(12), 3);
     }
     EXPECT_EQ(t.Game.State().OpponentsTurn, 0);
-    EXPECT_EQ(t.Game.State().TurnPhase, PhaseDraw);
+    EXPECT_EQ(t.Game.State().Player().TurnPhase, PhaseDraw);
     EXPECT_EQ(t.Game.CheckInvariants(), "");
     EXPECT_FALSE(t.Game.ContinueOpponentTurn());  // nothing left to take over
   }

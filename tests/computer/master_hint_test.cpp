@@ -71,7 +71,7 @@ std::string MeldAll(TGame& g, const TMasterMove& m) {
       g.MeldWildcards(1);
     else
       g.AddWildcard(k < m.Columns.size() ? m.Columns[k] : -1, i);
-    if (CountInHand(g, id) >= before && g.State().TurnPhase != PhaseHandOver)
+    if (CountInHand(g, id) >= before && g.State().Player().TurnPhase != PhaseHandOver)
       return "melding " + CardWords(id.Code) + " was refused (column " +
              std::to_string(k < m.Columns.size() ? m.Columns[k] : -1) + ", " + g.StatusText() + ")";
   }
@@ -98,7 +98,7 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     case K::Meld:
     case K::GoOut: {
       if (const std::string e = MeldAll(g, m); !e.empty()) return e;
-      if (m.Kind == K::GoOut && g.State().TurnPhase != PhaseHandOver &&
+      if (m.Kind == K::GoOut && g.State().Player().TurnPhase != PhaseHandOver &&
           g.State().Player().Hand.Count > 0)
         return "did not go out";
       return "";
@@ -136,12 +136,13 @@ TEST(MasterHint, EveryHintIsAMoveThePlayerMayMake) {
     g.CheckAfterEveryAction = true;
     g.NewGame();
     for (int step = 0; step < 60; ++step) {
-      if (g.State().OpponentsTurn || g.State().TurnPhase == PhaseHandOver || g.AwaitingPlayOn())
+      if (g.State().OpponentsTurn || g.State().Player().TurnPhase == PhaseHandOver ||
+          g.AwaitingPlayOn())
         break;
       const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());
       const std::string said = HintSentence(m);
       ASSERT_EQ(Apply(g, m), "") << said << " (drawn " << int(g.State().HasDrawn) << ", phase "
-                                 << int(g.State().TurnPhase) << ", pile taking "
+                                 << int(g.State().Player().TurnPhase) << ", pile taking "
                                  << int(g.State().PileTakingPending) << ", hand "
                                  << int(g.State().Player().Hand.Count) << ")";
       ASSERT_EQ(g.InvariantFailure(), "") << said;

@@ -52,14 +52,14 @@ void LayOut(ComputerTable& t, const MasterCase& c) {
   t.Game.KeepOpponentKnownCards = true;
   SetPosition(t.Game, [&](TGameState& pos) {
     pos.OpponentsTurn = player ? 0 : 1;
-    pos.TurnPhase = player ? PhaseDraw : PhaseOpponent;
-    pos.OpponentTurnPhase = OpponentPhaseStart;
+    pos.Player().TurnPhase = player ? PhaseDraw : PhaseOpponent;
+    pos.Opponent().TurnPhase = OpponentPhaseStart;
   });
   if (c.Drawn) {
     if (player)
       t.PlayerHasDrawn();
     else
-      SetPosition(t.Game, [&](TGameState& pos) { pos.OpponentTurnPhase = OpponentPhaseDrawn; });
+      SetPosition(t.Game, [&](TGameState& pos) { pos.Opponent().TurnPhase = OpponentPhaseDrawn; });
   }
 }
 

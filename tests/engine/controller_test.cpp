@@ -160,7 +160,7 @@ TEST_F(ControllerTest, ClicksIgnoredInPhaseNineAndDuringTheOpponentsTurn) {
   for (int which = 0; which < 2; ++which) {
     SetUp();
     if (which == 0)
-      SetPosition(g, [&](TGameState& pos) { pos.TurnPhase = PhaseHandOver; });
+      SetPosition(g, [&](TGameState& pos) { pos.Player().TurnPhase = PhaseHandOver; });
     else
       SetPosition(g, [&](TGameState& pos) { pos.OpponentsTurn = 1; });
     SetPosition(g, [&](TGameState& pos) { pos.GameInProgress = 0; });
@@ -226,11 +226,11 @@ TEST_F(ControllerTest, MeldColumnClickKeepsACardForTheDiscard) {
 TEST_F(ControllerTest, KeyboardMeldModeWithoutSuchCardStaysActive) {
   f.PlayerHasDrawn();
   g.FormKeyDown(keys::F8, {});
-  EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
   EXPECT_EQ(g.KeyboardMode(), 0);
   EXPECT_EQ(g.StatusText(), TurnPhaseTexts[PhaseKeyMeld]);
   g.FormKeyDown(keys::Digit0 + 7, {});  // no seven in the hand
-  EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
   EXPECT_EQ(g.State().Player().Melds.Count, 4);
   g.FormKeyDown(keys::LetterA + ('K' - 'A'), {});  // melds a king, mode stays
@@ -238,26 +238,26 @@ TEST_F(ControllerTest, KeyboardMeldModeWithoutSuchCardStaysActive) {
   EXPECT_GE(
       IndexOf(g.State().Player().Melds, Code("Kh")) + IndexOf(g.State().Player().Melds, Code("Kd")),
       -1);
-  EXPECT_EQ(g.State().TurnPhase, PhaseKeyMeld);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
   g.FormKeyDown(keys::Escape, {});
-  EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
 }
 
 TEST_F(ControllerTest, KeyboardDiscardModeUsesTheMouseOption) {
   f.PlayerHasDrawn();
   g.MouseOption = 1;
   g.SetTurnPhase(PhaseMeldSingle);
-  EXPECT_EQ(g.State().TurnPhase, PhaseMeldDouble);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldDouble);
   g.FormKeyDown(keys::F10, {});
-  EXPECT_EQ(g.State().TurnPhase, PhaseKeyDiscard);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyDiscard);
   g.FormKeyDown(keys::Digit0 + 9, {});
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
-  EXPECT_EQ(g.State().TurnPhase, PhaseKeyDiscard);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyDiscard);
   const int before = g.State().DiscardPile.Count;
   g.FormKeyDown(keys::Digit0 + 9, {});  // second press discards the nine
   ASSERT_GT(g.State().DiscardPile.Count, before);
   EXPECT_EQ(g.State().DiscardPile.Cards[before].Code, Code("9c"));
-  EXPECT_NE(g.State().TurnPhase, PhaseKeyDiscard);  // the turn has passed
+  EXPECT_NE(g.State().Player().TurnPhase, PhaseKeyDiscard);  // the turn has passed
 }
 
 // A rank key with Shift or Ctrl does what the click with Shift or Ctrl does:
@@ -302,7 +302,7 @@ TEST_F(ControllerTest, ModeKeysOnlyWhileMelding) {
   g.SetTurnPhase(PhaseDraw);
   for (int key : {keys::F8, keys::F9, keys::F10, keys::Escape}) {
     g.FormKeyDown(key, {});
-    EXPECT_EQ(g.State().TurnPhase, PhaseDraw) << key;
+    EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw) << key;
   }
 }
 
@@ -375,7 +375,7 @@ TEST(SetTurnPhase, TextsSwapAndEndHandButton) {
     g.OpponentName = "Anna";
     SetPosition(g, [&](TGameState& pos) { pos.HintIndex = 4; });
     g.SetTurnPhase(c.phase);
-    EXPECT_EQ(g.State().TurnPhase, c.wantPhase) << c.phase;
+    EXPECT_EQ(g.State().Player().TurnPhase, c.wantPhase) << c.phase;
     EXPECT_EQ(g.State().HintIndex, 0);
     EXPECT_EQ(g.StatusText(), c.text);
     EXPECT_EQ(f.Host.Status, c.text);

@@ -140,9 +140,9 @@ std::string Position(const TGame& g) {
     out += "| ";
   }
   return out + std::to_string(g.State().Player().Score) + ":" +
-         std::to_string(g.State().Opponent().Score) + " " + std::to_string(g.State().TurnPhase) +
-         " " + std::to_string(g.State().DiscardFrozen) + " " +
-         g.State().MeldError.Reason().English();
+         std::to_string(g.State().Opponent().Score) + " " +
+         std::to_string(g.State().Player().TurnPhase) + " " +
+         std::to_string(g.State().DiscardFrozen) + " " + g.State().MeldError.Reason().English();
 }
 
 // A look ahead plays on from a copied position: it must go exactly as the

@@ -105,7 +105,7 @@ std::string RulesText(const TRules& rules) {
 }
 
 std::string Summary(const TGame& g) {
-  std::string out = " [phase " + std::to_string(g.State().TurnPhase) + ", drawn " +
+  std::string out = " [phase " + std::to_string(g.State().Player().TurnPhase) + ", drawn " +
                     std::to_string(g.State().HasDrawn) + ", pending " +
                     std::to_string(g.State().PileTakingPending) + ", stock " +
                     std::to_string(g.State().Stock.Count) + ", pile " +
@@ -158,7 +158,8 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     if (std::string f = CheckPlacement(g); !f.empty()) return fail(f);
     // Nothing can end a turn with an empty hand and nothing left to undo.
     if (g.State().Player().Hand.Count == 0 && g.State().HasDrawn && !g.State().OpponentsTurn &&
-        g.State().TurnPhase < PhaseOpponent && !g.State().PileTakingPending && g.UndoEmpty())
+        g.State().Player().TurnPhase < PhaseOpponent && !g.State().PileTakingPending &&
+        g.UndoEmpty())
       return fail("the player is stuck with an empty hand");
   };
   player.AfterAction = [&](TGame& g) {
@@ -190,14 +191,14 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
       turnsThisHand = 0;
     }
     checkAll(game);
-    if (game.State().TurnPhase == PhaseDraw && !game.State().HasDrawn &&
+    if (game.State().Player().TurnPhase == PhaseDraw && !game.State().HasDrawn &&
         !game.State().PileTakingPending) {
       if (std::string f = CheckTable(game); !f.empty()) fail(f);
     }
     if (!run.Failure.empty()) break;
-    if (game.State().OpponentsTurn || game.State().TurnPhase >= PhaseOpponent) {
-      fail("the player's turn does not come back (phase " + std::to_string(game.State().TurnPhase) +
-           ")");
+    if (game.State().OpponentsTurn || game.State().Player().TurnPhase >= PhaseOpponent) {
+      fail("the player's turn does not come back (phase " +
+           std::to_string(game.State().Player().TurnPhase) + ")");
       break;
     }
     if (++turnsThisHand > 300) {

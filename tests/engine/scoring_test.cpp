@@ -308,7 +308,7 @@ TEST(EndOfHand, NetworkDealerIsTheSideWithTheHigherHand) {
     EXPECT_TRUE(g.CheckEndOfHand());
     EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), c.deals ? 1 : 0)
         << c.playerHand << " " << c.opponentHand << " " << c.server;
-    EXPECT_EQ(g.State().TurnPhase, c.deals ? PhaseDraw : PhaseHandOver);
+    EXPECT_EQ(g.State().Player().TurnPhase, c.deals ? PhaseDraw : PhaseHandOver);
   }
 }
 

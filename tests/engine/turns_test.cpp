@@ -84,7 +84,7 @@ TEST(Deal, RedThreesAreLaidOutAndReplaced) {
   EXPECT_EQ(g.State().DiscardPile.Count, 1);
   EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("8h"));
   EXPECT_EQ(g.State().Stock.Count, 108 - 33);
-  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
   EXPECT_EQ(g.State().OpponentsTurn, 0);
   EXPECT_EQ(g.State().PlayerStarts, 0) << "toggled for the next deal";
   EXPECT_EQ(g.State().DiscardPileSpread, 1);
@@ -164,7 +164,7 @@ TEST(Deal, ComputerDrawingFirstPlaysAtOnce) {
   EXPECT_TRUE(HasRequest(f.Host, "sound Start"));
   // The built-in opponent drew and discarded; now it is the player's turn.
   EXPECT_EQ(g.State().OpponentsTurn, 0);
-  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
   EXPECT_EQ(g.State().Opponent().Hand.Count, 15);
   EXPECT_GE(g.State().DiscardPile.Count, 2);
   EXPECT_EQ(g.State().PlayerStarts, 1);
@@ -184,7 +184,7 @@ TEST(Deal, NetworkDealSendsTheDeck) {
   EXPECT_EQ(payload[0], '0');
   // In a network game the partner's messages drive its turn.
   EXPECT_EQ(f.Game.State().OpponentsTurn, 1);
-  EXPECT_EQ(f.Game.State().TurnPhase, PhaseOpponent);
+  EXPECT_EQ(f.Game.State().Player().TurnPhase, PhaseOpponent);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -219,7 +219,7 @@ TEST(Draw, CardsAndRedThreesByRule) {
     EXPECT_EQ(g.State().HasDrawn, 1);
     EXPECT_EQ(g.State().MayTakePile, 0);
     EXPECT_EQ(g.State().StockDrawsThisTurn, 0);
-    EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
+    EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
     EXPECT_EQ(g.State().SavedPlayerHand.Count, g.State().Player().Hand.Count)
         << "snapshot after the draw";
     for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
@@ -450,7 +450,7 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   EXPECT_EQ(g.State().PileTakingPending, 0);
   EXPECT_EQ(g.State().HasDrawn, 1);
   EXPECT_EQ(g.State().MayTakePile, 0);
-  EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILETOP|"));
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILEREST|"));
   // The top king lies under the other kings of its column.
@@ -468,7 +468,7 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   f.SetDiscardPile(Cards("4c 9h Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.TakeDiscardPile();
-  EXPECT_EQ(g.State().TurnPhase, PhaseTopCardTaken);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseTopCardTaken);
   EXPECT_EQ(g.State().TopCardPending, 1);
   EXPECT_EQ(g.State().PileTakingPending, 1);
   EXPECT_EQ(g.State().NaturalPairNeeded, 1);
@@ -493,7 +493,7 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   EXPECT_EQ(g.State().DiscardFrozen, 0);
   EXPECT_EQ(g.State().DiscardPile.Count, 0);
   EXPECT_EQ(g.State().Player().Hand.Count, 3);
-  EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
@@ -541,7 +541,7 @@ TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
   EXPECT_EQ(g.State().TopCardPending, 0);
   EXPECT_EQ(g.State().PileTakingPending, 0);
   EXPECT_EQ(g.State().HasDrawn, 1);
-  EXPECT_EQ(g.State().TurnPhase, PhaseMeldSingle);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
 }
 
 TEST(Pile, HugePileSoundAndAlreadyDrawn) {
@@ -597,7 +597,7 @@ TEST(ForcedPass, LastCardThatCannotGoOut) {
       EXPECT_EQ(g.State().HasDrawn, 0) << c.name;
       EXPECT_EQ(g.State().MayTakePile, 1) << c.name;
       EXPECT_EQ(g.State().OpponentsTurn, 0) << c.name;
-      EXPECT_EQ(g.State().TurnPhase, PhaseDraw) << c.name;
+      EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw) << c.name;
       EXPECT_EQ(g.State().Player().Hand.Count, 1) << c.name;
     } else {
       EXPECT_EQ(g.State().HasDrawn, 1) << c.name;
@@ -619,7 +619,7 @@ TEST(ForcedPass, RedThreeDrawnWithOneCardInHandPassesAfterTheDraw) {
   // The pass handed the turn over and nothing of the draw undid it.
   EXPECT_EQ(g.State().HasDrawn, 0);
   EXPECT_EQ(g.State().MayTakePile, 1);
-  EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
   EXPECT_EQ(g.State().Opponent().Hand.Count, 1) << "the opponent drew the 7c";
 }
 
@@ -686,7 +686,7 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     // The built-in opponent drew the 8d and discarded.
     EXPECT_EQ(g.State().DiscardPile.Count, 3);
     EXPECT_EQ(g.State().OpponentsTurn, 0);
-    EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+    EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
     EXPECT_EQ(g.State().HasDrawn, 0);
     EXPECT_EQ(g.State().MayTakePile, 1);
     EXPECT_EQ(CheckCardInvariant(g.State()), "");

@@ -255,7 +255,7 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     EXPECT_EQ(g.State().PileTakingPending, 0);
     EXPECT_EQ(g.State().HasDrawn, 0);
     EXPECT_EQ(g.State().MayTakePile, 1);
-    EXPECT_EQ(g.State().TurnPhase, PhaseDraw);
+    EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
     EXPECT_TRUE(Requested(f.Host, "token UNDOPILE|"));
     // The melds went with the taking; nothing is left to undo.
     EXPECT_TRUE(g.UndoStack().empty());

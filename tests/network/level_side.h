@@ -29,7 +29,7 @@ class TLevelSide {
   std::string DescribeFinal() const { return Final; }
   std::string Trace;
   static std::string Phases(const TGame& g) {
-    return "phase " + std::to_string(g.State().TurnPhase) + " opp " +
+    return "phase " + std::to_string(g.State().Player().TurnPhase) + " opp " +
            std::to_string(g.State().OpponentsTurn) + " hands " +
            std::to_string(g.State().Player().Hand.Count) + "/" +
            std::to_string(g.State().Opponent().Hand.Count) + " stock " +
@@ -48,11 +48,11 @@ class TLevelSide {
     const std::string before = Phases(g);
     Player->ComputerTurn(g);
     Trace = "before " + before + " after " + Phases(g);
-    EndedHand = g.State().TurnPhase == PhaseHandOver ||
+    EndedHand = g.State().Player().TurnPhase == PhaseHandOver ||
                 g.State().Player().Score + g.State().Opponent().Score != hands;
     if (!g.InvariantFailure().empty()) return g.InvariantFailure();
     if (std::string bad = g.CheckInvariants(); !bad.empty()) return bad;
-    if (!g.State().OpponentsTurn && g.State().TurnPhase != PhaseHandOver && !EndedHand)
+    if (!g.State().OpponentsTurn && g.State().Player().TurnPhase != PhaseHandOver && !EndedHand)
       return "the level's turn did not pass to the partner";
     return {};
   }

@@ -93,8 +93,8 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     SavedPosition(f);
     if (c.Drawn) f.PlayerHasDrawn();
     SetPosition(f.Game, [&](TGameState& pos) {
-      pos.TurnPhase = c.TurnPhase;
-      pos.OpponentTurnPhase = c.OpponentTurnPhase;
+      pos.Player().TurnPhase = c.TurnPhase;
+      pos.Opponent().TurnPhase = c.OpponentTurnPhase;
     });
     home.Write("game.can", FormatSavedGame(f.Game.State(), f.Game.Layout.WindowSizeIndex, Keys()));
     ann.Host.TakeRequests();
@@ -108,11 +108,11 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     const TGame& b = bob.Game;
     EXPECT_EQ(Mirrored(a, b), "");
     EXPECT_EQ(b.State().Stock.Count, f.Game.State().Stock.Count);
-    EXPECT_EQ(b.State().TurnPhase, c.OpponentTurnPhase);
-    EXPECT_EQ(b.State().OpponentTurnPhase, c.TurnPhase);
-    EXPECT_EQ(b.State().OpponentsTurn, b.State().TurnPhase == PhaseOpponent ? 1 : 0);
+    EXPECT_EQ(b.State().Player().TurnPhase, c.OpponentTurnPhase);
+    EXPECT_EQ(b.State().Opponent().TurnPhase, c.TurnPhase);
+    EXPECT_EQ(b.State().OpponentsTurn, b.State().Player().TurnPhase == PhaseOpponent ? 1 : 0);
     // In the middle of its turn the partner has drawn already, and draws no more.
-    EXPECT_EQ(b.State().HasDrawn, b.State().TurnPhase == PhaseMeldSingle ? 1 : 0);
+    EXPECT_EQ(b.State().HasDrawn, b.State().Player().TurnPhase == PhaseMeldSingle ? 1 : 0);
     EXPECT_EQ(b.State().MayTakePile, b.State().HasDrawn ? 0 : 1);
     EXPECT_EQ(b.State().DiscardFrozen, 1);
     EXPECT_EQ(b.State().Opponent().MeldValue, SenderMeldValue);

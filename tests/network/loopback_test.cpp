@@ -292,8 +292,8 @@ void ExpectHandSaved(const fs::path& file, const std::string& atLoss, uint16_t p
   EXPECT_EQ(Codes(g.Opponent().Hand), Codes(atLoss, "OpponentHand"));
   EXPECT_EQ(Codes(g.Player().Melds), Codes(atLoss, "PlayerMelds"));
   EXPECT_EQ(Codes(g.Opponent().Melds), Codes(atLoss, "OpponentMelds"));
-  EXPECT_EQ(std::to_string(g.TurnPhase), Value(atLoss, "TurnPhase"));
-  EXPECT_EQ(std::to_string(g.OpponentTurnPhase), Value(atLoss, "OpponentTurnPhase"));
+  EXPECT_EQ(std::to_string(g.Player().TurnPhase), Value(atLoss, "TurnPhase"));
+  EXPECT_EQ(std::to_string(g.Opponent().TurnPhase), Value(atLoss, "OpponentTurnPhase"));
 
   TCliProcess later(port, "Later");
   ASSERT_EQ(later.Command("load " + file.string()), "ok");

@@ -51,7 +51,7 @@ struct LostConnection : ::testing::Test {
     const TParsedGame parsed = ParseSavedGame(text, TGameState{});
     ASSERT_EQ(parsed.Result, TParsedGame::Ok) << parsed.Detail;
     EXPECT_EQ(Piles(parsed.State), Piles(atLoss));
-    EXPECT_EQ(parsed.State.TurnPhase, atLoss.TurnPhase);
+    EXPECT_EQ(parsed.State.Player().TurnPhase, atLoss.Player().TurnPhase);
     EXPECT_EQ(parsed.State.Player().Score, atLoss.Player().Score);
     // And it loads into a game of its own, against the computer.
     TPeer later(9, "Ann");

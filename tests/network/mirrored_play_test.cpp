@@ -109,17 +109,17 @@ TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSid
     run.Matches = static_cast<int>(Lines(serverLog, "gameover").size());
     if (run.Matches >= matches) break;
     auto toMove = [](const TGame& g) {
-      return !g.State().OpponentsTurn && g.State().TurnPhase != PhaseOpponent &&
-             g.State().TurnPhase != PhaseHandOver;
+      return !g.State().OpponentsTurn && g.State().Player().TurnPhase != PhaseOpponent &&
+             g.State().Player().TurnPhase != PhaseHandOver;
     };
     const bool serverMoves = toMove(server.Game), clientMoves = toMove(client.Game);
     if (serverMoves == clientMoves) {
       run.Failure = serverMoves ? "both sides think it is their turn" : "nobody's turn";
       for (const TPeer* p : {&server, &client})
         run.Failure += std::string(p == &server ? "; server" : "; client") + " phase " +
-                       std::to_string(p->Game.State().TurnPhase) + " opponents " +
+                       std::to_string(p->Game.State().Player().TurnPhase) + " opponents " +
                        std::to_string(p->Game.State().OpponentsTurn) + " opp phase " +
-                       std::to_string(p->Game.State().OpponentTurnPhase) + " hand " +
+                       std::to_string(p->Game.State().Opponent().TurnPhase) + " hand " +
                        std::to_string(p->Game.State().Player().Hand.Count) + "/" +
                        std::to_string(p->Game.State().Opponent().Hand.Count) + " stock " +
                        std::to_string(p->Game.State().Stock.Count);

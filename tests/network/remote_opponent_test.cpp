@@ -88,7 +88,7 @@ TEST(RemoteOpponent, DiscardsFreezeThePileOnlyWithWildcardsAndRedThrees) {
     EXPECT_EQ(f.Game.State().DiscardPile.Top().Code, Code(c.card));
     // The turn passes to the local player.
     EXPECT_EQ(f.Game.State().OpponentsTurn, 0);
-    EXPECT_EQ(f.Game.State().TurnPhase, PhaseDraw);
+    EXPECT_EQ(f.Game.State().Player().TurnPhase, PhaseDraw);
     EXPECT_EQ(f.Sounds("End Turn (network games)"), 1);
   }
 }
@@ -118,7 +118,7 @@ TEST(RemoteOpponent, ThePartnersLastMeldEndsTheHandWithoutAMessage) {
   f.SetOpponentMeld(10, Cards("10s 10c 10d 10h 10s 10c 10d"));
   f.SetOpponentMeld(12, Cards("Kh Kd"));
   f.Remote.Apply(moves::Meld{Code("Ks")});
-  EXPECT_EQ(f.Game.State().TurnPhase, PhaseHandOver);
+  EXPECT_EQ(f.Game.State().Player().TurnPhase, PhaseHandOver);
   EXPECT_EQ(f.Game.State().WentOut, WentOutOpponent);
 }
 
@@ -129,8 +129,8 @@ TEST(RemoteOpponent, ADealWherePartnerStartsLeavesTheLocalPlayerWaiting) {
   moves::Deal d = DealOfStock(dealer.Game.State().Stock, true);
   f.Remote.Apply(d);
   EXPECT_EQ(f.Game.State().OpponentsTurn, 1);
-  EXPECT_EQ(f.Game.State().TurnPhase, PhaseOpponent);
-  EXPECT_EQ(f.Game.State().OpponentTurnPhase, PhaseDraw);
+  EXPECT_EQ(f.Game.State().Player().TurnPhase, PhaseOpponent);
+  EXPECT_EQ(f.Game.State().Opponent().TurnPhase, PhaseDraw);
   // The partner's 15 cards come from the top after the local player's.
   EXPECT_EQ(f.Game.State().Opponent().Hand.Count, 15);
   EXPECT_EQ(f.Game.CheckInvariants(), "");

@@ -56,8 +56,8 @@ void ExpectSameSavedPosition(const TGameState& a, const TGameState& b) {
   EXPECT_EQ(a.Opponent().Score, b.Opponent().Score);
   EXPECT_EQ(a.Player().Score, b.Player().Score);
   EXPECT_EQ(a.PlayerMinimumMeld, b.PlayerMinimumMeld);
-  EXPECT_EQ(a.TurnPhase, b.TurnPhase);
-  EXPECT_EQ(a.OpponentTurnPhase, b.OpponentTurnPhase);
+  EXPECT_EQ(a.Player().TurnPhase, b.Player().TurnPhase);
+  EXPECT_EQ(a.Opponent().TurnPhase, b.Opponent().TurnPhase);
 }
 
 std::function<int32_t()> Keys(int32_t first) {
@@ -104,7 +104,7 @@ const PositionCase Positions[] = {
          pos.MeldCountBeforeTake = 2;
          pos.RankCountBeforeTake = 2;
          pos.NaturalPairNeeded = 1;
-         pos.TurnPhase = PhaseTopCardTaken;
+         pos.Player().TurnPhase = PhaseTopCardTaken;
        });
      }},
     {"canastas on both sides",
@@ -134,8 +134,8 @@ const PositionCase Positions[] = {
        SetPosition(f.Game, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
        MidHand(f);
        SetPosition(f.Game, [&](TGameState& pos) {
-         pos.TurnPhase = PhaseOpponent;
-         pos.OpponentTurnPhase = 1;
+         pos.Player().TurnPhase = PhaseOpponent;
+         pos.Opponent().TurnPhase = 1;
        });
      }},
 };
@@ -259,7 +259,7 @@ TEST(SavedGameText, HandWrittenFileLoadsToWhatItDescribes) {
   EXPECT_EQ(s.Opponent().Score, 120);
   EXPECT_EQ(s.Player().Score, -35);
   EXPECT_EQ(s.PlayerMinimumMeld, 50);
-  EXPECT_EQ(s.TurnPhase, 8);
+  EXPECT_EQ(s.Player().TurnPhase, 8);
 
   // Line ends and blanks are only separators: LF-only files read the same.
   std::string lf = HandWrittenFile();
@@ -272,8 +272,8 @@ TEST(SavedGameText, LoadGamePayload) {
   MidHand(f);
   SetPosition(f.Game, [&](TGameState& pos) {
     pos.DiscardFrozen = 1;
-    pos.TurnPhase = PhaseMeldSingle;
-    pos.OpponentTurnPhase = 8;
+    pos.Player().TurnPhase = PhaseMeldSingle;
+    pos.Opponent().TurnPhase = 8;
   });
   const std::vector<std::string> p = LoadGamePayload(f.Game.State());
   ASSERT_EQ(p.size(), 13u);
@@ -648,7 +648,7 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
     f.SetDiscardPile(Cards("4h 7c Ad"));
     f.Game.TakeTurnSnapshot();
     SetPosition(f.Game, [&](TGameState& pos) {
-      pos.TurnPhase = PhaseDraw;
+      pos.Player().TurnPhase = PhaseDraw;
       pos.DiscardFrozen = 1;
     });
     f.Game.TakeDiscardPile();

@@ -98,7 +98,7 @@ void TableFixture::PlayerHasDrawn() {
   SetPosition(Game, [](TGameState& s) {
     s.HasDrawn = 1;
     s.MayTakePile = 0;
-    s.TurnPhase = PhaseMeldSingle;
+    s.Player().TurnPhase = PhaseMeldSingle;
   });
 }
 

@@ -110,7 +110,7 @@ TEST_P(IncrementalPaint, EveryActionRepaintsWhatItChanged) {
         failure = "size " + std::to_string(size) + ", seed " + std::to_string(seed) + ", action " +
                   std::to_string(actions) + " (" + player.LastAction() +
                   "): " + Difference(host.Screen, full) + ", phase " +
-                  std::to_string(g.State().TurnPhase) + Recent(host);
+                  std::to_string(g.State().Player().TurnPhase) + Recent(host);
       // Later actions are judged against the true picture.
       host.Screen = full;
     };

@@ -238,7 +238,7 @@ std::string TCli::UndoAll(const Args& a) {
 std::string TCli::EndHand(const Args& a) {
   if (a.size() != 1) return Bad("usage: endhand");
   // The button can only be pressed while it is shown and enabled.
-  if (!game_.State().StockExhausted || game_.State().TurnPhase != PhaseDraw ||
+  if (!game_.State().StockExhausted || game_.State().Player().TurnPhase != PhaseDraw ||
       game_.State().OpponentsTurn)
     return "error: the End Hand button is not enabled";
   game_.EndHand();
@@ -256,7 +256,7 @@ std::string TCli::Opponent(const Args& a) {
   if (a.size() != 1) return Bad("usage: opponent");
   // The opponent's turn normally runs at once when it begins; this plays a
   // turn that is still waiting.
-  if (!game_.State().OpponentsTurn || game_.State().TurnPhase == PhaseHandOver)
+  if (!game_.State().OpponentsTurn || game_.State().Player().TurnPhase == PhaseHandOver)
     return "error: it is not the opponent's turn";
   game_.StartOpponentTurn();
   return "ok";
@@ -269,7 +269,7 @@ std::string TCli::Random(const Args& a) {
     if (!ToInt(a[1], seed) || seed < 0) return Bad("seed " + a[1]);
     randomSeed_ = static_cast<uint64_t>(seed);
   }
-  if (game_.State().OpponentsTurn || game_.State().TurnPhase >= PhaseOpponent)
+  if (game_.State().OpponentsTurn || game_.State().Player().TurnPhase >= PhaseOpponent)
     return "error: it is not the player's turn";
   TRandomPlayer player(randomSeed_++);
   if (!player.PlayTurn(game_)) return "error: the random player could not finish its turn";

@@ -93,7 +93,8 @@ std::string TCli::Option(const Args& a) {
     if (!IntArg(value, 0, 1, v)) return Bad("MouseOption takes 0 or 1");
     game_.MouseOption = static_cast<uint8_t>(v);
     // Phases 1 and 2 are one phase under the two options.
-    if (game_.State().TurnPhase == PhaseMeldSingle || game_.State().TurnPhase == PhaseMeldDouble)
+    if (game_.State().Player().TurnPhase == PhaseMeldSingle ||
+        game_.State().Player().TurnPhase == PhaseMeldDouble)
       game_.SetTurnPhase(PhaseMeldSingle);
     return "ok";
   }

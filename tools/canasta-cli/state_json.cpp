@@ -162,7 +162,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("PlayerStarts", g.State().PlayerStarts);
     o.Int("GameInProgress", g.State().GameInProgress);
     o.Int("OpponentsTurn", g.State().OpponentsTurn);
-    o.Int("TurnPhase", g.State().TurnPhase);
+    o.Int("TurnPhase", g.State().Player().TurnPhase);
     o.Int("HintIndex", g.State().HintIndex);
     o.Int("DiscardFrozen", g.State().DiscardFrozen);
     o.Int("TopCardPending", g.State().TopCardPending);
@@ -173,7 +173,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("BlackThreesAllowed", g.State().BlackThreesAllowed);
     o.Int("StockExhausted", g.State().StockExhausted);
     o.Int("EndedOnEmptyStock", g.State().EndedOnEmptyStock);
-    o.Int("OpponentTurnPhase", g.State().OpponentTurnPhase);
+    o.Int("OpponentTurnPhase", g.State().Opponent().TurnPhase);
     o.Int("OpponentCardsShown", g.State().OpponentCardsShown);
     Card(o.Key("TakenTopCard"), g.State().TakenTopCard, WhereItLies(g, g.State().TakenTopCard));
     o.Int("TakenTopRank", g.State().TakenTopRank);
