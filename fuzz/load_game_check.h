@@ -41,7 +41,7 @@ inline bool SamePosition(const TGameState& a, const TGameState& b) {
     if (as[p]->Count != bs[p]->Count || as[p]->Cards != bs[p]->Cards) return false;
   return a.Player().MeldStatus == b.Player().MeldStatus &&
          a.Opponent().MeldStatus == b.Opponent().MeldStatus &&
-         a.SavedPlayerMeldStatus == b.SavedPlayerMeldStatus && a.DiscardFrozen == b.DiscardFrozen &&
+         a.Snapshot.MeldStatus == b.Snapshot.MeldStatus && a.DiscardFrozen == b.DiscardFrozen &&
          a.HasDrawn == b.HasDrawn && a.PileTakingPending == b.PileTakingPending &&
          a.TopCardPending == b.TopCardPending && a.BlackThreesAllowed == b.BlackThreesAllowed &&
          a.GameInProgress == b.GameInProgress && a.OpponentCardsShown == b.OpponentCardsShown &&

@@ -115,10 +115,10 @@ void TGame::TakeTurnSnapshot() {
 }
 
 void TGame::RestoreTurnSnapshot() {
-  CopyPile(Player().Hand, SavedPlayerHand);
-  CopyPile(Player().Melds, SavedPlayerMelds);
-  Player().MeldStatus = SavedPlayerMeldStatus;
-  CopyPile(DiscardPile, SavedDiscardPile);
+  CopyPile(Player().Hand, Snapshot.Hand);
+  CopyPile(Player().Melds, Snapshot.Melds);
+  Player().MeldStatus = Snapshot.MeldStatus;
+  CopyPile(DiscardPile, Snapshot.DiscardPile);
 }
 
 void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {

@@ -167,18 +167,18 @@ void TGame::TakePileTop(TSide side) {
   // The turn snapshot's slots keep the side for an undo of the taking (the
   // player's own snapshot is not needed while someone else moves).
   TSideState& s = Side(side);
-  CopyPile(SavedPlayerHand, s.Hand);
+  CopyPile(Snapshot.Hand, s.Hand);
   // The slot is laid out in columns (the LOADGAME message gives its
   // wildcards a column): the opponent's row lends each card the column its
   // place falls into.
   if (side == TSide::Opponent)
-    for (int i = 0; i < SavedPlayerHand.Count; ++i)
-      SavedPlayerHand.Cards[i].Column =
+    for (int i = 0; i < Snapshot.Hand.Count; ++i)
+      Snapshot.Hand.Cards[i].Column =
           static_cast<uint8_t>(Layout.ColumnOfX(PlaceOf(TPileKind::OpponentHand, i).X));
-  CopyPile(SavedPlayerMelds, s.Melds);
-  SavedPlayerMeldStatus = s.MeldStatus;
-  CopyPile(SavedDiscardPile, DiscardPile);
-  SnapshotSide = side;
+  CopyPile(Snapshot.Melds, s.Melds);
+  Snapshot.MeldStatus = s.MeldStatus;
+  CopyPile(Snapshot.DiscardPile, DiscardPile);
+  Snapshot.Side = side;
   const TCard top = TakeTopCard(DiscardPile);
   MeldCardOf(*this, side, top, DiscardPlace());
   opponentTopCardPending_ = true;
@@ -208,9 +208,9 @@ void TGame::UndoPileTop(TSide side) {
   opponentTopCardPending_ = false;
   TSideState& s = Side(side);
   const TCardPile hand = s.Hand, melds = s.Melds, pile = DiscardPile;
-  CopyPile(s.Hand, SavedPlayerHand);
-  CopyPile(s.Melds, SavedPlayerMelds);
-  CopyPile(DiscardPile, SavedDiscardPile);
+  CopyPile(s.Hand, Snapshot.Hand);
+  CopyPile(s.Melds, Snapshot.Melds);
+  CopyPile(DiscardPile, Snapshot.DiscardPile);
   if (!CheckCardInvariant(*this).empty()) {
     // The snapshot no longer fits the table: nothing is restored.
     CopyPile(s.Hand, hand);
@@ -218,7 +218,7 @@ void TGame::UndoPileTop(TSide side) {
     CopyPile(DiscardPile, pile);
     return;
   }
-  s.MeldStatus = SavedPlayerMeldStatus;
+  s.MeldStatus = Snapshot.MeldStatus;
   // The partner's program takes the same penalty off its own score.
   s.Score -= UndoPilePenalty;
   if (DiscardPile.Count > 0) s.MeldValue -= DiscardPile.Top().Points;

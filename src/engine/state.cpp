@@ -26,11 +26,11 @@ const std::array<const char*, SavedPileCount> SavedPileNames = {
     "PlayerHand", "PlayerMelds",  "SavedPlayerHand", "SavedPlayerMelds"};
 
 void TakeTurnSnapshot(TGameState& s) {
-  CopyPile(s.SavedPlayerHand, s.Player().Hand);
-  CopyPile(s.SavedPlayerMelds, s.Player().Melds);
-  s.SavedPlayerMeldStatus = s.Player().MeldStatus;
-  CopyPile(s.SavedDiscardPile, s.DiscardPile);
-  s.SnapshotSide = TSide::Player;
+  CopyPile(s.Snapshot.Hand, s.Player().Hand);
+  CopyPile(s.Snapshot.Melds, s.Player().Melds);
+  s.Snapshot.MeldStatus = s.Player().MeldStatus;
+  CopyPile(s.Snapshot.DiscardPile, s.DiscardPile);
+  s.Snapshot.Side = TSide::Player;
 }
 
 int32_t MinimumMeld(int32_t score) {

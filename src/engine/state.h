@@ -74,6 +74,17 @@ struct TSideState {
   TKnownCards KnownCards{};
 };
 
+// What an undo of a pile taking puts back: the player's turn as it stood
+// after its last draw or meld, or, while the network partner takes the pile,
+// the partner's side as it stood before. Saved games and the LOADGAME
+// message call its piles SavedPlayerHand, SavedPlayerMelds and
+// SavedDiscardPile.
+struct TTurnSnapshot {
+  TCardPile Hand, Melds, DiscardPile;
+  TMeldStatus MeldStatus;
+  TSide Side = TSide::Player;  // whose cards it holds
+};
+
 // Why the meld check refused, with its numbers: the reason is translated
 // where it is shown.
 enum : uint8_t {
@@ -106,11 +117,7 @@ struct TGameState {
 
   // The shared table.
   TCardPile Stock, DiscardPile;
-  // The player's turn snapshot (the opponent's too, while it takes the pile).
-  TCardPile SavedDiscardPile, SavedPlayerHand, SavedPlayerMelds;
-  TMeldStatus SavedPlayerMeldStatus;
-  // Whose cards the snapshot holds: the opponent's while it takes the pile.
-  TSide SnapshotSide = TSide::Player;
+  TTurnSnapshot Snapshot;
   TCounts DiscardRankCount{}, KnownRankCount{};
 
   int32_t PlayerMinimumMeld = 50;
@@ -151,17 +158,17 @@ auto SavedPiles(TState& s) {
   return std::array{&s.Stock,
                     &s.Opponent().Hand,
                     &s.DiscardPile,
-                    &s.SavedDiscardPile,
+                    &s.Snapshot.DiscardPile,
                     &s.Opponent().Melds,
                     &s.Player().Hand,
                     &s.Player().Melds,
-                    &s.SavedPlayerHand,
-                    &s.SavedPlayerMelds};
+                    &s.Snapshot.Hand,
+                    &s.Snapshot.Melds};
 }
 // The three meld statuses in the same order (player, opponent, snapshot).
 template <class TState>
 auto SavedMeldStatuses(TState& s) {
-  return std::array{&s.Player().MeldStatus, &s.Opponent().MeldStatus, &s.SavedPlayerMeldStatus};
+  return std::array{&s.Player().MeldStatus, &s.Opponent().MeldStatus, &s.Snapshot.MeldStatus};
 }
 
 // Turn phases and their status texts.

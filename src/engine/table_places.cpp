@@ -65,20 +65,20 @@ TPileView SavedPileView(const TGameState& s, int index) {
   if (index < 3 || (index > 3 && index < 7)) return LivePile(s, Live[index]);
   TPileView v;
   v.RowStep = OpponentCardStepOf(s);
-  const bool opponents = s.SnapshotSide == TSide::Opponent;
+  const bool opponents = s.Snapshot.Side == TSide::Opponent;
   switch (index) {
     case 3:
-      v.Pile = &s.SavedDiscardPile;
+      v.Pile = &s.Snapshot.DiscardPile;
       v.Kind = TPileKind::DiscardPile;
       break;
     case 7:
-      v.Pile = &s.SavedPlayerHand;
+      v.Pile = &s.Snapshot.Hand;
       v.Kind = opponents ? TPileKind::OpponentHand : TPileKind::PlayerHand;
       break;
     default:
-      v.Pile = &s.SavedPlayerMelds;
+      v.Pile = &s.Snapshot.Melds;
       v.Kind = opponents ? TPileKind::OpponentMelds : TPileKind::PlayerMelds;
-      v.Status = &s.SavedPlayerMeldStatus;
+      v.Status = &s.Snapshot.MeldStatus;
       break;
   }
   return v;

@@ -147,7 +147,7 @@ TLoadedGame LoadedGameOf(const TGameState& s) {
       g.Piles[p].push_back(w);
     }
   }
-  g.Statuses = {s.Player().MeldStatus, s.Opponent().MeldStatus, s.SavedPlayerMeldStatus};
+  g.Statuses = {s.Player().MeldStatus, s.Opponent().MeldStatus, s.Snapshot.MeldStatus};
   // Column 0 is not sent.
   for (TMeldStatus& m : g.Statuses) m.CanastaKind[0] = m.NaturalCount[0] = 0;
   g.DiscardFrozen = s.DiscardFrozen ? 1 : 0;

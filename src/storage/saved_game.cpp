@@ -171,8 +171,8 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   s.MayTakePile = !s.HasDrawn;
   // The file does not hold the card being taken, which completing or undoing
   // the taking needs: the snapshot taken right after it was placed ends with it.
-  if (s.PileTakingPending && s.SavedPlayerMelds.Count > 0) {
-    const TCard& top = s.SavedPlayerMelds.Cards[s.SavedPlayerMelds.Count - 1];
+  if (s.PileTakingPending && s.Snapshot.Melds.Count > 0) {
+    const TCard& top = s.Snapshot.Melds.Cards[s.Snapshot.Melds.Count - 1];
     if (IsNatural(top.Code)) {
       s.TakenTopCard = top;
       s.TakenTopRank = top.Rank;

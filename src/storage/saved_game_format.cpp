@@ -215,7 +215,7 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
     return out;
   }
   const TLayout layout = ComputeLayout(out.SizeIndex);
-  s.SnapshotSide = TSide::Player;  // the file does not say; the loader takes it for the player's
+  s.Snapshot.Side = TSide::Player;  // the file does not say; the loader takes it for the player's
   bool ok = true;
   const auto piles = SavedPiles(s);
   for (int i = 0; i < SavedPileCount && ok; ++i)

@@ -189,13 +189,13 @@ TEST(ColumnIndex, OpponentsSnapshotHandCarriesTheColumnOfItsPlace) {
   f.SetDiscardPile(Cards("5s 9d Ks"));
   TGame& g = f.Game;
   g.TakePileTop(TSide::Opponent);
-  ASSERT_EQ(g.State().SavedPlayerHand.Count, 14);
+  ASSERT_EQ(g.State().Snapshot.Hand.Count, 14);
   bool beyondFirstColumn = false;
   // The snapshot is the opponent's: its hand lies in the row, as saved games write it.
   const TPileView snapshot = SavedPileView(g.State(), 7);
   EXPECT_EQ(snapshot.Kind, TPileKind::OpponentHand);
-  for (int i = 0; i < g.State().SavedPlayerHand.Count; ++i) {
-    const TCard& c = g.State().SavedPlayerHand.Cards[i];
+  for (int i = 0; i < g.State().Snapshot.Hand.Count; ++i) {
+    const TCard& c = g.State().Snapshot.Hand.Cards[i];
     EXPECT_EQ(c.Column, g.Layout.ColumnOfX(CardPlace(snapshot, g.Layout, i).X))
         << "card " << int(c.Code);
     beyondFirstColumn = beyondFirstColumn || c.Column > 0;

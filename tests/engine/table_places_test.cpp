@@ -88,7 +88,7 @@ TEST(TablePlaces, TheSnapshotLiesOnTheSideItBelongsTo) {
   for (int i = 0; i < s.Player().Melds.Count; ++i) EXPECT_EQ(saved.At[i], live.At[i]) << i;
   EXPECT_EQ(CardPlace(SavedPileView(s, 3), l, 0), f.Game.DiscardPlace());
 
-  SetPosition(f.Game, [&](TGameState& pos) { pos.SnapshotSide = TSide::Opponent; });
+  SetPosition(f.Game, [&](TGameState& pos) { pos.Snapshot.Side = TSide::Opponent; });
   EXPECT_EQ(CardPlace(SavedPileView(s, 7), l, 2), (TPoint{l.LeftMargin + 2 * 10, OpponentHandTop}));
   EXPECT_EQ(CardPlace(SavedPileView(s, 8), l, 0).Y, l.OpponentMeldTop - 12);
   // The row has no columns: its ends stay at the corner.

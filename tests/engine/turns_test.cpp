@@ -220,7 +220,7 @@ TEST(Draw, CardsAndRedThreesByRule) {
     EXPECT_EQ(g.State().MayTakePile, 0);
     EXPECT_EQ(g.State().StockDrawsThisTurn, 0);
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
-    EXPECT_EQ(g.State().SavedPlayerHand.Count, g.State().Player().Hand.Count)
+    EXPECT_EQ(g.State().Snapshot.Hand.Count, g.State().Player().Hand.Count)
         << "snapshot after the draw";
     for (int i = 0; i < g.State().Player().Melds.Count; ++i) {
       EXPECT_TRUE(IsRedThree(g.State().Player().Melds.Cards[i].Code));
@@ -477,7 +477,8 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   EXPECT_EQ(g.State().TakenTopRank, 12);
   EXPECT_EQ(g.State().PlayerMinimumMeld, 60) << "the top king is added to the minimum";
   EXPECT_EQ(g.State().DiscardPile.Count, 2);
-  EXPECT_EQ(g.State().SavedDiscardPile.Count, 2) << "snapshot just after the top card was taken";
+  EXPECT_EQ(g.State().Snapshot.DiscardPile.Count, 2)
+      << "snapshot just after the top card was taken";
 
   // Three kings (30 points) do not reach 60 yet; the queens do.
   MeldByHand(g, Code("Kh"));

@@ -395,7 +395,7 @@ TEST(Undo, TakingThatCannotBeFoundDealsAgain) {
   TGame& g = f.Game;
   ASSERT_EQ(g.State().PileTakingPending, 1);
   // The top card is gone from the melds (a damaged state).
-  SetPosition(g, [&](TGameState& pos) { pos.SavedPlayerMelds.Count = 0; });
+  SetPosition(g, [&](TGameState& pos) { pos.Snapshot.Melds.Count = 0; });
   f.Host.Requests.clear();
   g.TakeDiscardPile();
   EXPECT_TRUE(Requested(f.Host,

@@ -169,9 +169,9 @@ TEST(SavedGameText, LayoutOfTheFile) {
   }
   // 2 header lines, 9 piles of key and count, 5 x 14 anchors, 3 x 27 status
   // lines, 13 single lines of blocks 15-27 (26 and 27 hold several numbers).
-  EXPECT_EQ(lines, 2 + 9 * 2 + 108 + f.Game.State().SavedDiscardPile.Count +
-                       f.Game.State().SavedPlayerHand.Count +
-                       f.Game.State().SavedPlayerMelds.Count + 5 * 14 + 3 * 27 + 13);
+  EXPECT_EQ(lines, 2 + 9 * 2 + 108 + f.Game.State().Snapshot.DiscardPile.Count +
+                       f.Game.State().Snapshot.Hand.Count + f.Game.State().Snapshot.Melds.Count +
+                       5 * 14 + 3 * 27 + 13);
   // The codes are disguised: key 601 gives D = 1000, and the king of hearts
   // (code 52, rank 13) is written as 1000 div 53, 1000 div 14 ... mod 53, mod 14.
   EXPECT_NE(text.find("18 71 "), std::string::npos);
@@ -364,9 +364,7 @@ const DamageCase DamageCases[] = {
        const size_t i = FirstCardLine(l, 4);
        l[i] = WithCardX(l[i], -40);
      }},
-    {"saved pile card out of range",
-     {},
-     [](TGameState& s) { s.SavedPlayerHand.Cards[0].Code = 54; }},
+    {"saved pile card out of range", {}, [](TGameState& s) { s.Snapshot.Hand.Cards[0].Code = 54; }},
     {"canasta kind 4", {}, [](TGameState& s) { s.Player().MeldStatus.CanastaKind[7] = 4; }},
     {"a card lost", {}, [](TGameState& s) { --s.Stock.Count; }},
 };

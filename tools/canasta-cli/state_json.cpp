@@ -146,7 +146,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
       CardArray(o.Key(name), SavedPileView(g.State(), index), g.Layout);
     MeldStatus(o.Key("PlayerMeldStatus"), g.State().Player().MeldStatus);
     MeldStatus(o.Key("OpponentMeldStatus"), g.State().Opponent().MeldStatus);
-    MeldStatus(o.Key("SavedPlayerMeldStatus"), g.State().SavedPlayerMeldStatus);
+    MeldStatus(o.Key("SavedPlayerMeldStatus"), g.State().Snapshot.MeldStatus);
     IntArray(o.Key("PlayerMeldCount"), g.State().Player().MeldCount);
     IntArray(o.Key("PlayerHandCount"), g.State().Player().HandCount);
     IntArray(o.Key("OpponentHandCount"), g.State().Opponent().HandCount);
