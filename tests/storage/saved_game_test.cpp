@@ -390,6 +390,39 @@ TEST(SavedGameText, DamagedFilesAreRejected) {
   }
 }
 
+// While the network partner takes the pile, the turn snapshot holds its side:
+// the file writes the snapshot's hand along the row at the top and its melds
+// above the partner's meld row, as the partner's own piles lie.
+TEST(SavedGameText, ThePartnersSnapshotIsWrittenOnItsSide) {
+  TableFixture f;
+  MidHand(f);
+  f.SetDiscardPile(Cards("4h Ks Qd"));
+  f.Game.TakePileTop(TSide::Opponent);
+  const TTurnSnapshot& snapshot = f.Game.State().Snapshot;
+  ASSERT_EQ(snapshot.Side, TSide::Opponent);
+  ASSERT_EQ(snapshot.Hand.Count, 5);
+  const TLayout l = ComputeLayout(0);
+  const std::vector<std::string> lines =
+      SplitLines(FormatSavedGame(f.Game.State(), 0, [] { return 0; }));
+  auto numbers = [&](size_t line) {
+    std::istringstream in(lines[line]);
+    std::vector<int64_t> v;
+    for (int64_t n; in >> n;) v.push_back(n);
+    return v;
+  };
+  const size_t hand = FirstCardLine(lines, 7);
+  for (int i = 0; i < snapshot.Hand.Count; ++i) {
+    EXPECT_EQ(numbers(hand + i)[2], l.LeftMargin + 10 * i) << i;
+    EXPECT_EQ(numbers(hand + i)[3], OpponentHandTop) << i;
+  }
+  // The row has no columns: all its ends lie at the corner.
+  for (int k = 0; k < ColumnCount; ++k)
+    EXPECT_EQ(numbers(hand + snapshot.Hand.Count + k), (std::vector<int64_t>{0, 0})) << k;
+  const size_t melds = FirstCardLine(lines, 8);
+  for (int i = 0; i < snapshot.Melds.Count; ++i)
+    EXPECT_EQ(numbers(melds + i)[3], l.OpponentMeldTop - 12 * (i + 1)) << i;
+}
+
 // ---- the running game and files ----
 
 class SavedGameFiles : public ::testing::Test {
