@@ -17,10 +17,6 @@ inline bool IsCanasta(const TMeldStatus& s, int column) {
   return column >= 0 && column < ColumnCount && s.CanastaKind[column] != NoCanasta;
 }
 
-inline int Direction(TSide side) {
-  return side == TSide::Player ? +1 : -1;
-}
-
 // The opponent's moves go to whoever replays them (OpponentMoveMade); the
 // player's to the network partner, as the player's own clicks do.
 inline void Report(TGame& g, TSide side, const TMove& move) {

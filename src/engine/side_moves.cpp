@@ -1,12 +1,9 @@
 // The moves of either side, one operation per move taking the side that
 // moves. The computer levels (on whichever side they play), the harness's
 // simple opponent and the network partner all move through these, so that
-// what a move does to a side, the pile and the turn is written once. Only
-// where a card lies differs: the player's hand lies in columns, the
-// opponent's in a row along the top; the player's melds grow down, the
-// opponent's up.
-#include <algorithm>
-
+// what a move does to a side, the pile and the turn is written once. Where
+// the cards then lie on each side is the layout's business
+// (engine/table_places.h).
 #include "engine/game.h"
 #include "engine/meld_columns.h"
 #include "engine/side_move_parts.h"
