@@ -115,10 +115,7 @@ void TGame::TakeTurnSnapshot() {
 }
 
 void TGame::RestoreTurnSnapshot() {
-  CopyPile(Player().Hand, Snapshot.Hand);
-  CopyPile(Player().Melds, Snapshot.Melds);
-  Player().MeldStatus = Snapshot.MeldStatus;
-  CopyPile(DiscardPile, Snapshot.DiscardPile);
+  canasta::RestoreTurnSnapshot(*this);
 }
 
 void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {

@@ -183,6 +183,15 @@ class TGame : private TGameState {
   TPoint PlaceOf(TPileKind kind, int index) const { return CardPlace(*this, Layout, kind, index); }
   TPoint StockPlace() const { return {Layout.LeftMargin, Layout.StockTop}; }
   TPoint DiscardPlace() const { return {Layout.LeftMargin, Layout.DiscardTop}; }
+  // Where the last card of a live pile lies: the card just added to it.
+  TPoint LastPlaceOf(TPileKind kind) const {
+    const TPileView pile = LivePile(*this, kind);
+    return CardPlace(pile, Layout, pile.Pile->Count - 1);
+  }
+  // The card shown travelling between two places of the table.
+  void ShowCardMoving(const TCard& card, TPoint from, TPoint to) {
+    Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
+  }
   std::string PlayerDisplayName() const;
   TText PlayerDisplayNameText() const;
   std::string OpponentDisplayName() const;  // "Computer" or the partner's name

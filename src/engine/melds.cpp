@@ -144,8 +144,7 @@ void MeldPlayerCard(TGame& g, int handIndex, int column) {
     g.ReportMove(moves::Meld{card.Code});
   g.RemoveKnownCard(TSide::Player, card);
   g.PushUndo(card);
-  const TPoint to = g.PlaceOf(TPileKind::PlayerMelds, g.State().Player().Melds.Count - 1);
-  g.Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
+  g.ShowCardMoving(card, from, g.LastPlaceOf(TPileKind::PlayerMelds));
   g.RepaintClosedColumn(TPileKind::PlayerHand, from);
 }
 

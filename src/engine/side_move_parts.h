@@ -32,8 +32,7 @@ inline void Report(TGame& g, TSide side, const TMove& move) {
 inline void PutOnPile(TGame& g, TCard card, TPoint from) {
   card.FaceUp = 1;
   AddCard(StateOf(g).DiscardPile, card);
-  const TPoint to = g.DiscardPlace();
-  g.Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
+  g.ShowCardMoving(card, from, g.DiscardPlace());
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) StateOf(g).DiscardFrozen = 1;
 }
 

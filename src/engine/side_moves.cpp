@@ -52,8 +52,7 @@ TCard MeldCardOf(TGame& g, TSide side, TCard card, TPoint from) {
   PutInRankColumn(card);
   if (!IsRedThree(card.Code)) s.MeldValue += card.Points;
   AddCard(s.Melds, card);
-  const TPoint to = g.PlaceOf(MeldsOf(side), s.Melds.Count - 1);
-  g.Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
+  g.ShowCardMoving(card, from, g.LastPlaceOf(MeldsOf(side)));
   g.Host.Pause(g.MoveDelay);
   if (before >= 6 && column != ThreesColumn) g.CheckCanasta(side, column);
   return card;
@@ -88,11 +87,10 @@ void TGame::AddToHand(TSide side, TCard card, std::optional<TPoint> animateFrom)
   }
   AddCard(hand, card);
   if (animateFrom) {
-    const TPoint to = PlaceOf(HandOf(side), hand.Count - 1);
     // A card travelling face down shows the back of its deck.
     TCard shown = card;
     if (!card.FaceUp) shown.Code = static_cast<uint8_t>(54 + card.Deck);
-    Host.MoveCardAnimated(shown, animateFrom->X, animateFrom->Y, to.X, to.Y);
+    ShowCardMoving(shown, *animateFrom, LastPlaceOf(HandOf(side)));
   }
   if (side == TSide::Player) return;
   Host.RepaintArea(0, 0, Layout.WindowWidth, Layout.CardHeight + 10);
@@ -163,8 +161,7 @@ void TGame::TakePileTop(TSide side) {
   Report(*this, side, moves::DrawPileTop{});
   // The turn snapshot's slots keep the side for an undo of the taking (the
   // player's own snapshot is not needed while someone else moves).
-  TSideState& s = Side(side);
-  CopyPile(Snapshot.Hand, s.Hand);
+  canasta::TakeTurnSnapshot(*this, side);
   // The slot is laid out in columns (the LOADGAME message gives its
   // wildcards a column): the opponent's row lends each card the column its
   // place falls into.
@@ -172,10 +169,6 @@ void TGame::TakePileTop(TSide side) {
     for (int i = 0; i < Snapshot.Hand.Count; ++i)
       Snapshot.Hand.Cards[i].Column =
           static_cast<uint8_t>(Layout.ColumnOfX(PlaceOf(TPileKind::OpponentHand, i).X));
-  CopyPile(Snapshot.Melds, s.Melds);
-  Snapshot.MeldStatus = s.MeldStatus;
-  CopyPile(Snapshot.DiscardPile, DiscardPile);
-  Snapshot.Side = side;
   const TCard top = TakeTopCard(DiscardPile);
   MeldCardOf(*this, side, top, DiscardPlace());
   opponentTopCardPending_ = true;
@@ -203,19 +196,14 @@ void TGame::UndoPileTop(TSide side) {
   Report(*this, side, moves::UndoPile{});
   if (!opponentTopCardPending_) return;  // nothing was taken: the snapshot is not the side's
   opponentTopCardPending_ = false;
-  TSideState& s = Side(side);
-  const TCardPile hand = s.Hand, melds = s.Melds, pile = DiscardPile;
-  CopyPile(s.Hand, Snapshot.Hand);
-  CopyPile(s.Melds, Snapshot.Melds);
-  CopyPile(DiscardPile, Snapshot.DiscardPile);
+  const TGameState before = State();
+  canasta::RestoreTurnSnapshot(*this, side);
   if (!CheckCardInvariant(*this).empty()) {
     // The snapshot no longer fits the table: nothing is restored.
-    CopyPile(s.Hand, hand);
-    CopyPile(s.Melds, melds);
-    CopyPile(DiscardPile, pile);
+    static_cast<TGameState&>(*this) = before;
     return;
   }
-  s.MeldStatus = Snapshot.MeldStatus;
+  TSideState& s = Side(side);
   // The partner's program takes the same penalty off its own score.
   s.Score -= UndoPilePenalty;
   if (DiscardPile.Count > 0) s.MeldValue -= DiscardPile.Top().Points;
@@ -235,8 +223,7 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   RemoveFromHand(side, handIndex);
   AddCard(s.Melds, card);
   s.MeldValue += card.Points;
-  const TPoint to = PlaceOf(MeldsOf(side), s.Melds.Count - 1);
-  Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
+  ShowCardMoving(card, from, LastPlaceOf(MeldsOf(side)));
   Host.Pause(MoveDelay);
   if (before >= 6) CheckCanasta(side, column);
 }

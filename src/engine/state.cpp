@@ -25,12 +25,21 @@ const std::array<const char*, SavedPileCount> SavedPileNames = {
     "Stock",      "OpponentHand", "DiscardPile",     "SavedDiscardPile", "OpponentMelds",
     "PlayerHand", "PlayerMelds",  "SavedPlayerHand", "SavedPlayerMelds"};
 
-void TakeTurnSnapshot(TGameState& s) {
-  CopyPile(s.Snapshot.Hand, s.Player().Hand);
-  CopyPile(s.Snapshot.Melds, s.Player().Melds);
-  s.Snapshot.MeldStatus = s.Player().MeldStatus;
+void TakeTurnSnapshot(TGameState& s, TSide side) {
+  const TSideState& taken = s.Side(side);
+  CopyPile(s.Snapshot.Hand, taken.Hand);
+  CopyPile(s.Snapshot.Melds, taken.Melds);
+  s.Snapshot.MeldStatus = taken.MeldStatus;
   CopyPile(s.Snapshot.DiscardPile, s.DiscardPile);
-  s.Snapshot.Side = TSide::Player;
+  s.Snapshot.Side = side;
+}
+
+void RestoreTurnSnapshot(TGameState& s, TSide side) {
+  TSideState& restored = s.Side(side);
+  CopyPile(restored.Hand, s.Snapshot.Hand);
+  CopyPile(restored.Melds, s.Snapshot.Melds);
+  restored.MeldStatus = s.Snapshot.MeldStatus;
+  CopyPile(s.DiscardPile, s.Snapshot.DiscardPile);
 }
 
 int32_t MinimumMeld(int32_t score) {

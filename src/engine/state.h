@@ -209,9 +209,11 @@ enum : uint8_t {
 constexpr std::string_view StockExhaustedText =
     CANASTA_TEXT("Engine", "Stock exhausted; take discard pile or end hand");
 
-// The player's turn snapshot: its hand, melds and their status, and the
-// discard pile, as the turn began (restored when a pile taking is undone).
-void TakeTurnSnapshot(TGameState& s);
+// The turn snapshot of a side (the player's, unless the network partner is
+// taking the pile): its hand, melds and their status, and the discard pile,
+// put back when the pile taking is undone.
+void TakeTurnSnapshot(TGameState& s, TSide side = TSide::Player);
+void RestoreTurnSnapshot(TGameState& s, TSide side = TSide::Player);
 
 // First-meld minimum by a side's running score.
 int32_t MinimumMeld(int32_t score);

@@ -22,11 +22,20 @@ int32_t RowTop(const TLayout& layout, TPileKind kind) {
   }
 }
 
-bool Squared(const TPileView& pile, int column) {
+}  // namespace
+
+bool LiesSquared(const TPileView& pile, int column) {
   return pile.Status && column < ColumnCount && pile.Status->CanastaKind[column] != NoCanasta;
 }
 
-}  // namespace
+bool ShowsWhole(const TPileView& pile, int index) {
+  const TCardPile& cards = *pile.Pile;
+  const int column = cards.Cards[index].Column;
+  if (LiesSquared(pile, column)) return true;
+  for (int i = index + 1; i < cards.Count; ++i)
+    if (cards.Cards[i].Column == column) return false;
+  return true;
+}
 
 TPileView LivePile(const TGameState& s, TPileKind kind) {
   TPileView v;
@@ -58,30 +67,35 @@ TPileView LivePile(const TGameState& s, TPileKind kind) {
 }
 
 TPileView SavedPileView(const TGameState& s, int index) {
-  static constexpr TPileKind Live[] = {TPileKind::Stock,         TPileKind::OpponentHand,
-                                       TPileKind::DiscardPile,   TPileKind::DiscardPile,
-                                       TPileKind::OpponentMelds, TPileKind::PlayerHand,
-                                       TPileKind::PlayerMelds};
-  if (index < 3 || (index > 3 && index < 7)) return LivePile(s, Live[index]);
   TPileView v;
   v.RowStep = OpponentCardStepOf(s);
-  const bool opponents = s.Snapshot.Side == TSide::Opponent;
   switch (index) {
+    case 0:
+      return LivePile(s, TPileKind::Stock);
+    case 1:
+      return LivePile(s, TPileKind::OpponentHand);
+    case 2:
+      return LivePile(s, TPileKind::DiscardPile);
     case 3:
       v.Pile = &s.Snapshot.DiscardPile;
       v.Kind = TPileKind::DiscardPile;
-      break;
+      return v;
+    case 4:
+      return LivePile(s, TPileKind::OpponentMelds);
+    case 5:
+      return LivePile(s, TPileKind::PlayerHand);
+    case 6:
+      return LivePile(s, TPileKind::PlayerMelds);
     case 7:
       v.Pile = &s.Snapshot.Hand;
-      v.Kind = opponents ? TPileKind::OpponentHand : TPileKind::PlayerHand;
-      break;
+      v.Kind = HandOf(s.Snapshot.Side);
+      return v;
     default:
       v.Pile = &s.Snapshot.Melds;
-      v.Kind = opponents ? TPileKind::OpponentMelds : TPileKind::PlayerMelds;
+      v.Kind = MeldsOf(s.Snapshot.Side);
       v.Status = &s.Snapshot.MeldStatus;
-      break;
+      return v;
   }
-  return v;
 }
 
 TPoint ColumnCardPlace(const TLayout& layout, TPileKind kind, int column, int place, bool squared) {
@@ -89,10 +103,6 @@ TPoint ColumnCardPlace(const TLayout& layout, TPileKind kind, int column, int pl
   const int step = squared ? 1 : place + 1;
   const int32_t top = RowTop(layout, kind);
   return {x, kind == TPileKind::OpponentMelds ? top - step * CardStep : top + step * CardStep};
-}
-
-TPoint OpponentHandPlace(const TLayout& layout, const TGameState& s, int index) {
-  return {layout.LeftMargin + index * OpponentCardStepOf(s), OpponentHandTop};
 }
 
 TPoint CardPlace(const TPileView& pile, const TLayout& layout, int index) {
@@ -110,7 +120,7 @@ TPoint CardPlace(const TPileView& pile, const TLayout& layout, int index) {
   int place = 0;
   for (int i = 0; i < index; ++i)
     if (pile.Pile->Cards[i].Column == column) ++place;
-  return ColumnCardPlace(layout, pile.Kind, column, place, Squared(pile, column));
+  return ColumnCardPlace(layout, pile.Kind, column, place, LiesSquared(pile, column));
 }
 
 void PlacePile(const TPileView& pile, const TLayout& layout, TPilePlaces& out) {
@@ -127,7 +137,7 @@ void PlacePile(const TPileView& pile, const TLayout& layout, TPilePlaces& out) {
   for (int i = 0; i < cards.Count; ++i) {
     const int column = cards.Cards[i].Column;
     const int k = column < ColumnCount ? column : ColumnCount;
-    const bool squared = Squared(pile, column);
+    const bool squared = LiesSquared(pile, column);
     out.At[i] = ColumnCardPlace(layout, pile.Kind, column, placed[k]++, squared);
     out.LastInColumn[i] = squared;  // a squared column shows every card whole
     last[k] = i;
@@ -148,7 +158,7 @@ std::array<TPoint, ColumnCount> ColumnEnds(const TPileView& pile, const TLayout&
     const int column = cards.Cards[i].Column;
     if (column >= ColumnCount) continue;
     ends[column] =
-        ColumnCardPlace(layout, pile.Kind, column, placed[column]++, Squared(pile, column));
+        ColumnCardPlace(layout, pile.Kind, column, placed[column]++, LiesSquared(pile, column));
   }
   return ends;
 }
@@ -162,7 +172,7 @@ int CardsInColumn(const TCardPile& pile, int column) {
 std::optional<TPoint> LastCardPlace(const TPileView& pile, const TLayout& layout, int column) {
   const int n = CardsInColumn(*pile.Pile, column);
   if (n == 0) return std::nullopt;
-  return ColumnCardPlace(layout, pile.Kind, column, n - 1, Squared(pile, column));
+  return ColumnCardPlace(layout, pile.Kind, column, n - 1, LiesSquared(pile, column));
 }
 
 int32_t ColumnBottom(const TPileView& pile, const TLayout& layout, int column, int32_t floor) {
@@ -170,7 +180,7 @@ int32_t ColumnBottom(const TPileView& pile, const TLayout& layout, int column, i
   if (n == 0) return floor;
   // The opponent's columns grow upward: their first card lies lowest.
   const int lowest = pile.Kind == TPileKind::OpponentMelds ? 0 : n - 1;
-  const TPoint at = ColumnCardPlace(layout, pile.Kind, column, lowest, Squared(pile, column));
+  const TPoint at = ColumnCardPlace(layout, pile.Kind, column, lowest, LiesSquared(pile, column));
   return std::max(floor, at.Y + layout.CardHeight);
 }
 

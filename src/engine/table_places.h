@@ -47,10 +47,15 @@ TPileView LivePile(const TGameState& s, TPileKind kind);
 // snapshot lies where the side it belongs to keeps its cards.
 TPileView SavedPileView(const TGameState& s, int index);
 
+// Whether a column of the pile lies squared up: a canasta recorded in its
+// meld status.
+bool LiesSquared(const TPileView& pile, int column);
+// Whether card `index` of a column pile shows whole: the last of its column,
+// or any card of a squared one. The cards it covers show their top step.
+bool ShowsWhole(const TPileView& pile, int index);
+
 // A card of a column pile: place 0 is the column's first card.
 TPoint ColumnCardPlace(const TLayout& layout, TPileKind kind, int column, int place, bool squared);
-// The top-left corner of a card in the opponent's row.
-TPoint OpponentHandPlace(const TLayout& layout, const TGameState& s, int index);
 // Where card `index` of a pile lies.
 TPoint CardPlace(const TPileView& pile, const TLayout& layout, int index);
 inline TPoint CardPlace(const TGameState& s, const TLayout& layout, TPileKind kind, int index) {

@@ -147,11 +147,9 @@ TCard TGame::GiveToPlayer(TCard card, std::optional<TPoint> animateFrom) {
   PutInColumn(card, redThree ? ThreesColumn : card.Rank);
   TCardPile& pile = redThree ? Player().Melds : Player().Hand;
   AddCard(pile, card);
-  if (animateFrom) {
-    const TPoint to =
-        PlaceOf(redThree ? TPileKind::PlayerMelds : TPileKind::PlayerHand, pile.Count - 1);
-    Host.MoveCardAnimated(card, animateFrom->X, animateFrom->Y, to.X, to.Y);
-  }
+  if (animateFrom)
+    ShowCardMoving(card, *animateFrom,
+                   LastPlaceOf(redThree ? TPileKind::PlayerMelds : TPileKind::PlayerHand));
   return card;
 }
 
@@ -282,8 +280,7 @@ void TGame::TakeDiscardPile() {
   PutInRankColumn(top);
   AddCard(Player().Melds, top);
   TakenTopCard = top;
-  const TPoint to = PlaceOf(TPileKind::PlayerMelds, Player().Melds.Count - 1);
-  Host.MoveCardAnimated(top, Layout.LeftMargin, Layout.DiscardTop, to.X, to.Y);
+  ShowCardMoving(top, DiscardPlace(), LastPlaceOf(TPileKind::PlayerMelds));
   ReportMove(moves::DrawPileTop{});
   CheckCanasta(TSide::Player, top.Column);
   HasDrawn = 1;
@@ -374,7 +371,7 @@ void TGame::DiscardCard(int handIndex) {
   ReportMove(moves::Discard{card.Code});
   const TPoint from = PlaceOf(TPileKind::PlayerHand, handIndex);
   card = RemoveCardAt(Player().Hand, handIndex);
-  Host.MoveCardAnimated(card, from.X, from.Y, Layout.LeftMargin, Layout.DiscardTop);
+  ShowCardMoving(card, from, DiscardPlace());
   RepaintClosedColumn(TPileKind::PlayerHand, from);
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
@@ -405,7 +402,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   const TPoint from = PlaceOf(TPileKind::PlayerMelds, meldIndex);
   card = RemoveCardAt(Player().Melds, meldIndex);
   ReportMove(moves::DiscardRedThree{card.Code});
-  Host.MoveCardAnimated(card, from.X, from.Y, Layout.LeftMargin, Layout.DiscardTop);
+  ShowCardMoving(card, from, DiscardPlace());
   RepaintClosedColumn(TPileKind::PlayerMelds, from);
   card.FaceUp = 1;
   AddCard(DiscardPile, card);

@@ -64,8 +64,7 @@ void TGame::UndoMeld() {
 
   PutInRankColumn(card);
   AddCard(Player().Hand, card);
-  const TPoint to = PlaceOf(TPileKind::PlayerHand, Player().Hand.Count - 1);
-  Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
+  ShowCardMoving(card, from, LastPlaceOf(TPileKind::PlayerHand));
 
   if (undoStack_.empty()) Host.SetUndoEnabled(false);
   ReportMove(moves::Undo{static_cast<uint8_t>(column), card.Code});

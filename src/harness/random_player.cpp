@@ -39,21 +39,12 @@ class TIndexList {
   int count_ = 0;
 };
 
-// The part of a card a person sees: from its top edge down to the next card
-// of the same stack, or its full height when nothing lies on it.
-// A column pile's cards lie a step apart in pile order unless the column is
-// squared, when all of them lie at one place.
+// The part of a card a person sees: its full height when nothing lies on
+// it, else its top step down to the next card of the column.
 int32_t VisibleHeight(const TGame& g, TPileKind kind, int index) {
-  const TPileView view = LivePile(g.State(), kind);
-  const TCardPile& pile = *view.Pile;
-  const int column = pile.Cards[index].Column;
-  bool coveredBelow = false;
-  for (int i = index + 1; i < pile.Count && !coveredBelow; ++i)
-    coveredBelow = pile.Cards[i].Column == column;
-  const bool squared =
-      view.Status && column < ColumnCount && view.Status->CanastaKind[column] != NoCanasta;
-  return coveredBelow && !squared ? std::min<int32_t>(CardStep, g.Layout.CardHeight)
-                                  : g.Layout.CardHeight;
+  return ShowsWhole(LivePile(g.State(), kind), index)
+             ? g.Layout.CardHeight
+             : std::min<int32_t>(CardStep, g.Layout.CardHeight);
 }
 
 }  // namespace
@@ -215,7 +206,7 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
   // front: aim at a card's visible part above the hand.
   const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
   const TCardPile& melds = g.State().Player().Melds;
-  const bool squared = g.State().Player().MeldStatus.CanastaKind[column] != NoCanasta;
+  const bool squared = LiesSquared(LivePile(g.State(), TPileKind::PlayerMelds), column);
   TIndexList cards;
   for (int i = 0, place = 0; i < melds.Count; ++i) {
     if (melds.Cards[i].Column != column) continue;
