@@ -240,6 +240,8 @@ class TGame : private TGameState {
   // removedAt), the cards below it moved up one step: repaints the column
   // down to where its last card ended before (nothing when no card moved).
   void RepaintClosedColumn(TPileKind kind, TPoint removedAt);
+  // The opponent's row along the top, after a card joined or left it.
+  void RepaintOpponentRow() { Host.RepaintArea(0, 0, Layout.WindowWidth, Layout.CardHeight + 10); }
   // CheckCardInvariant plus counters that match the piles; empty when sound.
   std::string CheckInvariants();
 

@@ -92,8 +92,7 @@ void TGame::AddToHand(TSide side, TCard card, std::optional<TPoint> animateFrom)
     if (!card.FaceUp) shown.Code = static_cast<uint8_t>(54 + card.Deck);
     ShowCardMoving(shown, *animateFrom, LastPlaceOf(HandOf(side)));
   }
-  if (side == TSide::Player) return;
-  Host.RepaintArea(0, 0, Layout.WindowWidth, Layout.CardHeight + 10);
+  if (side == TSide::Opponent) RepaintOpponentRow();
 }
 
 void TGame::RemoveFromHand(TSide side, int index) {
@@ -107,7 +106,10 @@ void TGame::RemoveFromHand(TSide side, int index) {
   if (KeepsKnownCards(*this, side)) RemoveKnownCard(side, hand.Cards[index]);
   const TPoint at = PlaceOf(HandOf(side), index);
   RemoveCardAt(hand, index);
-  if (side == TSide::Player) RepaintClosedColumn(TPileKind::PlayerHand, at);
+  if (side == TSide::Player)
+    RepaintClosedColumn(TPileKind::PlayerHand, at);
+  else
+    RepaintOpponentRow();
 }
 
 TCard TGame::MeldFromHand(TSide side, int index) {

@@ -196,6 +196,20 @@ TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {
   EXPECT_EQ(f.Host.Animations, 1);
 }
 
+// The row along the top closes up when a card leaves it (the partner melds
+// from its hand): the whole row is repainted, as when a card joins it.
+TEST(OpponentMoves, TheRowIsRepaintedWhenACardLeavesIt) {
+  TableFixture f;
+  TGame& g = f.Game;
+  f.SetOpponentHand(Cards("4s 5s 6s 7s"));
+  f.Host.RecordPainting = true;
+  f.Host.Requests.clear();
+  g.RemoveFromHand(TSide::Opponent, 1);
+  const std::string row = "repaint 0,0 " + std::to_string(g.Layout.WindowWidth) + "x" +
+                          std::to_string(g.Layout.CardHeight + 10);
+  EXPECT_TRUE(HasRequest(f.Host, row));
+}
+
 TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
   TableFixture f;
   TGame& g = f.Game;
