@@ -75,8 +75,11 @@ std::string TempFileFor(const std::string& target) {
   return (path.parent_path() / (name + tail)).string();
 }
 
-std::string WriteWholeFile(const std::string& target, std::string_view text) {
-  const std::string tmp = TempFileFor(target);
+namespace {
+
+// The text in a temporary file beside target, on disk; the system's reason
+// of a failure, empty on success.
+std::string WriteTempFile(const std::string& tmp, std::string_view text) {
   auto failed = [&](int err) {
     ::unlink(tmp.c_str());
     return std::string(std::strerror(err));
@@ -101,8 +104,34 @@ std::string WriteWholeFile(const std::string& target, std::string_view text) {
     return failed(err);
   }
   if (::close(fd) != 0) return failed(errno);
-  if (::rename(tmp.c_str(), target.c_str()) != 0) return failed(errno);
   return {};
+}
+
+}  // namespace
+
+std::string WriteWholeFile(const std::string& target, std::string_view text) {
+  const std::string tmp = TempFileFor(target);
+  if (std::string reason = WriteTempFile(tmp, text); !reason.empty()) return reason;
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    return std::strerror(err);
+  }
+  return {};
+}
+
+TNewFileResult WriteNewFile(const std::string& target, std::string_view text) {
+  const std::string tmp = TempFileFor(target);
+  if (std::string reason = WriteTempFile(tmp, text); !reason.empty())
+    return {TNewFileResult::Failed, reason};
+  // A link fails on a name that exists: no file is ever replaced, even one
+  // that another program made a moment ago.
+  const int linked = ::link(tmp.c_str(), target.c_str());
+  const int err = errno;
+  ::unlink(tmp.c_str());
+  if (linked == 0) return {TNewFileResult::Written, {}};
+  if (err == EEXIST) return {TNewFileResult::Exists, {}};
+  return {TNewFileResult::Failed, std::strerror(err)};
 }
 
 int RemoveStaleTempFiles(const std::string& folder) {

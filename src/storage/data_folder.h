@@ -25,6 +25,14 @@ std::string TempFileFor(const std::string& target);
 // Returns the system's reason of a failure, empty on success.
 std::string WriteWholeFile(const std::string& target, std::string_view text);
 
+// The same for a file that must not replace another: nothing is written
+// when target exists (Exists), whoever made it.
+struct TNewFileResult {
+  enum Status { Written, Exists, Failed } Result = Failed;
+  std::string Reason;  // the system's reason of a failure
+};
+TNewFileResult WriteNewFile(const std::string& target, std::string_view text);
+
 // A temporary file of a writer that no longer runs, or one older than any
 // save could take, is stale.
 constexpr auto StaleTempAge = std::chrono::hours(1);

@@ -34,6 +34,25 @@ TFileResult Failure(TText message, TMessageKind kind) {
   return {false, std::move(message), kind};
 }
 
+// At most maxBytes of text, never half a UTF-8 character.
+std::string CutUtf8(std::string text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
+  return text;
+}
+
+// How long a name the folder's file system takes.
+size_t NameBytesOf(const std::string& dir) {
+  constexpr size_t usual = 255;
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? std::min(usual, static_cast<size_t>(limit)) : usual;
+}
+
+// Lost connections with the same partner would otherwise end in one file.
+constexpr int MostNumberedNames = 999;
+
 }  // namespace
 
 TText NotASavedGameText(const std::string& fileName) {
@@ -56,16 +75,13 @@ std::string SafeFileName(std::string_view text, size_t maxBytes) {
   std::string name;
   for (char c : text) {
     // '/' and control characters cannot stand in a file name here either.
-    if (std::strchr("\"*:<>?\\/", c) || static_cast<unsigned char>(c) < 0x20) continue;
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::strchr("\"*:<>?\\/", c) || byte < 0x20 || byte == 0x7F) continue;
     name += c;
   }
-  if (name.size() > maxBytes) {
-    size_t cut = maxBytes;
-    // Do not split a UTF-8 character.
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    name.resize(cut);
-  }
-  return name + ".can";
+  // A name of dots alone ("..") would be no file of its own.
+  if (name.find_first_not_of('.') == std::string::npos) name = "_" + name;
+  return CutUtf8(std::move(name), maxBytes) + ".can";
 }
 
 std::string AutosavePath() {
@@ -75,11 +91,7 @@ std::string AutosavePath() {
 std::string LostConnectionSavePath(const std::string& playerName, const std::string& opponentName) {
   const std::string dir = DataDir();
   // Two long names must still give a name the folder's file system takes.
-  size_t maxBytes = SafeNameBytes;
-  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
-  const size_t extension = std::strlen(".can");
-  if (limit > static_cast<long>(extension))
-    maxBytes = std::min(maxBytes, static_cast<size_t>(limit) - extension);
+  const size_t maxBytes = std::min(SafeNameBytes, NameBytesOf(dir) - std::strlen(".can"));
   return (fs::path(dir) / SafeFileName(playerName + "_" + opponentName, maxBytes)).string();
 }
 
@@ -103,18 +115,79 @@ TFileResult WriteFileReplacing(const std::string& fileName, const std::string& t
                  TMessageKind::Error);
 }
 
-TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {
+TText UnsoundPositionText(const std::string& detail) {
+  return TText::Composed(
+      CANASTA_TEXT("Engine", "There is no complete game to save, so nothing was saved (%1)."),
+      {TText::Verbatim(detail)});
+}
+
+namespace {
+
+// The file text of what a save writes, or why it writes nothing.
+TFileResult SavedText(TGame& game, bool silent, std::string& text) {
   if (game.State().PileTakingPending && !silent)
     return Failure(SaveWhileTakingText, TMessageKind::Information);
-  if (!game.MeldCheckWithTopCard())
-    return Failure(silent ? TText() : TText(SaveBadMeldText), TMessageKind::Information);
+  TGameState position = game.State();
+  bool turnStart = false;
+  if (!game.MeldCheckWithTopCard()) {
+    // Loaded again, melds the turn cannot take back would hold the player
+    // fast: a silent save keeps the turn as it stood before them.
+    if (!silent || position.Snapshot.Side != TSide::Player)
+      return Failure(silent ? TText() : TText(SaveBadMeldText), TMessageKind::Information);
+    RestoreTurnSnapshot(position, TSide::Player);
+    turnStart = true;
+  }
+  // A file the loader would refuse is no save: a table not dealt yet or a
+  // damaged one never replaces a game.
+  if (const std::string broken = CheckCardInvariant(position); !broken.empty())
+    return Failure(UnsoundPositionText(broken), TMessageKind::Warning);
   // The pile keys only disguise the card numbers; they must not draw from
   // the game's generator, which would change the shuffles to come.
   static std::mt19937 keys(static_cast<uint32_t>(
       std::random_device{}() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
-  const std::string text = FormatSavedGame(game.State(), game.Layout.WindowSizeIndex,
-                                           [] { return static_cast<int32_t>(keys() % 1000); });
-  return WriteFileReplacing(fileName, text);
+  text = FormatSavedGame(position, game.Layout.WindowSizeIndex,
+                         [] { return static_cast<int32_t>(keys() % 1000); });
+  TFileResult ok{true, {}, {}};
+  ok.TurnStart = turnStart;
+  return ok;
+}
+
+// "NAME (n).can" for the file name NAME.can, cut to what the folder takes.
+std::string NumberedName(const fs::path& file, int n) {
+  const std::string ext = file.extension().string();
+  const std::string tail = " (" + std::to_string(n) + ")" + ext;
+  const size_t room = NameBytesOf(file.parent_path().string());
+  return (file.parent_path() /
+          (CutUtf8(file.stem().string(), room > tail.size() ? room - tail.size() : 0) + tail))
+      .string();
+}
+
+}  // namespace
+
+TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {
+  std::string text;
+  TFileResult result = SavedText(game, silent, text);
+  if (!result.Ok) return result;
+  const TFileResult written = WriteFileReplacing(fileName, text);
+  if (!written.Ok) return written;
+  return result;
+}
+
+TFileResult SaveGameAsNew(TGame& game, const std::string& fileName, std::string& path) {
+  std::string text;
+  TFileResult result = SavedText(game, true, text);
+  if (!result.Ok) return result;
+  for (int n = 1; n <= MostNumberedNames; ++n) {
+    path = n == 1 ? fileName : NumberedName(fs::path(fileName), n);
+    const TNewFileResult written = WriteNewFile(path, text);
+    if (written.Result == TNewFileResult::Written) return result;
+    if (written.Result == TNewFileResult::Failed)
+      return Failure(TText(CANASTA_TEXT("Engine", "Cannot write %1: %2"), path, written.Reason),
+                     TMessageKind::Error);
+  }
+  return Failure(TText(CANASTA_TEXT("Engine", "Cannot write %1: %2"), fileName,
+                       std::string("every numbered name is taken")),
+                 TMessageKind::Error);
 }
 
 TLoadResult LoadGame(TGame& game, const std::string& fileName) {

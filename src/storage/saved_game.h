@@ -80,6 +80,9 @@ struct TFileResult {
   bool Ok = false;
   TText Message;  // empty: nothing to show
   TMessageKind Kind = TMessageKind::Information;
+  // A silent save found the player's melds of this turn incorrect and wrote
+  // the turn as it stood before them (after its draw).
+  bool TurnStart = false;
 };
 
 // True when the file starts with the magic. A missing file fails without a
@@ -93,9 +96,20 @@ TFileResult WriteFileReplacing(const std::string& fileName, const std::string& t
 
 // ---- the running game ----
 
+// The message of a save refused because the position's cards are not the
+// 108 cards once each (the detail says what is wrong): there is no game yet,
+// or the position would not load.
+TText UnsoundPositionText(const std::string& detail);
+
 // Saves the game to fileName. Refused while the pile is being taken (unless
-// silent) and when the meld check fails (message unless silent).
+// silent) and when the meld check fails (message unless silent); a silent
+// save then writes the turn as it stood before the player's melds
+// (TurnStart). Nothing is written that fails the card check.
 TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent);
+// A silent save that never replaces a file: fileName when no file has that
+// name, else the first free of "NAME (2).can", "NAME (3).can", ...; path
+// tells the name written.
+TFileResult SaveGameAsNew(TGame& game, const std::string& fileName, std::string& path);
 
 struct TLoadResult : TFileResult {
   std::vector<std::string> Payload;  // the LOADGAME fields (sent in a network game)

@@ -11,12 +11,15 @@
 
 #include "storage/temp_home.h"
 #include "support/fixture.h"
+#include "support/piles.h"
+#include "support/position.h"
 
 namespace canasta {
 namespace {
 
 using test::Cards;
 using test::Code;
+using test::HandIndex;
 using test::TableFixture;
 using testing::TempHome;
 
@@ -748,6 +751,152 @@ TEST_F(SavedGameFiles, TheLongestFileNameIsSaved) {
   TableFixture g;
   ASSERT_TRUE(LoadGame(g.Game, home.File(name)).Ok);
   ExpectSameSavedPosition(f.Game.State(), g.Game.State());
+}
+
+// ---- saves that never lose a game ----
+
+// A table that is not the 108 cards once each (the window's table before the
+// first deal, a damaged one) is never written, silently or not: the file
+// would not load, and over "autosave.can" the resumable game would go.
+TEST_F(SavedGameFiles, APositionThatFailsTheCardCheckIsNeverWritten) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TGame&)> Spoil;
+  };
+  const TCase cases[] = {
+      {"nothing dealt yet", [](TGame& g) { SetPosition(g, [](TGameState& pos) { pos = {}; }); }},
+      {"a card twice",
+       [](TGame& g) {
+         SetPosition(g, [](TGameState& pos) { pos.Stock.Cards[0] = pos.Player().Hand.Cards[0]; });
+       }},
+  };
+  TableFixture kept;
+  MidHand(kept);
+  ASSERT_TRUE(SaveGame(kept.Game, file, true).Ok);
+  const std::string before = home.Read("game.can");
+  for (const TCase& c : cases) {
+    for (const bool silent : {true, false}) {
+      SCOPED_TRACE(std::string(c.Name) + (silent ? ", silent" : ", from the menu"));
+      TableFixture f;
+      MidHand(f);
+      c.Spoil(f.Game);
+      const TFileResult r = SaveGame(f.Game, file, silent);
+      EXPECT_FALSE(r.Ok);
+      EXPECT_EQ(
+          r.Message.English().rfind("There is no complete game to save, so nothing was saved (", 0),
+          0u)
+          << r.Message.English();
+      EXPECT_EQ(home.Read("game.can"), before);
+      std::string path;
+      EXPECT_FALSE(SaveGameAsNew(f.Game, home.File("new.can"), path).Ok);
+      EXPECT_FALSE(std::filesystem::exists(home.File("new.can")));
+    }
+  }
+}
+
+// Melds of this turn that the meld check refuses: the menu's save refuses
+// with its message; a silent save (exit, lost connection) writes the turn as
+// it stood before them, which loads and plays on, and says so.
+TEST_F(SavedGameFiles, ASilentSaveWithIncorrectMeldsWritesTheTurnBeforeThem) {
+  TableFixture f;
+  MidHand(f);
+  f.PlayerHasDrawn();
+  const TGameState turnStart = f.Game.State();
+  // A five alone is a column the meld check refuses.
+  f.Game.MeldCard(HandIndex(f.Game, "5s"));
+  ASSERT_FALSE(f.Game.MeldCheckWithTopCard());
+  const TGameState melded = f.Game.State();
+
+  const TFileResult menu = SaveGame(f.Game, file, false);
+  EXPECT_FALSE(menu.Ok);
+  EXPECT_EQ(menu.Message.English(), SaveBadMeldText);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  const TFileResult r = SaveGame(f.Game, file, true);
+  ASSERT_TRUE(r.Ok) << r.Message.English();
+  EXPECT_TRUE(r.TurnStart);
+  EXPECT_EQ(test::Piles(f.Game.State()), test::Piles(melded)) << "the game itself goes on";
+  TableFixture g;
+  ASSERT_TRUE(LoadGame(g.Game, file).Ok);
+  EXPECT_EQ(test::Piles(g.Game.State()), test::Piles(turnStart));
+  EXPECT_EQ(g.Game.State().HasDrawn, 1);
+  EXPECT_EQ(g.Game.State().Player().TurnPhase, turnStart.Player().TurnPhase);
+  EXPECT_TRUE(g.Game.MeldCheckWithTopCard()) << "the loaded turn can be finished";
+
+  // Correct melds are written as they lie.
+  TableFixture h;
+  MidHand(h);
+  h.PlayerHasDrawn();
+  const TFileResult plain = SaveGame(h.Game, file, true);
+  ASSERT_TRUE(plain.Ok);
+  EXPECT_FALSE(plain.TurnStart);
+}
+
+// A save that must not replace a file takes the next free numbered name,
+// cut so that the folder's file system takes it, and leaves no temporary.
+TEST_F(SavedGameFiles, ASaveAsNewNeverReplacesAFile) {
+  TableFixture f;
+  MidHand(f);
+  const std::string longName = std::string(251, 'n') + ".can";
+  struct TCase {
+    std::string Name, Second, Third;
+  };
+  const TCase cases[] = {
+      {"Ann_Bob.can", "Ann_Bob (2).can", "Ann_Bob (3).can"},
+      {longName, std::string(247, 'n') + " (2).can", std::string(247, 'n') + " (3).can"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name.substr(0, 20));
+    home.Write(c.Name, "the first lost game");
+    std::string path;
+    ASSERT_TRUE(SaveGameAsNew(f.Game, home.File(c.Name), path).Ok);
+    EXPECT_EQ(path, home.File(c.Second));
+    ASSERT_TRUE(SaveGameAsNew(f.Game, home.File(c.Name), path).Ok);
+    EXPECT_EQ(path, home.File(c.Third));
+    EXPECT_EQ(home.Read(c.Name), "the first lost game");
+    TableFixture g;
+    ASSERT_TRUE(LoadGame(g.Game, home.File(c.Third)).Ok);
+    ExpectSameSavedPosition(f.Game.State(), g.Game.State());
+  }
+  for (const auto& e : std::filesystem::directory_iterator(home.Dir()))
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// Whatever the two names hold (slashes, "..", control characters), the
+// lost-connection file lies in the data folder itself.
+TEST(SavedGameNames, APartnersNameNeverLeavesTheDataFolder) {
+  TempHome home;
+  const std::string names[] = {"..",
+                               "../..",
+                               "/etc/passwd",
+                               "../../.bashrc",
+                               "a/../../b",
+                               "..\\..\\x",
+                               "x\n\r\t\x1b[2J",
+                               "\x7f",
+                               "",
+                               std::string(300, '.')};
+  TableFixture f;
+  MidHand(f);
+  for (const std::string& player : {std::string("Ann"), std::string(".."), std::string()}) {
+    for (const std::string& partner : names) {
+      SCOPED_TRACE(player + "_" + partner);
+      const std::filesystem::path path = LostConnectionSavePath(player, partner);
+      EXPECT_EQ(path.parent_path(), home.Dir());
+      const std::string name = path.filename().string();
+      EXPECT_NE(name, "..");
+      for (const char c : name) {
+        EXPECT_NE(c, '/');
+        EXPECT_GE(static_cast<unsigned char>(c), 0x20);
+        EXPECT_NE(static_cast<unsigned char>(c), 0x7F);
+      }
+      std::string written;
+      ASSERT_TRUE(SaveGameAsNew(f.Game, path.string(), written).Ok);
+      EXPECT_EQ(std::filesystem::path(written).parent_path(), home.Dir());
+      EXPECT_TRUE(std::filesystem::is_regular_file(written));
+    }
+  }
+  EXPECT_EQ(SafeFileName(".."), "_...can");
 }
 
 }  // namespace
