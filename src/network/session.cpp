@@ -296,26 +296,40 @@ void TSession::Disconnect() {
 }
 
 TText TLostGameSave::Sentence() const {
+  if (Saved() && TurnStart)
+    return TText::Composed(
+        CANASTA_TEXT("Engine",
+                     "Your melds of this turn were incorrect (%1), so the game has been saved "
+                     "as it stood before them, as %2"),
+        {MeldError, TText::Verbatim(Path)});
   if (Saved()) return TText(CANASTA_TEXT("Engine", "The game has been saved as %1"), Path);
   if (!Error.empty())
     return TText::Composed(CANASTA_TEXT("Engine", "The game could not be saved (%1)."), {Error});
   return {};
 }
 
-TLostGameSave TSession::SaveForLostConnection() {
+TLostGameSave TLostGameFileSaver::Save(TGame& game, const std::string& playerName,
+                                       const std::string& opponentName) {
   TLostGameSave save;
-  // Between hands, or before the partner's name is known, there is nothing to resume.
-  if (!game_.IsNetworkGame() || game_.State().Player().TurnPhase == PhaseHandOver) return save;
-  const std::string path = LostConnectionSavePath(NetPlayerName, game_.OpponentName);
-  const TFileResult r = SaveGame(game_, path, true);
-  if (r.Ok)
+  std::string path;
+  const TFileResult r = SaveGameAsNew(game, LostConnectionSavePath(playerName, opponentName), path);
+  if (r.Ok) {
     save.Path = path;
-  else
+    save.TurnStart = r.TurnStart;
+    if (r.TurnStart) save.MeldError = game.State().MeldError.Reason();
+  } else {
     save.Error = r.Message.empty()
                      ? TText::Composed(CANASTA_TEXT("Engine", "your meld is incorrect: %1"),
-                                       {game_.State().MeldError.Reason()})
+                                       {game.State().MeldError.Reason()})
                      : r.Message;
+  }
   return save;
+}
+
+TLostGameSave TSession::SaveForLostConnection() {
+  // Between hands, or before the partner's name is known, there is nothing to resume.
+  if (!game_.IsNetworkGame() || game_.State().Player().TurnPhase == PhaseHandOver) return {};
+  return saver_->Save(game_, NetPlayerName, game_.OpponentName);
 }
 
 namespace {
@@ -349,8 +363,16 @@ TSession::TErrorAction TSession::SocketError(TSocketError error, const std::stri
   const uint8_t role = NetRole;
   if (DisconnectHandling) Disconnect();
   if (error == TSocketError::Reset) {
-    // Serve or reconnect with the same partner: the game goes on.
+    // Serve or reconnect with the same partner: the game goes on. What
+    // became of the hand is said all the same.
     StartAttempt(role, false);
+    if (save.Saved() || !save.Error.empty())
+      WarnAboutPartner(TText::Sentences(
+          {TText::Composed(
+               CANASTA_TEXT("Engine",
+                            "The connection has been lost (%1). Waiting for your opponent again."),
+               {TText::Verbatim(platformText)}),
+           save.Sentence()}));
     return TErrorAction::Reconnect;
   }
   WarnAboutPartner(ConnectionLostText(TText::Verbatim(platformText), save));

@@ -81,10 +81,31 @@ class ISessionUi {
 struct TLostGameSave {
   std::string Path;  // the file written
   TText Error;       // why the hand could not be saved
+  // The player's melds of the turn were incorrect (MeldError says why): the
+  // file holds the turn as it stood before them.
+  bool TurnStart = false;
+  TText MeldError;
   bool Saved() const { return !Path.empty(); }
   // What the warnings add: "The game has been saved as " + Path, why the
   // hand could not be saved, or nothing when no hand was running.
   TText Sentence() const;
+};
+
+// Writes the running hand when the connection is lost. The session's own
+// writes a file in the per-user data folder; the fuzzer's writes nothing.
+class ILostGameSaver {
+ public:
+  virtual ~ILostGameSaver() = default;
+  virtual TLostGameSave Save(TGame& game, const std::string& playerName,
+                             const std::string& opponentName) = 0;
+};
+
+// NetPlayerName_OpponentName.can in the per-user data folder, numbered when
+// that name is taken: a lost game never replaces another.
+class TLostGameFileSaver : public ILostGameSaver {
+ public:
+  TLostGameSave Save(TGame& game, const std::string& playerName,
+                     const std::string& opponentName) override;
 };
 
 class TSession : public IMatchEvents {
@@ -133,9 +154,12 @@ class TSession : public IMatchEvents {
   // Ends the network game: the player's own rules and the computer level
   // come back. The socket is closed by the caller.
   void Disconnect();
-  // While a hand of the network game runs, saves it as
-  // NetPlayerName_OpponentName.can in the per-user data folder.
+  // While a hand of the network game runs, saves it through the saver
+  // (NetPlayerName_OpponentName.can in the per-user data folder), as it
+  // stands at that moment: before anybody plays on for the partner.
   TLostGameSave SaveForLostConnection();
+  // Null puts the session's own file saver back.
+  void SetSaver(ILostGameSaver* saver) { saver_ = saver ? saver : &fileSaver_; }
   // A broken stream or a lost connection: save, disconnect, and the warning
   // naming the file (what says what broke).
   void ConnectionLost(const TText& what);
@@ -192,6 +216,8 @@ class TSession : public IMatchEvents {
   // The stream broke inside a handler: acted on once the handler is done.
   bool broken_ = false;
   TLostGameSave partnerLostSave_;
+  TLostGameFileSaver fileSaver_;
+  ILostGameSaver* saver_ = &fileSaver_;
 };
 
 }  // namespace canasta::net

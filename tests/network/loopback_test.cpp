@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "engine/cards.h"
 #include "network/protocol.h"
 #include "storage/saved_game.h"
 #include "support/piles.h"
@@ -366,6 +367,72 @@ TEST(Loopback, ALongPartnerNameIsCutAndTheWarningNamesTheRealFile) {
   EXPECT_NE(requests.find("The game has been saved as " + inState + "\""), std::string::npos)
       << requests;
   ExpectHandSaved(saved[0], atLoss, port);
+}
+
+// A connection reset by the partner: canasta-cli saves the hand as the
+// window does and says so in the window's words; melds of the turn that are
+// incorrect leave the turn as it stood before them in the file.
+TEST(Loopback, AResetIsSavedAndSaidIncorrectMeldsGiveTheTurnBeforeThem) {
+  for (const bool incorrect : {false, true}) {
+    SCOPED_TRACE(incorrect ? "an incorrect meld" : "correct melds");
+    // The partner is a test peer of its own, serving on a free port.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    socklen_t len = sizeof addr;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    TCliProcess ann(ntohs(addr.sin_port), "Ann");
+    ASSERT_EQ(ann.Command("starter player"), "ok");
+    ASSERT_EQ(ann.Command("new 5"), "ok");
+    ASSERT_EQ(ann.Command("stock"), "ok");
+    const std::string turnStart = ann.Command("state");
+    if (incorrect) {
+      // One natural card alone in its column.
+      int single = -1;
+      for (int code : Codes(turnStart, "PlayerHand"))
+        if (single < 0 && IsNatural(code) && !IsRedThree(code) && RankOf(code) != 3) single = code;
+      ASSERT_GT(single, 0);
+      ASSERT_EQ(ann.Command("meld " + std::to_string(single)), "ok");
+    }
+    const std::string atLoss = ann.Command("state");
+    ASSERT_EQ(ann.Command("net join 127.0.0.1"), "ok");
+    ann.Command("net wait 100");
+    const int fd = accept(listener, nullptr, nullptr);
+    ASSERT_GE(fd, 0);
+    const std::string hello = Encode(TMessage{TPlayerId{"Bob", "415"}});
+    ASSERT_EQ(write(fd, hello.data(), hello.size()), static_cast<ssize_t>(hello.size()));
+    ASSERT_TRUE(WaitForValue(ann, "NetConnected", "1"));
+    // Closed with a reset, as a partner's system does when it goes mid-stream.
+    const linger reset{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(fd);
+    close(listener);
+    const auto [after, requests] = StateOnceAlone(ann);
+    EXPECT_EQ(Value(after, "NetConnected"), "0");
+    const fs::path file = ann.Home() / "Ann_Bob.can";
+    ASSERT_TRUE(fs::exists(file)) << requests;
+    const std::string lost =
+        "The connection has been lost (Connection reset by peer). Waiting for your opponent "
+        "again. ";
+    const std::string said = incorrect ? "Your melds of this turn were incorrect ("
+                                       : "The game has been saved as " + file.string() + "\"";
+    EXPECT_NE(requests.find(lost + said), std::string::npos) << requests;
+    if (incorrect)
+      EXPECT_NE(requests.find("so the game has been saved as it stood before them, as " +
+                              file.string() + "\""),
+                std::string::npos)
+          << requests;
+    std::ifstream in(file, std::ios::binary);
+    const TParsedGame parsed =
+        ParseSavedGame(std::string{std::istreambuf_iterator<char>(in), {}}, TGameState{});
+    ASSERT_EQ(parsed.Result, TParsedGame::Ok) << parsed.Detail;
+    const std::string& kept = incorrect ? turnStart : atLoss;
+    EXPECT_EQ(Codes(parsed.State.Player().Hand), Codes(kept, "PlayerHand"));
+    EXPECT_EQ(Codes(parsed.State.Player().Melds), Codes(kept, "PlayerMelds"));
+  }
 }
 
 }  // namespace

@@ -110,7 +110,11 @@ TEST_F(LostConnection, AResetSavesTheHandAndWaitsForThePartnerAgain) {
   const TGameState atLoss = ann.Game.State();
   EXPECT_EQ(ann.Session.SocketError(TSession::TSocketError::Reset, "Connection reset by peer"),
             TSession::TErrorAction::Reconnect);
-  EXPECT_TRUE(Warnings(ann).empty());
+  // Saved, and said so: the partner may never come back.
+  EXPECT_EQ(Warnings(ann), std::vector<std::string>{
+                               "The connection has been lost (Connection reset by peer). Waiting "
+                               "for your opponent again. The game has been saved as " +
+                               file});
   EXPECT_EQ(ann.Session.ConnectionState, WaitingForConnection);
   EXPECT_EQ(ann.Game.OpponentName, "Bob");
   ExpectHandSaved(atLoss);
@@ -138,13 +142,16 @@ TEST_F(LostConnection, BeforeThePartnerIsKnownNothingIsSaved) {
 
 TEST_F(LostConnection, ASaveThatFailsIsNeverReportedAsDone) {
   {
-    // In the middle of taking the pile the melds are not yet correct.
+    // In the middle of taking the pile the melds are not yet correct: the
+    // turn as it stood when the taking began is saved, and said so.
     SetPosition(ann.Game, [&](TGameState& pos) { pos.TopCardPending = 1; });
     ann.Session.PartnerClosed();
     EXPECT_EQ(ann.Session.PartnerLostText().English(),
-              "Connection to Bob lost. The network game has ended. The game could not be saved "
-              "(your meld is incorrect: you have not melded the top card correctly).");
-    EXPECT_FALSE(std::filesystem::exists(file));
+              "Connection to Bob lost. The network game has ended. Your melds of this turn were "
+              "incorrect (you have not melded the top card correctly), so the game has been "
+              "saved as it stood before them, as " +
+                  file);
+    EXPECT_TRUE(std::filesystem::exists(file));
   }
   {
     // A data folder that cannot take the file: the system's reason.
@@ -185,6 +192,79 @@ TEST_F(LostConnection, ALongPartnerNameIsCutAndTheFileWritten) {
   EXPECT_TRUE(std::filesystem::exists(path));
   TPeer later(9, "Annabelle-Chri");
   EXPECT_TRUE(LoadGame(later.Game, path).Ok);
+}
+
+// The player's melds of this turn are incorrect when the connection goes,
+// however it goes: the turn as it stood before them is saved, and the
+// warning says so.
+TEST_F(LostConnection, IncorrectMeldsSaveTheTurnBeforeThemAndSaySo) {
+  if (ann.Game.State().OpponentsTurn) {
+    TRandomPlayer(7).PlayTurn(bob.Game);
+    Pump(ann, bob);
+  }
+  ASSERT_FALSE(ann.Game.State().OpponentsTurn);
+  ann.Game.DrawFromStock();
+  Pump(ann, bob);
+  const TGameState turnStart = ann.Game.State();
+  // One natural card alone is a column the meld check refuses.
+  int single = -1;
+  for (int i = 0; i < turnStart.Player().Hand.Count && single < 0; ++i) {
+    const TCard& c = turnStart.Player().Hand.Cards[i];
+    if (IsNatural(c.Code) && !IsRedThree(c.Code) && c.Rank != 3) single = i;
+  }
+  ASSERT_GE(single, 0);
+  ann.Game.MeldCard(single);
+  ASSERT_FALSE(ann.Game.MeldCheckWithTopCard());
+  const std::string reason = ann.Game.State().MeldError.Reason().English();
+  ann.Host.Requests.clear();
+
+  ann.Session.ConnectionLost("broken stream");
+  EXPECT_EQ(Warnings(ann),
+            std::vector<std::string>{
+                "The connection has been lost (broken stream). Your melds of this "
+                "turn were incorrect (" +
+                reason + "), so the game has been saved as it stood before them, as " + file});
+  ExpectHandSaved(turnStart);
+}
+
+// The saver is a piece of its own: one that writes nothing (the fuzzer's)
+// leaves the folder empty, and the session still ends the game with its word.
+TEST_F(LostConnection, TheSaverIsThePartThatWrites) {
+  struct TNoSaver : ILostGameSaver {
+    int Calls = 0;
+    TLostGameSave Save(TGame&, const std::string&, const std::string&) override {
+      ++Calls;
+      return {};
+    }
+  } none;
+  ann.Session.SetSaver(&none);
+  ann.Session.ConnectionLost("broken stream");
+  EXPECT_EQ(none.Calls, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(home.Dir()));
+  EXPECT_EQ(Warnings(ann),
+            std::vector<std::string>{"The connection has been lost (broken stream)."});
+}
+
+// A second lost game with the same partner, or a partner who takes the name
+// of an earlier one, never replaces the earlier file.
+TEST_F(LostConnection, ASecondLostGameWithTheSameNamesKeepsTheFirst) {
+  ann.Session.PartnerClosed();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string first{std::istreambuf_iterator<char>(in), {}};
+
+  TPeer cal(3, "Ann"), bob2(4, "Bob");
+  Connect(cal, bob2);
+  cal.Session.PartnerClosed();
+  const std::string second = home.File("Ann_Bob (2).can");
+  EXPECT_EQ(
+      cal.Session.PartnerLostText().English(),
+      "Connection to Bob lost. The network game has ended. The game has been saved as " + second);
+  std::ifstream again(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), first);
+  TPeer later(9, "Ann");
+  ASSERT_TRUE(LoadGame(later.Game, second).Ok);
+  EXPECT_EQ(Piles(later.Game.State()), Piles(cal.Game.State()));
 }
 
 }  // namespace
