@@ -3,10 +3,14 @@
 // that would break the line structure, so any text survives a round trip.
 #include "storage/settings_store.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,6 +145,9 @@ void SettingsStore::Reindex() {
   index_.clear();
   for (size_t i = 0; i < entries_.size(); ++i)
     index_[Lower(entries_[i].Key) + '\\' + Lower(entries_[i].Name)] = i;
+}
+
+void SettingsStore::ReindexKeys() {
   keyIndex_.clear();
   for (size_t i = 0; i < keys_.size(); ++i) keyIndex_[Lower(keys_[i])] = i;
 }
@@ -171,27 +178,61 @@ void SettingsStore::Write(std::string_view path, std::string value) {
   entries_.push_back({key, name, std::move(value)});
 }
 
-bool SettingsStore::SetAside(std::uintmax_t size) {
-  const std::string aside = path_ + SetAsideSuffix;
-  std::error_code ec;
-  fs::rename(path_, aside, ec);
+namespace {
+
+// Renames file to the first free set-aside name. A link and an unlink, so
+// that a set-aside file of an earlier start is never replaced; where the
+// file system has no links, a rename to a name that is not there.
+std::string SetAside(const std::string& file, std::error_code& ec) {
+  for (int n = 0; n <= MaxSetAsideNumber; ++n) {
+    const std::string aside =
+        file + SetAsideSuffix + (n == 0 ? std::string() : "." + std::to_string(n));
+    if (::link(file.c_str(), aside.c_str()) == 0) {
+      if (::unlink(file.c_str()) == 0) return aside;
+      ec.assign(errno, std::generic_category());
+      ::unlink(aside.c_str());
+      return {};
+    }
+    if (errno == EEXIST) continue;
+    if (fs::exists(aside, ec) || ec) {
+      if (ec) return {};
+      continue;
+    }
+    fs::rename(file, aside, ec);
+    return ec ? std::string() : aside;
+  }
+  ec = std::make_error_code(std::errc::file_exists);
+  return {};
+}
+
+}  // namespace
+
+bool SettingsStore::TooLarge(std::uintmax_t size, TLoadMode mode) {
   const TText tooLarge(
       CANASTA_TEXT(
           "Engine",
           "The settings file %1 is far too large to be a Canasta settings file (%2 bytes)."),
       path_, std::to_string(size));
+  if (mode == TLoadMode::ReadOnly) {
+    loadProblem_ =
+        TText::Sentences({tooLarge, CANASTA_TEXT("Engine", "The default settings are used.")});
+    return false;
+  }
+  std::error_code ec;
+  const std::string aside = SetAside(path_, ec);
   loadProblem_ = TText::Sentences(
       {tooLarge,
-       ec ? TText(CANASTA_TEXT("Engine",
-                               "It could not be set aside (%1) and is not read; the "
-                               "default settings are used."),
-                  ec.message())
-          : TText(CANASTA_TEXT("Engine", "It was set aside as %1; the default settings are used."),
-                  aside)});
+       aside.empty()
+           ? TText(CANASTA_TEXT("Engine",
+                                "It could not be set aside (%1) and is not read; the "
+                                "default settings are used."),
+                   ec.message())
+           : TText(CANASTA_TEXT("Engine", "It was set aside as %1; the default settings are used."),
+                   aside)});
   return false;
 }
 
-bool SettingsStore::Load() {
+bool SettingsStore::Load(TLoadMode mode) {
   Clear();
   loadProblem_ = {};
   if (path_.empty()) return true;
@@ -205,7 +246,7 @@ bool SettingsStore::Load() {
   // Reading is in step with the size, but a file this large is not one
   // that the game wrote, and would hold up the start for nothing.
   if (const std::uintmax_t size = fs::file_size(path_, ec); !ec && size > MaxSettingsFileSize)
-    return SetAside(size);
+    return TooLarge(size, mode);
   std::ifstream in(path_, std::ios::binary);
   if (!in) return false;
   std::stringstream buf;
@@ -251,8 +292,7 @@ bool SettingsStore::Load() {
   return intact;
 }
 
-bool SettingsStore::Save() const {
-  if (path_.empty()) return true;
+std::string SettingsStore::Text(bool withEmptyKeys) const {
   // The values of each key, gathered in one pass.
   std::vector<std::vector<size_t>> valuesOfKey(keys_.size());
   std::string out;
@@ -273,12 +313,27 @@ bool SettingsStore::Save() const {
     if (k != keyIndex_.end()) valuesOfKey[k->second].push_back(i);
   }
   for (size_t k = 0; k < keys_.size(); ++k) {
+    if (!withEmptyKeys && valuesOfKey[k].empty()) continue;
     std::vector<std::string> parts = SplitPath(keys_[k]);
     out += '[';
     for (size_t i = 0; i < parts.size(); ++i) out += (i ? "\\" : "") + Escape(parts[i], "[]\\");
     out += "]\n";
     for (size_t i : valuesOfKey[k]) value(entries_[i]);
     out += '\n';
+  }
+  return out;
+}
+
+bool SettingsStore::Save() const {
+  if (path_.empty()) return true;
+  // What is written must be read back at the next start: over the limit,
+  // the empty keys go first; if even that does not fit, the file on disk
+  // stays as it is.
+  std::string out = Text(true);
+  if (out.size() > MaxSettingsFileSize) out = Text(false);
+  if (out.size() > MaxSettingsFileSize) {
+    if (OnSaveFailure) OnSaveFailure(path_, std::strerror(EFBIG));
+    return false;
   }
   std::error_code ec;
   const fs::path target(path_);
@@ -353,8 +408,10 @@ void SettingsStore::DeleteKey(std::string_view key) {
     return lower.empty() || lk == lower || StartsWithKey(lk, lower);
   };
   std::erase_if(entries_, [&](const Entry& e) { return gone(e.Key); });
+  const size_t keys = keys_.size();
   std::erase_if(keys_, gone);
   Reindex();
+  if (keys_.size() != keys) ReindexKeys();
 }
 
 void SettingsStore::DeleteAllValues(std::string_view key) {
@@ -393,9 +450,9 @@ std::string EnvOr(const char* name) {
   return v && *v ? std::string(v) : std::string();
 }
 
-std::string Ensure(const fs::path& dir) {
+std::string Ensure(const fs::path& dir, TFolderUse use) {
   std::error_code ec;
-  fs::create_directories(dir, ec);
+  if (use == TFolderUse::Create) fs::create_directories(dir, ec);
   return dir.string();
 }
 
@@ -406,20 +463,27 @@ fs::path HomeDir() {
 
 }  // namespace
 
-std::string ConfigDir() {
-  if (std::string h = EnvOr("CANASTA_HOME"); !h.empty()) return Ensure(h);
+std::string ConfigDir(TFolderUse use) {
+  if (std::string h = EnvOr("CANASTA_HOME"); !h.empty()) return Ensure(h, use);
   std::string xdg = EnvOr("XDG_CONFIG_HOME");
-  return Ensure((xdg.empty() ? HomeDir() / ".config" : fs::path(xdg)) / "canasta");
+  return Ensure((xdg.empty() ? HomeDir() / ".config" : fs::path(xdg)) / "canasta", use);
 }
 
-std::string DataDir() {
-  if (std::string h = EnvOr("CANASTA_HOME"); !h.empty()) return Ensure(h);
+std::string DataDir(TFolderUse use) {
+  if (std::string h = EnvOr("CANASTA_HOME"); !h.empty()) return Ensure(h, use);
   std::string xdg = EnvOr("XDG_DATA_HOME");
-  return Ensure((xdg.empty() ? HomeDir() / ".local" / "share" : fs::path(xdg)) / "canasta");
+  return Ensure((xdg.empty() ? HomeDir() / ".local" / "share" : fs::path(xdg)) / "canasta", use);
 }
 
-std::string SettingsFilePath() {
-  return (fs::path(ConfigDir()) / "settings.conf").string();
+std::string SettingsFilePath(TFolderUse use) {
+  return (fs::path(ConfigDir(use)) / "settings.conf").string();
+}
+
+std::unique_ptr<SettingsStore> LoadSettingsFile(TLoadMode mode) {
+  auto store = std::make_unique<SettingsStore>(
+      SettingsFilePath(mode == TLoadMode::ReadOnly ? TFolderUse::LookOnly : TFolderUse::Create));
+  store->Load(mode);
+  return store;
 }
 
 std::vector<std::string> ShareDirs() {
@@ -433,7 +497,7 @@ std::vector<std::string> ShareDirs() {
   }
   for (const char* d : {"/usr/local/share/canasta", "/usr/share/canasta"})
     if (fs::is_directory(d, ec)) dirs.push_back(d);
-  dirs.push_back(DataDir());
+  dirs.push_back(DataDir(TFolderUse::LookOnly));
   return dirs;
 }
 

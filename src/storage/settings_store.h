@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,10 +16,18 @@
 
 namespace canasta {
 
-// No real settings file comes near this size; a larger one is not read.
+// No real settings file comes near this size; a larger one is not read, and
+// the store never writes one.
 constexpr std::uintmax_t MaxSettingsFileSize = 4 << 20;
-// What a settings file too large to read is renamed to.
+// What a settings file too large to read is renamed to: the first of
+// ".damaged", ".damaged.1", ".damaged.2", ... that is free, so an earlier
+// one is never replaced.
 constexpr const char* SetAsideSuffix = ".damaged";
+constexpr int MaxSetAsideNumber = 999;
+
+// Whether a load may change the file: only the start of the game sets a file
+// aside; a program that only answers (--help, --version) leaves it as it is.
+enum class TLoadMode { MaySetAside, ReadOnly };
 
 class SettingsStore {
  public:
@@ -27,13 +36,16 @@ class SettingsStore {
 
   // Reads the file. A damaged or unreadable file never throws: what can be
   // read is kept, the rest reads as defaults. A file larger than
-  // MaxSettingsFileSize is set aside unread. Returns false if anything was lost.
-  bool Load();
+  // MaxSettingsFileSize is not read, and set aside when the mode allows.
+  // Returns false if anything was lost.
+  bool Load(TLoadMode mode = TLoadMode::MaySetAside);
   // What the player should hear about the last Load (a file that could not
   // be read, or was set aside); empty when nothing.
   const TText& LoadProblem() const { return loadProblem_; }
   // Writes the file (temporary file, then rename). Returns false on failure,
-  // after telling OnSaveFailure the file and the system's reason.
+  // after telling OnSaveFailure the file and the system's reason. The file
+  // never exceeds MaxSettingsFileSize: keys without values are left out
+  // when that makes it fit, else nothing is written (the old file stays).
   bool Save() const;
   std::function<void(const std::string& file, const std::string& reason)> OnSaveFailure;
   const std::string& FilePath() const { return path_; }
@@ -81,18 +93,27 @@ class SettingsStore {
   void Write(std::string_view path, std::string value);
   void AddKey(const std::string& key);
   void Reindex();
+  void ReindexKeys();
   void Clear();
-  bool SetAside(std::uintmax_t size);
+  bool TooLarge(std::uintmax_t size, TLoadMode mode);
+  std::string Text(bool withEmptyKeys) const;
 };
 
 // The per-user folders: $CANASTA_HOME when set, else the XDG config and data
-// folders (~/.config/canasta, ~/.local/share/canasta). Created on demand.
-std::string ConfigDir();
-std::string DataDir();
+// folders (~/.config/canasta, ~/.local/share/canasta). Created on demand,
+// unless the caller only looks (a program that only answers writes nothing).
+enum class TFolderUse { Create, LookOnly };
+std::string ConfigDir(TFolderUse use = TFolderUse::Create);
+std::string DataDir(TFolderUse use = TFolderUse::Create);
 // The settings file: "settings.conf" in the config folder.
-std::string SettingsFilePath();
+std::string SettingsFilePath(TFolderUse use = TFolderUse::Create);
+// The player's settings file, loaded: once at the start of the game (the
+// window takes the store over and tells its LoadProblem), or read only by
+// a program that only answers, which neither creates folders nor sets aside.
+std::unique_ptr<SettingsStore> LoadSettingsFile(TLoadMode mode = TLoadMode::MaySetAside);
 // Share folders for files shipped with the game (sounds, music, help): the
-// installed share folder, then the per-user data folder.
+// installed share folder, then the per-user data folder (looked at, not
+// created).
 std::vector<std::string> ShareDirs();
 
 }  // namespace canasta

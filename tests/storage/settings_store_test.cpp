@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "storage/temp_home.h"
 
@@ -283,15 +284,119 @@ TEST_F(SettingsStoreTest, AFarTooLargeFileIsSetAside) {
     EXPECT_EQ(std::filesystem::file_size(aside), c.size);
   }
 
-  // Where it cannot be set aside, it is still not read.
+  // Where it cannot be set aside (every set-aside name taken), it is still
+  // not read.
   std::filesystem::remove(aside);
   std::filesystem::create_directories(aside + "/full");
+  for (int n = 1; n <= MaxSetAsideNumber; ++n) std::ofstream(aside + "." + std::to_string(n));
   home.Write("settings.conf", sized(MaxSettingsFileSize + 1));
   SettingsStore s(path);
   EXPECT_FALSE(s.Load());
   EXPECT_EQ(s.ReadSetting("Settings\\Delay", 300), 300);
   EXPECT_NE(s.LoadProblem().English().find("It could not be set aside ("), std::string::npos)
       << s.LoadProblem().English();
+}
+
+// Every start that meets a far too large file sets it aside under a name of
+// its own: the file set aside at an earlier start is never replaced.
+TEST_F(SettingsStoreTest, SetAsideFilesAreNeverReplaced) {
+  const std::string names[] = {path + ".damaged", path + ".damaged.1", path + ".damaged.2"};
+  for (size_t start = 0; start < std::size(names); ++start) {
+    SCOPED_TRACE(start);
+    home.Write("settings.conf", std::string(MaxSettingsFileSize + 1 + start, ';'));
+    SettingsStore s(path);
+    EXPECT_FALSE(s.Load());
+    EXPECT_NE(s.LoadProblem().English().find("It was set aside as " + names[start] + ";"),
+              std::string::npos)
+        << s.LoadProblem().English();
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  for (size_t start = 0; start < std::size(names); ++start)
+    EXPECT_EQ(std::filesystem::file_size(names[start]), MaxSettingsFileSize + 1 + start);
+}
+
+// A program that only answers (--help, --version) reads the settings for
+// the language but changes nothing: the far too large file stays where it
+// is, and a data folder that is not there is not made.
+TEST_F(SettingsStoreTest, AReadOnlyLoadChangesNothing) {
+  const std::string text = "[Settings]\nLanguage=de\n" + std::string(MaxSettingsFileSize, ';');
+  home.Write("settings.conf", text);
+  SettingsStore s(path);
+  EXPECT_FALSE(s.Load(TLoadMode::ReadOnly));
+  EXPECT_EQ(s.LoadProblem().English(),
+            "The settings file " + path + " is far too large to be a Canasta settings file (" +
+                std::to_string(text.size()) + " bytes). The default settings are used.");
+  EXPECT_EQ(home.Read("settings.conf"), text);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Dir()), {}), 1);
+
+  TempHome missing;
+  std::filesystem::remove_all(missing.Dir());
+  EXPECT_EQ(LoadSettingsFile(TLoadMode::ReadOnly)->ReadSetting("Settings\\Delay", 7), 7);
+  EXPECT_EQ(ShareDirs().back(), missing.Dir().string());
+  EXPECT_FALSE(std::filesystem::exists(missing.Dir()));
+}
+
+// Whatever the store writes, the next start reads back under the same
+// limit: keys without values are kept while there is room, and give way
+// when the file would grow past it (a file of bare sections just under the
+// limit, or one that needs the room for a value); what cannot fit at all is
+// not written, the file on disk left as it was.
+TEST_F(SettingsStoreTest, WhatIsWrittenIsReadBackUnderTheLimit) {
+  // A file of as many lines as fit in size bytes.
+  auto filled = [](std::uintmax_t size, const std::string& head, auto line) {
+    std::string text = head;
+    for (int i = 0;; ++i) {
+      const std::string next = line(i);
+      if (text.size() + next.size() > size) break;
+      text += next;
+    }
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string addedValue;  // written after the load, when not empty
+    bool saved;
+    bool emptyKeysKept;
+  };
+  const std::string head = "[Settings]\nDelay=100\n";
+  const auto bare = [](int i) { return "[S" + std::to_string(i) + "]\n"; };
+  const Case cases[] = {
+      {"bare sections up to the limit", filled(MaxSettingsFileSize, head, bare), "", true, false},
+      {"bare sections up to half of it", filled(MaxSettingsFileSize / 2, head, bare), "", true,
+       true},
+      {"bare sections and a long new value", filled(MaxSettingsFileSize - 4000, head, bare),
+       std::string(4000, 'x'), true, false},
+      {"values that grow when written",
+       filled(MaxSettingsFileSize, head, [](int i) { return "V" + std::to_string(i) + "=%\n"; }),
+       "", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LE(c.text.size(), MaxSettingsFileSize);
+    home.Write("settings.conf", c.text);
+    SettingsStore s(path);
+    ASSERT_TRUE(s.Load());
+    if (!c.addedValue.empty()) s.WriteSetting("Settings\\Note", c.addedValue);
+    std::vector<std::string> failures;
+    s.OnSaveFailure = [&](const std::string& file, const std::string& reason) {
+      failures.push_back(file + ": " + reason);
+    };
+    EXPECT_EQ(s.Save(), c.saved);
+    EXPECT_LE(std::filesystem::file_size(path), MaxSettingsFileSize);
+    if (!c.saved) {
+      EXPECT_EQ(failures, std::vector<std::string>{path + ": " + std::strerror(EFBIG)});
+      EXPECT_EQ(home.Read("settings.conf"), c.text) << "the file on disk stays";
+    }
+    SettingsStore again(path);
+    EXPECT_TRUE(again.Load()) << again.LoadProblem().English();
+    EXPECT_EQ(again.LoadProblem().English(), "");
+    EXPECT_EQ(again.ReadSetting("Settings\\Delay", 0), 100);
+    if (c.saved) {
+      EXPECT_EQ(again.ReadSetting("Settings\\Note", ""), c.addedValue);
+    }
+    EXPECT_EQ(again.KeyExists("S7"), c.emptyKeysKept && c.text.find("[S7]") != std::string::npos);
+  }
 }
 
 TEST_F(SettingsStoreTest, ProblemsWithTheFileSayWhy) {
