@@ -61,6 +61,15 @@ constexpr const char* NewInNetworkGameText = CANASTA_TEXT(
 // The player's meld value as the table shows it: red threes never count;
 // unless allColumns, only columns of at least three cards do.
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns);
+// The same count for any pile of melds.
+int32_t MeldValueOfColumns(const TCardPile& melds, bool allColumns);
+
+// A saved game and the partner's LOADGAME carry no meld values before the
+// turn, which decide whether going out is concealed: they come back from the
+// melds. A player who has drawn counts the turn snapshot's melds (the table
+// as the turn found it); the opponent's is its meld value, as at the start of
+// every turn of the player's.
+void DeriveMeldValuesBeforeTurn(TGameState& s);
 
 // A pile of more cards than this is a "Take Huge Pile".
 constexpr int HugePile = 12;
