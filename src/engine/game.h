@@ -463,6 +463,10 @@ class TGame : private TGameState {
   std::vector<TDropTarget> DropTargets(int handIndex) const;
   void DropHandCard(int handIndex, TShiftState shift, int32_t x, int32_t y);
   void DisplayHint(const TText& hint);
+  // A text that flashes as a hint does and stays until the phase changes.
+  void ShowNotice(const TText& notice);
+  // A text in normal type; the phase stays as it is.
+  void ShowStatusLine(const TText& text);
   void SetTurnPhase(int phase);
   void ShowHint(int index);
   void ToggleOpponentCards();
@@ -508,6 +512,7 @@ class TGame : private TGameState {
   uint8_t statusHintShown_ = 0;
   std::string statusText_;
   bool statusIsHint_ = false;
+  TText notice_;  // the notice the status bar shows until the phase changes
   // The right click counted towards a double one is forgotten whenever the
   // hand may have changed: another click, an undo, a new position.
   void ForgetRightClick() {
@@ -530,5 +535,9 @@ class TGame : private TGameState {
   uint32_t thinkingTicket_ = 0;
   uint32_t handsStarted_ = 0;
 };
+
+// The status bar's text of a phase; the opponent's turn named (the computer
+// or the partner) when forOpponentsTurn.
+TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn);
 
 }  // namespace canasta
