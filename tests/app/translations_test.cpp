@@ -25,6 +25,7 @@
 #include "app/customize_dialog.h"
 #include "app/deck_dialog.h"
 #include "app/help_about.h"
+#include "app/ladder_dialog.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/menus.h"
@@ -419,6 +420,32 @@ TEST(Language, ManualFollowsTheLanguage) {
     if (englishAnchors.isEmpty()) englishAnchors = anchors;
     EXPECT_EQ(anchors, englishAnchors) << c.code;
   }
+}
+
+// Texts a new player met untranslated or pointing to a page that is called
+// otherwise: every label of the Ladder dialog is in the language, and Win
+// Ratio's advice names the Customize tab by its caption.
+TEST(Language, LadderLabelsAndWinRatioAdviceReadAsShown) {
+  TfmLadder english;
+  QStringList englishLabels;
+  for (const QLabel* l : english.findChildren<QLabel*>()) englishLabels << l->text();
+  for (const char* code : {"es", "pt_BR", "de", "fr", "it"}) {
+    InstallLanguage(ChosenLocale(code));
+    TfmLadder ladder;
+    for (const QLabel* l : ladder.findChildren<QLabel*>())
+      EXPECT_FALSE(englishLabels.contains(l->text())) << code << ": " << l->text().toStdString();
+    RemoveLanguage();
+  }
+  SettingsStore store("");
+  TCustomizeValues values;
+  TPlayers players;
+  TfmCustomize customize(
+      store, values, players, [] { return QStringList{}; }, PlayersPage);
+  const auto* tabs = customize.findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  const QString tab = QString(tabs->tabText(PlayersPage)).remove('&');
+  EXPECT_TRUE(QString(TfmWinRatio::NoPlayersText).contains("Options|Customize...|" + tab + " "))
+      << TfmWinRatio::NoPlayersText;
 }
 
 // The highscores and the match history write their dates as the chosen
