@@ -397,24 +397,32 @@ TEST(Translations, AddNoSharedAccessKeys) {
   }
 }
 
-// The manual in Spanish and Portuguese (Brazil); the other languages show
-// the English one. Each keeps every section the English manual links to.
+// The manual in every language of the window, each keeping every section
+// the English manual links to and naming the menu commands as the menus do.
 TEST(Language, ManualFollowsTheLanguage) {
   struct Case {
     const char* code;
     const char* title;
+    const char* undoMeld;  // the menu item as the manual names it
   };
-  const Case cases[] = {{"en", "<title>Canasta Help</title>"},
-                        {"es", "<title>Ayuda de Canasta</title>"},
-                        {"pt_BR", "<title>Ajuda do Canasta</title>"},
-                        {"de", "<title>Canasta Help</title>"}};
+  const Case cases[] = {{"en", "<title>Canasta Help</title>", "Undo Meld"},
+                        {"es", "<title>Ayuda de Canasta</title>", nullptr},
+                        {"pt_BR", "<title>Ajuda do Canasta</title>", nullptr},
+                        {"de", "<title>Canasta-Hilfe</title>", "Auslegen zurücknehmen"},
+                        {"fr", "<title>Aide de Canasta</title>", "Annuler la pose"},
+                        {"it", "<title>Guida di Canasta</title>", "Annulla calata"}};
   static const QRegularExpression anchor("name=\"([a-z]+)\"");
   QStringList englishAnchors;
   for (const Case& c : cases) {
     InstallLanguage(ChosenLocale(c.code));
     const QString html = ManualHtml();
+    const QString menuItem = QString(TMainMenu::tr("&Undo Meld")).remove('&');
     RemoveLanguage();
     EXPECT_TRUE(html.contains(c.title)) << c.code;
+    if (c.undoMeld) {
+      EXPECT_EQ(menuItem, QString::fromUtf8(c.undoMeld)) << c.code;
+      EXPECT_TRUE(html.contains(menuItem)) << c.code;
+    }
     QStringList anchors;
     for (const QRegularExpressionMatch& m : anchor.globalMatch(html)) anchors << m.captured(1);
     if (englishAnchors.isEmpty()) englishAnchors = anchors;
