@@ -8,6 +8,7 @@
 #include "table/hint_marks.h"
 #include "table/hint_words.h"
 #include "table/qt_host.h"
+#include "table/status_bar.h"
 #include "table/table_view.h"
 
 namespace canasta {
@@ -19,21 +20,25 @@ void TfmCanMain::HintCommand() {
   if (g.State().Player().TurnPhase >= PhaseKeyMeld &&
       g.State().Player().TurnPhase <= PhaseKeyWildcard)
     return;
+  // The hint's texts go through the table's queue, after what the game
+  // asked to show before them; the game's next text replaces them.
   if (g.Busy() || g.State().OpponentsTurn || g.State().Player().TurnPhase == PhaseHandOver) {
-    host_->ShowStatus(TText::Verbatim(HintWords({}).toStdString()), false);
+    host_->Later([this] { statusBar_->ShowAside(HintWords({})); });
     return;
   }
-  host_->ShowStatus(TText::Verbatim(ThinkingWords().toStdString()), false);
+  host_->Later([this] { statusBar_->ShowAside(ThinkingWords()); });
   const uint64_t position = HintPositionKey(g);
   TMasterSettings settings;
   settings.ThinkMs = ReadSetting(*settings_, setting::ThinkingTime);
   thinker_->StartHint(settings, [this, position](const TMasterMove& move) {
     // Advice for a position the player has already left is no advice.
-    if (HintPositionKey(*game_) != position) return;
-    host_->ShowStatus(TText::Verbatim(HintWords(move).toStdString()), false);
-    // The status goes through the table's queue, which paints its own copy
-    // of the table until it has caught up: the marks come after it, or a
-    // paint in between would leave them out until the next one.
+    if (HintPositionKey(*game_) != position) {
+      host_->Later([this] { statusBar_->EndAside(); });
+      return;
+    }
+    host_->Later([this, move] { SayHint(*statusBar_, move); });
+    // The marks come after the text, or a paint in between would draw the
+    // queue's copy of the table and leave them out until the next one.
     host_->Later([this, move] { table_->ShowHint(move); });
   });
 }

@@ -25,7 +25,7 @@ TfmLadder::TfmLadder(QWidget* parent) : QDialog(parent) {
   before->setBuddy(edAskAfter);
   ask->addWidget(before);
   ask->addWidget(edAskAfter);
-  ask->addWidget(new QLabel("matches", this));
+  ask->addWidget(new QLabel(tr("matches"), this));
   ask->addStretch();
   layout->addLayout(ask);
   auto* buttons = new QHBoxLayout;

@@ -57,7 +57,7 @@ class TfmWinRatio : public QDialog {
  public:
   static constexpr const char* NoPlayersText = QT_TR_NOOP(
       "There are no players defined to show statistics for. To create players, select "
-      "Options|Customize...|Player and press 'New...'");
+      "Options|Customize...|Players and press 'New...'");
 
   TfmWinRatio(SettingsStore& store, TPlayers& players, QWidget* parent = nullptr);
 

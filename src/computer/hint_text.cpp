@@ -19,20 +19,19 @@ constexpr std::array<const char*, 15> CountWords = {
     "no",    "one",  "two", "three",  "four",   "five",     "six",     "seven",
     "eight", "nine", "ten", "eleven", "twelve", "thirteen", "fourteen"};
 
-}  // namespace
-
-int WildcardColumn(const TMasterMove& move) {
-  int column = -1;
-  for (size_t i = 0; i < move.Cards.size(); ++i) {
-    if (RankOf(move.Cards[i].Code) >= 2) return -1;
-    const int to = i < move.Columns.size() ? move.Columns[i] : 0;
-    if (to < 3 || (column >= 0 && to != column)) return -1;
-    column = to;
+// "a, b and c".
+std::string Listed(const std::vector<std::string>& parts) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+    text += parts[i];
   }
-  return column;
+  return text;
 }
 
-std::string YourCards(const std::vector<TCardId>& cards) {
+}  // namespace
+
+std::string CountedCards(const std::vector<TCardId>& cards, bool articleFirst) {
   std::map<int, int, std::greater<int>> byRank;
   int wild[2] = {0, 0};  // jokers, twos
   for (const TCardId& c : cards) {
@@ -45,7 +44,8 @@ std::string YourCards(const std::vector<TCardId>& cards) {
   std::vector<std::string> parts;
   const auto add = [&](int rank, int n) {
     if (n == 1)
-      parts.push_back(parts.empty() ? RankWords[rank] : std::string("a ") + RankWords[rank]);
+      parts.push_back(parts.empty() && !articleFirst ? RankWords[rank]
+                                                     : std::string("a ") + RankWords[rank]);
     else if (n > 1)
       parts.push_back(
           std::string(n < static_cast<int>(CountWords.size()) ? CountWords[n] : "many") + " " +
@@ -54,12 +54,51 @@ std::string YourCards(const std::vector<TCardId>& cards) {
   for (const auto& [rank, n] : byRank) add(rank, n);
   add(0, wild[0]);
   add(1, wild[1]);
-  std::string text = "your ";
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
-    text += parts[i];
+  return Listed(parts);
+}
+
+std::string YourCards(const std::vector<TCardId>& cards) {
+  return "your " + CountedCards(cards, false);
+}
+
+std::vector<THintGroup> CardsByPlace(const TMasterMove& move) {
+  std::map<int, THintGroup, std::greater<int>> byColumn;
+  for (size_t i = 0; i < move.Cards.size(); ++i) {
+    const int rank = RankOf(move.Cards[i].Code);
+    const int column = i < move.Columns.size() ? move.Columns[i] : rank;
+    THintGroup& group = byColumn[column];
+    group.Column = column;
+    (rank < 2 ? group.Wildcards : group.Naturals).push_back(move.Cards[i]);
   }
-  return text;
+  std::vector<THintGroup> groups;
+  // The wildcard canasta last, after the melds of naturals.
+  for (const auto& [column, group] : byColumn)
+    if (column != WildcardCanastaColumn) groups.push_back(group);
+  if (const auto it = byColumn.find(WildcardCanastaColumn); it != byColumn.end())
+    groups.push_back(it->second);
+  return groups;
+}
+
+std::string CardsAndPlaces(const TMasterMove& move) {
+  // Without their columns the cards alone say it.
+  if (move.Columns.size() != move.Cards.size()) return YourCards(move.Cards);
+  std::vector<std::string> parts;
+  for (const THintGroup& g : CardsByPlace(move)) {
+    const bool first = parts.empty();
+    std::string part;
+    if (!g.Naturals.empty()) {
+      part = CountedCards(g.Naturals, !first);
+      if (!g.Wildcards.empty()) part += " with " + CountedCards(g.Wildcards, true);
+    } else if (g.Column == WildcardCanastaColumn) {
+      part = CountedCards(g.Wildcards, !first) + " as a wildcard canasta";
+    } else if (g.Column > WildcardCanastaColumn && g.Column < ColumnCount) {
+      part = CountedCards(g.Wildcards, !first) + " on your " + RankPlurals[g.Column];
+    } else {
+      part = CountedCards(g.Wildcards, !first);
+    }
+    parts.push_back(part);
+  }
+  return "your " + Listed(parts);
 }
 
 std::string CardWords(uint8_t code) {
@@ -75,13 +114,11 @@ std::string HintSentence(const TMasterMove& move) {
       return "Hint: draw from the stock";
     case K::TakePile:
       if (move.Cards.empty()) return "Hint: take the discard pile";
-      return "Hint: take the discard pile with " + YourCards(move.Cards);
+      return "Hint: take the discard pile with " + CardsAndPlaces(move);
     case K::Meld:
-      if (const int column = WildcardColumn(move); column >= 0)
-        return "Hint: meld " + YourCards(move.Cards) + " on your " + RankPlurals[column];
-      return "Hint: meld " + YourCards(move.Cards);
+      return "Hint: meld " + CardsAndPlaces(move);
     case K::GoOut:
-      return "Hint: go out: meld " + YourCards(move.Cards);
+      return "Hint: go out: meld " + CardsAndPlaces(move);
     case K::Discard:
       return move.Cards.empty() ? "Hint: discard"
                                 : "Hint: discard " + CardWords(move.Cards[0].Code);
@@ -91,6 +128,10 @@ std::string HintSentence(const TMasterMove& move) {
                  : "Hint: discard " + CardWords(move.Cards[0].Code) + " from your melds";
     case K::EndHand:
       return "Hint: end the hand";
+    case K::TakePileBack:
+      return "Hint: nothing in your hand completes the taking: click the discard pile to take it "
+             "back (it costs " +
+             std::to_string(UndoPilePenalty) + " points)";
     case K::None:
       break;
   }

@@ -10,11 +10,23 @@ namespace canasta {
 
 // "the four of clubs", "the joker".
 std::string CardWords(uint8_t code);
-// "your two kings and a joker": the cards by rank, highest first, wildcards last.
+// "two kings and a joker": the cards by rank, highest first, wildcards last;
+// a single card first reads "king", or "a king" with articleFirst.
+std::string CountedCards(const std::vector<TCardId>& cards, bool articleFirst);
+// "your two kings and a joker".
 std::string YourCards(const std::vector<TCardId>& cards);
-// The meld column that all of a move's cards go to when they are all
-// wildcards joining one meld of naturals (the hint says where); else -1.
-int WildcardColumn(const TMasterMove& move);
+
+// The cards of a move that go to one meld column.
+struct THintGroup {
+  int Column = 0;
+  std::vector<TCardId> Naturals, Wildcards;
+};
+// The move's cards by the column they go to: the ranks highest first, the
+// wildcard canasta last. Without columns each card goes to its rank's.
+std::vector<THintGroup> CardsByPlace(const TMasterMove& move);
+// "your two kings with a joker and a two on your fives": where each card
+// goes, the wildcards by the meld they join.
+std::string CardsAndPlaces(const TMasterMove& move);
 // The hint for the move; "No hint: ..." when there is nothing to advise.
 std::string HintSentence(const TMasterMove& move);
 

@@ -171,8 +171,9 @@ TMasterMove FillShortColumns(const TGame& game) {
 }
 
 // While the player takes the pile the next step is the rules' own, not a
-// choice: the top card's rank from the hand, else a wildcard onto it, else a
-// rank held three times towards the first meld's minimum.
+// choice: the top card's rank from the hand, else a wildcard onto it, else
+// towards the first meld's minimum a rank held three times, a pair with a
+// wildcard, or a wildcard onto a meld; else taking the pile back.
 TMasterMove FinishTakingPile(const TGame& game) {
   const TGameState& s = game.State();
   const TCardPile& hand = s.Player().Hand;
@@ -194,18 +195,39 @@ TMasterMove FinishTakingPile(const TGame& game) {
         return move;
       }
   std::array<int, ColumnCount> held{};
-  for (int i = 0; i < hand.Count; ++i)
+  int wildcard = -1;
+  for (int i = 0; i < hand.Count; ++i) {
     if (IsNatural(hand.Cards[i].Code) && hand.Cards[i].Rank >= 4) ++held[hand.Cards[i].Rank];
-  for (int r = 4; r < ColumnCount; ++r) {
-    if (r == rank || held[r] < 3) continue;
-    for (int i = 0; i < hand.Count && move.Cards.size() < 3; ++i)
-      if (hand.Cards[i].Rank == r && IsNatural(hand.Cards[i].Code)) add(hand.Cards[i], r);
-    // Never the whole hand: a card stays for the discard.
-    if (static_cast<int>(move.Cards.size()) < hand.Count) return move;
-    move.Cards.clear();
-    move.Columns.clear();
+    if (IsWildcard(hand.Cards[i].Code) && wildcard < 0) wildcard = i;
   }
-  return {};
+  // Never the whole hand: a card stays for the discard.
+  const auto leavesACard = [&] { return static_cast<int>(move.Cards.size()) < hand.Count; };
+  const auto start = [&] { move.Cards.clear(), move.Columns.clear(); };
+  for (int pairs = 0; pairs < 2; ++pairs)
+    for (int r = 4; r < ColumnCount; ++r) {
+      // Three of a rank first; then a pair with a wildcard.
+      if (r == rank || (pairs == 0 ? held[r] < 3 : held[r] != 2)) continue;
+      if (pairs == 1 && wildcard < 0) break;
+      start();
+      for (int i = 0; i < hand.Count; ++i)
+        if (hand.Cards[i].Rank == r && IsNatural(hand.Cards[i].Code) && move.Cards.size() < 3)
+          add(hand.Cards[i], r);
+      if (pairs == 1) add(hand.Cards[wildcard], r);
+      if (leavesACard()) return move;
+    }
+  // A wildcard more on a meld it leaves legal, the top card's meld first.
+  start();
+  std::vector<int> columns = {rank};
+  for (int c = 3; c < ColumnCount; ++c) columns.push_back(c);
+  if (wildcard >= 0 && hand.Count > 1)
+    for (int to : columns) {
+      const TColumnTally& t = tallies[to];
+      if (t.Count < 3 || t.Count >= 7 || t.Naturals <= t.Wildcards) continue;
+      add(hand.Cards[wildcard], to);
+      return move;
+    }
+  // Nothing in the hand completes the taking: only taking it back is left.
+  return {TMasterMove::TKind::TakePileBack, {}, {}};
 }
 
 }  // namespace

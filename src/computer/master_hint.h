@@ -21,6 +21,7 @@ struct TMasterMove {
     Discard,          // throw Cards[0] from the hand
     DiscardRedThree,  // throw the red three Cards[0] from the side's own melds
     EndHand,          // end the hand on the exhausted stock
+    TakePileBack,     // undo the pile's taking: nothing in the hand completes it
   };
   TKind Kind = TKind::None;
   std::vector<TCardId> Cards;

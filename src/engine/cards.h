@@ -22,6 +22,8 @@ constexpr int ColumnCount = 14;
 constexpr int ThreesColumn = 2;     // the red threes' column of the melds
 constexpr int CardStep = 12;        // pixels between stacked cards of a column
 constexpr int OpponentHandTop = 5;  // the opponent's hand: one row along the top
+// The meld column of wildcards alone (the wildcard canasta).
+constexpr int WildcardCanastaColumn = 1;
 
 struct TCard {
   uint8_t Code = 0;

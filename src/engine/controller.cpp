@@ -255,11 +255,14 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
   const int now = Player().TurnPhase;
   const bool turnGoesOn =
       now == PhaseMeldSingle || now == PhaseMeldDouble || now == PhaseTopCardTaken || now == phase;
-  if (turnGoesOn && HintIndex == HintNone && !OpponentsTurn && keyboardMode_ == mode)
+  if (turnGoesOn && HintIndex == HintNone && !OpponentsTurn && keyboardMode_ == mode) {
+    // What the move said stays readable in the mode.
+    const TText notice = notice_;
     SetTurnPhase(PhaseKeyMeld + mode);
+    if (!notice.empty()) ShowNotice(notice);
+  }
 }
 
-namespace {
 // The status text is written in place: the phase changes several times a
 // turn, and a new string each time showed in the engine's speed.
 TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
@@ -270,7 +273,6 @@ TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
     return CANASTA_TEXT("Engine", "It's the computer's turn");
   return TurnPhaseTexts[phase];
 }
-}  // namespace
 
 void TGame::FormMouseMove() {
   if (!statusHintShown_) return;
@@ -289,6 +291,19 @@ void TGame::DisplayHint(const TText& hint) {
   Host.ShowStatus(hint, false);
 }
 
+void TGame::ShowStatusLine(const TText& text) {
+  text.EnglishInto(statusText_);
+  statusIsHint_ = false;
+  Host.ShowStatus(text, false);
+}
+
+void TGame::ShowNotice(const TText& notice) {
+  notice_ = notice;
+  notice.EnglishInto(statusText_);
+  statusIsHint_ = true;
+  Host.ShowStatus(notice, true);
+}
+
 void TGame::SetTurnPhase(int phase) {
   if (phase == PhaseMeldSingle && MouseOption == 1)
     phase = PhaseMeldDouble;
@@ -297,6 +312,7 @@ void TGame::SetTurnPhase(int phase) {
   if (phase < 0 || phase > PhaseHandOver) return;
   Player().TurnPhase = static_cast<uint8_t>(phase);
   HintIndex = HintNone;
+  notice_ = {};
   const TText text = PhaseText(*this, phase, true);
   text.EnglishInto(statusText_);
   statusIsHint_ = false;

@@ -87,8 +87,11 @@ int32_t TGame::PlayerMeldValue(bool allColumns) {
 }
 
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {
+  return MeldValueOfColumns(s.Player().Melds, allColumns);
+}
+
+int32_t MeldValueOfColumns(const TCardPile& melds, bool allColumns) {
   TCounts counts{};
-  const TCardPile& melds = s.Player().Melds;
   CountByColumn(melds, counts);
   int32_t value = 0;
   for (int i = 0; i < melds.Count; ++i) {
@@ -100,6 +103,14 @@ int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {
     value += c.Points;
   }
   return value;
+}
+
+void DeriveMeldValuesBeforeTurn(TGameState& s) {
+  const bool playerMidTurn =
+      s.HasDrawn && s.Player().TurnPhase != PhaseOpponent && s.Snapshot.Side == TSide::Player;
+  s.Player().MeldValueBeforeTurn =
+      MeldValueOfColumns(playerMidTurn ? s.Snapshot.Melds : s.Player().Melds, false);
+  s.Opponent().MeldValueBeforeTurn = s.Opponent().MeldValue;
 }
 
 int32_t TGame::MeldValueOfTable(TSide side) const {

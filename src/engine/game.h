@@ -61,6 +61,15 @@ constexpr const char* NewInNetworkGameText = CANASTA_TEXT(
 // The player's meld value as the table shows it: red threes never count;
 // unless allColumns, only columns of at least three cards do.
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns);
+// The same count for any pile of melds.
+int32_t MeldValueOfColumns(const TCardPile& melds, bool allColumns);
+
+// A saved game and the partner's LOADGAME carry no meld values before the
+// turn, which decide whether going out is concealed: they come back from the
+// melds. A player who has drawn counts the turn snapshot's melds (the table
+// as the turn found it); the opponent's is its meld value, as at the start of
+// every turn of the player's.
+void DeriveMeldValuesBeforeTurn(TGameState& s);
 
 // A pile of more cards than this is a "Take Huge Pile".
 constexpr int HugePile = 12;
@@ -454,6 +463,10 @@ class TGame : private TGameState {
   std::vector<TDropTarget> DropTargets(int handIndex) const;
   void DropHandCard(int handIndex, TShiftState shift, int32_t x, int32_t y);
   void DisplayHint(const TText& hint);
+  // A text that flashes as a hint does and stays until the phase changes.
+  void ShowNotice(const TText& notice);
+  // A text in normal type; the phase stays as it is.
+  void ShowStatusLine(const TText& text);
   void SetTurnPhase(int phase);
   void ShowHint(int index);
   void ToggleOpponentCards();
@@ -499,6 +512,7 @@ class TGame : private TGameState {
   uint8_t statusHintShown_ = 0;
   std::string statusText_;
   bool statusIsHint_ = false;
+  TText notice_;  // the notice the status bar shows until the phase changes
   // The right click counted towards a double one is forgotten whenever the
   // hand may have changed: another click, an undo, a new position.
   void ForgetRightClick() {
@@ -521,5 +535,9 @@ class TGame : private TGameState {
   uint32_t thinkingTicket_ = 0;
   uint32_t handsStarted_ = 0;
 };
+
+// The status bar's text of a phase; the opponent's turn named (the computer
+// or the partner) when forOpponentsTurn.
+TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn);
 
 }  // namespace canasta

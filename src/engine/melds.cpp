@@ -169,7 +169,8 @@ void AddAutomaticWildcard(TGame& g, int rank) {
   if (!twoInColumn) return;
   const bool keepsDiscard = g.State().Player().Hand.Count >= 2 || HasCanastasToGoOut(g) ||
                             (g.State().TopCardPending && g.State().DiscardPile.Count > 0);
-  if (keepsDiscard) PlaceWildcard(g, rank);
+  // The wildcard comes unasked, so the player is told.
+  if (keepsDiscard && PlaceWildcard(g, rank)) g.ShowNotice(AutomaticWildcardText);
 }
 
 // What follows every meld operation: the canasta check, completing a pending

@@ -17,8 +17,6 @@ using namespace side_move;
 
 namespace {
 
-constexpr int UndoPilePenalty = 50;
-
 bool SameCard(const TCard& a, const TCard& b) {
   return a.Code == b.Code && a.Deck == b.Deck;
 }

@@ -206,6 +206,18 @@ enum : uint8_t {
   HintWildcardCanastaRule = 8,
   HintOneCardPile = 9,
 };
+// What taking the discard pile back costs the side that took it.
+constexpr int32_t UndoPilePenalty = 50;
+constexpr std::string_view UndoPilePenaltyText = CANASTA_TEXT(
+    "Engine",
+    "Taking the discard pile back cost you %1 points; draw a card from the stock or the pile");
+
+constexpr std::string_view AutomaticWildcardText = CANASTA_TEXT(
+    "Engine", "A wildcard from your hand was added: a meld needs at least three cards");
+
+constexpr std::string_view ComputerThinkingText =
+    CANASTA_TEXT("Engine", "It's the computer's turn: it is thinking...");
+
 constexpr std::string_view StockExhaustedText =
     CANASTA_TEXT("Engine", "Stock exhausted; take discard pile or end hand");
 

@@ -247,11 +247,15 @@ bool TGame::CanTakePile(bool allowForced) {
 void TGame::TakeDiscardPile() {
   if (!MayTakePile) {
     if (PileTakingPending) {
+      const int32_t scoreBefore = Player().Score;
       UndoTakingPile();
       if (!PileTakingPending && !OpponentsTurn && Player().TurnPhase != PhaseHandOver &&
           !HasDrawn) {
         MayTakePile = 1;
         SetTurnPhase(PhaseDraw);
+        // The penalty is the rule, but a silent one would look like a fault.
+        if (Player().Score != scoreBefore)
+          ShowNotice(TText(UndoPilePenaltyText, std::to_string(UndoPilePenalty)));
       }
     } else {
       ShowHint(HintAlreadyDrawn);
@@ -363,7 +367,6 @@ void TGame::DiscardCard(int handIndex) {
     return;
   }
   ClearUndo();
-  SetTurnPhase(PhaseDraw);
   Host.SetUndoEnabled(false);
   HasDrawn = 0;
   MayTakePile = 1;
@@ -378,6 +381,8 @@ void TGame::DiscardCard(int handIndex) {
   RemoveKnownCard(TSide::Player, card);
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
   RepaintPiles(*this);
+  // Only once the card has been seen going: the status follows the table.
+  SetTurnPhase(PhaseDraw);
 
   OpponentsTurn = 1;
   if (!CheckEndOfHand()) StartOpponentTurn();
@@ -396,7 +401,6 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   ClearUndo();
   Host.SetUndoEnabled(false);
   HasDrawn = 0;
-  SetTurnPhase(PhaseDraw);
   MayTakePile = 1;
   DiscardFrozen = 1;
   const TPoint from = PlaceOf(TPileKind::PlayerMelds, meldIndex);
@@ -407,6 +411,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
   RepaintPiles(*this);
+  SetTurnPhase(PhaseDraw);
 
   OpponentsTurn = 1;
   if (!CheckEndOfHand()) StartOpponentTurn();
@@ -493,6 +498,8 @@ void TGame::PlayComputerTurn() {
     thoughtOver_ = false;
   } else if (Host.ThinkApart(++thinkingTicket_)) {
     thinking_ = true;
+    // The turn text alone would read as if the table had stopped.
+    ShowStatusLine(ComputerThinkingText);
     return;
   }
   // A turn of the next hand may run inside this one (dealt at its end);
@@ -509,6 +516,7 @@ void TGame::ThoughtOver(uint32_t ticket) {
   // The turn still belongs to the computer unless the game moved on.
   if (IsNetworkGame() || !Computer || !OpponentsTurn || Player().TurnPhase != PhaseOpponent) return;
   thoughtOver_ = true;
+  ShowStatusLine(PhaseText(*this, PhaseOpponent, true));
   PlayComputerTurn();
   CheckAfterAction();
 }

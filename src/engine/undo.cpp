@@ -115,7 +115,7 @@ void TGame::UndoTakingPile() {
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
 
-  Player().Score -= 50;
+  Player().Score -= UndoPilePenalty;
   Host.RepaintArea(Layout.LeftMargin, Layout.DiscardTop, Layout.CardWidth, Layout.CardHeight);
   Host.RepaintAll();
   ReportMove(moves::UndoPile{});

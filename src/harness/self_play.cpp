@@ -188,10 +188,13 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
 
   TRandomPlayer player(seed * 7919 + 17);
   player.CheckAim = o.CheckEveryAction;
-  if (o.CheckEveryAction)
-    player.AfterAction = [&r](TGame& g) {
-      const std::string broken = g.CheckInvariants();
-      if (!broken.empty()) Violation(r, "after a player action: " + broken);
+  if (o.CheckEveryAction || o.AfterPlayerAction)
+    player.AfterAction = [&r, &o](TGame& g) {
+      if (o.CheckEveryAction) {
+        const std::string broken = g.CheckInvariants();
+        if (!broken.empty()) Violation(r, "after a player action: " + broken);
+      }
+      if (o.AfterPlayerAction) o.AfterPlayerAction(g);
     };
   // Every move of a level, on either side, is an action of its own.
   if (o.CheckEveryAction)

@@ -42,6 +42,10 @@ struct TSelfPlayOptions {
   std::function<void(const TGame&)> Paint;
   // Hears every move of the computer, as a network partner would.
   std::function<void(const TMove&)> ComputerMoveMade;
+  // Called after every click, key or button press of the random player: the
+  // positions a person could save (the computer's turn runs inside the
+  // discard that starts it).
+  std::function<void(TGame&)> AfterPlayerAction;
 };
 
 struct TSelfPlayResult {

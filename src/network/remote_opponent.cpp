@@ -164,6 +164,14 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   s.OpponentsTurn = phase == PhaseOpponent ? 1 : 0;
   s.OpponentCardsHidden = 1;
   TakeTurnSnapshot(s);
+  DeriveMeldValuesBeforeTurn(s);
+  // The partner in the middle of its turn had the melds of its own snapshot,
+  // as its loader counts them.
+  if (m.TurnPhase != PhaseDraw && m.TurnPhase < PhaseOpponent) {
+    TCardPile before;
+    PlaceMelds(before, m.Piles[SecSavedPlayerMelds]);
+    s.Opponent().MeldValueBeforeTurn = MeldValueOfColumns(before, false);
+  }
   s.PlayerMinimumMeld = MinimumMeld(s.Player().Score);
   g.LoadPosition(s);
   g.ShowLoadedPosition();

@@ -255,6 +255,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   s.EndedOnEmptyStock = 0;
   s.DiscardPileSpread = 0;
   s.OpponentsTurn = s.Player().TurnPhase == PhaseOpponent;
+  DeriveMeldValuesBeforeTurn(s);
   // What the player took from the pile belongs to the game that was left.
   for (TSideState& side : s.Sides) side.KnownCards = {};
   s.OpponentCardsHidden = 1;

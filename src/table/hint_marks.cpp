@@ -32,6 +32,19 @@ void MarkCards(QPainter& painter, const TGame& g, TPileKind kind,
     }
 }
 
+// Gold around the meld columns the move's cards go to, empty or not: where
+// a card goes shows as well as which card goes.
+void MarkColumns(QPainter& painter, const TGame& g, const TMasterMove& move) {
+  if (move.Columns.size() != move.Cards.size()) return;
+  const TLayout& l = g.Layout;
+  for (const THintGroup& group : CardsByPlace(move)) {
+    if (group.Column < WildcardCanastaColumn || group.Column >= ColumnCount) continue;
+    const QRect column(l.ColumnX(group.Column), l.PlayerMeldTop, l.CardWidth,
+                       l.PlayerHandTop - l.PlayerMeldTop - 4);
+    painter.drawRoundedRect(column.adjusted(-2, -2, 1, 1), 4, 4);
+  }
+}
+
 }  // namespace
 
 uint64_t HintPositionKey(const TGame& g) {
@@ -58,19 +71,21 @@ void PaintHintMarks(QPainter& painter, const TGame& game, const TMasterMove& mov
       painter.drawRoundedRect(stock.adjusted(-2, -2, 1, 1), 4, 4);
       break;
     case K::TakePile:
+      painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
+      MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
+      MarkColumns(painter, game, move);
+      break;
     case K::Discard:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
       MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
       break;
+    case K::TakePileBack:
+      painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
+      break;
     case K::Meld:
     case K::GoOut:
       MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
-      // Wildcards alone: the meld they join too.
-      if (const int column = WildcardColumn(move); column >= 0)
-        painter.drawRoundedRect(QRect(l.ColumnX(column), l.PlayerMeldTop, l.CardWidth,
-                                      l.PlayerHandTop - l.PlayerMeldTop - 4)
-                                    .adjusted(-2, -2, 1, 1),
-                                4, 4);
+      MarkColumns(painter, game, move);
       break;
     case K::DiscardRedThree:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);

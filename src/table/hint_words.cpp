@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "computer/hint_text.h"
+#include "table/status_bar.h"
 
 namespace canasta {
 
@@ -39,11 +40,25 @@ QString Card(uint8_t code) {
       .arg(Tr(RankNames[rank]), Tr(SuitNames[(code - 1) / 13]));
 }
 
-QString Cards(const std::vector<TCardId>& cards) {
-  if (English()) return QString::fromStdString(YourCards(cards));
-  QStringList names;
-  for (const TCardId& c : cards) names << Tr(RankNames[RankOf(c.Code)]);
-  return QCoreApplication::translate("Hint", "your cards: %1").arg(names.join(", "));
+// The cards by the meld they go to; wildcards say which.
+QString PlacedCards(const TMasterMove& move) {
+  if (English()) return QString::fromStdString(canasta::CardsAndPlaces(move));
+  const bool placed = move.Columns.size() == move.Cards.size();
+  QStringList groups;
+  for (const THintGroup& g : CardsByPlace(move)) {
+    QStringList names;
+    for (const auto* cards : {&g.Naturals, &g.Wildcards})
+      for (const TCardId& c : *cards) names << Tr(RankNames[RankOf(c.Code)]);
+    QString part = names.join(", ");
+    if (placed && !g.Wildcards.empty() && g.Column == WildcardCanastaColumn)
+      part = QCoreApplication::translate("Hint", "%1 as a wildcard canasta").arg(part);
+    else if (placed && !g.Wildcards.empty() && g.Column > WildcardCanastaColumn &&
+             g.Column < ColumnCount)
+      part = QCoreApplication::translate("Hint", "%1 onto your meld of %2")
+                 .arg(part, Tr(RankNames[g.Column]));
+    groups << part;
+  }
+  return QCoreApplication::translate("Hint", "your cards: %1").arg(groups.join("; "));
 }
 
 }  // namespace
@@ -59,14 +74,11 @@ QString HintWords(const TMasterMove& move) {
       if (move.Cards.empty())
         return QCoreApplication::translate("Hint", "Hint: take the discard pile");
       return QCoreApplication::translate("Hint", "Hint: take the discard pile with %1")
-          .arg(Cards(move.Cards));
+          .arg(PlacedCards(move));
     case K::Meld:
-      if (const int column = WildcardColumn(move); column >= 0)
-        return QCoreApplication::translate("Hint", "Hint: meld %1 onto your meld of %2")
-            .arg(Cards(move.Cards), QCoreApplication::translate("Hint", RankNames[column]));
-      return QCoreApplication::translate("Hint", "Hint: meld %1").arg(Cards(move.Cards));
+      return QCoreApplication::translate("Hint", "Hint: meld %1").arg(PlacedCards(move));
     case K::GoOut:
-      return QCoreApplication::translate("Hint", "Hint: go out: meld %1").arg(Cards(move.Cards));
+      return QCoreApplication::translate("Hint", "Hint: go out: meld %1").arg(PlacedCards(move));
     case K::Discard:
       if (move.Cards.empty()) break;
       return QCoreApplication::translate("Hint", "Hint: discard %1").arg(Card(move.Cards[0].Code));
@@ -76,11 +88,38 @@ QString HintWords(const TMasterMove& move) {
           .arg(Card(move.Cards[0].Code));
     case K::EndHand:
       return QCoreApplication::translate("Hint", "Hint: end the hand");
+    case K::TakePileBack:
+      return QCoreApplication::translate("Hint",
+                                         "Hint: nothing in your hand completes the taking: click "
+                                         "the discard pile to take it back (it costs %1 points)")
+          .arg(UndoPilePenalty);
     case K::None:
       break;
   }
   return QCoreApplication::translate(
       "Hint", "No hint now: wait for your turn to draw, or finish taking the pile");
+}
+
+QString ShortHintWords(const TMasterMove& move) {
+  const int n = static_cast<int>(move.Cards.size());
+  using K = TMasterMove::TKind;
+  switch (move.Kind) {
+    case K::TakePile:
+      return QCoreApplication::translate("Hint",
+                                         "Hint: take the discard pile with the %1 marked cards")
+          .arg(n);
+    case K::Meld:
+      return QCoreApplication::translate("Hint", "Hint: meld the %1 marked cards").arg(n);
+    case K::GoOut:
+      return QCoreApplication::translate("Hint", "Hint: go out: meld the %1 marked cards").arg(n);
+    default:
+      return HintWords(move);
+  }
+}
+
+void SayHint(TStatusBar& bar, const TMasterMove& move) {
+  const QString words = HintWords(move);
+  bar.ShowAside(bar.Fits(words) ? words : ShortHintWords(move), words);
 }
 
 QString ThinkingWords() {

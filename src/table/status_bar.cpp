@@ -92,23 +92,36 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
   SetStyle(false);
 }
 
-void TStatusBar::FitText() {
+QFont TStatusBar::FittingFont(const QString& text, bool* fits) const {
   QFont font = StatusFont();
   font.setBold(hintStyle_);
-  const QString text = lbStatus_->text();
   const int width = lbStatus_->contentsRect().width();
   // Whole pixels from the normal size down to the smallest point size on
   // this screen, rounded up so the text never gets smaller than that.
   const double dpi = std::max(1, lbStatus_->logicalDpiY());
   const int smallest = static_cast<int>(std::ceil(SmallestPointSize * dpi / 72.0 - 0.01));
   int pixels = font.pixelSize();
-  bool fits = QFontMetrics(font).horizontalAdvance(text) <= width;
-  while (!fits && pixels > smallest) {
+  *fits = QFontMetrics(font).horizontalAdvance(text) <= width;
+  while (!*fits && pixels > smallest) {
     font.setPixelSize(--pixels);
-    fits = QFontMetrics(font).horizontalAdvance(text) <= width;
+    *fits = QFontMetrics(font).horizontalAdvance(text) <= width;
   }
+  return font;
+}
+
+bool TStatusBar::Fits(const QString& text) const {
+  bool fits = false;
+  FittingFont(text, &fits);
+  return fits;
+}
+
+void TStatusBar::FitText() {
+  const QString text = lbStatus_->text();
+  bool fits = false;
+  const QFont font = FittingFont(text, &fits);
   if (lbStatus_->font() != font) lbStatus_->setFont(font);
-  const QString tip = fits ? QString() : text;
+  QString tip = fits ? QString() : text;
+  if (aside_ && !whole_.isEmpty() && whole_ != text) tip = whole_;
   if (lbStatus_->toolTip() != tip) lbStatus_->setToolTip(tip);
 }
 
@@ -122,6 +135,9 @@ void TStatusBar::SetStyle(bool hint) {
 }
 
 void TStatusBar::ShowText(const QString& text, bool hint) {
+  gameText_ = text;
+  aside_ = false;
+  whole_.clear();
   lbStatus_->setText(text);
   if (hint) {
     QApplication::beep();
@@ -131,6 +147,22 @@ void TStatusBar::ShowText(const QString& text, bool hint) {
     tmLED_.stop();
     SetStyle(false);
   }
+}
+
+void TStatusBar::ShowAside(const QString& text, const QString& whole) {
+  aside_ = true;
+  whole_ = whole;
+  lbStatus_->setText(text);
+  tmLED_.stop();
+  SetStyle(false);
+}
+
+void TStatusBar::EndAside() {
+  if (!aside_) return;
+  aside_ = false;
+  whole_.clear();
+  lbStatus_->setText(gameText_);
+  FitText();
 }
 
 void TStatusBar::tmLEDTimer() {

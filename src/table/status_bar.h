@@ -27,6 +27,14 @@ class TStatusBar : public QWidget {
 
   // The phase text in normal type, or a hint: beep, red bold, tmLED started.
   void ShowText(const QString& text, bool hint);
+  // A text of the window's own beside the game's (a hint of the Master, the
+  // thinking before it) in normal type; whole, when given, is the tooltip.
+  // The game's next text replaces it, and EndAside brings back the last one.
+  void ShowAside(const QString& text, const QString& whole = {});
+  void EndAside();
+  bool AsideShown() const { return aside_; }
+  // Whether text fits the bar, at its smallest type at the least.
+  bool Fits(const QString& text) const;
   void SetFigures(const TStatusFigures& figures);
   // The panels' tooltips, in the order of Panel; the menu-style hints stay.
   void SetFigureTips(const std::array<QString, 4>& tips);
@@ -52,7 +60,13 @@ class TStatusBar : public QWidget {
   // which the text fits the label; the tooltip carries a text that does not.
   void FitText();
 
+  // The smallest font in which the text fits, or the smallest there is.
+  QFont FittingFont(const QString& text, bool* fits) const;
+
   QLabel* lbStatus_;
+  QString gameText_;  // the game's last text, under an aside
+  QString whole_;     // the aside's whole text, for its tooltip
+  bool aside_ = false;
   std::array<QLabel*, 4> panels_{};
   QTimer tmLED_;
   bool hintStyle_ = false;

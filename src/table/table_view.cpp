@@ -120,6 +120,13 @@ bool TTableView::HintShown() const {
          hintPosition_ == HintPositionKey(*game_);
 }
 
+void TTableView::HintOver() {
+  hint_ = {};
+  // The game repaints only what its move changed; the marks lie elsewhere too.
+  update();
+  if (status_) status_->EndAside();
+}
+
 void TTableView::SetBackground(const QColor& color) {
   background_ = color;
   QPalette pal = palette();
@@ -144,6 +151,7 @@ void TTableView::paintEvent(QPaintEvent*) {
   if (drag_.Dragging() && shown == &idle) drag_.HideDraggedCard(idle);
   const TPaintResult result = PaintTable(painter, *shown, source, options);
   if (HintShown() && shown == &idle) PaintHintMarks(painter, *game_, hint_);
+  if (hint_.Kind != TMasterMove::TKind::None && !HintShown()) HintOver();
   if (drag_.Dragging())
     drag_.Paint(painter, pictures_.Picture(
                              FacePicture(game_->State().Player().Hand.Cards[drag_.HandIndex()])));

@@ -68,6 +68,8 @@ class TTableView : public QWidget {
   TStatusBar* status_ = nullptr;
   QPushButton* bnEndHand_ = nullptr;
   TCardDrag drag_;
+  // The hint's position has been left: its marks and words go.
+  void HintOver();
   TMasterMove hint_;
   uint64_t hintPosition_ = 0;
 };

@@ -25,6 +25,7 @@
 #include "app/customize_dialog.h"
 #include "app/deck_dialog.h"
 #include "app/help_about.h"
+#include "app/ladder_dialog.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/menus.h"
@@ -396,29 +397,63 @@ TEST(Translations, AddNoSharedAccessKeys) {
   }
 }
 
-// The manual in Spanish and Portuguese (Brazil); the other languages show
-// the English one. Each keeps every section the English manual links to.
+// The manual in every language of the window, each keeping every section
+// the English manual links to and naming the menu commands as the menus do.
 TEST(Language, ManualFollowsTheLanguage) {
   struct Case {
     const char* code;
     const char* title;
+    const char* undoMeld;  // the menu item as the manual names it
   };
-  const Case cases[] = {{"en", "<title>Canasta Help</title>"},
-                        {"es", "<title>Ayuda de Canasta</title>"},
-                        {"pt_BR", "<title>Ajuda do Canasta</title>"},
-                        {"de", "<title>Canasta Help</title>"}};
+  const Case cases[] = {{"en", "<title>Canasta Help</title>", "Undo Meld"},
+                        {"es", "<title>Ayuda de Canasta</title>", nullptr},
+                        {"pt_BR", "<title>Ajuda do Canasta</title>", nullptr},
+                        {"de", "<title>Canasta-Hilfe</title>", "Auslegen zurücknehmen"},
+                        {"fr", "<title>Aide de Canasta</title>", "Annuler la pose"},
+                        {"it", "<title>Guida di Canasta</title>", "Annulla calata"}};
   static const QRegularExpression anchor("name=\"([a-z]+)\"");
   QStringList englishAnchors;
   for (const Case& c : cases) {
     InstallLanguage(ChosenLocale(c.code));
     const QString html = ManualHtml();
+    const QString menuItem = QString(TMainMenu::tr("&Undo Meld")).remove('&');
     RemoveLanguage();
     EXPECT_TRUE(html.contains(c.title)) << c.code;
+    if (c.undoMeld) {
+      EXPECT_EQ(menuItem, QString::fromUtf8(c.undoMeld)) << c.code;
+      EXPECT_TRUE(html.contains(menuItem)) << c.code;
+    }
     QStringList anchors;
     for (const QRegularExpressionMatch& m : anchor.globalMatch(html)) anchors << m.captured(1);
     if (englishAnchors.isEmpty()) englishAnchors = anchors;
     EXPECT_EQ(anchors, englishAnchors) << c.code;
   }
+}
+
+// Texts a new player met untranslated or pointing to a page that is called
+// otherwise: every label of the Ladder dialog is in the language, and Win
+// Ratio's advice names the Customize tab by its caption.
+TEST(Language, LadderLabelsAndWinRatioAdviceReadAsShown) {
+  TfmLadder english;
+  QStringList englishLabels;
+  for (const QLabel* l : english.findChildren<QLabel*>()) englishLabels << l->text();
+  for (const char* code : {"es", "pt_BR", "de", "fr", "it"}) {
+    InstallLanguage(ChosenLocale(code));
+    TfmLadder ladder;
+    for (const QLabel* l : ladder.findChildren<QLabel*>())
+      EXPECT_FALSE(englishLabels.contains(l->text())) << code << ": " << l->text().toStdString();
+    RemoveLanguage();
+  }
+  SettingsStore store("");
+  TCustomizeValues values;
+  TPlayers players;
+  TfmCustomize customize(
+      store, values, players, [] { return QStringList{}; }, PlayersPage);
+  const auto* tabs = customize.findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  const QString tab = QString(tabs->tabText(PlayersPage)).remove('&');
+  EXPECT_TRUE(QString(TfmWinRatio::NoPlayersText).contains("Options|Customize...|" + tab + " "))
+      << TfmWinRatio::NoPlayersText;
 }
 
 // The highscores and the match history write their dates as the chosen

@@ -115,6 +115,10 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     }
     case K::DiscardRedThree:
       return "throws a red three";  // only under rules these games do not play
+    case K::TakePileBack:
+      if (!g.State().PileTakingPending) return "takes back a pile not being taken";
+      g.TakeDiscardPile();
+      return g.State().PileTakingPending ? "taking the pile back was refused" : "";
     case K::EndHand: {
       if (!g.State().StockExhausted) return "ends the hand with stock left";
       g.EndHand();
@@ -199,6 +203,42 @@ TEST(MasterHint, WhereOneMoveStandsOutTheHintIsThatMove) {
     s.ThinkMs = 20;
     const TMasterMove m = MasterNextMove(f.Game, TSide::Player, s);
     EXPECT_EQ(m.Kind, c.kind) << HintSentence(m);
+  }
+}
+
+// While the pile is being taken for a first meld, the hint names what
+// completes the taking from whatever the hand holds, and where nothing does,
+// says to take the pile back: never "no hint".
+TEST(MasterHint, WhileThePileIsTakenTheHintFinishesTheTaking) {
+  using K = TMasterMove::TKind;
+  struct Case {
+    const char* name;
+    const char* hand;  // after the kings went with the pile's king
+    K kind;
+    bool completes;
+  } cases[] = {
+      {"a pair with a wildcard reaches the minimum", "5c 5d Jo 9h", K::Meld, true},
+      {"a wildcard onto the kings reaches it", "Jo 9h 7c", K::Meld, true},
+      {"three of a rank reach it", "Qc Qd Qh 9h", K::Meld, true},
+      {"nothing reaches it", "9h 7c 5d", K::TakePileBack, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableFixture f;
+    TGame& g = f.Game;
+    f.SetPlayerHand(Cards(std::string("Ks Kc ") + c.hand));
+    f.SetDiscardPile(Cards("4c 8d Kd"));
+    g.TakeDiscardPile();
+    g.MeldCard(HandIndex(g, "Ks"));
+    g.MeldCard(HandIndex(g, "Kc"));
+    // Thirty points of kings: short of the first meld's fifty.
+    ASSERT_EQ(g.State().PileTakingPending, 1);
+    const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());
+    ASSERT_EQ(m.Kind, c.kind) << HintSentence(m);
+    ASSERT_EQ(Apply(g, m), "") << HintSentence(m);
+    EXPECT_EQ(g.State().PileTakingPending, 0);
+    EXPECT_EQ(g.State().DiscardPile.Count == 0, c.completes) << HintSentence(m);
+    EXPECT_EQ(g.InvariantFailure(), "");
   }
 }
 

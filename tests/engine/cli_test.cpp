@@ -343,7 +343,9 @@ TEST(Cli, AnswerHelpAndQuit) {
   ASSERT_EQ(out.size(), 4u);  // nothing after quit
   EXPECT_EQ(out[0], "ok");
   EXPECT_EQ(out[1], "ok");
-  for (const char* c : {"new [SEED]", "deck C1 .. C108", "discard CODE", "wild COLUMN [shift]"})
+  // The Master is level 4: the list says so.
+  for (const char* c : {"new [SEED]", "deck C1 .. C108", "discard CODE", "wild COLUMN [shift]",
+                        "level 0|1|2|4"})
     EXPECT_NE(out[2].find(c), std::string::npos) << c;
 }
 

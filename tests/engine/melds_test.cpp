@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
@@ -337,13 +338,14 @@ TEST(Melds, AutomaticWildcard) {
     const char* meld;  // the card melded
     int canastas;
     int expectColumn;
+    bool added;  // a wildcard came along, and the status bar says so
   };
   const Case cases[] = {
-      {"last king of two, cards to spare", "Kd", "Ks Jo 5c 9h", "Ks", 0, 3},
-      {"a further king in hand", "Kd", "Ks Kh Jo 5c", "Ks", 0, 2},
-      {"no wildcard in hand", "Kd", "Ks 5c 9h", "Ks", 0, 2},
-      {"wildcard would be the last card", "Kd", "Ks Jo", "Ks", 0, 2},
-      {"column of three stays", "Kd Kc", "Ks Jo 5c 9h", "Ks", 0, 3},
+      {"last king of two, cards to spare", "Kd", "Ks Jo 5c 9h", "Ks", 0, 3, true},
+      {"a further king in hand", "Kd", "Ks Kh Jo 5c", "Ks", 0, 2, false},
+      {"no wildcard in hand", "Kd", "Ks 5c 9h", "Ks", 0, 2, false},
+      {"wildcard would be the last card", "Kd", "Ks Jo", "Ks", 0, 2, false},
+      {"column of three stays", "Kd Kc", "Ks Jo 5c 9h", "Ks", 0, 3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -355,6 +357,40 @@ TEST(Melds, AutomaticWildcard) {
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     f.Meld(c.meld);
     EXPECT_EQ(MeldColumnCount(g, 12), c.expectColumn);
+    EXPECT_EQ(g.StatusText() == AutomaticWildcardText, c.added) << g.StatusText();
+  }
+}
+
+// Shift on one of a pair melds the pair and, to make the meld of three, a
+// wildcard: the rule, but one the player did not ask for, so it is said.
+TEST(Melds, AWildcardAddedToAPairIsSaid) {
+  struct Case {
+    const char* name;
+    std::function<void(TGame&)> gesture;
+  } cases[] = {
+      {"Shift and a click on a five",
+       [](TGame& g) { g.MeldSeveral(HandIndex(g, "5c"), TMeldMode::All); }},
+      {"the second five clicked alone",
+       [](TGame& g) {
+         g.MeldCard(HandIndex(g, "5c"));
+         g.MeldCard(HandIndex(g, "5d"));
+       }},
+      {"F8, then Shift and 5",
+       [](TGame& g) {
+         g.FormKeyDown(keys::F8, {});
+         g.FormKeyDown(keys::Digit0 + 5, {true, false, false});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeldFixture f;
+    f.SetPlayerHand(Cards("5c 5d 2h 9h Ks"));
+    TGame& g = f.Game;
+    c.gesture(g);
+    EXPECT_EQ(MeldColumnCount(g, 4), 3);
+    EXPECT_EQ(g.StatusText(), AutomaticWildcardText);
+    EXPECT_TRUE(g.StatusIsHint());
+    EXPECT_EQ(f.Host.Status, AutomaticWildcardText);
   }
 }
 

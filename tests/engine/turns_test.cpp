@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "computer/computer_player.h"
 #include "support/fixture.h"
 
 namespace canasta::test {
@@ -851,6 +853,65 @@ TEST(NewGame, StartsAtOnceAndAsksNothing) {
   EXPECT_EQ(CountRequests(f.Host, "message"), 0);
   EXPECT_EQ(CountRequests(f.Host, "token NEWGAME|"), 1);
   EXPECT_EQ(CountRequests(f.Host, "token DEAL|"), 1);
+}
+
+// ---------------------------------------------------------------- the status follows the table
+
+// The status texts and card movements in the order the window would show them.
+struct TShowOrderHost : RecordingHost {
+  std::vector<std::string> Shown;
+  bool ThinksApart = false;
+  uint32_t Ticket = 0;
+  void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
+                        int32_t toY) override {
+    Shown.push_back("move " + std::to_string(card.Code));
+    RecordingHost::MoveCardAnimated(card, fromX, fromY, toX, toY);
+  }
+  void ShowStatus(const TText& text, bool hint) override {
+    Shown.push_back("status " + text.English());
+    RecordingHost::ShowStatus(text, hint);
+  }
+  bool ThinkApart(uint32_t ticket) override {
+    Ticket = ticket;
+    return ThinksApart;
+  }
+  size_t First(const std::string& line, size_t from = 0) const {
+    for (size_t i = from; i < Shown.size(); ++i)
+      if (Shown[i] == line) return i;
+    return Shown.size();
+  }
+};
+
+TEST(Turns, TheStatusFollowsTheTableAsShown) {
+  for (bool apart : {false, true}) {
+    SCOPED_TRACE(apart ? "the computer thinks apart" : "the computer plays at once");
+    TableFixture f;
+    f.SetPlayerHand(Cards("9c 9d Kh 5s"));
+    f.SetOpponentHand(Cards("4d 6s 6c 8h 8s 10c 7d"));
+    f.PlayerHasDrawn();
+    TShowOrderHost host;
+    host.ThinksApart = apart;
+    TGame g(host, host, 3);
+    g.CopyPositionFrom(f.Game);
+    auto computer = MakeComputerPlayer(LevelBeginner);
+    g.Computer = computer.get();
+    g.MoveDelay = 0;
+    const std::string draw = "status " + std::string(TurnPhaseTexts[PhaseDraw]);
+    const size_t start = host.Shown.size();
+    g.DiscardCard(HandIndex(g, "5s"));
+    // The thrown card is seen going before the next turn's words.
+    const size_t thrown = host.First("move " + std::to_string(Code("5s")), start);
+    ASSERT_LT(thrown, host.Shown.size());
+    EXPECT_GT(host.First(draw, start), thrown);
+    if (!apart) continue;
+    // While the computer thinks the bar says so; then it plays its turn.
+    ASSERT_TRUE(g.ComputerThinking());
+    EXPECT_EQ(host.Shown.back(), "status " + std::string(ComputerThinkingText));
+    EXPECT_EQ(g.StatusText(), ComputerThinkingText);
+    g.ThoughtOver(host.Ticket);
+    EXPECT_FALSE(g.State().OpponentsTurn);
+    EXPECT_EQ(g.StatusText(), TurnPhaseTexts[PhaseDraw]);
+  }
 }
 
 }  // namespace

@@ -256,6 +256,11 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     EXPECT_EQ(g.State().HasDrawn, 0);
     EXPECT_EQ(g.State().MayTakePile, 1);
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
+    // The penalty is said where the player looks, not only taken.
+    EXPECT_EQ(g.StatusText(),
+              "Taking the discard pile back cost you 50 points; draw a card from the stock or "
+              "the pile");
+    EXPECT_TRUE(Requested(f.Host, "hint " + g.StatusText()));
     EXPECT_TRUE(Requested(f.Host, "token UNDOPILE|"));
     // The melds went with the taking; nothing is left to undo.
     EXPECT_TRUE(g.UndoStack().empty());

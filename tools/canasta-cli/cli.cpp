@@ -25,7 +25,7 @@ const TCli::TCommand Commands[] = {
     {"rule", "rule NAME VALUE", false, &TCli::Rule},
     {"option", "option NAME VALUE", false, &TCli::Option},
     {"size", "size 0..3", false, &TCli::Size},
-    {"level", "level 0|1|2", false, &TCli::Level},
+    {"level", "level 0|1|2|4", false, &TCli::Level},
     {"click", "click left|right|middle X Y [shift] [ctrl]", true, &TCli::Click},
     {"key", "key NAME [shift] [ctrl] [alt]", true, &TCli::KeyCommand},
     {"stock", "stock", true, &TCli::Stock},

@@ -156,9 +156,9 @@ std::string TCli::Size(const Args& a) {
 
 std::string TCli::Level(const Args& a) {
   int64_t v = 0;
-  // The Master is 4 (3 marks a network game); the usage keeps its words.
+  // The Master is 4 (3 marks a network game).
   if (a.size() != 2 || !IntArg(a[1], 0, LevelMaster, v) || v == LevelNetwork)
-    return Bad("usage: level 0|1|2");
+    return Bad("usage: level 0|1|2|4");
   IComputerPlayer* computer = ComputerForLevel(static_cast<int>(v));
   if (!computer) return "error: not available yet";
   game_.ComputerLevel = static_cast<uint8_t>(v);
