@@ -87,19 +87,7 @@ int32_t TGame::PlayerMeldValue(bool allColumns) {
 }
 
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {
-  TCounts counts{};
-  const TCardPile& melds = s.Player().Melds;
-  CountByColumn(melds, counts);
-  int32_t value = 0;
-  for (int i = 0; i < melds.Count; ++i) {
-    const TCard& c = melds.Cards[i];
-    if (IsRedThree(c.Code)) continue;
-    if (!allColumns) {
-      if (c.Column >= ColumnCount || counts[c.Column] < 3) continue;
-    }
-    value += c.Points;
-  }
-  return value;
+  return MeldValueOfPile(s.Player().Melds, allColumns);
 }
 
 int32_t TGame::MeldValueOfTable(TSide side) const {
@@ -128,6 +116,8 @@ void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {
   Aggressiveness = other.Aggressiveness;
   opponentTopCardPending_ = other.opponentTopCardPending_;
   pileTopInHand_ = other.pileTopInHand_;
+  turnStockDraws_ = other.turnStockDraws_;
+  turnMelded_ = other.turnMelded_;
 }
 
 void TGame::BuildDeck() {
