@@ -145,6 +145,23 @@ bool TNetworkPlay::PartnerWarning(const TText& text) {
   return true;
 }
 
+std::optional<bool> TNetworkPlay::AskToResume(const TText& question) {
+  auto* box = new QMessageBox(QMessageBox::Question,
+                              QCoreApplication::translate("TNetworkPlay", "Resume a saved game"),
+                              Translated(question), QMessageBox::Yes | QMessageBox::No, &window_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // The table waits for the answer: the partner's position may replace it.
+  box->setWindowModality(Qt::ApplicationModal);
+  box->setDefaultButton(QMessageBox::No);
+  box->setObjectName("resumeQuestion");
+  QObject::connect(box, &QDialog::finished, &window_, [this](int result) {
+    if (session_) session_->AnswerResume(result == QMessageBox::Yes);
+    link_.EngineIdle();
+  });
+  box->show();
+  return std::nullopt;
+}
+
 void TNetworkPlay::ConnectionStateChanged(uint8_t state) {
   SetNetworkMenuConnected(window_.Menu(), state != net::NotConnected);
   window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentName), false);

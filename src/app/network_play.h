@@ -48,6 +48,8 @@ class TNetworkPlay : public net::ISessionUi {
   // One warning box about the partner at a time; later warnings are counted
   // into it. It does not block: the window goes on meanwhile.
   bool PartnerWarning(const TText& text) override;
+  // Asked in a box that does not block; its answer goes to the session.
+  std::optional<bool> AskToResume(const TText& question) override;
 
  private:
   // The connect dialog has closed (ok: with Connect): the attempt starts,

@@ -242,11 +242,13 @@ TfmMatchHistory::TfmMatchHistory(const SettingsStore& store, QWidget* parent) : 
     for (const std::string& line : lines) {
       const auto e = ParseMatchHistoryLine(line);
       // A line of another form is shown as it was written.
-      lbHistory->addItem(!e ? QString::fromStdString(line)
-                            : tr("%1: %2 - %3: %4 - %5, winner: %6")
-                                  .arg(QString::fromStdString(e->When), ShownName(e->Player),
-                                       ShownName(e->Opponent), QString::number(e->PlayerTotal),
-                                       QString::number(e->OpponentTotal), ShownName(e->Winner)));
+      lbHistory->addItem(
+          !e ? QString::fromStdString(line)
+             : tr("%1: %2 - %3: %4 - %5, winner: %6")
+                       .arg(QString::fromStdString(e->When), ShownName(e->Player),
+                            ShownName(e->Opponent), QString::number(e->PlayerTotal),
+                            QString::number(e->OpponentTotal), ShownName(e->Winner)) +
+                   (e->FromPartnersSave ? tr(" [from the partner's saved game]") : QString()));
     }
   }
   lbHistory->setMinimumSize(480, 300);

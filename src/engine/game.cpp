@@ -87,29 +87,14 @@ int32_t TGame::PlayerMeldValue(bool allColumns) {
 }
 
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {
-  return MeldValueOfColumns(s.Player().Melds, allColumns);
-}
-
-int32_t MeldValueOfColumns(const TCardPile& melds, bool allColumns) {
-  TCounts counts{};
-  CountByColumn(melds, counts);
-  int32_t value = 0;
-  for (int i = 0; i < melds.Count; ++i) {
-    const TCard& c = melds.Cards[i];
-    if (IsRedThree(c.Code)) continue;
-    if (!allColumns) {
-      if (c.Column >= ColumnCount || counts[c.Column] < 3) continue;
-    }
-    value += c.Points;
-  }
-  return value;
+  return MeldValueOfPile(s.Player().Melds, allColumns);
 }
 
 void DeriveMeldValuesBeforeTurn(TGameState& s) {
   const bool playerMidTurn =
       s.HasDrawn && s.Player().TurnPhase != PhaseOpponent && s.Snapshot.Side == TSide::Player;
   s.Player().MeldValueBeforeTurn =
-      MeldValueOfColumns(playerMidTurn ? s.Snapshot.Melds : s.Player().Melds, false);
+      MeldValueOfPile(playerMidTurn ? s.Snapshot.Melds : s.Player().Melds, false);
   s.Opponent().MeldValueBeforeTurn = s.Opponent().MeldValue;
 }
 
@@ -139,6 +124,8 @@ void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {
   Aggressiveness = other.Aggressiveness;
   opponentTopCardPending_ = other.opponentTopCardPending_;
   pileTopInHand_ = other.pileTopInHand_;
+  turnStockDraws_ = other.turnStockDraws_;
+  turnMelded_ = other.turnMelded_;
 }
 
 void TGame::BuildDeck() {

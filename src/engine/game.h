@@ -26,6 +26,7 @@
 #include "engine/host.h"
 #include "engine/layout.h"
 #include "engine/match_events.h"
+#include "engine/move_check.h"
 #include "engine/moves.h"
 #include "engine/random.h"
 #include "engine/rules.h"
@@ -61,8 +62,6 @@ constexpr const char* NewInNetworkGameText = CANASTA_TEXT(
 // The player's meld value as the table shows it: red threes never count;
 // unless allColumns, only columns of at least three cards do.
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns);
-// The same count for any pile of melds.
-int32_t MeldValueOfColumns(const TCardPile& melds, bool allColumns);
 
 // A saved game and the partner's LOADGAME carry no meld values before the
 // turn, which decide whether going out is concealed: they come back from the
@@ -352,8 +351,8 @@ class TGame : private TGameState {
   void CheckForcedPass();
   bool CanTakePile(bool allowForced);
   bool IsPileFrozenFor();
-  bool MustTakeTopCard(int handCount, const TCounts& meldCounts);
-  bool CanDiscard(const TCard& card);
+  bool MustTakeTopCard(int handCount, const TCounts& meldCounts) const;
+  bool CanDiscard(const TCard& card) const;
   void SetStockExhausted(bool exhausted);
   TCard TakeFromStock();
   void StartOpponentTurn();
@@ -422,6 +421,31 @@ class TGame : private TGameState {
   bool CheckCanasta(TSide side, int column);
   bool MeldCheck(int handCountAdjust = 0);
   bool MeldCheckWithTopCard(int handCountAdjust = 0);
+
+  // --- the rules asked of a side's move (move_check.cpp) ---
+  // Why the side may not make the move now; Ok() when it may. Nothing
+  // changes: the partner's moves are asked here before they are applied.
+  TRefusal Check(TSide side, const TMove& move) const;
+  // The side has drawn (or taken the pile) in its running turn.
+  bool HasDrawnIn(TSide side) const;
+  // Someone's turn has begun: a draw, a meld or a pile taking under way.
+  bool TurnUnderWay() const;
+  // Whether the side may take the pile as it lies (frozen for it or not).
+  bool PileMayBeTaken(TSide side, bool allowForced, bool frozen) const;
+  // The pile is frozen for a side with these melds on the table.
+  bool FrozenForMelds(TSide side, const TCardPile& melds) const;
+  // The side's first meld must reach this.
+  int32_t MinimumMeldOf(TSide side) const;
+
+  // --- where the position came from ---
+  // The partner's saved game replaced the position: neither this hand nor
+  // this match was played under the rules from its start.
+  void MarkPositionFromPartner() {
+    handFromPartner_ = true;
+    matchFromPartner_ = true;
+  }
+  bool HandFromPartner() const { return handFromPartner_; }
+  bool MatchFromPartner() const { return matchFromPartner_; }
 
   // --- end of hand (scoring.cpp) ---
   bool CheckEndOfHand();
@@ -500,6 +524,18 @@ class TGame : private TGameState {
   friend class side_move::TSideMove;
   int32_t sideMoveDepth_ = 0;
   bool opponentTopCardPending_ = false;
+  // Each side's stock draws in its running turn while it has done nothing
+  // else; -1 once it has (a pile taking, a meld): no more draws then.
+  std::array<int8_t, SideCount> turnStockDraws_{};
+  // Each side's cards (by code) melded from the hand in its running turn:
+  // only these may be taken back.
+  std::array<std::array<uint8_t, JokerCode + 1>, SideCount> turnMelded_{};
+  // The side's turn begins with this draw: its counts start over.
+  void StartTurnCounts(TSide side);
+  TRefusal CheckPileRest(TSide side) const;
+  TRefusal CheckTurnEnd(TSide side, int handLeft) const;
+  bool TopCardLeftPending(TSide side) const;
+  bool handFromPartner_ = false, matchFromPartner_ = false;
   // The pile's top card while it lies in the computer's hand: the partner
   // sends it to the melds at once, so its meld from the hand is not reported.
   TCard pileTopInHand_{};

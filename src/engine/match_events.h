@@ -60,6 +60,9 @@ struct THandResult {
   bool Unnamed = false;
   bool Network = false;
   uint8_t Level = 0;  // ComputerLevel: 0..2 the computer, 3 a network game
+  // The hand was played under the rules from its deal: false when its
+  // position came from the partner's saved game.
+  bool Verified = true;
 };
 
 struct TMatchResult {
@@ -69,6 +72,9 @@ struct TMatchResult {
   bool Network = false;
   uint8_t Level = 0;  // ComputerLevel: 0..2 the computer, 3 a network game
   TText VerdictText;  // the verdict as the window translates it
+  // The match went on from a position the partner's saved game set: its
+  // totals were never verified by the rules.
+  bool FromPartnersSave = false;
 };
 
 class IMatchEvents {

@@ -345,30 +345,18 @@ bool TGame::CheckCanasta(TSide side, int column) {
   return true;
 }
 
-bool TGame::MeldCheck(int handCountAdjust) {
-  // A pending taking still brings the rest of the pile into the hand, except
-  // its red threes, which go to the table: the hand is judged as it will be.
-  int comingIn = 0;
-  if (PileTakingPending)
-    for (int i = 0; i < DiscardPile.Count; ++i)
-      if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
-  const int handCount = Player().Hand.Count + handCountAdjust + comingIn;
+TMeldError MeldErrorOfTable(const TCardPile& melds, int32_t canastas, int handCount, bool drawn,
+                            int32_t minimum, const TRules& rules) {
   // An empty hand ends the turn for good: without the canastas to go out the
-  // player would be left with nothing to discard.
-  if (handCount <= 0 && HasDrawn && Player().MeldStatus.Canastas < Rules.NumberOfCanastas) {
-    MeldError = {static_cast<uint8_t>(Rules.NumberOfCanastas == 1 ? MeldErrorCanastaToGoOut
-                                                                  : MeldErrorCanastasToGoOut),
-                 Rules.NumberOfCanastas, 0};
-    return false;
-  }
-  const std::array<TColumnTally, ColumnCount> tally = TallyMeldColumns(Player().Melds);
+  // side would be left with nothing to discard.
+  if (handCount <= 0 && drawn && canastas < rules.NumberOfCanastas)
+    return {static_cast<uint8_t>(rules.NumberOfCanastas == 1 ? MeldErrorCanastaToGoOut
+                                                             : MeldErrorCanastasToGoOut),
+            rules.NumberOfCanastas, 0};
+  const std::array<TColumnTally, ColumnCount> tally = TallyMeldColumns(melds);
 
-  for (int k = 3; k < ColumnCount; ++k) {
-    if (tally[k].Count == 1 || tally[k].Count == 2) {
-      MeldError = {MeldErrorShortColumn, 0, 0};
-      return false;
-    }
-  }
+  for (int k = 3; k < ColumnCount; ++k)
+    if (tally[k].Count == 1 || tally[k].Count == 2) return {MeldErrorShortColumn, 0, 0};
 
   // Every meld card lies in one of the 14 columns (the card invariant).
   int32_t value = 0;
@@ -377,30 +365,35 @@ bool TGame::MeldCheck(int handCountAdjust) {
     value += t.Points;
     blackThrees += t.BlackThrees;
   }
-  const bool bonus = Rules.BonusCounts && Player().MeldStatus.Canastas > 0;
-  if (!(value >= PlayerMinimumMeld || bonus || value == 0 || handCount == 0)) {
-    MeldError = {MeldErrorFirstMeld, PlayerMinimumMeld, value};
-    return false;
-  }
+  const bool bonus = rules.BonusCounts && canastas > 0;
+  if (!(value >= minimum || bonus || value == 0 || handCount == 0))
+    return {MeldErrorFirstMeld, minimum, value};
 
-  for (int k = 3; k < ColumnCount; ++k) {
-    if (tally[k].Naturals - tally[k].BlackThrees < tally[k].Wildcards) {
-      MeldError = {MeldErrorTooManyWildcards, 0, 0};
-      return false;
-    }
-  }
+  for (int k = 3; k < ColumnCount; ++k)
+    if (tally[k].Naturals - tally[k].BlackThrees < tally[k].Wildcards)
+      return {MeldErrorTooManyWildcards, 0, 0};
 
   const bool threesOk = handCount > 0 ? blackThrees == 0 : blackThrees == 0 || blackThrees >= 3;
-  if (!threesOk) {
-    MeldError = {MeldErrorBlackThrees, 0, 0};
-    return false;
-  }
+  if (!threesOk) return {MeldErrorBlackThrees, 0, 0};
 
-  if (tally[1].Count != 0 && tally[1].Count < 7) {
-    MeldError = {MeldErrorWildcardCanasta, 0, 0};
-    return false;
-  }
-  return true;
+  if (tally[1].Count != 0 && tally[1].Count < 7) return {MeldErrorWildcardCanasta, 0, 0};
+  return {};
+}
+
+bool TGame::MeldCheck(int handCountAdjust) {
+  // A pending taking still brings the rest of the pile into the hand, except
+  // its red threes, which go to the table: the hand is judged as it will be.
+  int comingIn = 0;
+  if (PileTakingPending)
+    for (int i = 0; i < DiscardPile.Count; ++i)
+      if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
+  const int handCount = Player().Hand.Count + handCountAdjust + comingIn;
+  const TMeldError error = MeldErrorOfTable(Player().Melds, Player().MeldStatus.Canastas, handCount,
+                                            HasDrawn != 0, PlayerMinimumMeld, Rules);
+  // A passing check leaves the last reason in place for the status bar.
+  if (error.Kind == MeldErrorNone) return true;
+  MeldError = error;
+  return false;
 }
 
 bool TGame::MeldCheckWithTopCard(int handCountAdjust) {

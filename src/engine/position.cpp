@@ -6,6 +6,11 @@ namespace canasta {
 
 void TGame::LoadPosition(const TGameState& position) {
   static_cast<TGameState&>(*this) = position;
+  // A side that has drawn in the loaded turn draws no more.
+  turnStockDraws_.fill(-1);
+  for (auto& melded : turnMelded_) melded.fill(0);
+  // Whoever loads it says where it came from (MarkPositionFromPartner).
+  handFromPartner_ = matchFromPartner_ = false;
   ForgetRightClick();
   CheckAfterAction();
 }
@@ -50,12 +55,14 @@ void TGame::AbandonHand() {
 void TGame::PartnerStartsNewGame() {
   Opponent().Score = 0;
   Player().Score = 0;
+  matchFromPartner_ = false;
   GameInProgress = 0;
 }
 
 void TGame::ClearScores() {
   Player().Score = 0;
   Opponent().Score = 0;
+  matchFromPartner_ = false;
 }
 
 void TGame::MarkTurnProgress(TSide side, uint8_t phase) {

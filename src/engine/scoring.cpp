@@ -38,6 +38,8 @@ bool TGame::CheckEndOfHand() {
     match.Verdict = match.VerdictText.English();
     match.Network = IsNetworkGame();
     match.Level = ComputerLevel;
+    match.FromPartnersSave = matchFromPartner_;
+    matchFromPartner_ = false;  // the next match starts from nought
     Events->MatchEnded(match);
     PlayOnPending_.Difference = difference;
     const std::optional<bool> playOn = Host.ShowGameOver(match);
@@ -86,6 +88,7 @@ std::pair<int32_t, int32_t> TGame::ScoreHand() {
   result.OpponentName = OpponentDisplayName();
   result.Network = IsNetworkGame();
   result.Level = ComputerLevel;
+  result.Verified = !handFromPartner_;
   const int32_t playerTotal = result.Player[RowTotal].Value;
   const int32_t opponentTotal = result.Opponent[RowTotal].Value;
   Events->Sound(opponentTotal <= playerTotal ? TSoundEvent::WinHand : TSoundEvent::LoseHand, 0);

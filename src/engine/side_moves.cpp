@@ -75,6 +75,11 @@ bool KeepsKnownCards(const TGame& g, TSide side) {
 
 }  // namespace
 
+void TGame::StartTurnCounts(TSide side) {
+  turnStockDraws_[SideIndex(side)] = 0;
+  turnMelded_[SideIndex(side)].fill(0);
+}
+
 void TGame::AddToHand(TSide side, TCard card, std::optional<TPoint> animateFrom) {
   TCardPile& hand = Side(side).Hand;
   if (side == TSide::Player) {
@@ -112,6 +117,7 @@ void TGame::RemoveFromHand(TSide side, int index) {
 
 TCard TGame::MeldFromHand(TSide side, int index) {
   const TSideMove move(*this, side);
+  turnStockDraws_[SideIndex(side)] = -1;
   const TCardPile& hand = Side(side).Hand;
   if (index < 0 || index >= hand.Count) {
     RemoveFromHand(side, index);  // reports the fault
@@ -120,6 +126,7 @@ TCard TGame::MeldFromHand(TSide side, int index) {
   const TCard card = hand.Cards[index];
   const TPoint from = PlaceOf(HandOf(side), index);
   RemoveFromHand(side, index);
+  if (card.Code <= JokerCode) ++turnMelded_[SideIndex(side)][card.Code];
   if (pileTopInHand_.Code != 0 && SameCard(card, pileTopInHand_))
     pileTopInHand_ = {};  // the partner has it melded already
   else
@@ -130,11 +137,16 @@ TCard TGame::MeldFromHand(TSide side, int index) {
 TCard TGame::DrawStockCard(TSide side) {
   const TSideMove move(*this, side);
   if (Stock.Count == 0) return {};
+  int8_t& draws = turnStockDraws_[SideIndex(side)];
+  if (!HasDrawnIn(side)) StartTurnCounts(side);
   TurnStarts(*this);
   Report(*this, side, moves::DrawNew{});
   const TCard card = TakeFromStock();
   AddToHand(side, card, StockPlace());
   if (IsRedThree(card.Code)) LayOutRedThree(*this, side);
+  // A red three replaced from the stock does not use up a draw.
+  const bool replaced = IsRedThree(card.Code) && Rules.DrawExtra && Stock.Count > 0;
+  if (draws >= 0 && !replaced) ++draws;
   MarkDrawn(*this, side);
   opponentTopCardPending_ = false;
   return card;
@@ -142,6 +154,8 @@ TCard TGame::DrawStockCard(TSide side) {
 
 TCard TGame::TakePileTopIntoHand(TSide side) {
   const TSideMove move(*this, side);
+  if (!HasDrawnIn(side)) StartTurnCounts(side);
+  turnStockDraws_[SideIndex(side)] = -1;
   if (DiscardPile.Count == 0) return {};
   TurnStarts(*this);
   Report(*this, side, moves::DrawPileTop{});
@@ -154,6 +168,8 @@ TCard TGame::TakePileTopIntoHand(TSide side) {
 
 void TGame::TakePileTop(TSide side) {
   const TSideMove move(*this, side);
+  if (!HasDrawnIn(side)) StartTurnCounts(side);
+  turnStockDraws_[SideIndex(side)] = -1;
   SetProgress(*this, side, PhaseTopCardTaken);
   if (DiscardPile.Count == 0) return;
   if (DiscardPile.Count > HugePile) Events->Sound(TSoundEvent::TakeHugePile, 0);
@@ -188,6 +204,8 @@ void TGame::TakePileRest(TSide side) {
   }
   DiscardFrozen = 0;
   opponentTopCardPending_ = false;
+  // The taking is final: the melds that justified it stay.
+  turnMelded_[SideIndex(side)].fill(0);
 }
 
 void TGame::UndoPileTop(TSide side) {
@@ -212,9 +230,11 @@ void TGame::UndoPileTop(TSide side) {
 
 void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   const TSideMove move(*this, side);
+  turnStockDraws_[SideIndex(side)] = -1;
   TSideState& s = Side(side);
   if (handIndex < 0 || handIndex >= s.Hand.Count || column < 0 || column >= ColumnCount) return;
   TCard card = s.Hand.Cards[handIndex];
+  if (card.Code <= JokerCode) ++turnMelded_[SideIndex(side)][card.Code];
   Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   const TPoint from = PlaceOf(HandOf(side), handIndex);
   const int before = TallyMeldColumn(s.Melds, column).Count;
@@ -230,6 +250,7 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
 
 void TGame::UndoMeldCard(TSide side, int meldIndex) {
   const TSideMove move(*this, side);
+  turnStockDraws_[SideIndex(side)] = -1;
   TSideState& s = Side(side);
   if (meldIndex < 0 || meldIndex >= s.Melds.Count) return;
   const int column = s.Melds.Cards[meldIndex].Column;
@@ -243,6 +264,8 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
     s.MeldStatus.CanastaKind[column] = NoCanasta;
   }
   const TCard card = RemoveCardAt(s.Melds, meldIndex);
+  uint8_t& melded = turnMelded_[SideIndex(side)][card.Code <= JokerCode ? card.Code : 0];
+  if (melded > 0) --melded;
   CheckCanasta(side, column);
   if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
   AddToHand(side, card, from);

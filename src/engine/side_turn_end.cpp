@@ -87,7 +87,8 @@ bool TGame::HasGoneOut(TSide side) {
   CountColumns();
   const TSideState& s = Side(side);
   if (s.Hand.Count != 0) return false;
-  if (s.MeldStatus.Canastas < Rules.NumberOfCanastas) return false;
+  // Counted from the melds: a loaded position's recorded canastas are a claim.
+  if (CanastasOnTable(s.Melds) < Rules.NumberOfCanastas) return false;
   if (opponentTopCardPending_) return false;
   const auto tallies = TallyMeldColumns(s.Melds);
   for (int column = FirstRankColumn; column < ColumnCount; ++column) {

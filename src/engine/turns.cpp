@@ -27,6 +27,7 @@ void TGame::NewGame() {
   ForgetThinking();
   Player().Score = 0;
   Opponent().Score = 0;
+  matchFromPartner_ = false;
   ReportMove(moves::NewGame{});
   GameInProgress = 0;
   DealHand(false);
@@ -34,6 +35,7 @@ void TGame::NewGame() {
 
 void TGame::ResetHandState() {
   ++handsStarted_;
+  handFromPartner_ = false;
   Host.SetRulesMenuHint(RulesMenuHint);
   ClearUndo();
   Host.SetUndoEnabled(false);
@@ -211,7 +213,7 @@ bool TGame::IsPileFrozenFor() {
   return Opponent().MeldValue == 0;
 }
 
-bool TGame::MustTakeTopCard(int handCount, const TCounts& meldCounts) {
+bool TGame::MustTakeTopCard(int handCount, const TCounts& meldCounts) const {
   if (DiscardPile.Count == 0 || DiscardFrozen) return false;
   const int r = DiscardPile.Top().Rank;
   if (r < 3) return false;
@@ -224,24 +226,10 @@ bool TGame::CanTakePile(bool allowForced) {
   if (DiscardPile.Count == 0) return false;
   if (DiscardPile.Count == 1 && Player().Hand.Count == 1) return false;
   const bool frozen = IsPileFrozenFor();
+  // The counts are recounted here as before: the computer's card counting
+  // relies on this recount point.
   CountPlayerColumns();
-  const int r = DiscardPile.Top().Rank;
-  const int32_t h = Player().HandCount[r], m = Player().MeldCount[r];
-  const int32_t w = Player().HandCount[0] + Player().HandCount[1];
-  const bool roomOnMeld = m < 7 || Rules.AddToCanasta;
-  const bool pair = h >= 2 && roomOnMeld;
-  const bool join =
-      !frozen && (!Rules.NaturalPair || !Rules.AddExistingMeld) && m >= 3 && roomOnMeld;
-  const bool wild = h == 1 && w > 0 && !frozen && !Rules.NaturalPair && m < 3;
-  const bool forced =
-      allowForced && StockExhausted && MustTakeTopCard(Player().Hand.Count, Player().MeldCount);
-  if (!(pair || join || wild || forced) || r < 3) return false;
-  if (m == 0) {
-    // A new meld needs three cards and, without enough canastas, one to discard.
-    const int need = Player().MeldStatus.Canastas < Rules.NumberOfCanastas ? 3 : 0;
-    if (Player().Hand.Count + DiscardPile.Count <= need) return false;
-  }
-  return true;
+  return PileMayBeTaken(TSide::Player, allowForced, frozen);
 }
 
 void TGame::TakeDiscardPile() {
@@ -351,7 +339,7 @@ void TGame::CompletePileTaking() {
   Host.SetUndoEnabled(false);
 }
 
-bool TGame::CanDiscard(const TCard& card) {
+bool TGame::CanDiscard(const TCard& card) const {
   return !IsRedThree(card.Code) || Rules.ThreeBlock;
 }
 

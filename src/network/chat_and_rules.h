@@ -5,6 +5,8 @@
 // windows.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "network/chat_log.h"
@@ -25,6 +27,12 @@ class TChatAndRules : public ISessionUi {
   // A line from the partner, or the connection's own welcome.
   void AddChatLine(const std::string& line) override;
   void CompareRules(const TRules& mine, const TRules& theirs) override;
+  // The partner's saved game is resumed on ResumeAnswer's yes; declined
+  // while it is unset.
+  std::function<bool(const TText&)> ResumeAnswer;
+  std::optional<bool> AskToResume(const TText& question) override {
+    return ResumeAnswer && ResumeAnswer(question);
+  }
 
   // The player types a line: "Name: text" goes to the partner and into the log.
   void Say(TSession& session, const std::string& text);

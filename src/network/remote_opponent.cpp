@@ -124,6 +124,26 @@ void Stack(TCardPile& pile, const std::vector<TWireCard>& cards, uint8_t faceUp)
   }
 }
 
+// The meld status the cards on a table bear out. A claimed natural canasta
+// stays one while seven naturals lie there (a wildcard may join it later);
+// any other claim is counted again from the cards.
+TMeldStatus StatusOfTable(const TCardPile& melds, const TMeldStatus& claimed) {
+  TMeldStatus s;
+  s.NaturalCount = claimed.NaturalCount;
+  const auto tallies = TallyMeldColumns(melds);
+  for (int column = 0; column < ColumnCount; ++column) {
+    const TColumnTally& t = tallies[column];
+    if (!IsCanastaColumn(t, column)) continue;
+    ++s.Canastas;
+    constexpr int SevenNaturals = 7;
+    const bool natural = t.Naturals == t.Count || (claimed.CanastaKind[column] == NaturalCanasta &&
+                                                   t.Naturals >= SevenNaturals);
+    s.CanastaKind[column] = column == 1 ? WildCanasta : natural ? NaturalCanasta : MixedCanasta;
+    s.NaturalCount[column] = static_cast<uint8_t>(t.Naturals);
+  }
+  return s;
+}
+
 }  // namespace
 
 void TRemoteOpponent::Apply(const TLoadedGame& m) {
@@ -145,14 +165,16 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
     AddCard(s.Opponent().Hand, c);
   }
   // The two sides trade places: the sender's player is the local opponent.
-  s.Opponent().MeldStatus = m.Statuses[0];
+  // The sides' canastas are what their melds show, never the claim alone.
   PlaceMelds(s.Opponent().Melds, m.Piles[SecPlayerMelds]);
-  s.Player().MeldStatus = m.Statuses[1];
+  s.Opponent().MeldStatus = StatusOfTable(s.Opponent().Melds, m.Statuses[0]);
   PlaceMelds(s.Player().Melds, m.Piles[SecOpponentMelds]);
+  s.Player().MeldStatus = StatusOfTable(s.Player().Melds, m.Statuses[1]);
   s.DiscardFrozen = m.DiscardFrozen;
   s.Opponent().TurnPhase = m.TurnPhase;
   if (m.OpponentTurnPhase <= PhaseHandOver) s.Player().TurnPhase = m.OpponentTurnPhase;
-  s.Opponent().MeldValue = m.PlayerMeldValue;
+  // Counted as the sender counts it: columns of at least three cards.
+  s.Opponent().MeldValue = MeldValueOfPile(s.Opponent().Melds, false);
   s.Opponent().Score = m.PlayerScore;
   s.Player().Score = m.OpponentScore;
   // The message does not say whether the player has drawn: a melding phase does.
@@ -170,10 +192,11 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   if (m.TurnPhase != PhaseDraw && m.TurnPhase < PhaseOpponent) {
     TCardPile before;
     PlaceMelds(before, m.Piles[SecSavedPlayerMelds]);
-    s.Opponent().MeldValueBeforeTurn = MeldValueOfColumns(before, false);
+    s.Opponent().MeldValueBeforeTurn = MeldValueOfPile(before, false);
   }
   s.PlayerMinimumMeld = MinimumMeld(s.Player().Score);
   g.LoadPosition(s);
+  g.MarkPositionFromPartner();
   g.ShowLoadedPosition();
   g.Host.RepaintAll();
 }

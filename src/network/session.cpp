@@ -85,6 +85,7 @@ void TSession::ForgetStream() {
   inbox_.Clear();
   refusedInARow_ = 0;
   broken_ = false;
+  pendingLoad_.reset();
 }
 
 void TSession::StrangerGone() {
@@ -98,7 +99,7 @@ void TSession::DropStranger() {
 }
 
 bool TSession::EngineBusy() const {
-  return dispatching_ || game_.Busy();
+  return dispatching_ || game_.Busy() || pendingLoad_.has_value();
 }
 
 void TSession::Received(std::string_view bytes) {
@@ -193,11 +194,20 @@ void TSession::Handle(const TMessage& message) {
   // The partner's moves come only in the partner's turn of a running hand.
   if (expected && IsTurnMove(message))
     expected = game_.State().OpponentsTurn && game_.State().Player().TurnPhase != PhaseHandOver;
+  const std::string token(TokenTable[static_cast<int>(TokenOf(message))]);
   if (!expected) {
     Refused(
         TText(CANASTA_TEXT("Engine",
                            "A message from your opponent came out of turn and was ignored (%1)."),
-              std::string(TokenTable[static_cast<int>(TokenOf(message))])));
+              token));
+    return;
+  }
+  // The partner is held to the rules the player's own moves are held to.
+  if (const TRefusal refusal = Judge(message); !refusal.Ok()) {
+    Refused(TText::Composed(
+        CANASTA_TEXT("Engine",
+                     "A message from your opponent breaks the rules and was ignored (%1: %2)."),
+        {TText::Verbatim(token), refusal.Reason()}));
     return;
   }
   // A message that fits the game shows the stream is sound again.
@@ -213,16 +223,76 @@ void TSession::Handle(const TMessage& message) {
           OpponentRules = m.Rules;
           ui_.CompareRules(game_.Rules, m.Rules);
         } else if constexpr (std::is_same_v<T, TLoadGameMessage>) {
-          Remote.Apply(m.Game);
+          AskToResume(m.Game);
         } else if constexpr (std::is_same_v<T, TIgnoredToken>) {
           // In the table, never sent: nothing to do.
         } else if constexpr (std::is_same_v<T, TUnknownToken>) {
           // Refused above.
         } else {
+          if constexpr (std::is_same_v<T, moves::Deal>) dealExpected_ = false;
+          if constexpr (std::is_same_v<T, moves::NewGame>) dealExpected_ = true;
           Remote.Apply(m);
         }
       },
       message);
+}
+
+TRefusal TSession::Judge(const TMessage& message) const {
+  return std::visit(
+      [this](const auto& m) -> TRefusal {
+        using T = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<T, moves::Deal>) {
+          // The partner deals where a hand may start: first on a connection,
+          // after its NEWGAME, or once the hand here is over.
+          if (dealExpected_) return {};
+          return game_.Check(TSide::Opponent, TMove{m});
+        } else if constexpr (std::is_same_v<T, TLoadGameMessage>) {
+          return game_.Check(TSide::Opponent, TMove{moves::LoadGame{}});
+        } else if constexpr (std::is_constructible_v<TMove, T>) {
+          return game_.Check(TSide::Opponent, TMove{m});
+        } else {
+          return {};  // the handshake, chat, rules: no move of the game
+        }
+      },
+      message);
+}
+
+namespace {
+
+// "Ann wants to resume a saved game: ..." with the scores and the hands as
+// the saved game has them, seen from this side.
+TText ResumeQuestion(const std::string& partner, const TLoadedGame& game) {
+  auto number = [](int64_t n) { return TText::Verbatim(std::to_string(n)); };
+  return TText::Composed(
+      CANASTA_TEXT("Engine",
+                   "%1 wants to resume a saved game: the score is %2 for you and %3 for %1; you "
+                   "hold %4 cards and %1 holds %5. Do you want to resume it?"),
+      {TText::Verbatim(partner), number(game.OpponentScore), number(game.PlayerScore),
+       number(static_cast<int64_t>(game.Piles[SecOpponentHand].size())),
+       number(static_cast<int64_t>(game.Piles[SecPlayerHand].size()))});
+}
+
+}  // namespace
+
+void TSession::AskToResume(const TLoadedGame& game) {
+  pendingLoad_ = game;
+  if (const std::optional<bool> answer = ui_.AskToResume(ResumeQuestion(game_.OpponentName, game)))
+    AnswerResume(*answer);
+}
+
+void TSession::AnswerResume(bool yes) {
+  if (!pendingLoad_) return;
+  const TLoadedGame game = std::move(*pendingLoad_);
+  pendingLoad_.reset();
+  // The table may have moved on while the question was open.
+  if (yes && NetConnected && !game_.TurnUnderWay()) {
+    Remote.Apply(game);
+  } else {
+    Refused(
+        TText(CANASTA_TEXT("Engine", "The saved game of %1 was not resumed."), game_.OpponentName));
+  }
+  // The messages that waited for the answer.
+  if (!dispatching_) Dispatch();
 }
 
 void TSession::HandlePlayerId(const TPlayerId& id) {
@@ -243,6 +313,8 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
   }
   NetConnected = 1;
   Stage = TStage::Connected;
+  // The server deals the first hand of a new partner.
+  dealExpected_ = NetRole == RoleClient && firstContact;
   SetConnectionState(ConnectionEstablished);
   game_.ComputerLevel = LevelNetwork;
   if (NetRole == RoleClient) {
@@ -287,6 +359,7 @@ void TSession::Disconnect() {
   // Bytes of a finished connection never run into the next one.
   ForgetStream();
   OpponentRules.reset();
+  dealExpected_ = false;
   game_.ForgetPendingTopCard();
   game_.NetServer = false;
   // Rules adopted from the partner are undone.

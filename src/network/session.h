@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/match_events.h"
+#include "engine/move_check.h"
 #include "engine/text.h"
 #include "network/inbox.h"
 #include "network/protocol.h"
@@ -75,6 +76,11 @@ class ISessionUi {
   virtual void ConnectionStateChanged(uint8_t /*state*/) {}
   // A warning about the partner; false leaves it to the game's message box.
   virtual bool PartnerWarning(const TText& /*text*/) { return false; }
+  // The partner wants to resume a saved game: Yes or No to the question. An
+  // answer known at once is returned; nullopt when it comes later through
+  // TSession::AnswerResume (a window's dialog that does not block). Nobody
+  // to ask declines.
+  virtual std::optional<bool> AskToResume(const TText& /*question*/) { return false; }
 };
 
 // What became of the running hand when the connection was lost.
@@ -190,6 +196,12 @@ class TSession : public IMatchEvents {
   // 254 and 255 from it and cuts it to 255 bytes.
   void SendChatLine(const std::string& line);
 
+  // The player's answer to the partner's saved game (ISessionUi::AskToResume):
+  // yes loads it, unless a turn got under way meanwhile; no refuses it.
+  // The partner's messages wait until then.
+  void AnswerResume(bool yes);
+  bool AwaitingResumeAnswer() const { return pendingLoad_.has_value(); }
+
   // IMatchEvents: the local player's moves and rules go to the partner.
   void MoveMade(const TMove& move) override;
   void RulesChanged(const TRules& rules) override;
@@ -200,6 +212,9 @@ class TSession : public IMatchEvents {
   void Handle(const TReceived& received);
   void Handle(const TMessage& message);
   void HandlePlayerId(const TPlayerId& id);
+  // Why the partner's message may not be applied now; Ok() when it may.
+  TRefusal Judge(const TMessage& message) const;
+  void AskToResume(const TLoadedGame& game);
   // A message refused: a warning, or past a handful in a row a broken stream.
   void Refused(const TText& warning);
   void StreamBroke();
@@ -218,6 +233,11 @@ class TSession : public IMatchEvents {
   TLostGameSave partnerLostSave_;
   TLostGameFileSaver fileSaver_;
   ILostGameSaver* saver_ = &fileSaver_;
+  // The partner's saved game while the player is asked whether to resume it.
+  std::optional<TLoadedGame> pendingLoad_;
+  // The partner may deal although no hand has ended here: the first deal of
+  // a connection, or the one after the partner's NEWGAME.
+  bool dealExpected_ = false;
 };
 
 }  // namespace canasta::net

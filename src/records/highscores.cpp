@@ -70,14 +70,17 @@ int PlaceHighscore(THighscoreTable& t, int32_t margin, const std::string& date) 
 
 std::string MatchHistoryLine(const std::string& when, const std::string& player,
                              const std::string& opponent, int32_t playerTotal,
-                             int32_t opponentTotal) {
+                             int32_t opponentTotal, bool fromPartnersSave) {
   // Equal totals name the opponent.
   const std::string& winner = playerTotal > opponentTotal ? player : opponent;
   return when + ": " + player + " - " + opponent + ": " + std::to_string(playerTotal) + " - " +
-         std::to_string(opponentTotal) + ", winner: " + winner;
+         std::to_string(opponentTotal) + ", winner: " + winner +
+         (fromPartnersSave ? PartnersSaveMark : "");
 }
 
-std::optional<TMatchHistoryEntry> ParseMatchHistoryLine(const std::string& line) {
+namespace {
+
+std::optional<TMatchHistoryEntry> ParseUnmarkedLine(const std::string& line) {
   const std::string winnerMark = ", winner: ";
   // The totals stand between the last ": " before the winner and the winner.
   for (size_t w = line.rfind(winnerMark); w != std::string::npos && w > 0;
@@ -94,12 +97,24 @@ std::optional<TMatchHistoryEntry> ParseMatchHistoryLine(const std::string& line)
       const std::string names = head.substr(c + 2);
       for (size_t d = names.find(" - "); d != std::string::npos; d = names.find(" - ", d + 1)) {
         TMatchHistoryEntry e{
-            head.substr(0, c), names.substr(0, d), names.substr(d + 3), winner, a, b};
+            head.substr(0, c), names.substr(0, d), names.substr(d + 3), winner, a, b, false};
         if (MatchHistoryLine(e.When, e.Player, e.Opponent, a, b) == line) return e;
       }
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TMatchHistoryEntry> ParseMatchHistoryLine(const std::string& markedLine) {
+  const std::string_view mark = PartnersSaveMark;
+  const bool marked = markedLine.ends_with(mark);
+  const std::string line =
+      marked ? markedLine.substr(0, markedLine.size() - mark.size()) : markedLine;
+  auto entry = ParseUnmarkedLine(line);
+  if (entry) entry->FromPartnersSave = marked;
+  return entry;
 }
 
 void PushMatchHistory(SettingsStore& store, const std::string& line) {

@@ -39,15 +39,19 @@ int PlaceHighscore(THighscoreTable& table, int32_t margin, const std::string& da
 
 constexpr int MatchHistoryLines = 100;
 
+// Ends the line of a match that went on from the partner's saved game: its
+// totals were not verified by the rules. Older versions show it as written.
+inline constexpr const char* PartnersSaveMark = " [from the partner's saved game]";
 std::string MatchHistoryLine(const std::string& when, const std::string& player,
                              const std::string& opponent, int32_t playerTotal,
-                             int32_t opponentTotal);
+                             int32_t opponentTotal, bool fromPartnersSave = false);
 // A stored line read back into its parts, for showing it in the player's
 // language; nothing when the line is not of that form. Names may hold the
 // separators: the winner, which is one of the two, settles where they end.
 struct TMatchHistoryEntry {
   std::string When, Player, Opponent, Winner;
   int32_t PlayerTotal = 0, OpponentTotal = 0;
+  bool FromPartnersSave = false;
   bool operator==(const TMatchHistoryEntry&) const = default;
 };
 std::optional<TMatchHistoryEntry> ParseMatchHistoryLine(const std::string& line);

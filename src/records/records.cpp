@@ -71,6 +71,8 @@ void TRecords::AddMatchHistory(int32_t playerTotal, int32_t opponentTotal,
 void TRecords::HandEnded(const THandResult& hand) {
   handPlayerName_ = hand.PlayerName;
   nameAsked_ = false;
+  // A hand the rules did not see from its deal never enters the highscores.
+  if (!hand.Verified) return;
   AddHighscore(HandHighscore, hand.Player[RowTotal].Value - hand.Opponent[RowTotal].Value,
                hand.Level, handPlayerName_, hand.OpponentName);
   store_.Save();
@@ -79,6 +81,15 @@ void TRecords::HandEnded(const THandResult& hand) {
 // Follows the HandEnded of the same end of hand, whose name answer it keeps.
 void TRecords::MatchEnded(const TMatchResult& match) {
   if (handPlayerName_.empty()) handPlayerName_ = match.PlayerName;
+  if (match.FromPartnersSave) {
+    // Totals the partner's saved game set are kept as history, marked, but
+    // neither enter the highscores nor count as a win or a loss.
+    PushMatchHistory(store_, MatchHistoryLine(Now(), handPlayerName_, match.OpponentShortName,
+                                              match.PlayerScore, match.OpponentScore, true));
+    handPlayerName_.clear();
+    store_.Save();
+    return;
+  }
   AddHighscore(MatchHighscore, match.PlayerScore - match.OpponentScore, match.Level,
                handPlayerName_, match.OpponentShortName);
   AddMatchHistory(match.PlayerScore, match.OpponentScore, handPlayerName_, match.OpponentShortName);

@@ -22,11 +22,16 @@ struct TPipeLink : ILink {
   void DropConnection() override { ++Dropped; }
 };
 
+// A player who agrees when the partner wants to resume a saved game.
+struct TAgreeingUi : ISessionUi {
+  std::optional<bool> AskToResume(const TText&) override { return true; }
+};
+
 struct TPeer {
   RecordingHost Host;
   TGame Game;
   TPipeLink Link;
-  ISessionUi Ui;
+  TAgreeingUi Ui;
   TSession Session;
 
   TPeer(uint64_t seed, const std::string& name) : Game(Host, Host, seed), Session(Game, Link, Ui) {

@@ -87,6 +87,8 @@ TEST(Session, MessagesWaitWhileThePlayerActsAndThenComeInOrder) {
   TPeer& mover = server.Game.State().OpponentsTurn ? client : server;
   TPeer& other = &mover == &server ? client : server;
   const int stock = other.Game.State().Stock.Count;
+  // Two draws a turn: the partner plays by rules that take both.
+  other.Game.Rules.NumberOfCards = 2;
   other.Host.Showing = true;  // the local table still shows a move
   other.Session.Received(Encode(TMessage{moves::DrawNew{}}) + Encode(TMessage{moves::DrawNew{}}));
   EXPECT_EQ(other.Game.State().Stock.Count, stock);

@@ -232,7 +232,7 @@ TEST(MatchHistoryLine, ReadsBackWhatItWrote) {
     EXPECT_EQ(e->Winner, c.a > c.b ? e->Player : e->Opponent);
   }
   EXPECT_EQ(ParseMatchHistoryLine("12/24/26 20:15: Ann - Computer: 5104 - 100, winner: Ann"),
-            (TMatchHistoryEntry{"12/24/26 20:15", "Ann", "Computer", "Ann", 5104, 100}));
+            (TMatchHistoryEntry{"12/24/26 20:15", "Ann", "Computer", "Ann", 5104, 100, false}));
   for (const char* other : {"", "hello", "12/24/26: Ann - Bob: many - 100, winner: Ann",
                             "12/24/26: Ann - Bob: 5 - 1, winner: Eve"})
     EXPECT_FALSE(ParseMatchHistoryLine(other).has_value()) << other;

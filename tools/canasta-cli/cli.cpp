@@ -65,6 +65,8 @@ TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, link_, 
   events_.Subscribe(&records_);
   events_.Subscribe(&session_);
   link_.Attach(session_, host_);
+  // The partner's saved game is resumed on the next answer (yes unless told).
+  sessionUi_.ResumeAnswer = [this](const TText& question) { return host_.Ask(question.English()); };
   host_.MaxRequests = MaxKeptRequests;
   records_.Load();
 }
