@@ -616,6 +616,90 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>it is not their turn</source>
+        <translation>der Gegner ist nicht am Zug</translation>
+    </message>
+    <message>
+        <source>they have drawn already</source>
+        <translation>der Gegner hat bereits gezogen</translation>
+    </message>
+    <message>
+        <source>they have not drawn yet</source>
+        <translation>der Gegner hat noch nicht gezogen</translation>
+    </message>
+    <message>
+        <source>the stock is empty</source>
+        <translation>der Stapel ist leer</translation>
+    </message>
+    <message>
+        <source>they may not take the discard pile</source>
+        <translation>der Gegner darf den Ablagestapel nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>they are not taking the discard pile</source>
+        <translation>der Gegner nimmt den Ablagestapel gar nicht auf</translation>
+    </message>
+    <message>
+        <source>the top card of the pile is not melded as the rules require</source>
+        <translation>die oberste Karte des Ablagestapels ist nicht regelgerecht ausgelegt</translation>
+    </message>
+    <message>
+        <source>they do not hold that card</source>
+        <translation>der Gegner hat diese Karte nicht</translation>
+    </message>
+    <message>
+        <source>only natural cards are melded that way</source>
+        <translation>so werden nur natürliche Karten ausgelegt</translation>
+    </message>
+    <message>
+        <source>that card is no wildcard</source>
+        <translation>diese Karte ist kein Joker</translation>
+    </message>
+    <message>
+        <source>that column takes no wildcards</source>
+        <translation>diese Spalte nimmt keine Joker auf</translation>
+    </message>
+    <message>
+        <source>they are not forced to pass</source>
+        <translation>der Gegner muss nicht passen</translation>
+    </message>
+    <message>
+        <source>the stock is not exhausted</source>
+        <translation>der Stapel ist nicht aufgebraucht</translation>
+    </message>
+    <message>
+        <source>they must take the top card of the discard pile</source>
+        <translation>der Gegner muss die oberste Karte des Ablagestapels nehmen</translation>
+    </message>
+    <message>
+        <source>red threes may not be discarded with the current rules</source>
+        <translation>nach den aktuellen Regeln dürfen rote Dreien nicht abgelegt werden</translation>
+    </message>
+    <message>
+        <source>a hand is running</source>
+        <translation>ein Spiel läuft gerade</translation>
+    </message>
+    <message>
+        <source>a turn is under way</source>
+        <translation>ein Zug ist im Gange</translation>
+    </message>
+    <message>
+        <source>that card was not melded in this turn</source>
+        <translation>diese Karte wurde nicht in diesem Zug ausgelegt</translation>
+    </message>
+    <message>
+        <source>A message from your opponent breaks the rules and was ignored (%1: %2).</source>
+        <translation>Eine Nachricht Ihres Gegners verstößt gegen die Regeln und wurde ignoriert (%1: %2).</translation>
+    </message>
+    <message>
+        <source>%1 wants to resume a saved game: the score is %2 for you and %3 for %1; cards in hand: %4 for you, %5 for %1. Do you want to resume it?</source>
+        <translation>%1 möchte ein gespeichertes Spiel fortsetzen: Es steht %2 für Sie und %3 für %1; Karten auf der Hand: %4 bei Ihnen, %5 bei %1. Möchten Sie es fortsetzen?</translation>
+    </message>
+    <message>
+        <source>The saved game of %1 was not resumed.</source>
+        <translation>Das gespeicherte Spiel von %1 wurde nicht fortgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1088,6 +1172,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Resume a saved game</source>
+        <translation>Gespeichertes Spiel fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>
@@ -1160,10 +1248,6 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Spieler</translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1845,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>%1: %2 - %3: %4 - %5, winner: %6</source>
         <translation>%1: %2 - %3: %4 - %5, Sieger: %6</translation>
+    </message>
+    <message>
+        <source> [from the partner&apos;s saved game]</source>
+        <translation> [aus dem gespeicherten Spiel des Gegners]</translation>
     </message>
 </context>
 <context>

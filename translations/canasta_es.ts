@@ -616,6 +616,90 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>it is not their turn</source>
+        <translation>no es su turno</translation>
+    </message>
+    <message>
+        <source>they have drawn already</source>
+        <translation>el oponente ya ha robado</translation>
+    </message>
+    <message>
+        <source>they have not drawn yet</source>
+        <translation>el oponente aún no ha robado</translation>
+    </message>
+    <message>
+        <source>the stock is empty</source>
+        <translation>el mazo está vacío</translation>
+    </message>
+    <message>
+        <source>they may not take the discard pile</source>
+        <translation>el oponente no puede tomar el pozo</translation>
+    </message>
+    <message>
+        <source>they are not taking the discard pile</source>
+        <translation>el oponente no está tomando el pozo</translation>
+    </message>
+    <message>
+        <source>the top card of the pile is not melded as the rules require</source>
+        <translation>la carta superior del pozo no se ha bajado como exigen las reglas</translation>
+    </message>
+    <message>
+        <source>they do not hold that card</source>
+        <translation>el oponente no tiene esa carta</translation>
+    </message>
+    <message>
+        <source>only natural cards are melded that way</source>
+        <translation>así solo se bajan cartas naturales</translation>
+    </message>
+    <message>
+        <source>that card is no wildcard</source>
+        <translation>esa carta no es un comodín</translation>
+    </message>
+    <message>
+        <source>that column takes no wildcards</source>
+        <translation>esa columna no admite comodines</translation>
+    </message>
+    <message>
+        <source>they are not forced to pass</source>
+        <translation>el oponente no está obligado a pasar</translation>
+    </message>
+    <message>
+        <source>the stock is not exhausted</source>
+        <translation>el mazo no se ha agotado</translation>
+    </message>
+    <message>
+        <source>they must take the top card of the discard pile</source>
+        <translation>el oponente debe tomar la carta superior del pozo</translation>
+    </message>
+    <message>
+        <source>red threes may not be discarded with the current rules</source>
+        <translation>con las reglas actuales no se pueden descartar treses rojos</translation>
+    </message>
+    <message>
+        <source>a hand is running</source>
+        <translation>hay una mano en curso</translation>
+    </message>
+    <message>
+        <source>a turn is under way</source>
+        <translation>hay un turno en curso</translation>
+    </message>
+    <message>
+        <source>that card was not melded in this turn</source>
+        <translation>esa carta no se bajó en este turno</translation>
+    </message>
+    <message>
+        <source>A message from your opponent breaks the rules and was ignored (%1: %2).</source>
+        <translation>Un mensaje de su oponente infringe las reglas y se ha ignorado (%1: %2).</translation>
+    </message>
+    <message>
+        <source>%1 wants to resume a saved game: the score is %2 for you and %3 for %1; cards in hand: %4 for you, %5 for %1. Do you want to resume it?</source>
+        <translation>%1 quiere reanudar una partida guardada: el marcador es %2 para usted y %3 para %1; cartas en la mano: %4 para usted, %5 para %1. ¿Desea reanudarla?</translation>
+    </message>
+    <message>
+        <source>The saved game of %1 was not resumed.</source>
+        <translation>La partida guardada de %1 no se ha reanudado.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1088,6 +1172,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Resume a saved game</source>
+        <translation>Reanudar una partida guardada</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>
@@ -1160,10 +1248,6 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Computer</source>
         <translation>Ordenador</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Jugador</translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1845,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>%1: %2 - %3: %4 - %5, winner: %6</source>
         <translation>%1: %2 - %3: %4 - %5, ganador: %6</translation>
+    </message>
+    <message>
+        <source> [from the partner&apos;s saved game]</source>
+        <translation> [de la partida guardada del oponente]</translation>
     </message>
 </context>
 <context>

@@ -616,6 +616,90 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>it is not their turn</source>
+        <translation>ce n&apos;est pas au tour de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>they have drawn already</source>
+        <translation>l&apos;adversaire a déjà pioché</translation>
+    </message>
+    <message>
+        <source>they have not drawn yet</source>
+        <translation>l&apos;adversaire n&apos;a pas encore pioché</translation>
+    </message>
+    <message>
+        <source>the stock is empty</source>
+        <translation>la pioche est vide</translation>
+    </message>
+    <message>
+        <source>they may not take the discard pile</source>
+        <translation>l&apos;adversaire ne peut pas prendre la défausse</translation>
+    </message>
+    <message>
+        <source>they are not taking the discard pile</source>
+        <translation>l&apos;adversaire n&apos;est pas en train de prendre la défausse</translation>
+    </message>
+    <message>
+        <source>the top card of the pile is not melded as the rules require</source>
+        <translation>la carte du dessus de la défausse n&apos;est pas posée comme l&apos;exigent les règles</translation>
+    </message>
+    <message>
+        <source>they do not hold that card</source>
+        <translation>l&apos;adversaire n&apos;a pas cette carte</translation>
+    </message>
+    <message>
+        <source>only natural cards are melded that way</source>
+        <translation>seules les cartes naturelles se posent ainsi</translation>
+    </message>
+    <message>
+        <source>that card is no wildcard</source>
+        <translation>cette carte n&apos;est pas un joker</translation>
+    </message>
+    <message>
+        <source>that column takes no wildcards</source>
+        <translation>cette colonne n&apos;accepte pas de jokers</translation>
+    </message>
+    <message>
+        <source>they are not forced to pass</source>
+        <translation>l&apos;adversaire n&apos;est pas obligé de passer</translation>
+    </message>
+    <message>
+        <source>the stock is not exhausted</source>
+        <translation>la pioche n&apos;est pas épuisée</translation>
+    </message>
+    <message>
+        <source>they must take the top card of the discard pile</source>
+        <translation>l&apos;adversaire doit prendre la carte du dessus de la défausse</translation>
+    </message>
+    <message>
+        <source>red threes may not be discarded with the current rules</source>
+        <translation>les règles actuelles interdisent de défausser les trois rouges</translation>
+    </message>
+    <message>
+        <source>a hand is running</source>
+        <translation>une donne est en cours</translation>
+    </message>
+    <message>
+        <source>a turn is under way</source>
+        <translation>un tour est en cours</translation>
+    </message>
+    <message>
+        <source>that card was not melded in this turn</source>
+        <translation>cette carte n&apos;a pas été posée pendant ce tour</translation>
+    </message>
+    <message>
+        <source>A message from your opponent breaks the rules and was ignored (%1: %2).</source>
+        <translation>Un message de votre adversaire enfreint les règles et a été ignoré (%1 : %2).</translation>
+    </message>
+    <message>
+        <source>%1 wants to resume a saved game: the score is %2 for you and %3 for %1; cards in hand: %4 for you, %5 for %1. Do you want to resume it?</source>
+        <translation>%1 veut reprendre une partie enregistrée : le score est de %2 pour vous et %3 pour %1 ; cartes en main : %4 pour vous, %5 pour %1. Voulez-vous la reprendre ?</translation>
+    </message>
+    <message>
+        <source>The saved game of %1 was not resumed.</source>
+        <translation>La partie enregistrée de %1 n&apos;a pas été reprise.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1088,6 +1172,10 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Resume a saved game</source>
+        <translation>Reprendre une partie enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>
@@ -1160,10 +1248,6 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>Computer</source>
         <translation>Ordinateur</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Joueur</translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1845,10 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>%1: %2 - %3: %4 - %5, winner: %6</source>
         <translation>%1 : %2 - %3 : %4 - %5, gagnant : %6</translation>
+    </message>
+    <message>
+        <source> [from the partner&apos;s saved game]</source>
+        <translation> [d&apos;une partie enregistrée de l&apos;adversaire]</translation>
     </message>
 </context>
 <context>

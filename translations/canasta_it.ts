@@ -616,6 +616,90 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>it is not their turn</source>
+        <translation>non è il turno dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>they have drawn already</source>
+        <translation>l&apos;avversario ha già pescato</translation>
+    </message>
+    <message>
+        <source>they have not drawn yet</source>
+        <translation>l&apos;avversario non ha ancora pescato</translation>
+    </message>
+    <message>
+        <source>the stock is empty</source>
+        <translation>il tallone è vuoto</translation>
+    </message>
+    <message>
+        <source>they may not take the discard pile</source>
+        <translation>l&apos;avversario non può prendere il pozzo</translation>
+    </message>
+    <message>
+        <source>they are not taking the discard pile</source>
+        <translation>l&apos;avversario non sta prendendo il pozzo</translation>
+    </message>
+    <message>
+        <source>the top card of the pile is not melded as the rules require</source>
+        <translation>la carta in cima al pozzo non è calata come vogliono le regole</translation>
+    </message>
+    <message>
+        <source>they do not hold that card</source>
+        <translation>l&apos;avversario non ha quella carta</translation>
+    </message>
+    <message>
+        <source>only natural cards are melded that way</source>
+        <translation>così si calano solo carte naturali</translation>
+    </message>
+    <message>
+        <source>that card is no wildcard</source>
+        <translation>quella carta non è una matta</translation>
+    </message>
+    <message>
+        <source>that column takes no wildcards</source>
+        <translation>quella colonna non accetta matte</translation>
+    </message>
+    <message>
+        <source>they are not forced to pass</source>
+        <translation>l&apos;avversario non è obbligato a passare</translation>
+    </message>
+    <message>
+        <source>the stock is not exhausted</source>
+        <translation>il tallone non è esaurito</translation>
+    </message>
+    <message>
+        <source>they must take the top card of the discard pile</source>
+        <translation>l&apos;avversario deve prendere la carta in cima al pozzo</translation>
+    </message>
+    <message>
+        <source>red threes may not be discarded with the current rules</source>
+        <translation>con le regole attuali non si possono scartare i tre rossi</translation>
+    </message>
+    <message>
+        <source>a hand is running</source>
+        <translation>è in corso una mano</translation>
+    </message>
+    <message>
+        <source>a turn is under way</source>
+        <translation>è in corso un turno</translation>
+    </message>
+    <message>
+        <source>that card was not melded in this turn</source>
+        <translation>quella carta non è stata calata in questo turno</translation>
+    </message>
+    <message>
+        <source>A message from your opponent breaks the rules and was ignored (%1: %2).</source>
+        <translation>Un messaggio del suo avversario viola le regole ed è stato ignorato (%1: %2).</translation>
+    </message>
+    <message>
+        <source>%1 wants to resume a saved game: the score is %2 for you and %3 for %1; cards in hand: %4 for you, %5 for %1. Do you want to resume it?</source>
+        <translation>%1 vuole riprendere una partita salvata: il punteggio è %2 per lei e %3 per %1; carte in mano: %4 per lei, %5 per %1. Vuole riprenderla?</translation>
+    </message>
+    <message>
+        <source>The saved game of %1 was not resumed.</source>
+        <translation>La partita salvata di %1 non è stata ripresa.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1088,6 +1172,10 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>Resume a saved game</source>
+        <translation>Riprendere una partita salvata</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>
@@ -1160,10 +1248,6 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Giocatore</translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1845,10 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>%1: %2 - %3: %4 - %5, winner: %6</source>
         <translation>%1: %2 - %3: %4 - %5, vincitore: %6</translation>
+    </message>
+    <message>
+        <source> [from the partner&apos;s saved game]</source>
+        <translation> [da una partita salvata dell&apos;avversario]</translation>
     </message>
 </context>
 <context>

@@ -616,6 +616,90 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>it is not their turn</source>
+        <translation>não é a vez do oponente</translation>
+    </message>
+    <message>
+        <source>they have drawn already</source>
+        <translation>o oponente já comprou</translation>
+    </message>
+    <message>
+        <source>they have not drawn yet</source>
+        <translation>o oponente ainda não comprou</translation>
+    </message>
+    <message>
+        <source>the stock is empty</source>
+        <translation>o monte está vazio</translation>
+    </message>
+    <message>
+        <source>they may not take the discard pile</source>
+        <translation>o oponente não pode pegar o lixo</translation>
+    </message>
+    <message>
+        <source>they are not taking the discard pile</source>
+        <translation>o oponente não está pegando o lixo</translation>
+    </message>
+    <message>
+        <source>the top card of the pile is not melded as the rules require</source>
+        <translation>a carta de cima do lixo não foi baixada como as regras exigem</translation>
+    </message>
+    <message>
+        <source>they do not hold that card</source>
+        <translation>o oponente não tem essa carta</translation>
+    </message>
+    <message>
+        <source>only natural cards are melded that way</source>
+        <translation>assim só se baixam cartas naturais</translation>
+    </message>
+    <message>
+        <source>that card is no wildcard</source>
+        <translation>essa carta não é um curinga</translation>
+    </message>
+    <message>
+        <source>that column takes no wildcards</source>
+        <translation>essa coluna não aceita curingas</translation>
+    </message>
+    <message>
+        <source>they are not forced to pass</source>
+        <translation>o oponente não é obrigado a passar</translation>
+    </message>
+    <message>
+        <source>the stock is not exhausted</source>
+        <translation>o monte não se esgotou</translation>
+    </message>
+    <message>
+        <source>they must take the top card of the discard pile</source>
+        <translation>o oponente deve pegar a carta de cima do lixo</translation>
+    </message>
+    <message>
+        <source>red threes may not be discarded with the current rules</source>
+        <translation>com as regras atuais não se podem descartar três vermelhos</translation>
+    </message>
+    <message>
+        <source>a hand is running</source>
+        <translation>há uma mão em andamento</translation>
+    </message>
+    <message>
+        <source>a turn is under way</source>
+        <translation>há uma jogada em andamento</translation>
+    </message>
+    <message>
+        <source>that card was not melded in this turn</source>
+        <translation>essa carta não foi baixada nesta jogada</translation>
+    </message>
+    <message>
+        <source>A message from your opponent breaks the rules and was ignored (%1: %2).</source>
+        <translation>Uma mensagem do seu oponente viola as regras e foi ignorada (%1: %2).</translation>
+    </message>
+    <message>
+        <source>%1 wants to resume a saved game: the score is %2 for you and %3 for %1; cards in hand: %4 for you, %5 for %1. Do you want to resume it?</source>
+        <translation>%1 quer retomar um jogo salvo: o placar é %2 para você e %3 para %1; cartas na mão: %4 para você, %5 para %1. Deseja retomá-lo?</translation>
+    </message>
+    <message>
+        <source>The saved game of %1 was not resumed.</source>
+        <translation>O jogo salvo de %1 não foi retomado.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1088,6 +1172,10 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Resume a saved game</source>
+        <translation>Retomar um jogo salvo</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>
@@ -1160,10 +1248,6 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>Computer</source>
         <translation>Computador</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Jogador</translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1845,10 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>%1: %2 - %3: %4 - %5, winner: %6</source>
         <translation>%1: %2 - %3: %4 - %5, vencedor: %6</translation>
+    </message>
+    <message>
+        <source> [from the partner&apos;s saved game]</source>
+        <translation> [do jogo salvo do oponente]</translation>
     </message>
 </context>
 <context>

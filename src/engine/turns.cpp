@@ -226,8 +226,8 @@ bool TGame::CanTakePile(bool allowForced) {
   if (DiscardPile.Count == 0) return false;
   if (DiscardPile.Count == 1 && Player().Hand.Count == 1) return false;
   const bool frozen = IsPileFrozenFor();
-  // The counts are recounted here as before: the computer's card counting
-  // relies on this recount point.
+  // The player's counts are recounted here as they always were: what reads
+  // them after this question finds them fresh.
   CountPlayerColumns();
   return PileMayBeTaken(TSide::Player, allowForced, frozen);
 }

@@ -264,9 +264,10 @@ namespace {
 TText ResumeQuestion(const std::string& partner, const TLoadedGame& game) {
   auto number = [](int64_t n) { return TText::Verbatim(std::to_string(n)); };
   return TText::Composed(
-      CANASTA_TEXT("Engine",
-                   "%1 wants to resume a saved game: the score is %2 for you and %3 for %1; you "
-                   "hold %4 cards and %1 holds %5. Do you want to resume it?"),
+      CANASTA_TEXT(
+          "Engine",
+          "%1 wants to resume a saved game: the score is %2 for you and %3 for %1; cards in "
+          "hand: %4 for you, %5 for %1. Do you want to resume it?"),
       {TText::Verbatim(partner), number(game.OpponentScore), number(game.PlayerScore),
        number(static_cast<int64_t>(game.Piles[SecOpponentHand].size())),
        number(static_cast<int64_t>(game.Piles[SecPlayerHand].size()))});

@@ -177,8 +177,11 @@ TEST_F(NetworkGuardTest, AFloodOfRefusedMessagesEndsTheGameSavedWithOneWarningBo
     ASSERT_TRUE(QTest::qWaitFor([&] { return Session().NetRole == net::RoleServer; }, WaitMs));
     auto eve = Peer("Eve");
     if (Ann->Game().State().OpponentsTurn) {
-      // Eve ends her turn first: then her moves are out of turn.
-      eve->write(Bytes(net::Encode(net::TMessage{moves::Discard{5}})));
+      // Eve ends her turn first, drawing and throwing a card she holds (the
+      // rules refuse anything less): then her moves are out of turn.
+      const uint8_t held = Ann->Game().State().Opponent().Hand.Cards[0].Code;
+      eve->write(Bytes(net::Encode(net::TMessage{moves::DrawNew{}}) +
+                       net::Encode(net::TMessage{moves::Discard{held}})));
       ASSERT_TRUE(QTest::qWaitFor([&] { return !Ann->Game().State().OpponentsTurn; }, WaitMs));
     }
     Flood(*eve, f.message);

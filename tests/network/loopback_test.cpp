@@ -267,6 +267,39 @@ void PlayUntilItDraws(TCliProcess& who, TCliProcess& other) {
   Settle(who, other);
 }
 
+// A saved game the partner loads before the player's turn has begun:
+// resumed on the player's yes, refused on no (canasta-cli answers the
+// question from its answer queue).
+TEST(Loopback, ThePartnersSavedGameIsResumedOnlyWhenThePlayerAgrees) {
+  for (const bool agree : {true, false}) {
+    SCOPED_TRACE(agree ? "yes" : "no");
+    const uint16_t port = FreePort();
+    TCliProcess server(port, "Ann"), client(port, "Bob");
+    ASSERT_EQ(server.Command("net serve"), "ok");
+    ASSERT_EQ(client.Command("net join 127.0.0.1"), "ok");
+    Settle(server, client);
+    TCliProcess& loader = ToMove(server) ? server : client;
+    TCliProcess& asked = &loader == &server ? client : server;
+    const fs::path file = loader.Home() / "resume.can";
+    ASSERT_EQ(loader.Command("save " + file.string()), "ok");
+    const std::string before = asked.Command("state");
+    // The loader's turn changes the stock or the pile.
+    loader.Command("random 3");
+    Settle(server, client);
+    ASSERT_TRUE(ToMove(asked));
+    ASSERT_EQ(asked.Command(agree ? "answer yes" : "answer no"), "ok");
+    ASSERT_EQ(loader.Command("load " + file.string()), "ok");
+    Settle(server, client);
+    const std::string after = asked.Command("state");
+    const std::string name = &loader == &server ? "Ann" : "Bob";
+    EXPECT_NE(after.find(name + " wants to resume a saved game"), std::string::npos) << after;
+    EXPECT_EQ(after.find("was not resumed") != std::string::npos, !agree);
+    const bool resumed = Codes(after, "Stock") == Codes(before, "Stock") &&
+                         Codes(after, "DiscardPile") == Codes(before, "DiscardPile");
+    EXPECT_EQ(resumed, agree);
+  }
+}
+
 // Runs the survivor's socket events until its partner is gone; the last
 // state, and every state's requests meanwhile.
 std::pair<std::string, std::string> StateOnceAlone(TCliProcess& survivor) {

@@ -4,6 +4,7 @@
 // score the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
@@ -62,6 +63,22 @@ struct TMatchRun {
 
 TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSide, RandomSide}) {
   TPeer server(seed, "Ann"), client(seed + 1000, "Bob");
+  // CANASTA_MIRRORED_RULES ("NumberOfCards=2,ThreeBlock=1") plays both
+  // sides by other rules.
+  if (const char* rules = std::getenv("CANASTA_MIRRORED_RULES")) {
+    std::string list = rules;
+    for (size_t at = 0; at < list.size();) {
+      const size_t comma = std::min(list.find(',', at), list.size());
+      const std::string item = list.substr(at, comma - at);
+      const size_t eq = item.find('=');
+      if (const auto rule = FindRule(item.substr(0, eq)); rule && eq != std::string::npos)
+        for (TPeer* p : {&server, &client}) {
+          SetRule(p->Game.Rules, *rule, std::atoi(item.c_str() + eq + 1));
+          p->Game.Options.OwnRules = p->Game.Rules;
+        }
+      at = comma + 1;
+    }
+  }
   TRandomPlayer serverPlayer(seed * 2 + 1), clientPlayer(seed * 2 + 2);
   std::unique_ptr<TLevelSide> serverLevel, clientLevel;
   if (pairing.Server != RandomSide)

@@ -234,7 +234,7 @@ TEST(HostilePartner, TheLoadedGamesCanastasAreCountedFromItsMelds) {
   f.Send(Message(TLoadGameMessage{ForgedGoingOut()}));
   ASSERT_EQ(f.Ui.Questions.size(), 1u);
   EXPECT_NE(f.Ui.Questions[0].find("Mallory wants to resume a saved game"), std::string::npos);
-  EXPECT_NE(f.Ui.Questions[0].find("you hold 5 cards and Mallory holds 0"), std::string::npos);
+  EXPECT_NE(f.Ui.Questions[0].find("cards in hand: 5 for you, 0 for Mallory"), std::string::npos);
   EXPECT_EQ(f.Game.State().Opponent().MeldStatus.Canastas, 0);
   EXPECT_EQ(f.Game.State().Opponent().MeldStatus.CanastaKind[10], NoCanasta);
   EXPECT_FALSE(f.Game.HasGoneOut(TSide::Opponent));

@@ -166,6 +166,35 @@ TEST_F(RecordsTest, CancelledPromptKeepsThePlayersName) {
   EXPECT_EQ(Store.ReadSetting("NetworkGame\\Name1", ""), "Ann");
 }
 
+// A hand or match the rules did not verify (its position came from the
+// partner's saved game): no highscore, no win or loss, a marked history line.
+TEST_F(RecordsTest, UnverifiedResultsStayOutOfTheHighscoresAndAreMarked) {
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    Records.Players = {};
+    AddPlayers({"Ann"}, 0);
+    THandResult hand = Hand(won ? 900 : 0, won ? 0 : 900, LevelNetwork);
+    hand.Verified = false;
+    TMatchResult match = Match(won ? 9000 : 100, won ? 100 : 9000, LevelNetwork);
+    match.OpponentShortName = "Mallory";
+    match.FromPartnersSave = true;
+    Records.HandEnded(hand);
+    Records.MatchEnded(match);
+    for (int type : {HandHighscore, MatchHighscore})
+      EXPECT_EQ(ReadHighscores(Store, LevelNetwork, type)[0].Score, 0) << type;
+    EXPECT_EQ(Records.Players.List[0].Ratio->Wins, 0);
+    EXPECT_EQ(Records.Players.List[0].Ratio->Losses, 0);
+    const std::string line = Store.ReadSetting("MatchHistory\\Match0", "");
+    EXPECT_EQ(line, MatchHistoryLine("12/24/26 20:15", "Ann", "Mallory", match.PlayerScore,
+                                     match.OpponentScore) +
+                        PartnersSaveMark);
+    const auto entry = ParseMatchHistoryLine(line);
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->FromPartnersSave);
+    EXPECT_EQ(entry->Winner, won ? "Ann" : "Mallory");
+  }
+}
+
 TEST_F(RecordsTest, MatchEndCountsWinsAndLossesAndSavesPlayers) {
   struct Case {
     int32_t Player, Opponent;
