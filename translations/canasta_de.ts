@@ -700,6 +700,18 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>The saved game of %1 was not resumed.</source>
         <translation>Das gespeicherte Spiel von %1 wurde nicht fortgesetzt.</translation>
     </message>
+    <message>
+        <source>Taking the discard pile back cost you %1 points; draw a card from the stock or the pile</source>
+        <translation>Das Zurücknehmen des Ablagestapels hat Sie %1 Punkte gekostet; ziehen Sie eine Karte vom Stock oder vom Stapel</translation>
+    </message>
+    <message>
+        <source>A wildcard from your hand was added: a meld needs at least three cards</source>
+        <translation>Ein Joker aus Ihrer Hand wurde angelegt: eine Auslage braucht mindestens drei Karten</translation>
+    </message>
+    <message>
+        <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
+        <translation>Der Computer ist am Zug: er denkt nach...</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -824,8 +836,28 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <translation>Denke nach...</translation>
     </message>
     <message>
-        <source>Hint: meld %1 onto your meld of %2</source>
-        <translation>Tipp: auslegen – %1 an deine Auslage mit %2</translation>
+        <source>%1 as a wildcard canasta</source>
+        <translation>%1 als Joker-Canasta</translation>
+    </message>
+    <message>
+        <source>%1 onto your meld of %2</source>
+        <translation>%1 an Ihre Auslage mit %2</translation>
+    </message>
+    <message>
+        <source>Hint: nothing in your hand completes the taking: click the discard pile to take it back (it costs %1 points)</source>
+        <translation>Tipp: Nichts in Ihrer Hand vollendet das Aufnehmen: klicken Sie auf den Ablagestapel, um es zurückzunehmen (kostet %1 Punkte)</translation>
+    </message>
+    <message>
+        <source>Hint: take the discard pile with the %1 marked cards</source>
+        <translation>Tipp: Nehmen Sie den Ablagestapel mit den %1 markierten Karten</translation>
+    </message>
+    <message>
+        <source>Hint: meld the %1 marked cards</source>
+        <translation>Tipp: Legen Sie die %1 markierten Karten aus</translation>
+    </message>
+    <message>
+        <source>Hint: go out: meld the %1 marked cards</source>
+        <translation>Tipp: Machen Sie aus: legen Sie die %1 markierten Karten aus</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1855,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>matches</source>
+        <translation>Partien</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmMatchHistory</name>
@@ -2264,7 +2300,7 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <translation>Quote:</translation>
     </message>
     <message>
-        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Player and press &apos;New...&apos;</source>
+        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Players and press &apos;New...&apos;</source>
         <translation>Es gibt keine Spieler, für die eine Statistik gezeigt werden kann. Spieler legen Sie unter Optionen|Anpassen...|Spieler mit „Neu...“ an.</translation>
     </message>
 </context>

@@ -700,6 +700,18 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>The saved game of %1 was not resumed.</source>
         <translation>La partida guardada de %1 no se ha reanudado.</translation>
     </message>
+    <message>
+        <source>Taking the discard pile back cost you %1 points; draw a card from the stock or the pile</source>
+        <translation>Deshacer la toma del pozo le ha costado %1 puntos; robe una carta del mazo o del pozo</translation>
+    </message>
+    <message>
+        <source>A wildcard from your hand was added: a meld needs at least three cards</source>
+        <translation>Se ha añadido un comodín de su mano: una bajada necesita al menos tres cartas</translation>
+    </message>
+    <message>
+        <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
+        <translation>Es el turno del ordenador: está pensando...</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -824,8 +836,28 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <translation>Pensando...</translation>
     </message>
     <message>
-        <source>Hint: meld %1 onto your meld of %2</source>
-        <translation>Pista: baja %1 sobre tu bajada de %2</translation>
+        <source>%1 as a wildcard canasta</source>
+        <translation>%1 como canasta de comodines</translation>
+    </message>
+    <message>
+        <source>%1 onto your meld of %2</source>
+        <translation>%1 sobre su bajada de %2</translation>
+    </message>
+    <message>
+        <source>Hint: nothing in your hand completes the taking: click the discard pile to take it back (it costs %1 points)</source>
+        <translation>Pista: nada de su mano completa la toma: haga clic en el pozo para deshacerla (cuesta %1 puntos)</translation>
+    </message>
+    <message>
+        <source>Hint: take the discard pile with the %1 marked cards</source>
+        <translation>Pista: tome el pozo con las %1 cartas marcadas</translation>
+    </message>
+    <message>
+        <source>Hint: meld the %1 marked cards</source>
+        <translation>Pista: baje las %1 cartas marcadas</translation>
+    </message>
+    <message>
+        <source>Hint: go out: meld the %1 marked cards</source>
+        <translation>Pista: cierre: baje las %1 cartas marcadas</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1855,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>matches</source>
+        <translation>partidas</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmMatchHistory</name>
@@ -2264,7 +2300,7 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <translation>Proporción:</translation>
     </message>
     <message>
-        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Player and press &apos;New...&apos;</source>
+        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Players and press &apos;New...&apos;</source>
         <translation>No hay jugadores de los que mostrar estadísticas. Para crear jugadores, elija Opciones|Personalizar...|Jugadores y pulse «Nuevo...»</translation>
     </message>
 </context>

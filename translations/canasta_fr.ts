@@ -700,6 +700,18 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>The saved game of %1 was not resumed.</source>
         <translation>La partie enregistrée de %1 n&apos;a pas été reprise.</translation>
     </message>
+    <message>
+        <source>Taking the discard pile back cost you %1 points; draw a card from the stock or the pile</source>
+        <translation>Annuler la prise de la défausse vous a coûté %1 points ; piochez une carte dans la pioche ou la défausse</translation>
+    </message>
+    <message>
+        <source>A wildcard from your hand was added: a meld needs at least three cards</source>
+        <translation>Un joker de votre main a été ajouté : une pose demande au moins trois cartes</translation>
+    </message>
+    <message>
+        <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
+        <translation>C&apos;est au tour de l&apos;ordinateur : il réfléchit...</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -824,8 +836,28 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <translation>Réflexion...</translation>
     </message>
     <message>
-        <source>Hint: meld %1 onto your meld of %2</source>
-        <translation>Indice : posez %1 sur votre pose de %2</translation>
+        <source>%1 as a wildcard canasta</source>
+        <translation>%1 en canasta de jokers</translation>
+    </message>
+    <message>
+        <source>%1 onto your meld of %2</source>
+        <translation>%1 sur votre pose de %2</translation>
+    </message>
+    <message>
+        <source>Hint: nothing in your hand completes the taking: click the discard pile to take it back (it costs %1 points)</source>
+        <translation>Indice : rien dans votre main ne termine la prise : cliquez sur la défausse pour l&apos;annuler (cela coûte %1 points)</translation>
+    </message>
+    <message>
+        <source>Hint: take the discard pile with the %1 marked cards</source>
+        <translation>Indice : prenez la défausse avec les %1 cartes marquées</translation>
+    </message>
+    <message>
+        <source>Hint: meld the %1 marked cards</source>
+        <translation>Indice : posez les %1 cartes marquées</translation>
+    </message>
+    <message>
+        <source>Hint: go out: meld the %1 marked cards</source>
+        <translation>Indice : sortez : posez les %1 cartes marquées</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1855,10 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>matches</source>
+        <translation>parties</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmMatchHistory</name>
@@ -2264,7 +2300,7 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <translation>Rapport :</translation>
     </message>
     <message>
-        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Player and press &apos;New...&apos;</source>
+        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Players and press &apos;New...&apos;</source>
         <translation>Aucun joueur n&apos;est défini dont afficher les statistiques. Pour créer des joueurs, choisissez Options|Personnaliser...|Joueurs et appuyez sur « Nouveau... »</translation>
     </message>
 </context>

@@ -700,6 +700,18 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>The saved game of %1 was not resumed.</source>
         <translation>La partita salvata di %1 non è stata ripresa.</translation>
     </message>
+    <message>
+        <source>Taking the discard pile back cost you %1 points; draw a card from the stock or the pile</source>
+        <translation>Annullare la presa del pozzo ti è costato %1 punti; pesca una carta dal tallone o dal pozzo</translation>
+    </message>
+    <message>
+        <source>A wildcard from your hand was added: a meld needs at least three cards</source>
+        <translation>È stata aggiunta una matta della tua mano: una calata richiede almeno tre carte</translation>
+    </message>
+    <message>
+        <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
+        <translation>È il turno del computer: sta pensando...</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -824,8 +836,28 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <translation>Sto pensando...</translation>
     </message>
     <message>
-        <source>Hint: meld %1 onto your meld of %2</source>
-        <translation>Suggerimento: cala %1 sulla tua calata di %2</translation>
+        <source>%1 as a wildcard canasta</source>
+        <translation>%1 come canasta di matte</translation>
+    </message>
+    <message>
+        <source>%1 onto your meld of %2</source>
+        <translation>%1 sulla tua calata di %2</translation>
+    </message>
+    <message>
+        <source>Hint: nothing in your hand completes the taking: click the discard pile to take it back (it costs %1 points)</source>
+        <translation>Suggerimento: niente nella tua mano completa la presa: fai clic sul pozzo per annullarla (costa %1 punti)</translation>
+    </message>
+    <message>
+        <source>Hint: take the discard pile with the %1 marked cards</source>
+        <translation>Suggerimento: prendi il pozzo con le %1 carte segnate</translation>
+    </message>
+    <message>
+        <source>Hint: meld the %1 marked cards</source>
+        <translation>Suggerimento: cala le %1 carte segnate</translation>
+    </message>
+    <message>
+        <source>Hint: go out: meld the %1 marked cards</source>
+        <translation>Suggerimento: chiudi: cala le %1 carte segnate</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1855,10 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>matches</source>
+        <translation>partite</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmMatchHistory</name>
@@ -2264,7 +2300,7 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <translation>Rapporto:</translation>
     </message>
     <message>
-        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Player and press &apos;New...&apos;</source>
+        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Players and press &apos;New...&apos;</source>
         <translation>Non ci sono giocatori di cui mostrare le statistiche. Per creare giocatori scegli Opzioni|Personalizza...|Giocatori e premi «Nuovo...»</translation>
     </message>
 </context>

@@ -700,6 +700,18 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>The saved game of %1 was not resumed.</source>
         <translation>O jogo salvo de %1 não foi retomado.</translation>
     </message>
+    <message>
+        <source>Taking the discard pile back cost you %1 points; draw a card from the stock or the pile</source>
+        <translation>Desfazer a compra do lixo lhe custou %1 pontos; compre uma carta do monte ou do lixo</translation>
+    </message>
+    <message>
+        <source>A wildcard from your hand was added: a meld needs at least three cards</source>
+        <translation>Um curinga da sua mão foi acrescentado: um jogo precisa de pelo menos três cartas</translation>
+    </message>
+    <message>
+        <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
+        <translation>É a vez do computador: ele está pensando...</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -824,8 +836,28 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <translation>Pensando...</translation>
     </message>
     <message>
-        <source>Hint: meld %1 onto your meld of %2</source>
-        <translation>Dica: baixe %1 no seu jogo de %2</translation>
+        <source>%1 as a wildcard canasta</source>
+        <translation>%1 como canastra de curingas</translation>
+    </message>
+    <message>
+        <source>%1 onto your meld of %2</source>
+        <translation>%1 no seu jogo de %2</translation>
+    </message>
+    <message>
+        <source>Hint: nothing in your hand completes the taking: click the discard pile to take it back (it costs %1 points)</source>
+        <translation>Dica: nada na sua mão completa a compra: clique no lixo para desfazê-la (custa %1 pontos)</translation>
+    </message>
+    <message>
+        <source>Hint: take the discard pile with the %1 marked cards</source>
+        <translation>Dica: pegue o lixo com as %1 cartas marcadas</translation>
+    </message>
+    <message>
+        <source>Hint: meld the %1 marked cards</source>
+        <translation>Dica: baixe as %1 cartas marcadas</translation>
+    </message>
+    <message>
+        <source>Hint: go out: meld the %1 marked cards</source>
+        <translation>Dica: bata: baixe as %1 cartas marcadas</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1855,10 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>matches</source>
+        <translation>partidas</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmMatchHistory</name>
@@ -2264,7 +2300,7 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <translation>Proporção:</translation>
     </message>
     <message>
-        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Player and press &apos;New...&apos;</source>
+        <source>There are no players defined to show statistics for. To create players, select Options|Customize...|Players and press &apos;New...&apos;</source>
         <translation>Não há jogadores para mostrar estatísticas. Para criar jogadores, escolha Opções|Personalizar...|Jogadores e pressione &quot;Novo...&quot;</translation>
     </message>
 </context>

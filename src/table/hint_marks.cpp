@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 #include "computer/hint_text.h"
 #include "engine/game.h"
@@ -37,10 +38,19 @@ void MarkCards(QPainter& painter, const TGame& g, TPileKind kind,
 void MarkColumns(QPainter& painter, const TGame& g, const TMasterMove& move) {
   if (move.Columns.size() != move.Cards.size()) return;
   const TLayout& l = g.Layout;
+  const TCardPile& melds = g.State().Player().Melds;
+  TPilePlaces places;
+  PlacePile(g.State(), l, TPileKind::PlayerMelds, places);
   for (const THintGroup& group : CardsByPlace(move)) {
     if (group.Column < WildcardCanastaColumn || group.Column >= ColumnCount) continue;
+    // The meld's area, down to its last card where a long meld reaches
+    // into the hand's.
+    int32_t bottom = l.PlayerHandTop - 4;
+    for (int i = 0; i < melds.Count; ++i)
+      if (melds.Cards[i].Column == group.Column)
+        bottom = std::max(bottom, places.At[i].Y + l.CardHeight);
     const QRect column(l.ColumnX(group.Column), l.PlayerMeldTop, l.CardWidth,
-                       l.PlayerHandTop - l.PlayerMeldTop - 4);
+                       bottom - l.PlayerMeldTop);
     painter.drawRoundedRect(column.adjusted(-2, -2, 1, 1), 4, 4);
   }
 }

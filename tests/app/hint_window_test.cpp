@@ -30,10 +30,12 @@ int GoldIn(const QImage& image, const QRect& area) {
   return gold;
 }
 
-// The player's meld area of a column, above the hand.
+// The player's meld area of a column, above the hand, with the rim an
+// outline around it takes.
 QRect MeldArea(const TGame& g, int column) {
-  return {g.Layout.ColumnX(column), g.Layout.PlayerMeldTop, g.Layout.CardWidth,
-          g.Layout.PlayerHandTop - g.Layout.PlayerMeldTop - 4};
+  return QRect(g.Layout.ColumnX(column), g.Layout.PlayerMeldTop, g.Layout.CardWidth,
+               g.Layout.PlayerHandTop - g.Layout.PlayerMeldTop - 4)
+      .adjusted(-4, -4, 4, 4);
 }
 
 // Every region the table is asked to paint.

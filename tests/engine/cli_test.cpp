@@ -344,8 +344,8 @@ TEST(Cli, AnswerHelpAndQuit) {
   EXPECT_EQ(out[0], "ok");
   EXPECT_EQ(out[1], "ok");
   // The Master is level 4: the list says so.
-  for (const char* c : {"new [SEED]", "deck C1 .. C108", "discard CODE", "wild COLUMN [shift]",
-                        "level 0|1|2|4"})
+  for (const char* c :
+       {"new [SEED]", "deck C1 .. C108", "discard CODE", "wild COLUMN [shift]", "level 0|1|2|4"})
     EXPECT_NE(out[2].find(c), std::string::npos) << c;
 }
 
