@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <algorithm>
 
+#include "network/partner_text.h"
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 #include "table/card_pictures.h"
@@ -94,7 +96,8 @@ void TfmChat::ReceiveLine(const std::string& line) {
   p.setColor(QPalette::Base, FlashColor);
   mmChat->setPalette(p);
   tmMessage.start();
-  AddChatLine(net::CutChatLine(line));
+  // One line as written: a break inside it cannot forge another line.
+  AddChatLine(net::ShownPartnerText(net::CutChatLine(line)));
 }
 
 void TfmChat::EndFlash() {

@@ -9,6 +9,7 @@
 #include "app/network_windows.h"
 #include "engine/game.h"
 #include "table/engine_text.h"
+#include "table/plain_text.h"
 #include "table/qt_host.h"
 
 namespace canasta {
@@ -116,8 +117,8 @@ void TNetworkPlay::CloseChatWindows() {
   window_.NetworkWindows().Close();
 }
 
-void TNetworkPlay::Welcome(const std::string& opponentName) {
-  window_.NetworkWindows().Welcome(opponentName);
+void TNetworkPlay::Welcome(const TText& opponentName) {
+  window_.NetworkWindows().Welcome(Translated(opponentName).toStdString());
 }
 
 void TNetworkPlay::AddChatLine(const std::string& line) {
@@ -132,11 +133,13 @@ bool TNetworkPlay::PartnerWarning(const TText& text) {
   if (!partnerBox_) partnerWarning_.Closed();
   if (!partnerWarning_.Add(text)) {
     partnerBox_->setText(Translated(partnerWarning_.Text()));
+    ShowAsPlainText(*partnerBox_);
     return true;
   }
   auto* box =
       new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TNetworkPlay", "Warning"),
                       Translated(text), QMessageBox::Ok, &window_);
+  ShowAsPlainText(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   QObject::connect(box, &QDialog::finished, &window_, [this] { partnerWarning_.Closed(); });
@@ -147,7 +150,8 @@ bool TNetworkPlay::PartnerWarning(const TText& text) {
 
 void TNetworkPlay::ConnectionStateChanged(uint8_t state) {
   SetNetworkMenuConnected(window_.Menu(), state != net::NotConnected);
-  window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentName), false);
+  window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentNameText()),
+                             false);
   // The game goes on against the computer, also in the partner's turn.
   if (state == net::NotConnected) window_.ContinueOpponentTurnLater();
 }

@@ -265,7 +265,7 @@ namespace {
 TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
   if (phase == PhaseDraw && g.State().StockExhausted) return StockExhaustedText;
   if (phase == PhaseOpponent && forOpponentsTurn && g.IsNetworkGame())
-    return TText(CANASTA_TEXT("Engine", "It's %1's turn"), g.OpponentName);
+    return TText::Composed(CANASTA_TEXT("Engine", "It's %1's turn"), {g.OpponentNameText()});
   if (phase == PhaseOpponent && forOpponentsTurn)
     return CANASTA_TEXT("Engine", "It's the computer's turn");
   return TurnPhaseTexts[phase];

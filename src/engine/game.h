@@ -128,6 +128,9 @@ struct TUndoEntry {
   TCard Card;
 };
 
+// A partner's name in a text; "NAME (partner)" when it is also the player's.
+TText PartnerNameText(const std::string& name, bool sameAsPlayer);
+
 // The match's state is the engine's own: everything outside reads it
 // through State() and changes it only through the operations below.
 class TGame : private TGameState {
@@ -162,6 +165,9 @@ class TGame : private TGameState {
   IComputerPlayer* Computer = nullptr;  // not owned; null: nobody plays the opponent
   std::string CurrentPlayerName;        // empty: "Player"
   std::string OpponentName;             // partner's name in a network game
+  // The partner plays under the player's own name ("Player" on both sides):
+  // the texts naming the partner tell the two apart.
+  bool OpponentNameIsOwn = false;
 
   // Player controls.
   uint8_t MouseOption = 0;  // 0 single, 1 double right click
@@ -195,6 +201,9 @@ class TGame : private TGameState {
   std::string PlayerDisplayName() const;
   TText PlayerDisplayNameText() const;
   std::string OpponentDisplayName() const;  // "Computer" or the partner's name
+  // The partner's name as the texts show it: "NAME (partner)" when the
+  // player has the same name.
+  TText OpponentNameText() const { return PartnerNameText(OpponentName, OpponentNameIsOwn); }
 
   // --- cards, counters, snapshots (game.cpp) ---
   void CountColumns();

@@ -232,6 +232,7 @@ TfmTryConnect::TfmTryConnect(const QString& text, QWidget* parent) : QDialog(par
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
   auto* layout = new QVBoxLayout(this);
   lbText = new QLabel(text, this);
+  lbText->setTextFormat(Qt::PlainText);
   pbProgress = new QProgressBar(this);
   pbProgress->setRange(0, 99);
   pbProgress->setValue(0);
