@@ -74,11 +74,17 @@ void TNetworkPlay::StartConnection(const QString& address) {
   if (const QScreen* screen = window_.screen())
     w->move(screen->availableGeometry().center() - w->rect().center());
   w->show();
-  w->tmTryConnect.start();
-  if (asServer_)
+  if (asServer_) {
+    w->tmTryConnect.start();
     link_.Serve();
-  else
-    link_.ConnectAsClient(address);
+    return;
+  }
+  w->AskAfter(net::NoAnswerWaitMs(),
+              QCoreApplication::translate("TNetworkPlay",
+                                          "Nobody answers at %1. Your opponent must first choose "
+                                          "Server in Connect to Opponent and press Connect.")
+                  .arg(address));
+  link_.ConnectAsClient(address);
 }
 
 void TNetworkPlay::StopWaiting1Click() {
@@ -89,6 +95,8 @@ void TNetworkPlay::StopWaiting1Click() {
   link_.Close();
   session_->Disconnect();
   CloseConnectingWindow();
+  // The connection's words leave the status bar: the game goes on.
+  window_.Game().ShowTurnPhaseText();
 }
 
 bool TNetworkPlay::MayClose() {
@@ -104,6 +112,7 @@ bool TNetworkPlay::MayClose() {
 void TNetworkPlay::CloseConnectingWindow() {
   if (!connecting_) return;
   connecting_->tmTryConnect.stop();
+  connecting_->tmNoAnswer.stop();
   // Closing by code is not the player's Cancel.
   QObject::disconnect(connecting_, &QDialog::rejected, &window_, nullptr);
   connecting_->close();

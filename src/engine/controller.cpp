@@ -274,8 +274,12 @@ TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
 
 void TGame::FormMouseMove() {
   if (!statusHintShown_) return;
-  statusHintShown_ = 0;
   HintIndex = HintNone;
+  ShowTurnPhaseText();
+}
+
+void TGame::ShowTurnPhaseText() {
+  statusHintShown_ = 0;
   const TText text = PhaseText(*this, Player().TurnPhase, true);
   text.EnglishInto(statusText_);
   statusIsHint_ = false;

@@ -455,6 +455,9 @@ class TGame : private TGameState {
   void FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   void FormKeyDown(int key, TShiftState shift);
   void FormMouseMove();
+  // The turn phase's prompt in the status bar again, in place of whatever
+  // was written there (a connection's state after it was cancelled).
+  void ShowTurnPhaseText();
   // Dragging a card of the hand (controller.cpp): the hand card a press at
   // (x, y) picks up (-1 when none may be), the places it may go, and its
   // drop, which makes the move of the matching click; a drop anywhere else
