@@ -616,6 +616,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>%1 (partner)</source>
+        <translation>%1 (Gegner)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1088,6 +1092,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
+        <translation>Unter %1 antwortet niemand. Ihr Gegner muss zuerst unter Mit Gegner verbinden Server wählen und Verbinden drücken.</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>
@@ -1160,10 +1168,6 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Spieler</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2258,14 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>Canasta could not resolve the opponent name.</source>
         <translation>Canasta konnte den Namen des Gegners nicht auflösen.</translation>
     </message>
+    <message>
+        <source>Type the IP number or the host name of your opponent.</source>
+        <translation>Geben Sie die IP-Nummer oder den Rechnernamen Ihres Gegners ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not an IP number. An IP number is four numbers from 0 to 255 parted by dots, such as 192.168.0.2.</source>
+        <translation>%1 ist keine IP-Nummer. Eine IP-Nummer besteht aus vier durch Punkte getrennten Zahlen von 0 bis 255, etwa 192.168.0.2.</translation>
+    </message>
 </context>
 <context>
     <name>canasta::net::TfmTryConnect</name>
@@ -2264,6 +2276,14 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Trying</source>
+        <translation>&amp;Weiter versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 </TS>

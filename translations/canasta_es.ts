@@ -616,6 +616,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1 (partner)</source>
+        <translation>%1 (adversario)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1088,6 +1092,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
+        <translation>Nadie responde en %1. Su adversario debe elegir primero Servidor en Conectar con el adversario y pulsar Conectar.</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>
@@ -1160,10 +1168,6 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Computer</source>
         <translation>Ordenador</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Jugador</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2258,14 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>Canasta could not resolve the opponent name.</source>
         <translation>Canasta no pudo resolver el nombre del adversario.</translation>
     </message>
+    <message>
+        <source>Type the IP number or the host name of your opponent.</source>
+        <translation>Escriba el número IP o el nombre de equipo de su adversario.</translation>
+    </message>
+    <message>
+        <source>%1 is not an IP number. An IP number is four numbers from 0 to 255 parted by dots, such as 192.168.0.2.</source>
+        <translation>%1 no es un número IP. Un número IP son cuatro números de 0 a 255 separados por puntos, como 192.168.0.2.</translation>
+    </message>
 </context>
 <context>
     <name>canasta::net::TfmTryConnect</name>
@@ -2264,6 +2276,14 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Trying</source>
+        <translation>&amp;Seguir intentando</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
     </message>
 </context>
 </TS>
