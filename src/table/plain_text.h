@@ -5,19 +5,18 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QLabel;
 class QMessageBox;
 
 namespace canasta {
 
-// A run without a break longer than this gets break opportunities, so a
-// word wrap can keep it within the screen.
-constexpr int LongestUnbrokenRun = 30;
-
-// The text with an invisible break opportunity (a zero-width space) after
-// every LongestUnbrokenRun characters without a space.
-QString Breakable(const QString& text);
-// The box's text is taken as plain text and its long words may wrap.
+// The text with an invisible break opportunity (a zero-width space) wherever
+// a run without a space grows wider than width pixels, so that a word wrap
+// can keep it within the screen; shorter runs stay as they are.
+QString Breakable(const QString& text, const QFontMetrics& metrics, int width);
+// The box's text is taken as plain text, and a word wider than half its
+// screen may wrap.
 void ShowAsPlainText(QMessageBox& box);
 // The label's text is taken as plain text.
 void ShowAsPlainText(QLabel& label);
