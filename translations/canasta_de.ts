@@ -712,6 +712,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
         <translation>Der Computer ist am Zug: er denkt nach...</translation>
     </message>
+    <message>
+        <source>%1 (partner)</source>
+        <translation>%1 (Gegner)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1207,6 +1211,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Resume a saved game</source>
         <translation>Gespeichertes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
+        <translation>Unter %1 antwortet niemand. Ihr Gegner muss zuerst unter Mit Gegner verbinden Server wählen und Verbinden drücken.</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2386,14 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>Canasta could not resolve the opponent name.</source>
         <translation>Canasta konnte den Namen des Gegners nicht auflösen.</translation>
     </message>
+    <message>
+        <source>Type the IP number or the host name of your opponent.</source>
+        <translation>Geben Sie die IP-Nummer oder den Rechnernamen Ihres Gegners ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not an IP number. An IP number is four numbers from 0 to 255 parted by dots, such as 192.168.0.2.</source>
+        <translation>%1 ist keine IP-Nummer. Eine IP-Nummer besteht aus vier durch Punkte getrennten Zahlen von 0 bis 255, etwa 192.168.0.2.</translation>
+    </message>
 </context>
 <context>
     <name>canasta::net::TfmTryConnect</name>
@@ -2388,6 +2404,14 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Trying</source>
+        <translation>&amp;Weiter versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 </TS>

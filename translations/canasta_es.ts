@@ -712,6 +712,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
         <translation>Es el turno del ordenador: está pensando...</translation>
     </message>
+    <message>
+        <source>%1 (partner)</source>
+        <translation>%1 (adversario)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1207,6 +1211,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Resume a saved game</source>
         <translation>Reanudar una partida guardada</translation>
+    </message>
+    <message>
+        <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
+        <translation>Nadie responde en %1. Su adversario debe elegir primero Servidor en Conectar con el adversario y pulsar Conectar.</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2386,14 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>Canasta could not resolve the opponent name.</source>
         <translation>Canasta no pudo resolver el nombre del adversario.</translation>
     </message>
+    <message>
+        <source>Type the IP number or the host name of your opponent.</source>
+        <translation>Escriba el número IP o el nombre de equipo de su adversario.</translation>
+    </message>
+    <message>
+        <source>%1 is not an IP number. An IP number is four numbers from 0 to 255 parted by dots, such as 192.168.0.2.</source>
+        <translation>%1 no es un número IP. Un número IP son cuatro números de 0 a 255 separados por puntos, como 192.168.0.2.</translation>
+    </message>
 </context>
 <context>
     <name>canasta::net::TfmTryConnect</name>
@@ -2388,6 +2404,14 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Trying</source>
+        <translation>&amp;Seguir intentando</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
     </message>
 </context>
 </TS>

@@ -712,6 +712,10 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
         <translation>C&apos;est au tour de l&apos;ordinateur : il réfléchit...</translation>
     </message>
+    <message>
+        <source>%1 (partner)</source>
+        <translation>%1 (adversaire)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1207,6 +1211,10 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>Resume a saved game</source>
         <translation>Reprendre une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
+        <translation>Personne ne répond à %1. Votre adversaire doit d&apos;abord choisir Serveur dans Se connecter à l&apos;adversaire et cliquer sur Connecter.</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2386,14 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>Canasta could not resolve the opponent name.</source>
         <translation>Canasta n&apos;a pas pu résoudre le nom de l&apos;adversaire.</translation>
     </message>
+    <message>
+        <source>Type the IP number or the host name of your opponent.</source>
+        <translation>Tapez le numéro IP ou le nom d&apos;hôte de votre adversaire.</translation>
+    </message>
+    <message>
+        <source>%1 is not an IP number. An IP number is four numbers from 0 to 255 parted by dots, such as 192.168.0.2.</source>
+        <translation>%1 n&apos;est pas un numéro IP. Un numéro IP se compose de quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.0.2.</translation>
+    </message>
 </context>
 <context>
     <name>canasta::net::TfmTryConnect</name>
@@ -2388,6 +2404,14 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Trying</source>
+        <translation>&amp;Continuer d&apos;essayer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
     </message>
 </context>
 </TS>

@@ -712,6 +712,10 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
         <translation>È il turno del computer: sta pensando...</translation>
     </message>
+    <message>
+        <source>%1 (partner)</source>
+        <translation>%1 (avversario)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1207,6 +1211,10 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>Resume a saved game</source>
         <translation>Riprendere una partita salvata</translation>
+    </message>
+    <message>
+        <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
+        <translation>Nessuno risponde a %1. L&apos;avversario deve prima scegliere Server in Collegati all&apos;avversario e premere Collega.</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2386,14 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>Canasta could not resolve the opponent name.</source>
         <translation>Canasta non è riuscito a risolvere il nome dell&apos;avversario.</translation>
     </message>
+    <message>
+        <source>Type the IP number or the host name of your opponent.</source>
+        <translation>Digita il numero IP o il nome host dell&apos;avversario.</translation>
+    </message>
+    <message>
+        <source>%1 is not an IP number. An IP number is four numbers from 0 to 255 parted by dots, such as 192.168.0.2.</source>
+        <translation>%1 non è un numero IP. Un numero IP è formato da quattro numeri da 0 a 255 separati da punti, come 192.168.0.2.</translation>
+    </message>
 </context>
 <context>
     <name>canasta::net::TfmTryConnect</name>
@@ -2388,6 +2404,14 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Trying</source>
+        <translation>&amp;Continua a provare</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Interrompi</translation>
     </message>
 </context>
 </TS>

@@ -712,6 +712,10 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>It&apos;s the computer&apos;s turn: it is thinking...</source>
         <translation>É a vez do computador: ele está pensando...</translation>
     </message>
+    <message>
+        <source>%1 (partner)</source>
+        <translation>%1 (adversário)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1207,6 +1211,10 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>Resume a saved game</source>
         <translation>Retomar um jogo salvo</translation>
+    </message>
+    <message>
+        <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
+        <translation>Ninguém responde em %1. Seu adversário deve primeiro escolher Servidor em Conectar ao adversário e clicar em Conectar.</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2386,14 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>Canasta could not resolve the opponent name.</source>
         <translation>O Canasta não conseguiu resolver o nome do adversário.</translation>
     </message>
+    <message>
+        <source>Type the IP number or the host name of your opponent.</source>
+        <translation>Digite o número IP ou o nome do computador do seu adversário.</translation>
+    </message>
+    <message>
+        <source>%1 is not an IP number. An IP number is four numbers from 0 to 255 parted by dots, such as 192.168.0.2.</source>
+        <translation>%1 não é um número IP. Um número IP são quatro números de 0 a 255 separados por pontos, como 192.168.0.2.</translation>
+    </message>
 </context>
 <context>
     <name>canasta::net::TfmTryConnect</name>
@@ -2388,6 +2404,14 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Trying</source>
+        <translation>&amp;Continuar tentando</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
     </message>
 </context>
 </TS>

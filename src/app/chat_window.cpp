@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <algorithm>
 
+#include "network/partner_text.h"
 #include "storage/settings_keys.h"
 #include "storage/settings_store.h"
 #include "table/card_pictures.h"
@@ -31,7 +33,22 @@ QString ChatFontFamily(const QString& storedName) {
   return storedName;
 }
 
-TfmChat::TfmChat(SettingsStore& store, QPoint mainCorner, QSize screen, bool stayOnTop,
+QPoint ChatPlace(const QRect& mainFrame, int menuBottom, QSize chat, const QRect& screen) {
+  const int w = chat.width();
+  const int h = chat.height();
+  const int top =
+      std::clamp(mainFrame.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - h));
+  if (mainFrame.right() + 1 + w <= screen.right() + 1) return {mainFrame.right() + 1, top};
+  if (mainFrame.left() - w >= screen.left()) return {mainFrame.left() - w, top};
+  const int left =
+      std::clamp(mainFrame.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - w));
+  if (mainFrame.bottom() + 1 + h <= screen.bottom() + 1) return {left, mainFrame.bottom() + 1};
+  if (mainFrame.top() - h >= screen.top()) return {left, mainFrame.top() - h};
+  const int right = std::min(mainFrame.right(), screen.right()) + 1 - w;
+  return {std::max(screen.left(), right), std::max(screen.top(), menuBottom)};
+}
+
+TfmChat::TfmChat(SettingsStore& store, QPoint freePlace, QSize screen, bool stayOnTop,
                  QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store) {
   setObjectName("fmChat");
@@ -60,7 +77,7 @@ TfmChat::TfmChat(SettingsStore& store, QPoint mainCorner, QSize screen, bool sta
 
   SetStayOnTop(stayOnTop);
   ReadFont();
-  ReadPlace(mainCorner, screen);
+  ReadPlace(freePlace, screen);
 }
 
 TfmChat::~TfmChat() {
@@ -94,7 +111,8 @@ void TfmChat::ReceiveLine(const std::string& line) {
   p.setColor(QPalette::Base, FlashColor);
   mmChat->setPalette(p);
   tmMessage.start();
-  AddChatLine(net::CutChatLine(line));
+  // One line as written: a break inside it cannot forge another line.
+  AddChatLine(net::ShownPartnerText(net::CutChatLine(line)));
 }
 
 void TfmChat::EndFlash() {
@@ -198,12 +216,12 @@ void TfmChat::WriteFont() const {
   WriteSetting(store_, setting::ChatFontStrikeOut, font.strikeOut());
 }
 
-void TfmChat::ReadPlace(QPoint mainCorner, QSize screen) {
-  int top = store_.ReadSetting(setting::ChatTop.Path, static_cast<int32_t>(mainCorner.y()));
-  int left = store_.ReadSetting(setting::ChatLeft.Path, static_cast<int32_t>(mainCorner.x()));
+void TfmChat::ReadPlace(QPoint freePlace, QSize screen) {
+  int top = store_.ReadSetting(setting::ChatTop.Path, static_cast<int32_t>(freePlace.y()));
+  int left = store_.ReadSetting(setting::ChatLeft.Path, static_cast<int32_t>(freePlace.x()));
   // A place stored on a larger screen, or a broken one, would hide the window.
-  if (top < 0 || top > screen.height()) top = mainCorner.y();
-  if (left < 0 || left > screen.width()) left = mainCorner.x();
+  if (top < 0 || top > screen.height()) top = freePlace.y();
+  if (left < 0 || left > screen.width()) left = freePlace.x();
   const int h = ReadSetting(store_, setting::ChatHeight);
   const int w = ReadSetting(store_, setting::ChatWidth);
   move(left, top);

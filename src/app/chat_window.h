@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -30,9 +31,9 @@ class TfmChat : public QWidget {
   static constexpr int InputExtraHeight = 9;
   static inline const QColor FlashColor{255, 255, 128};
 
-  // Created on connecting. mainCorner is the main window's top-left corner:
-  // the place when none is stored or the stored one lies off screen.
-  TfmChat(SettingsStore& store, QPoint mainCorner, QSize screen, bool stayOnTop,
+  // Created on connecting. freePlace (see ChatPlace) is the place when none
+  // is stored or the stored one lies off screen.
+  TfmChat(SettingsStore& store, QPoint freePlace, QSize screen, bool stayOnTop,
           QWidget* parent = nullptr);
   // Destroyed on disconnecting: the place and size are written.
   ~TfmChat() override;
@@ -73,7 +74,7 @@ class TfmChat : public QWidget {
  private:
   void ReadFont();
   void WriteFont() const;
-  void ReadPlace(QPoint mainCorner, QSize screen);
+  void ReadPlace(QPoint freePlace, QSize screen);
   void WritePlace() const;
   void EndFlash();
   void ShowContextMenu(QWidget* source, const QPoint& pos);
@@ -83,6 +84,14 @@ class TfmChat : public QWidget {
   net::TChatLog log_;
   QColor fontColor_;
 };
+
+// Where a chat window of size chat opens when it has no place of its own:
+// beside the main window (mainFrame) on the screen's free room, right, left,
+// below or above it; on a screen the main window fills, inside its right
+// edge just below its menu bar (menuBottom), where only the top of the
+// partner's hidden hand lies under it, never the menu, the melds or the
+// player's hand.
+QPoint ChatPlace(const QRect& mainFrame, int menuBottom, QSize chat, const QRect& screen);
 
 // The face stored under "Chat\\Font.Name" as this system shows it: the old
 // default face "MS Sans Serif" becomes the system's sans font.

@@ -9,6 +9,7 @@
 #include "app/network_windows.h"
 #include "engine/game.h"
 #include "table/engine_text.h"
+#include "table/plain_text.h"
 #include "table/qt_host.h"
 
 namespace canasta {
@@ -73,11 +74,17 @@ void TNetworkPlay::StartConnection(const QString& address) {
   if (const QScreen* screen = window_.screen())
     w->move(screen->availableGeometry().center() - w->rect().center());
   w->show();
-  w->tmTryConnect.start();
-  if (asServer_)
+  if (asServer_) {
+    w->tmTryConnect.start();
     link_.Serve();
-  else
-    link_.ConnectAsClient(address);
+    return;
+  }
+  w->AskAfter(net::NoAnswerWaitMs(),
+              QCoreApplication::translate("TNetworkPlay",
+                                          "Nobody answers at %1. Your opponent must first choose "
+                                          "Server in Connect to Opponent and press Connect.")
+                  .arg(address));
+  link_.ConnectAsClient(address);
 }
 
 void TNetworkPlay::StopWaiting1Click() {
@@ -88,6 +95,8 @@ void TNetworkPlay::StopWaiting1Click() {
   link_.Close();
   session_->Disconnect();
   CloseConnectingWindow();
+  // The connection's words leave the status bar: the game goes on.
+  window_.Game().ShowTurnPhaseText();
 }
 
 bool TNetworkPlay::MayClose() {
@@ -103,6 +112,7 @@ bool TNetworkPlay::MayClose() {
 void TNetworkPlay::CloseConnectingWindow() {
   if (!connecting_) return;
   connecting_->tmTryConnect.stop();
+  connecting_->tmNoAnswer.stop();
   // Closing by code is not the player's Cancel.
   QObject::disconnect(connecting_, &QDialog::rejected, &window_, nullptr);
   connecting_->close();
@@ -116,8 +126,8 @@ void TNetworkPlay::CloseChatWindows() {
   window_.NetworkWindows().Close();
 }
 
-void TNetworkPlay::Welcome(const std::string& opponentName) {
-  window_.NetworkWindows().Welcome(opponentName);
+void TNetworkPlay::Welcome(const TText& opponentName) {
+  window_.NetworkWindows().Welcome(Translated(opponentName).toStdString());
 }
 
 void TNetworkPlay::AddChatLine(const std::string& line) {
@@ -132,11 +142,13 @@ bool TNetworkPlay::PartnerWarning(const TText& text) {
   if (!partnerBox_) partnerWarning_.Closed();
   if (!partnerWarning_.Add(text)) {
     partnerBox_->setText(Translated(partnerWarning_.Text()));
+    ShowAsPlainText(*partnerBox_);
     return true;
   }
   auto* box =
       new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TNetworkPlay", "Warning"),
                       Translated(text), QMessageBox::Ok, &window_);
+  ShowAsPlainText(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   QObject::connect(box, &QDialog::finished, &window_, [this] { partnerWarning_.Closed(); });
@@ -164,7 +176,8 @@ std::optional<bool> TNetworkPlay::AskToResume(const TText& question) {
 
 void TNetworkPlay::ConnectionStateChanged(uint8_t state) {
   SetNetworkMenuConnected(window_.Menu(), state != net::NotConnected);
-  window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentName), false);
+  window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentNameText()),
+                             false);
   // The game goes on against the computer, also in the partner's turn.
   if (state == net::NotConnected) window_.ContinueOpponentTurnLater();
 }

@@ -42,7 +42,7 @@ class TNetworkPlay : public net::ISessionUi {
   // The chat and rule-difference windows.
   void OpenChatWindow() override;
   void CloseChatWindows() override;
-  void Welcome(const std::string& opponentName) override;
+  void Welcome(const TText& opponentName) override;
   void AddChatLine(const std::string& line) override;
   void CompareRules(const TRules& mine, const TRules& theirs) override;
   // One warning box about the partner at a time; later warnings are counted

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -20,6 +21,17 @@ constexpr char16_t FirstTextCharacter = u'!';
 
 }  // namespace
 
+QPoint TNetworkWindows::FreeChatPlace(const QScreen* screen) const {
+  if (!mainWindow_) return {};
+  const QRect frame = mainWindow_->frameGeometry();
+  int menuBottom = mainWindow_->geometry().top();
+  if (const auto* menu = mainWindow_->findChild<QMenuBar*>(); menu && menu->isVisible())
+    menuBottom = menu->mapToGlobal(QPoint(0, menu->height())).y();
+  const QSize chat(ReadSetting(store_, setting::ChatWidth),
+                   ReadSetting(store_, setting::ChatHeight));
+  return ChatPlace(frame, menuBottom, chat, screen ? screen->availableGeometry() : frame);
+}
+
 TNetworkWindows::TNetworkWindows(SettingsStore& store, QWidget* mainWindow, TLinks links)
     : store_(store), mainWindow_(mainWindow), links_(std::move(links)) {}
 
@@ -30,8 +42,7 @@ void TNetworkWindows::Open(const std::string& netPlayerName) {
   const QScreen* screen = mainWindow_ && mainWindow_->screen() ? mainWindow_->screen()
                                                                : QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->size() : QSize(640, 480);
-  const QPoint corner = mainWindow_ ? mainWindow_->pos() : QPoint();
-  chat_ = std::make_unique<TfmChat>(store_, corner, screenSize,
+  chat_ = std::make_unique<TfmChat>(store_, FreeChatPlace(screen), screenSize,
                                     ReadSetting(store_, setting::ChatOnTop), mainWindow_);
   chat_->NetPlayerName = netPlayerName;
   connect(chat_.get(), &TfmChat::LineEntered, this, [this](const std::string& line) {

@@ -15,6 +15,7 @@
 #include "network/rule_differences.h"
 
 class QKeyEvent;
+class QScreen;
 class QWidget;
 
 namespace canasta {
@@ -77,6 +78,8 @@ class TNetworkWindows : public QObject {
 
  private:
   void UseOpponentsRules();
+  // Where the chat opens when it has no place of its own (ChatPlace).
+  QPoint FreeChatPlace(const QScreen* screen) const;
 
   SettingsStore& store_;
   QWidget* mainWindow_;

@@ -21,14 +21,18 @@
 #include "records/highscores.h"
 #include "storage/settings_store.h"
 #include "table/dialog_title.h"
+#include "table/plain_text.h"
 
 namespace canasta {
 
 bool AskYesNo(QWidget* parent, const QString& text) {
   // Every question here takes something away: Enter keeps it.
-  return QMessageBox::question(parent, TfmHighscores::tr("Confirm"), text,
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  // Names in the question are shown as written.
+  QMessageBox box(QMessageBox::Question, TfmHighscores::tr("Confirm"), text,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  ShowAsPlainText(box);
+  return box.exec() == QMessageBox::Yes;
 }
 
 namespace {

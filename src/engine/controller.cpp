@@ -268,7 +268,7 @@ void TGame::FormKeyDown(int key, TShiftState shift) {
 TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
   if (phase == PhaseDraw && g.State().StockExhausted) return StockExhaustedText;
   if (phase == PhaseOpponent && forOpponentsTurn && g.IsNetworkGame())
-    return TText(CANASTA_TEXT("Engine", "It's %1's turn"), g.OpponentName);
+    return TText::Composed(CANASTA_TEXT("Engine", "It's %1's turn"), {g.OpponentNameText()});
   if (phase == PhaseOpponent && forOpponentsTurn)
     return CANASTA_TEXT("Engine", "It's the computer's turn");
   return TurnPhaseTexts[phase];
@@ -276,8 +276,12 @@ TText PhaseText(const TGame& g, int phase, bool forOpponentsTurn) {
 
 void TGame::FormMouseMove() {
   if (!statusHintShown_) return;
-  statusHintShown_ = 0;
   HintIndex = HintNone;
+  ShowTurnPhaseText();
+}
+
+void TGame::ShowTurnPhaseText() {
+  statusHintShown_ = 0;
   const TText text = PhaseText(*this, Player().TurnPhase, true);
   text.EnglishInto(statusText_);
   statusIsHint_ = false;

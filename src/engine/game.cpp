@@ -20,6 +20,11 @@ TText TGame::PlayerDisplayNameText() const {
   return CurrentPlayerName.empty() ? TText(NoPlayerName) : TText::Verbatim(CurrentPlayerName);
 }
 
+TText PartnerNameText(const std::string& name, bool sameAsPlayer) {
+  if (!sameAsPlayer) return TText::Verbatim(name);
+  return TText::Composed(CANASTA_TEXT("Engine", "%1 (partner)"), {TText::Verbatim(name)});
+}
+
 std::string TGame::OpponentDisplayName() const {
   return IsNetworkGame() ? OpponentName : "Computer";
 }

@@ -136,6 +136,9 @@ struct TUndoEntry {
   TCard Card;
 };
 
+// A partner's name in a text; "NAME (partner)" when it is also the player's.
+TText PartnerNameText(const std::string& name, bool sameAsPlayer);
+
 // The match's state is the engine's own: everything outside reads it
 // through State() and changes it only through the operations below.
 class TGame : private TGameState {
@@ -170,6 +173,9 @@ class TGame : private TGameState {
   IComputerPlayer* Computer = nullptr;  // not owned; null: nobody plays the opponent
   std::string CurrentPlayerName;        // empty: "Player"
   std::string OpponentName;             // partner's name in a network game
+  // The partner plays under the player's own name ("Player" on both sides):
+  // the texts naming the partner tell the two apart.
+  bool OpponentNameIsOwn = false;
 
   // Player controls.
   uint8_t MouseOption = 0;  // 0 single, 1 double right click
@@ -203,6 +209,9 @@ class TGame : private TGameState {
   std::string PlayerDisplayName() const;
   TText PlayerDisplayNameText() const;
   std::string OpponentDisplayName() const;  // "Computer" or the partner's name
+  // The partner's name as the texts show it: "NAME (partner)" when the
+  // player has the same name.
+  TText OpponentNameText() const { return PartnerNameText(OpponentName, OpponentNameIsOwn); }
 
   // --- cards, counters, snapshots (game.cpp) ---
   void CountColumns();
@@ -479,6 +488,9 @@ class TGame : private TGameState {
   void FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   void FormKeyDown(int key, TShiftState shift);
   void FormMouseMove();
+  // The turn phase's prompt in the status bar again, in place of whatever
+  // was written there (a connection's state after it was cancelled).
+  void ShowTurnPhaseText();
   // Dragging a card of the hand (controller.cpp): the hand card a press at
   // (x, y) picks up (-1 when none may be), the places it may go, and its
   // drop, which makes the move of the matching click; a drop anywhere else

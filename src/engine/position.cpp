@@ -22,9 +22,9 @@ void TGame::DealPartnersStock(const moves::Deal& m) {
   PlayerStarts = m.SenderStarts ? 0 : 1;
   if (Options.ShowTurns)
     Host.ShowWhoDrawsFirst(
-        PlayerStarts
-            ? TText(CANASTA_TEXT("Engine", "It's your turn to draw first."))
-            : TText(CANASTA_TEXT("Engine", "It's %1's turn to draw first."), OpponentName));
+        PlayerStarts ? TText(CANASTA_TEXT("Engine", "It's your turn to draw first."))
+                     : TText::Composed(CANASTA_TEXT("Engine", "It's %1's turn to draw first."),
+                                       {OpponentNameText()}));
   ResetHandState();
   for (int slot = 0; slot < DeckSize; ++slot) {
     TCard c = MakeCard(m.Stock[slot].Code, m.Stock[slot].Deck);

@@ -40,10 +40,11 @@ void TGame::PassDiscard(TSide side) {
   // The player is told of the opponent's pass; a level playing the player's
   // side needs no notice of its own.
   if (side == TSide::Player) return;
-  Host.MessageBox(TMessageKind::Information,
-                  IsNetworkGame()
-                      ? TText(CANASTA_TEXT("Engine", "%1 passes the discard."), OpponentName)
-                      : TText(CANASTA_TEXT("Engine", "The computer passes the discard.")));
+  Host.MessageBox(
+      TMessageKind::Information,
+      IsNetworkGame()
+          ? TText::Composed(CANASTA_TEXT("Engine", "%1 passes the discard."), {OpponentNameText()})
+          : TText(CANASTA_TEXT("Engine", "The computer passes the discard.")));
 }
 
 void TGame::EndTurn(TSide side) {

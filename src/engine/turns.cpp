@@ -106,7 +106,8 @@ void TGame::DealHand(bool atStart) {
     Host.ShowWhoDrawsFirst(
         PlayerStarts ? TText(CANASTA_TEXT("Engine", "It's your turn to draw first."))
         : IsNetworkGame()
-            ? TText(CANASTA_TEXT("Engine", "It's %1's turn to draw first."), OpponentName)
+            ? TText::Composed(CANASTA_TEXT("Engine", "It's %1's turn to draw first."),
+                              {OpponentNameText()})
             : TText(CANASTA_TEXT("Engine", "It's the computer's turn to draw first.")));
   }
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "storage/settings_keys.h"
 #include "table/dialog_title.h"
@@ -26,6 +27,8 @@ namespace {
 
 // Room for a whole dotted address ("255.255.255.255") or a short host name.
 constexpr int AddressColumns = 20;
+// The connecting window's text: a line of a short message box.
+constexpr int TextColumns = 45;
 
 }  // namespace
 
@@ -36,6 +39,24 @@ bool IsAddressText(const QString& text) {
       return false;
   }
   return true;
+}
+
+bool IsDottedAddress(const QString& text) {
+  const QStringList parts = text.split('.');
+  if (parts.size() != 4) return false;
+  for (const QString& part : parts) {
+    bool ok = false;
+    const int n = part.toInt(&ok);
+    if (part.isEmpty() || part.size() > 3 || !ok || n < 0 || n > 255) return false;
+    for (QChar c : part)
+      if (!c.isDigit()) return false;
+  }
+  return true;
+}
+
+int NoAnswerWaitMs() {
+  const int n = qEnvironmentVariableIntValue("CANASTA_NO_ANSWER_MS");
+  return n > 0 ? n : NoAnswerMs;
 }
 
 QStringList UpdatedHistory(const QStringList& history, const QString& text) {
@@ -192,6 +213,12 @@ void TfmConnect::bnConnectClick() {
     return;
   }
   const QString text = cbIPPartner->currentText();
+  if (text.isEmpty()) {
+    QMessageBox::warning(this, tr("Canasta"),
+                         tr("Type the IP number or the host name of your opponent."));
+    UpdateGroups(false);
+    return;
+  }
   if (!IsAddressText(text)) {
     QMessageBox::warning(
         this, tr("Canasta"),
@@ -202,6 +229,15 @@ void TfmConnect::bnConnectClick() {
   QString address = text;
   bool hasLetter = false;
   for (QChar c : text) hasLetter = hasLetter || c.isLetter();
+  if (!hasLetter && !IsDottedAddress(text)) {
+    // Tried, it would fail for ever; the player learns at once instead.
+    QMessageBox::warning(this, tr("Canasta"),
+                         tr("%1 is not an IP number. An IP number is four numbers from 0 to 255 "
+                            "parted by dots, such as 192.168.0.2.")
+                             .arg(text));
+    UpdateGroups(false);
+    return;
+  }
   if (hasLetter) {
     address = ResolveHostName(text);
     if (address.isEmpty() || address == "0.0.0.0") {
@@ -232,21 +268,71 @@ TfmTryConnect::TfmTryConnect(const QString& text, QWidget* parent) : QDialog(par
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
   auto* layout = new QVBoxLayout(this);
   lbText = new QLabel(text, this);
+  lbText->setTextFormat(Qt::PlainText);
   pbProgress = new QProgressBar(this);
   pbProgress->setRange(0, 99);
   pbProgress->setValue(0);
   pbProgress->setTextVisible(false);
+  // The question after a while without an answer wraps within this width.
+  lbText->setWordWrap(true);
+  lbText->setMinimumWidth(lbText->fontMetrics().averageCharWidth() * TextColumns);
+  text_ = text;
+  bnKeepTrying = new QPushButton(tr("&Keep Trying"), this);
+  bnKeepTrying->hide();
   bnCancel = new QPushButton(tr("&Cancel"), this);
   layout->addWidget(lbText);
   layout->addWidget(pbProgress);
-  layout->addWidget(bnCancel, 0, Qt::AlignHCenter);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(bnKeepTrying);
+  buttons->addWidget(bnCancel);
+  buttons->addStretch();
+  layout->addLayout(buttons);
   tmTryConnect.setInterval(TickMs);
   connect(&tmTryConnect, &QTimer::timeout, this, [this] {
     const int next = pbProgress->value() + Step;
-    pbProgress->setValue(next > pbProgress->maximum() ? 0 : next);
+    // A client's bar fills once, up to its question; a server waits on.
+    if (next > pbProgress->maximum())
+      pbProgress->setValue(question_.isEmpty() ? 0 : pbProgress->maximum());
+    else
+      pbProgress->setValue(next);
   });
+  tmNoAnswer.setSingleShot(true);
+  connect(&tmNoAnswer, &QTimer::timeout, this, [this] { Ask(); });
+  connect(bnKeepTrying, &QPushButton::clicked, this, [this] { KeepTrying(); });
   connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
   KeepTitleWhole(*this);
+}
+
+void TfmTryConnect::AskAfter(int ms, const QString& question) {
+  question_ = question;
+  // The bar's steps spread over the wait, so it is full when the question comes.
+  const int steps = (pbProgress->maximum() + 1) / Step;
+  tmTryConnect.setInterval(std::max(1, ms / steps));
+  tmNoAnswer.setInterval(ms);
+  KeepTrying();
+}
+
+void TfmTryConnect::KeepTrying() {
+  asking_ = false;
+  lbText->setText(text_);
+  bnKeepTrying->hide();
+  bnCancel->setText(tr("&Cancel"));
+  pbProgress->setValue(0);
+  tmTryConnect.start();
+  if (!question_.isEmpty()) tmNoAnswer.start();
+}
+
+void TfmTryConnect::Ask() {
+  // The attempts go on meanwhile: a partner who starts now still connects.
+  asking_ = true;
+  tmTryConnect.stop();
+  pbProgress->setValue(pbProgress->maximum());
+  lbText->setText(question_);
+  bnKeepTrying->show();
+  bnCancel->setText(tr("&Stop"));
+  bnKeepTrying->setDefault(true);
+  adjustSize();
 }
 
 }  // namespace canasta::net

@@ -26,6 +26,12 @@ constexpr int AddressHistoryLength = 10;
 
 // Letters A-Z and a-z, digits and dots only.
 bool IsAddressText(const QString& text);
+// Four numbers 0..255 parted by dots ("192.168.0.2").
+bool IsDottedAddress(const QString& text);
+// How long a client tries without an answer before it asks whether to keep
+// trying: NoAnswerMs, or CANASTA_NO_ANSWER_MS when it is set (tests).
+constexpr int NoAnswerMs = 30000;
+int NoAnswerWaitMs();
 // The history after closing the dialog with text typed: newest first, no
 // duplicates of the text, at most ten entries.
 QStringList UpdatedHistory(const QStringList& history, const QString& text);
@@ -80,10 +86,25 @@ class TfmTryConnect : public QDialog {
   static constexpr int TickMs = 2000;
   static constexpr int Step = 5;
   TfmTryConnect(const QString& text, QWidget* parent = nullptr);
+  // A client: without an answer after ms the window asks question, with
+  // "Keep Trying" and "Stop"; until then the bar fills once instead of
+  // starting over.
+  void AskAfter(int ms, const QString& question);
+  // Back to waiting, the bar empty, the question asked again after as long.
+  void KeepTrying();
+  bool Asking() const { return asking_; }
   QLabel* lbText = nullptr;
   QProgressBar* pbProgress = nullptr;
+  QPushButton* bnKeepTrying = nullptr;
   QPushButton* bnCancel = nullptr;
   QTimer tmTryConnect;
+  QTimer tmNoAnswer;
+
+ private:
+  void Ask();
+  QString text_;
+  QString question_;
+  bool asking_ = false;
 };
 
 }  // namespace canasta::net

@@ -4,16 +4,18 @@
 #include <type_traits>
 
 #include "engine/game.h"
+#include "network/partner_text.h"
 #include "storage/saved_game.h"
 
 namespace canasta::net {
 
-TText ConnectionStateText(uint8_t state, const std::string& opponentName) {
+TText ConnectionStateText(uint8_t state, const TText& opponentName) {
   switch (state) {
     case WaitingForConnection:
       return CANASTA_TEXT("Engine", "Waiting for connection...");
     case ConnectionEstablished:
-      return TText(CANASTA_TEXT("Engine", "Connection established with %1"), opponentName);
+      return TText::Composed(CANASTA_TEXT("Engine", "Connection established with %1"),
+                             {opponentName});
     default:
       return CANASTA_TEXT("Engine", "Not connected");
   }
@@ -56,7 +58,10 @@ void TSession::StartAttempt(uint8_t role, bool newPartner) {
   if (!game_.IsNetworkGame()) SavedComputerLevel = game_.ComputerLevel;
   NetRole = role;
   game_.NetServer = role == RoleServer;
-  if (newPartner) game_.OpponentName = NoPartnerName;
+  if (newPartner) {
+    game_.OpponentName = NoPartnerName;
+    game_.OpponentNameIsOwn = false;
+  }
   if (NetPlayerName.empty()) NetPlayerName = game_.PlayerDisplayName();
   Stage = TStage::Connecting;
   ForgetStream();
@@ -182,7 +187,7 @@ bool IsTurnMove(const TMessage& m) {
 
 void TSession::Handle(const TMessage& message) {
   if (const auto* unknown = std::get_if<TUnknownToken>(&message)) {
-    Refused(TText(CANASTA_TEXT("Engine", "Unknown token: %1"), unknown->Text));
+    Refused(TText(CANASTA_TEXT("Engine", "Unknown token: %1"), QuotedPartnerText(unknown->Text)));
     return;
   }
   const bool handshake = std::holds_alternative<TPlayerId>(message);
@@ -298,7 +303,11 @@ void TSession::AnswerResume(bool yes) {
 
 void TSession::HandlePlayerId(const TPlayerId& id) {
   const bool firstContact = game_.OpponentName == NoPartnerName;
-  game_.OpponentName = id.Name.substr(0, MaxTextBytes);
+  // The name shows in boxes, the status bar and the records: no control or
+  // reordering characters, whole characters within the short string.
+  game_.OpponentName = ShownPartnerText(id.Name, NoCharLimit, MaxTextBytes);
+  game_.OpponentNameIsOwn =
+      game_.OpponentName == NetPlayerName || game_.OpponentName == game_.PlayerDisplayName();
   if (id.Protocol != ProtocolNumber) {
     game_.Host.MessageBox(
         TMessageKind::Information,
@@ -329,7 +338,7 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
       game_.DealHand(false);
     }
   }
-  ui_.Welcome(game_.OpponentName);
+  ui_.Welcome(game_.OpponentNameText());
   Send(Encode(TMessage{TRulesMessage{game_.Rules}}));
   ui_.CloseConnectingWindow();
 }
@@ -462,8 +471,8 @@ void TSession::PartnerClosed() {
 
 TText TSession::PartnerLostText() const {
   return TText::Sentences(
-      {TText(CANASTA_TEXT("Engine", "Connection to %1 lost. The network game has ended."),
-             game_.OpponentName),
+      {TText::Composed(CANASTA_TEXT("Engine", "Connection to %1 lost. The network game has ended."),
+                       {game_.OpponentNameText()}),
        partnerLostSave_.Sentence()});
 }
 

@@ -43,7 +43,8 @@ constexpr int HandshakeTimeoutMs = 10000;
 constexpr int MaxRefusedInARow = 5;
 constexpr const char* DisconnectQuestion =
     CANASTA_TEXT("Engine", "Are you sure you want to disconnect?");
-TText ConnectionStateText(uint8_t state, const std::string& opponentName);
+// opponentName: as the texts show it (TGame::OpponentNameText).
+TText ConnectionStateText(uint8_t state, const TText& opponentName);
 
 // The writing end of the connection.
 class ILink {
@@ -67,8 +68,8 @@ class ISessionUi {
   virtual void AddChatLine(const std::string&) {}
   // The chat's first line once the partner is known; a window shows it in
   // its player's language.
-  virtual void Welcome(const std::string& opponentName) {
-    AddChatLine("Connection established with " + opponentName + ". " +
+  virtual void Welcome(const TText& opponentName) {
+    AddChatLine("Connection established with " + opponentName.English() + ". " +
                 "Resize window to see more text, right-click to change font.");
   }
   virtual void CompareRules(const TRules& /*mine*/, const TRules& /*theirs*/) {}

@@ -10,6 +10,7 @@
 
 #include "table/dialog_title.h"
 #include "table/engine_text.h"
+#include "table/plain_text.h"
 #include "table/scoring_dialogs.h"
 #include "table/status_bar.h"
 
@@ -214,6 +215,7 @@ bool TQtHost::MessageNow(TMessageKind kind, const TText& text) {
       look.Icon, look.Title, Translated(text),
       kind == TMessageKind::Confirmation ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
       table_->window());
+  ShowAsPlainText(box);
   const int answer = box.exec();
   return kind != TMessageKind::Confirmation || answer == QMessageBox::Yes;
 }
@@ -229,6 +231,7 @@ void TQtHost::MessageBox(TMessageKind kind, const TText& engineText) {
 void TQtHost::OpenMessage(TMessageKind kind, const QString& text) {
   const TMessageLook look = LookOf(kind);
   auto* box = new QMessageBox(look.Icon, look.Title, text, QMessageBox::Ok, table_->window());
+  ShowAsPlainText(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   connect(box, &QDialog::finished, this, [this] { queue_.Resume(); });
@@ -344,6 +347,7 @@ void TQtHost::OpenWhoDrawsFirst(const QString& text) {
   auto* notice =
       new QLabel(text, main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   notice->setObjectName("WhoDrawsFirst");
+  ShowAsPlainText(*notice);
   notice->setAttribute(Qt::WA_DeleteOnClose);
   notice->setAttribute(Qt::WA_ShowWithoutActivating);
   notice->setAlignment(Qt::AlignCenter);

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/game.h"
 #include "table/dialog_title.h"
 #include "table/engine_text.h"
+#include "table/plain_text.h"
 
 namespace canasta {
 
@@ -31,6 +33,11 @@ QLabel* Figure(int value, QWidget* parent) {
   return label;
 }
 
+// The partner's name; told apart from the player's when both are the same.
+QString PartnerName(const std::string& partner, const std::string& player) {
+  return Translated(PartnerNameText(partner, partner == player));
+}
+
 // "Your Score:", the opponent's score and the difference as a small grid.
 QGridLayout* ScoreGrid(QLabel*& player, QLabel*& opponentCaption, QLabel*& opponent,
                        QLabel*& difference, const QString& opponentText, int playerValue,
@@ -39,6 +46,8 @@ QGridLayout* ScoreGrid(QLabel*& player, QLabel*& opponentCaption, QLabel*& oppon
   grid->addWidget(new QLabel(TfmScoring::tr("Your Score:"), parent), 0, 0);
   grid->addWidget(player = Figure(playerValue, parent), 0, 1);
   grid->addWidget(opponentCaption = new QLabel(opponentText, parent), 1, 0);
+  // The partner's name is shown as it is written.
+  ShowAsPlainText(*opponentCaption);
   grid->addWidget(opponent = Figure(opponentValue, parent), 1, 1);
   grid->addWidget(new QLabel(TfmScoring::tr("Difference:"), parent), 2, 0);
   grid->addWidget(difference = Figure(playerValue - opponentValue, parent), 2, 1);
@@ -57,9 +66,9 @@ TfmScoring::TfmScoring(const THandResult& hand, QWidget* parent) : QDialog(paren
   heading->setFont(bold);
   heading->setAlignment(Qt::AlignCenter);
   layout->addWidget(heading);
-  const QString opponent = hand.Network
-                               ? tr("%1's Score:").arg(QString::fromStdString(hand.OpponentName))
-                               : tr("Computer's Score:");
+  const QString opponent =
+      hand.Network ? tr("%1's Score:").arg(PartnerName(hand.OpponentName, hand.PlayerName))
+                   : tr("Computer's Score:");
   layout->addLayout(ScoreGrid(lbPlayerScore, lbOpponentCaption, lbOpponentScore, lbDifference,
                               opponent, hand.Player[RowTotal].Value, hand.Opponent[RowTotal].Value,
                               this));
@@ -92,7 +101,7 @@ TfmDetails::TfmDetails(const THandResult& hand, QWidget* parent) : QDialog(paren
   auto* sides = new QHBoxLayout;
   headings_ = {hand.PlayerName.empty() || hand.Unnamed ? tr("Player")
                                                        : QString::fromStdString(hand.PlayerName),
-               hand.Network ? QString::fromStdString(hand.OpponentName) : tr("Computer")};
+               hand.Network ? PartnerName(hand.OpponentName, hand.PlayerName) : tr("Computer")};
   const std::array<const TScoreTable*, 2> tables = {&hand.Player, &hand.Opponent};
   for (int side = 0; side < 2; ++side) {
     auto* box = new QGroupBox(headings_[side], this);
@@ -142,13 +151,15 @@ TfmGameOver::TfmGameOver(const TMatchResult& match, QWidget* parent)
                                                    : Translated(match.VerdictText),
                          this);
   lbVerdict->setWordWrap(true);
+  ShowAsPlainText(*lbVerdict);
   QFont bold = lbVerdict->font();
   bold.setBold(true);
   lbVerdict->setFont(bold);
   layout->addWidget(lbVerdict);
   const QString opponentCaption =
-      !match.Network ? tr("Computer's score:")
-                     : tr("%1's score:").arg(QString::fromStdString(match.OpponentShortName));
+      !match.Network
+          ? tr("Computer's score:")
+          : tr("%1's score:").arg(PartnerName(match.OpponentShortName, match.PlayerName));
   auto* grid = ScoreGrid(lbPlayerScore, lbOpponentCaption, lbOpponentScore, lbDifference,
                          opponentCaption, match.PlayerScore, match.OpponentScore, this);
   layout->addLayout(grid);

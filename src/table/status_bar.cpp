@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "table/plain_text.h"
+
 namespace canasta {
 namespace {
 
@@ -185,8 +187,14 @@ void TStatusBar::SetFigureTips(const std::array<QString, 4>& tips) {
 }
 
 bool TStatusBar::eventFilter(QObject* watched, QEvent* event) {
+  // The tips may name the partner: shown as written, never as markup.
   if (watched == lbStatus_) {
     if (event->type() == QEvent::Resize) FitText();
+    if (event->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(event);
+      QToolTip::showText(help->globalPos(), PlainToolTip(lbStatus_->toolTip()), lbStatus_);
+      return true;
+    }
     return QWidget::eventFilter(watched, event);
   }
   // Tooltips of the panels appear 40 pixels higher than usual, clear of the
@@ -194,7 +202,7 @@ bool TStatusBar::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     auto* w = static_cast<QWidget*>(watched);
-    QToolTip::showText(help->globalPos() - QPoint(0, 40), w->toolTip(), w);
+    QToolTip::showText(help->globalPos() - QPoint(0, 40), PlainToolTip(w->toolTip()), w);
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -159,6 +159,12 @@ TEST_F(ConnectDialogTest, RefreshCopyAndPasteThroughTheClipboard) {
   d.reject();
 }
 
+QString NotAnAddress(const QString& typed) {
+  return typed +
+         " is not an IP number. An IP number is four numbers from 0 to 255 parted by dots, such "
+         "as 192.168.0.2.";
+}
+
 TEST_F(ConnectDialogTest, TheTypedAddressIsCheckedAndHostNamesResolved) {
   struct Case {
     const char* Typed;
@@ -180,6 +186,13 @@ TEST_F(ConnectDialogTest, TheTypedAddressIsCheckedAndHostNamesResolved) {
        "",
        true},
       {"opponent.invalid", {"Canasta could not resolve the opponent name."}, false, "", false},
+      // Digits and dots that make no address would be tried for ever.
+      {"999.1.2.3", {NotAnAddress("999.1.2.3")}, false, "", true},
+      {"1.2.3", {NotAnAddress("1.2.3")}, false, "", true},
+      {"1.2.3.4.5", {NotAnAddress("1.2.3.4.5")}, false, "", true},
+      {"10..0.1", {NotAnAddress("10..0.1")}, false, "", true},
+      {"0192.168.0.2", {NotAnAddress("0192.168.0.2")}, false, "", true},
+      {"255.255.255.255", {}, true, "255.255.255.255", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Typed);
@@ -197,6 +210,27 @@ TEST_F(ConnectDialogTest, TheTypedAddressIsCheckedAndHostNamesResolved) {
     EXPECT_EQ(d.bnConnect->isEnabled(), !c.Accepted) << "the player may correct and retry";
     if (!c.Accepted) d.reject();
   }
+}
+
+TEST_F(ConnectDialogTest, AnEmptyAddressIsRefusedWithAWord) {
+  // The button waits for a text; an invitation without one presses it anyway.
+  TfmConnect d(Settings, "Ann");
+  d.rbClient->click();
+  d.cbIPPartner->setEditText("");
+  EXPECT_FALSE(d.bnConnect->isEnabled());
+  QStringList texts;
+  QTimer watcher;
+  watcher.setInterval(5);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      texts << box->text();
+      box->accept();
+    }
+  });
+  watcher.start();
+  d.bnConnectClick();
+  EXPECT_EQ(texts, QStringList{"Type the IP number or the host name of your opponent."});
+  EXPECT_NE(d.result(), QDialog::Accepted);
 }
 
 TEST_F(ConnectDialogTest, RoleAndAddressHistoryAreStoredNewestFirstWithoutDuplicates) {

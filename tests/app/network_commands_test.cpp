@@ -138,7 +138,10 @@ TEST_F(NetworkCommandsTest, ServingShowsTheConnectingWindowAndDisconnectAsksNoth
   EXPECT_TRUE(answers.Texts.isEmpty()) << answers.Texts.join("|").toStdString();
   EXPECT_EQ(ConnectingWindow(), nullptr);
   EXPECT_EQ(Items(*w), Idle);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w->StatusBar()->Text() == "Not connected"; }, WaitMs));
+  // The game's prompt comes back in place of the connection's words.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return w->StatusBar()->Text().toStdString() == w->Game().StatusText(); }, WaitMs));
+  EXPECT_NE(w->StatusBar()->Text(), "Not connected");
   EXPECT_EQ(w->Network().Session().NetRole, net::RoleNone);
   // Nothing listens any more.
   QTcpSocket probe;
@@ -268,8 +271,9 @@ TEST_F(NetworkCommandsTest, TwoWindowsJoinDisconnectAsksAndQuittingAsks) {
     bob->Menu().StopWaiting1->trigger();
     EXPECT_EQ(answers.Texts, QStringList{"Are you sure you want to disconnect?"});
     EXPECT_EQ(Items(*bob), Idle);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return bob->StatusBar()->Text() == "Not connected"; }, WaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return bob->StatusBar()->Text().toStdString() == bob->Game().StatusText(); },
+        WaitMs));
     EXPECT_FALSE(bob->NetworkWindows().IsOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Texts.size() == 2; }, WaitMs));
     EXPECT_EQ(answers.Texts[1].toStdString(),
@@ -405,7 +409,8 @@ TEST_F(NetworkCommandsTest, AKilledPartnerWithALongNameLeavesTheHandSaved) {
   const std::string file =
       Home.filePath(QString::fromStdString("Annabelle-Chri_" + longName.substr(0, 234) + ".can"))
           .toStdString();
-  EXPECT_EQ(answers.Texts[0].toStdString(),
+  // The long name may wrap at invisible break opportunities.
+  EXPECT_EQ(QString(answers.Texts[0]).remove(QChar(0x200B)).toStdString(),
             "Connection to " + longName +
                 " lost. The network game has ended. The game has been saved as " + file);
   ASSERT_TRUE(std::filesystem::exists(file));

@@ -40,8 +40,9 @@ TEST(Session, TheMessagesOfAConnectionInOrder) {
   EXPECT_EQ(Tokens(server.Link.Out), (std::vector<std::string>{"DEAL", "RULES"}));
   EXPECT_EQ(server.Game.ComputerLevel, LevelNetwork);
   EXPECT_EQ(server.Session.ConnectionState, ConnectionEstablished);
-  EXPECT_EQ(ConnectionStateText(server.Session.ConnectionState, server.Game.OpponentName).English(),
-            "Connection established with Bob");
+  EXPECT_EQ(
+      ConnectionStateText(server.Session.ConnectionState, server.Game.OpponentNameText()).English(),
+      "Connection established with Bob");
 }
 
 TEST(Session, AnotherProtocolNumberEndsTheConnection) {

@@ -207,7 +207,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
       o.Int("NetRole", session->NetRole);
       o.Int("ConnectionState", session->ConnectionState);
       o.Str("ConnectionStateText",
-            net::ConnectionStateText(session->ConnectionState, g.OpponentName).English());
+            net::ConnectionStateText(session->ConnectionState, g.OpponentNameText()).English());
       o.Str("OpponentName", g.OpponentName);
       o.Str("NetPlayerName", session->NetPlayerName);
       if (session->OpponentRules) {
