@@ -60,5 +60,34 @@ void BM_SettingsSave(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsSave)->Arg(5554)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// A start with a file of bare sections just under the size limit: the load,
+// the save the start makes, and the load of what it wrote (the next start).
+void BM_SettingsStartWithBareSections(benchmark::State& state) {
+  std::random_device rd;
+  const fs::path dir = fs::temp_directory_path() / ("canasta-bench-" + std::to_string(rd()));
+  fs::create_directories(dir);
+  const std::string file = (dir / "settings.conf").string();
+  std::string text = "[Settings]\nDelay=100\n";
+  for (int i = 0;; ++i) {
+    const std::string section = "[S" + std::to_string(i) + "]\n";
+    if (text.size() + section.size() > MaxSettingsFileSize) break;
+    text += section;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::ofstream(file, std::ios::binary) << text;
+    state.ResumeTiming();
+    SettingsStore start(file);
+    start.Load();
+    start.Save();
+    SettingsStore next(file);
+    benchmark::DoNotOptimize(next.Load());
+  }
+  state.counters["written_bytes"] = static_cast<double>(fs::file_size(file));
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_SettingsStartWithBareSections)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace canasta

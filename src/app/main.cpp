@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,14 @@ std::vector<std::string> Parameters(const QStringList& arguments) {
 }
 
 // The language of the settings, or of the desktop, for the texts to come.
-void InstallChosenLanguage() {
-  canasta::SettingsStore settings(canasta::ConfigDir() + "/settings.conf");
-  settings.Load();
+void InstallChosenLanguage(const canasta::SettingsStore& settings) {
   canasta::InstallLanguage(canasta::ChosenLocale(canasta::LanguageSetting(settings)));
+}
+
+// A program that only answers reads the settings for the language and
+// writes nothing: no folder made, no file set aside.
+void InstallChosenLanguageReadOnly() {
+  InstallChosenLanguage(*canasta::LoadSettingsFile(canasta::TLoadMode::ReadOnly));
 }
 
 void Print(const canasta::TText& text, FILE* to) {
@@ -50,7 +55,7 @@ int main(int argc, char** argv) {
   const canasta::net::TOptionResult early = canasta::net::CheckOptions(raw);
   if (early.Action == TOptionAction::Help || early.Action == TOptionAction::Version) {
     QCoreApplication core(argc, argv);
-    InstallChosenLanguage();
+    InstallChosenLanguageReadOnly();
     Print(early.Text, stdout);
     return 0;
   }
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
   // other "--" word is a mistake.
   const canasta::net::TOptionResult options = canasta::net::CheckOptions(Parameters(args));
   if (options.Action == TOptionAction::Error) {
-    InstallChosenLanguage();
+    InstallChosenLanguageReadOnly();
     Print(options.Text, stderr);
     return UsageErrorExitCode;
   }
@@ -88,13 +93,15 @@ int main(int argc, char** argv) {
     return canasta::ReportShippedData(out);
   }
 
-  // The language is known before the first window is made: its texts are
-  // translated as it is built.
-  InstallChosenLanguage();
+  // The settings are loaded once: the language is known before the first
+  // window is made (its texts are translated as it is built), and the
+  // window takes the store over and tells what the load met.
+  std::unique_ptr<canasta::SettingsStore> settings = canasta::LoadSettingsFile();
+  InstallChosenLanguage(*settings);
 
   QWidget* splash = canasta::CreateSplashWindow();
   splash->show();
-  canasta::TfmCanMain window(splash);
+  canasta::TfmCanMain window(splash, std::move(settings));
   window.CommandLine = args;
   window.show();
   splash->raise();

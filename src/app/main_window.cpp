@@ -47,14 +47,13 @@
 
 namespace canasta {
 
-TfmCanMain::TfmCanMain(QWidget* splash)
-    : settings_(std::make_unique<SettingsStore>(ConfigDir() + "/settings.conf")), splash_(splash) {
+TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
+    : settings_(settings ? std::move(settings) : LoadSettingsFile()), splash_(splash) {
   setWindowTitle(Caption());
   CheckDataFolders(storageAlerts_);
   settings_->OnSaveFailure = [this](const std::string& file, const std::string& reason) {
     storageAlerts_.SettingsNotSaved(file, reason);
   };
-  settings_->Load();
   if (!settings_->LoadProblem().empty()) storageAlerts_.Tell(settings_->LoadProblem());
   if (MigrateSettings(*settings_, ConfigDir(), DataDir())) settings_->Save();
   startup_ = ReadStartupSettings(*settings_, DataDir());

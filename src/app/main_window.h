@@ -48,8 +48,10 @@ class TfmCanMain : public QMainWindow {
   // "Canasta 4.16": the name and the first two parts of the version.
   static QString Caption();
 
-  // FormCreate. splash is freed at the first tick of tmSplash.
-  explicit TfmCanMain(QWidget* splash = nullptr);
+  // FormCreate. splash is freed at the first tick of tmSplash. settings is
+  // the store the program loaded at start (what its load met is told once
+  // the window shows); without one the window loads the settings file.
+  explicit TfmCanMain(QWidget* splash = nullptr, std::unique_ptr<SettingsStore> settings = nullptr);
   ~TfmCanMain() override;
 
   SettingsStore& Settings() { return *settings_; }

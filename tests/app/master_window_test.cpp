@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "computer/computer_player.h"
 #include "computer/master.h"
 #include "engine/game.h"
+#include "storage/saved_game.h"
+#include "storage/settings_store.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
 #include "table/table_view.h"
@@ -115,6 +118,53 @@ TEST_F(MasterWindowTest, ClosingTheWindowStopsTheThinkingAtOnce) {
   w->close();
   w.reset();
   EXPECT_LT(clock.elapsed(), 5000) << "the search was not stopped";
+}
+
+// Closed while the Master thinks, the automatic save holds the position
+// before the computer's turn, never a turn it did not choose: the next start
+// resumes there and the Master plays that turn, as it plays it headless.
+TEST_F(MasterWindowTest, ClosingWhileTheMasterThinksSavesThePositionBeforeItsTurn) {
+  std::string beforeTurn;
+  {
+    auto w = Start(300);
+    TGame& g = w->Game();
+    const int discard = DrawAndPickDiscard(*w);
+    ASSERT_GE(discard, 0);
+    QTest::mouseClick(w->Table(), Qt::RightButton, {}, OnHandCard(g, discard));
+    ASSERT_TRUE(g.ComputerThinking());
+    beforeTurn = TableText(g);
+    w->close();
+  }
+  ASSERT_TRUE(std::filesystem::exists(AutosavePath()));
+
+  StoreQuickTable([&](SettingsStore& s) {
+    s.WriteSetting("Settings\\Level", std::string("Master"));
+    s.WriteSetting("Settings\\Thinking Time", int32_t{300});
+  });
+  auto w = std::make_unique<TfmCanMain>();
+  w->show();
+  w->tmSplashTimer();
+  TGame& g = w->Game();
+  EXPECT_EQ(TableText(g), beforeTurn);
+  EXPECT_TRUE(g.State().OpponentsTurn);
+  EXPECT_EQ(g.State().Player().TurnPhase, PhaseOpponent);
+
+  TSilentHost host;
+  TGame headless(host);
+  headless.CopyPositionFrom(g);
+  headless.KeepOpponentKnownCards = g.KeepOpponentKnownCards;
+  auto master = MakeComputerPlayer(LevelMaster);
+  static_cast<TMasterPlayer&>(*master).SetThinkMs(300);
+  headless.Computer = master.get();
+  ASSERT_TRUE(headless.ContinueOpponentTurn());
+  ASSERT_FALSE(headless.State().OpponentsTurn);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.ComputerThinking(); }, 5000))
+      << "the Master thinks the turn over again";
+  ASSERT_TRUE(Settled(g, 60000));
+  EXPECT_FALSE(g.State().OpponentsTurn);
+  EXPECT_EQ(TableText(g), TableText(headless));
+  EXPECT_EQ(g.InvariantFailure(), "");
 }
 
 TEST_F(MasterWindowTest, AHintIsMarkedAndSaidAndOffAgainstAPartner) {
