@@ -1135,6 +1135,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>The running Canasta did not answer.</source>
         <translation>Das laufende Canasta hat nicht geantwortet.</translation>
     </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(ohne automatisches Speichern)</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>

@@ -1135,6 +1135,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>The running Canasta did not answer.</source>
         <translation>El Canasta en curso no respondió.</translation>
     </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(sin guardado automático)</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>

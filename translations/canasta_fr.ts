@@ -1135,6 +1135,10 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>The running Canasta did not answer.</source>
         <translation>Le Canasta en cours d&apos;exécution n&apos;a pas répondu.</translation>
     </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(sans enregistrement automatique)</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>

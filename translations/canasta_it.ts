@@ -1135,6 +1135,10 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>The running Canasta did not answer.</source>
         <translation>Il Canasta in esecuzione non ha risposto.</translation>
     </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(senza salvataggio automatico)</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>

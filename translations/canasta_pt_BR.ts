@@ -1135,6 +1135,10 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>The running Canasta did not answer.</source>
         <translation>O Canasta em execução não respondeu.</translation>
     </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(sem salvamento automático)</translation>
+    </message>
 </context>
 <context>
     <name>TTableTips</name>
