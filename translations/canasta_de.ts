@@ -716,6 +716,18 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>%1 (partner)</source>
         <translation>%1 (Gegner)</translation>
     </message>
+    <message>
+        <source>Your melds of this turn were incorrect (%1), so the game has been saved as it stood before them, as %2</source>
+        <translation>Ihr Auslegen in diesem Zug war ungültig (%1), daher wurde das Spiel so gespeichert, wie es davor stand, als %2</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1). Waiting for your opponent again.</source>
+        <translation>Die Verbindung ist abgebrochen (%1). Es wird wieder auf den Gegner gewartet.</translation>
+    </message>
+    <message>
+        <source>There is no complete game to save, so nothing was saved (%1).</source>
+        <translation>Es gibt kein vollständiges Spiel zum Speichern, daher wurde nichts gespeichert (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1215,6 +1227,45 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Unter %1 antwortet niemand. Ihr Gegner muss zuerst unter Mit Gegner verbinden Server wählen und Verbinden drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondStart</name>
+    <message>
+        <source>Canasta is already running with this data folder (process %1).</source>
+        <translation>Canasta läuft bereits mit diesem Datenordner (Prozess %1).</translation>
+    </message>
+    <message>
+        <source>Canasta is already running with this data folder.</source>
+        <translation>Canasta läuft bereits mit diesem Datenordner.</translation>
+    </message>
+    <message>
+        <source>A second game here would write over its automatic save.</source>
+        <translation>Ein zweites Spiel hier würde dessen automatische Speicherung überschreiben.</translation>
+    </message>
+    <message>
+        <source>Canasta</source>
+        <translation>Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Show the Running Game</source>
+        <translation>Laufendes Spiel &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Play Without Automatic Save</source>
+        <translation>Ohne automatisches Speichern &amp;spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>The running Canasta did not answer.</source>
+        <translation>Das laufende Canasta hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(ohne automatisches Speichern)</translation>
     </message>
 </context>
 <context>

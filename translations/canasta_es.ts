@@ -716,6 +716,18 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>%1 (partner)</source>
         <translation>%1 (adversario)</translation>
     </message>
+    <message>
+        <source>Your melds of this turn were incorrect (%1), so the game has been saved as it stood before them, as %2</source>
+        <translation>Su bajada de este turno era incorrecta (%1), así que la partida se guardó tal como estaba antes de ella, como %2</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1). Waiting for your opponent again.</source>
+        <translation>Se perdió la conexión (%1). Esperando de nuevo al adversario.</translation>
+    </message>
+    <message>
+        <source>There is no complete game to save, so nothing was saved (%1).</source>
+        <translation>No hay ninguna partida completa que guardar, así que no se guardó nada (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1215,6 +1227,45 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Nadie responde en %1. Su adversario debe elegir primero Servidor en Conectar con el adversario y pulsar Conectar.</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondStart</name>
+    <message>
+        <source>Canasta is already running with this data folder (process %1).</source>
+        <translation>Canasta ya se está ejecutando con esta carpeta de datos (proceso %1).</translation>
+    </message>
+    <message>
+        <source>Canasta is already running with this data folder.</source>
+        <translation>Canasta ya se está ejecutando con esta carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>A second game here would write over its automatic save.</source>
+        <translation>Una segunda partida aquí sobrescribiría su guardado automático.</translation>
+    </message>
+    <message>
+        <source>Canasta</source>
+        <translation>Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Show the Running Game</source>
+        <translation>&amp;Mostrar la partida en curso</translation>
+    </message>
+    <message>
+        <source>&amp;Play Without Automatic Save</source>
+        <translation>&amp;Jugar sin guardado automático</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>The running Canasta did not answer.</source>
+        <translation>El Canasta en curso no respondió.</translation>
+    </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(sin guardado automático)</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,18 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>%1 (partner)</source>
         <translation>%1 (adversaire)</translation>
     </message>
+    <message>
+        <source>Your melds of this turn were incorrect (%1), so the game has been saved as it stood before them, as %2</source>
+        <translation>Votre pose de ce tour était incorrecte (%1) : la partie a été enregistrée telle qu&apos;elle était avant elle, sous %2</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1). Waiting for your opponent again.</source>
+        <translation>La connexion a été perdue (%1). En attente de l&apos;adversaire à nouveau.</translation>
+    </message>
+    <message>
+        <source>There is no complete game to save, so nothing was saved (%1).</source>
+        <translation>Il n&apos;y a pas de partie complète à enregistrer : rien n&apos;a été enregistré (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1215,6 +1227,45 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Personne ne répond à %1. Votre adversaire doit d&apos;abord choisir Serveur dans Se connecter à l&apos;adversaire et cliquer sur Connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondStart</name>
+    <message>
+        <source>Canasta is already running with this data folder (process %1).</source>
+        <translation>Canasta est déjà en cours d&apos;exécution avec ce dossier de données (processus %1).</translation>
+    </message>
+    <message>
+        <source>Canasta is already running with this data folder.</source>
+        <translation>Canasta est déjà en cours d&apos;exécution avec ce dossier de données.</translation>
+    </message>
+    <message>
+        <source>A second game here would write over its automatic save.</source>
+        <translation>Une deuxième partie ici écraserait son enregistrement automatique.</translation>
+    </message>
+    <message>
+        <source>Canasta</source>
+        <translation>Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Show the Running Game</source>
+        <translation>&amp;Afficher la partie en cours</translation>
+    </message>
+    <message>
+        <source>&amp;Play Without Automatic Save</source>
+        <translation>&amp;Jouer sans enregistrement automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>The running Canasta did not answer.</source>
+        <translation>Le Canasta en cours d&apos;exécution n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(sans enregistrement automatique)</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,18 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>%1 (partner)</source>
         <translation>%1 (avversario)</translation>
     </message>
+    <message>
+        <source>Your melds of this turn were incorrect (%1), so the game has been saved as it stood before them, as %2</source>
+        <translation>La tua calata di questo turno non era corretta (%1), quindi la partita è stata salvata com&apos;era prima, come %2</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1). Waiting for your opponent again.</source>
+        <translation>La connessione è stata persa (%1). Di nuovo in attesa dell&apos;avversario.</translation>
+    </message>
+    <message>
+        <source>There is no complete game to save, so nothing was saved (%1).</source>
+        <translation>Non c&apos;è una partita completa da salvare, quindi non è stato salvato nulla (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1215,6 +1227,45 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Nessuno risponde a %1. L&apos;avversario deve prima scegliere Server in Collegati all&apos;avversario e premere Collega.</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondStart</name>
+    <message>
+        <source>Canasta is already running with this data folder (process %1).</source>
+        <translation>Canasta è già in esecuzione con questa cartella dati (processo %1).</translation>
+    </message>
+    <message>
+        <source>Canasta is already running with this data folder.</source>
+        <translation>Canasta è già in esecuzione con questa cartella dati.</translation>
+    </message>
+    <message>
+        <source>A second game here would write over its automatic save.</source>
+        <translation>Una seconda partita qui sovrascriverebbe il suo salvataggio automatico.</translation>
+    </message>
+    <message>
+        <source>Canasta</source>
+        <translation>Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Show the Running Game</source>
+        <translation>&amp;Mostra la partita in corso</translation>
+    </message>
+    <message>
+        <source>&amp;Play Without Automatic Save</source>
+        <translation>&amp;Gioca senza salvataggio automatico</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>The running Canasta did not answer.</source>
+        <translation>Il Canasta in esecuzione non ha risposto.</translation>
+    </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(senza salvataggio automatico)</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,18 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>%1 (partner)</source>
         <translation>%1 (adversário)</translation>
     </message>
+    <message>
+        <source>Your melds of this turn were incorrect (%1), so the game has been saved as it stood before them, as %2</source>
+        <translation>Seu jogo baixado neste turno estava incorreto (%1), então o jogo foi salvo como estava antes dele, como %2</translation>
+    </message>
+    <message>
+        <source>The connection has been lost (%1). Waiting for your opponent again.</source>
+        <translation>A conexão foi perdida (%1). Aguardando o adversário de novo.</translation>
+    </message>
+    <message>
+        <source>There is no complete game to save, so nothing was saved (%1).</source>
+        <translation>Não há nenhum jogo completo para salvar, então nada foi salvo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1215,6 +1227,45 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Ninguém responde em %1. Seu adversário deve primeiro escolher Servidor em Conectar ao adversário e clicar em Conectar.</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondStart</name>
+    <message>
+        <source>Canasta is already running with this data folder (process %1).</source>
+        <translation>O Canasta já está em execução com esta pasta de dados (processo %1).</translation>
+    </message>
+    <message>
+        <source>Canasta is already running with this data folder.</source>
+        <translation>O Canasta já está em execução com esta pasta de dados.</translation>
+    </message>
+    <message>
+        <source>A second game here would write over its automatic save.</source>
+        <translation>Um segundo jogo aqui sobrescreveria o salvamento automático dele.</translation>
+    </message>
+    <message>
+        <source>Canasta</source>
+        <translation>Canasta</translation>
+    </message>
+    <message>
+        <source>&amp;Show the Running Game</source>
+        <translation>&amp;Mostrar o jogo em andamento</translation>
+    </message>
+    <message>
+        <source>&amp;Play Without Automatic Save</source>
+        <translation>&amp;Jogar sem salvamento automático</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>The running Canasta did not answer.</source>
+        <translation>O Canasta em execução não respondeu.</translation>
+    </message>
+    <message>
+        <source>(without automatic save)</source>
+        <translation>(sem salvamento automático)</translation>
     </message>
 </context>
 <context>

@@ -8,15 +8,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/running_program.h"
 #include "app/shipped_data.h"
 #include "app/splash.h"
 #include "network/invitation.h"
 #include "online/version.h"
+#include "storage/folder_lock.h"
 #include "storage/settings_store.h"
 #include "table/engine_text.h"
 
@@ -99,10 +102,24 @@ int main(int argc, char** argv) {
   std::unique_ptr<canasta::SettingsStore> settings = canasta::LoadSettingsFile();
   InstallChosenLanguage(*settings);
 
+  // One game per data folder: a second one would write over the first's
+  // automatic save.
+  const canasta::TFolderLock folderLock(canasta::DataDir());
+  if (!folderLock.Held() &&
+      canasta::AskSecondStart(folderLock.Holder()) == canasta::TSecondStart::Quit)
+    return 0;
+
   QWidget* splash = canasta::CreateSplashWindow();
   splash->show();
   canasta::TfmCanMain window(splash, std::move(settings));
   window.CommandLine = args;
+  window.AutosaveAllowed = folderLock.Held();
+  if (!window.AutosaveAllowed)
+    window.setWindowTitle(canasta::TfmCanMain::Caption() + " " +
+                          QCoreApplication::translate("TSecondStart", "(without automatic save)"));
+  // Only the folder's own game answers a second start.
+  std::optional<canasta::TShowRequests> showRequests;
+  if (folderLock.Held()) showRequests.emplace(window);
   window.show();
   splash->raise();
   return app.exec();

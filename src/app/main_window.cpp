@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/autosave_points.h"
 #include "app/customize_dialog.h"
 #include "app/full_screen.h"
 #include "app/help_about.h"
@@ -112,6 +113,8 @@ TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
   events_.Subscribe(recordsInTurn_.get());
   soundsInTurn_ = std::make_unique<TEventsInTurn>(*host_, *sound_);
   events_.Subscribe(soundsInTurn_.get());
+  autosavePoints_ = std::make_unique<TAutosavePoints>([this] { AutosaveNow(); }, nullptr);
+  events_.Subscribe(autosavePoints_.get());
   host_->OnSendResult = [this](QWidget* dialog, const TResultMail& mail) {
     SendResultMail(dialog, mail, UrlOpener());
   };
@@ -230,8 +233,10 @@ void TfmCanMain::CreateMenus() {
   });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
   connect(menu_.Save1, &QAction::triggered, this, &TfmCanMain::SaveGameCommand);
-  menu_.Load1->setEnabled(true);
-  menu_.Save1->setEnabled(true);
+  // Until play starts there is no position to save, and a game loaded now
+  // would give way to the start's own.
+  menu_.Load1->setEnabled(false);
+  menu_.Save1->setEnabled(false);
   connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
   connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
   connect(menu_.Hint1, &QAction::triggered, this, &TfmCanMain::HintCommand);
@@ -307,6 +312,9 @@ void TfmCanMain::ShowFileMessage(const TFileResult& result) {
 void TfmCanMain::StartPlay() {
   TGame& g = *game_;
   playStarted_ = true;
+  menu_.Load1->setEnabled(true);
+  menu_.Save1->setEnabled(true);
+  if (AutosaveAllowed) autosavePoints_->Start();
   g.ChooseStarter(g.Rng.Real() > 0.5 ? TSide::Player : TSide::Opponent);
 
   // The first parameter decides; without any, the last session's game is
@@ -317,7 +325,7 @@ void TfmCanMain::StartPlay() {
   std::string file;
   switch (plan.Kind) {
     case net::TStartKind::Autosave:
-      if (ReadSetting(*settings_, setting::AutoSave)) file = AutosavePath();
+      if (AutosaveAllowed && ReadSetting(*settings_, setting::AutoSave)) file = AutosavePath();
       break;
     case net::TStartKind::LoadFile:
       file = plan.File;
@@ -401,6 +409,7 @@ bool TfmCanMain::MayAbandonComputerGame() {
 
 void TfmCanMain::LoadGameCommand() {
   TGame& g = *game_;
+  if (!playStarted_) return;
   if (g.IsNetworkGame() && g.State().GameInProgress &&
       !host_->MessageNow(TMessageKind::Confirmation, LoadInNetworkGameText))
     return;
@@ -444,6 +453,11 @@ void TfmCanMain::TryContinueOpponentTurn() {
 void TfmCanMain::SaveGameCommand() {
   TGame& g = *game_;
   // Refusals come before the dialog, so nobody picks a file for nothing.
+  if (const std::string broken = CheckCardInvariant(g.State()); !playStarted_ || !broken.empty()) {
+    host_->MessageNow(TMessageKind::Warning,
+                      UnsoundPositionText(playStarted_ ? broken : "no hand dealt yet"));
+    return;
+  }
   if (g.State().PileTakingPending) {
     host_->MessageNow(TMessageKind::Information, SaveWhileTakingText);
     return;
@@ -459,6 +473,19 @@ void TfmCanMain::SaveGameCommand() {
   const TFileResult saved = SaveGame(g, file.toStdString(), true);
   if (saved.Ok && SameFile(file.toStdString(), AutosavePath())) autosaveHoldsThisGame_ = true;
   ShowFileMessage(saved);
+}
+
+void TfmCanMain::AutosaveNow() {
+  if (!playStarted_ || quitting_ || !AutosaveAllowed || !ReadSetting(*settings_, setting::AutoSave))
+    return;
+  // Only a hand under way is a position play goes on from.
+  const TGameState& s = game_->State();
+  if (!s.GameInProgress || s.Player().TurnPhase == PhaseHandOver) return;
+  const TFileResult saved = SaveGame(*game_, AutosavePath(), true);
+  if (saved.Ok)
+    autosaveHoldsThisGame_ = true;
+  else if (!saved.Message.empty())
+    storageAlerts_.AutosaveFailed(AutosavePath(), saved.Message);
 }
 
 void TfmCanMain::QuitAtGameOver() {
@@ -587,6 +614,7 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
     return;
   }
   tmSplash_.stop();
+  autosavePoints_->Stop();
   thinker_->Stop();
   sound_->Settings.MusicOn = false;
   sound_->StopMusic();
@@ -601,7 +629,7 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   CloseHelp();
   // Closed during the splash, the last session's game was never loaded and
   // stays for the next start.
-  if (playStarted_ && !quitting_) {
+  if (playStarted_ && !quitting_ && AutosaveAllowed) {
     const TFileResult saved =
         AutosaveAtExit(*game_, ReadSetting(*settings_, setting::AutoSave), autosaveHoldsThisGame_);
     if (saved.Kind == TMessageKind::Error)

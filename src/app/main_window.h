@@ -26,6 +26,7 @@ class QActionGroup;
 namespace canasta {
 
 class TEventsInTurn;
+class TAutosavePoints;
 
 class SettingsStore;
 struct TFileResult;
@@ -70,6 +71,13 @@ class TfmCanMain : public QMainWindow {
   const TMainMenu& Menu() const { return menu_; }
   const TStartupSettings& Startup() const { return startup_; }
   QTimer& SplashTimer() { return tmSplash_; }
+  // This run may resume and write "autosave.can": false when another
+  // running program holds the data folder. Set before the splash tick.
+  bool AutosaveAllowed = true;
+  // Writes the running game to "autosave.can" now, when auto-saving is on
+  // and a hand is under way (the end of a hand, every few minutes).
+  void AutosaveNow();
+  TAutosavePoints& AutosavePoints() { return *autosavePoints_; }
 
   uint8_t WindowSizeIndex = 0;
   uint8_t LargestWindowSizeIndex = 0;
@@ -186,6 +194,7 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<TSoundPlayer> sound_;
   std::unique_ptr<TEventsInTurn> soundsInTurn_, recordsInTurn_;
   bool continuePending_ = false;
+  std::unique_ptr<TAutosavePoints> autosavePoints_;
   QTimer tmSplash_;
   QPointer<QWidget> splash_;
   TMainMenu menu_;

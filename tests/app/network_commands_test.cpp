@@ -29,6 +29,7 @@
 #include "app/network_windows.h"
 #include "app_test_util.h"
 #include "engine/game.h"
+#include "harness/random_player.h"
 #include "joined_windows.h"
 #include "network/connect_dialog_qt.h"
 #include "storage/saved_game.h"
@@ -417,6 +418,52 @@ TEST_F(NetworkCommandsTest, AKilledPartnerWithALongNameLeavesTheHandSaved) {
   LoadThroughTheMenu(*ann, file);
   EXPECT_EQ(Piles(g.State()), Piles(atLoss));
   EXPECT_EQ(g.CheckInvariants(), "");
+}
+
+// A canasta-cli partner killed in the middle of its turn, after its draw:
+// the file holds the table at that moment, the partner's drawn card in its
+// hand, and nothing the computer plays for the partner's seat afterwards.
+TEST_F(NetworkCommandsTest, APartnerKilledMidTurnIsSavedBeforeTheComputerTakesTheSeat) {
+  auto ann = Start("Ann");
+  ConnectThroughDialog(*ann, true);
+  QTemporaryDir cliHome;
+  QProcess cli;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("CANASTA_HOME", cliHome.path());
+  cli.setProcessEnvironment(env);
+  cli.start(CANASTA_BIN_DIR "/canasta-cli", {});
+  ASSERT_TRUE(cli.waitForStarted(WaitMs));
+  cli.write("option PlayerName Bob\nnet join 127.0.0.1\nnet wait 1500\n");
+  TGame& g = ann->Game();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return g.ComputerLevel == LevelNetwork && g.OpponentName == "Bob"; }, WaitMs));
+  ASSERT_TRUE(Settled(g));
+  if (!g.State().OpponentsTurn) {
+    ASSERT_TRUE(TRandomPlayer(4).PlayTurn(g));
+    ASSERT_TRUE(Settled(g));
+  }
+  ASSERT_TRUE(g.State().OpponentsTurn);
+  cli.write("net wait 100\nstock\nnet wait 20000\n");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return g.State().Opponent().TurnPhase == OpponentPhaseDrawn && !g.Busy(); }, WaitMs));
+  const TGameState atLoss = g.State();
+
+  TMessageAnswers answers;
+  answers.Yes = false;
+  cli.kill();
+  ASSERT_TRUE(cli.waitForFinished(WaitMs));
+  const std::string file = Home.filePath("Ann_Bob.can").toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(file); }, WaitMs));
+  // The computer plays the seat on once the warning is read.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !g.State().OpponentsTurn; }, WaitMs));
+  std::ifstream in(file, std::ios::binary);
+  const TParsedGame saved =
+      ParseSavedGame(std::string{std::istreambuf_iterator<char>(in), {}}, TGameState{});
+  ASSERT_EQ(saved.Result, TParsedGame::Ok) << saved.Detail;
+  EXPECT_EQ(Piles(saved.State), Piles(atLoss));
+  EXPECT_EQ(saved.State.Opponent().TurnPhase, OpponentPhaseDrawn);
+  EXPECT_EQ(saved.State.Player().TurnPhase, PhaseOpponent);
+  EXPECT_NE(Piles(g.State()), Piles(atLoss)) << "the computer has played the turn since";
 }
 
 }  // namespace
