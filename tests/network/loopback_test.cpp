@@ -453,11 +453,12 @@ TEST(Loopback, AResetIsSavedAndSaidIncorrectMeldsGiveTheTurnBeforeThem) {
     const std::string said = incorrect ? "Your melds of this turn were incorrect ("
                                        : "The game has been saved as " + file.string() + "\"";
     EXPECT_NE(requests.find(lost + said), std::string::npos) << requests;
-    if (incorrect)
+    if (incorrect) {
       EXPECT_NE(requests.find("so the game has been saved as it stood before them, as " +
                               file.string() + "\""),
                 std::string::npos)
           << requests;
+    }
     std::ifstream in(file, std::ios::binary);
     const TParsedGame parsed =
         ParseSavedGame(std::string{std::istreambuf_iterator<char>(in), {}}, TGameState{});
