@@ -232,11 +232,11 @@ void TranslatableParts(const TText& text, std::vector<TText>& out) {
 // saved game, a damaged file with the reason, a verdict for a player without
 // a name): every part is shown in the player's language, none in English.
 TEST(Language, EveryPartOfAComposedMessageIsTranslated) {
-  const net::TLostGameSave saved{"/home/ana/Ana_Bob.can", {}};
-  const net::TLostGameSave unsaved{
-      {},
-      TText::Composed(CANASTA_TEXT("Engine", "your meld is incorrect: %1"),
-                      {TMeldError{MeldErrorShortColumn}.Reason()})};
+  net::TLostGameSave saved;
+  saved.Path = "/home/ana/Ana_Bob.can";
+  net::TLostGameSave unsaved;
+  unsaved.Error = TText::Composed(CANASTA_TEXT("Engine", "your meld is incorrect: %1"),
+                                  {TMeldError{MeldErrorShortColumn}.Reason()});
   const TText messages[] = {
       TText::Sentences(
           {TText::Composed(CANASTA_TEXT("Engine", "The connection has been lost (%1)."),
