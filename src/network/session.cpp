@@ -318,6 +318,10 @@ TLostGameSave TSession::SaveForLostConnection() {
   return save;
 }
 
+TLostGameSave TSession::SaveLostGame() {
+  return LostGameSaver ? LostGameSaver() : SaveForLostConnection();
+}
+
 namespace {
 
 TText ConnectionLostText(const TText& what, const TLostGameSave& save) {
@@ -329,7 +333,7 @@ TText ConnectionLostText(const TText& what, const TLostGameSave& save) {
 }  // namespace
 
 void TSession::ConnectionLost(const TText& what) {
-  const TLostGameSave save = SaveForLostConnection();
+  const TLostGameSave save = SaveLostGame();
   link_.Close();
   Disconnect();
   WarnAboutPartner(ConnectionLostText(what, save));
@@ -345,7 +349,7 @@ TSession::TErrorAction TSession::SocketError(TSocketError error, const std::stri
   if (retryable && (ConnectionState == NotConnected ||
                     (ConnectionState == WaitingForConnection && NetRole == RoleClient)))
     return TErrorAction::Retry;
-  const TLostGameSave save = SaveForLostConnection();
+  const TLostGameSave save = SaveLostGame();
   const uint8_t role = NetRole;
   if (DisconnectHandling) Disconnect();
   if (error == TSocketError::Reset) {
@@ -359,7 +363,7 @@ TSession::TErrorAction TSession::SocketError(TSocketError error, const std::stri
 
 void TSession::PartnerClosed() {
   if (!DisconnectHandling) return;
-  partnerLostSave_ = SaveForLostConnection();
+  partnerLostSave_ = SaveLostGame();
   Disconnect();
   ui_.CloseConnectingWindow();
 }

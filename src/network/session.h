@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -136,6 +137,9 @@ class TSession : public IMatchEvents {
   // While a hand of the network game runs, saves it as
   // NetPlayerName_OpponentName.can in the per-user data folder.
   TLostGameSave SaveForLostConnection();
+  // What the session calls to save the hand of a lost connection; unset, it
+  // is SaveForLostConnection. A harness that must not write puts in its own.
+  std::function<TLostGameSave()> LostGameSaver;
   // A broken stream or a lost connection: save, disconnect, and the warning
   // naming the file (what says what broke).
   void ConnectionLost(const TText& what);
@@ -179,6 +183,7 @@ class TSession : public IMatchEvents {
   // A message refused: a warning, or past a handful in a row a broken stream.
   void Refused(const TText& warning);
   void StreamBroke();
+  TLostGameSave SaveLostGame();
   void DropStranger();
 
   TGame& game_;
