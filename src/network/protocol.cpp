@@ -314,12 +314,16 @@ TReceived DecodeOne(TToken token, std::string_view text, std::string_view& messa
 
 std::vector<TReceived> DecodeMessage(std::string_view message) {
   std::vector<TReceived> out;
+  DecodeMessageInto(message, out);
+  return out;
+}
+
+void DecodeMessageInto(std::string_view message, std::vector<TReceived>& parts) {
   while (!message.empty()) {
     const std::string_view text = NextField(message);
-    out.push_back(DecodeOne(TokenIndex(text), text, message));
+    parts.push_back(DecodeOne(TokenIndex(text), text, message));
     if (!message.empty() && message[0] == MessageTerminator) message.remove_prefix(1);
   }
-  return out;
 }
 
 std::vector<TReceived> TFramer::Feed(std::string_view bytes) {
@@ -346,7 +350,9 @@ bool TFramer::FeedEach(std::string_view bytes, const TTake& take) {
     if (end == std::string_view::npos) return true;
     bytes.remove_prefix(part.size());
     const std::string message = std::exchange(buffer_, {});
-    if (!take(DecodeMessage(message), message.size())) {
+    parts_.clear();
+    DecodeMessageInto(message, parts_);
+    if (!take(std::move(parts_), message.size())) {
       buffer_.assign(bytes);
       return false;
     }
@@ -356,7 +362,9 @@ bool TFramer::FeedEach(std::string_view bytes, const TTake& take) {
     const size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
     if (length > MaxMessageBytes) return false;
     if (end == std::string_view::npos) break;
-    const bool more = take(DecodeMessage(bytes.substr(0, length)), length);
+    parts_.clear();
+    DecodeMessageInto(bytes.substr(0, length), parts_);
+    const bool more = take(std::move(parts_), length);
     bytes.remove_prefix(length);
     if (!more) {
       buffer_.assign(bytes);
