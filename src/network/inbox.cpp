@@ -28,11 +28,18 @@ bool TInbox::Feed(std::string_view bytes) {
 }
 
 bool TInbox::Add(TReceived&& received, size_t wireBytes) {
+  // The taken parts go once they are as many as those waiting: the queue
+  // need not empty for its room to be used again.
+  if (next_ > 0 && next_ >= Waiting()) {
+    waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<ptrdiff_t>(next_));
+    next_ = 0;
+  }
   if (IsChat(received)) {
     // The chat window keeps only its last lines: older waiting ones go.
     if (chatLines_ >= MaxChatLines) {
-      const auto oldest = std::find_if(waiting_.begin(), waiting_.end(),
-                                       [](const auto& w) { return IsChat(w.first); });
+      const auto oldest =
+          std::find_if(waiting_.begin() + static_cast<ptrdiff_t>(next_), waiting_.end(),
+                       [](const auto& w) { return IsChat(w.first); });
       Forget(oldest->second);
       waiting_.erase(oldest);
       --chatLines_;
@@ -42,9 +49,9 @@ bool TInbox::Add(TReceived&& received, size_t wireBytes) {
   }
   bytes_ += wireBytes;
   waiting_.emplace_back(std::move(received), wireBytes);
-  peaks_.PeakMessages = std::max(peaks_.PeakMessages, waiting_.size());
+  peaks_.PeakMessages = std::max(peaks_.PeakMessages, Waiting());
   peaks_.PeakBytes = std::max(peaks_.PeakBytes, bytes_ + framer_.Buffered());
-  return waiting_.size() <= MaxWaitingMessages && bytes_ <= MaxWaitingBytes;
+  return Waiting() <= MaxWaitingMessages && bytes_ <= MaxWaitingBytes;
 }
 
 void TInbox::Forget(size_t wireBytes) {
@@ -52,8 +59,12 @@ void TInbox::Forget(size_t wireBytes) {
 }
 
 TReceived TInbox::Take() {
-  auto [received, wire] = std::move(waiting_.front());
-  waiting_.pop_front();
+  auto [received, wire] = std::move(waiting_[next_++]);
+  if (Empty()) {
+    // The room stays for the next messages.
+    waiting_.clear();
+    next_ = 0;
+  }
   Forget(wire);
   if (IsChat(received)) --chatLines_;
   return std::move(received);
@@ -62,13 +73,14 @@ TReceived TInbox::Take() {
 void TInbox::Clear() {
   framer_.Clear();
   waiting_.clear();
+  next_ = 0;
   bytes_ = 0;
   chatLines_ = 0;
 }
 
 TInboxCounters TInbox::Counters() const {
   TInboxCounters c = peaks_;
-  c.Messages = waiting_.size();
+  c.Messages = Waiting();
   c.Bytes = bytes_ + framer_.Buffered();
   return c;
 }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "network/protocol.h"
 
@@ -32,8 +32,8 @@ class TInbox {
   // Frames bytes into waiting messages; false when the stream broke: a
   // message beyond 64 KiB, or more waiting than the bounds allow.
   bool Feed(std::string_view bytes);
-  bool Empty() const { return waiting_.empty(); }
-  const TReceived& Front() const { return waiting_.front().first; }
+  bool Empty() const { return next_ == waiting_.size(); }
+  const TReceived& Front() const { return waiting_[next_].first; }
   TReceived Take();
   void Clear();
   TInboxCounters Counters() const;
@@ -41,10 +41,14 @@ class TInbox {
  private:
   bool Add(TReceived&& received, size_t wireBytes);
   void Forget(size_t wireBytes);
+  size_t Waiting() const { return waiting_.size() - next_; }
 
   TFramer framer_;
-  // Each part with the wire bytes it holds (a message's on its last part).
-  std::deque<std::pair<TReceived, size_t>> waiting_;
+  // Each part with the wire bytes it holds (a message's on its last part);
+  // those before next_ are taken. Not a deque: one of parts this large
+  // allocates a block for every part.
+  std::vector<std::pair<TReceived, size_t>> waiting_;
+  size_t next_ = 0;
   size_t bytes_ = 0;
   size_t chatLines_ = 0;
   TInboxCounters peaks_;

@@ -1,6 +1,7 @@
 #include "network/protocol.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace canasta::net {
 
@@ -17,15 +18,12 @@ TToken TokenIndex(std::string_view text) {
   return TToken::UNKNOWN;
 }
 
-std::string NextField(std::string& message) {
+std::string_view NextField(std::string_view& message) {
+  // A view moves along the message: taking fields off the front of a
+  // string would move the rest of a long message once per field.
   const size_t end = message.find_first_of(std::string_view("\xFE\xFF", 2));
-  std::string field;
-  if (end == std::string::npos) {
-    field.swap(message);
-    return field;
-  }
-  field = message.substr(0, end);
-  message.erase(0, end + 1);
+  const std::string_view field = message.substr(0, end);
+  message.remove_prefix(end == std::string_view::npos ? message.size() : end + 1);
   return field;
 }
 
@@ -199,9 +197,9 @@ namespace {
 // fields its message has.
 class TFieldReader {
  public:
-  TFieldReader(std::string& message, std::string token) : m_(message), token_(std::move(token)) {}
+  TFieldReader(std::string_view& message, std::string_view token) : m_(message), token_(token) {}
 
-  std::string Text() { return NextField(m_); }
+  std::string Text() { return std::string(NextField(m_)); }
   // A card code 1..53.
   uint8_t Card() { return Checked(1, JokerCode, TErrorKind::BadCard); }
   uint8_t Column() { return Checked(0, ColumnCount - 1, TErrorKind::BadColumn); }
@@ -216,10 +214,11 @@ class TFieldReader {
 
  private:
   uint8_t Checked(int low, int high, TErrorKind rangeError) {
-    const std::string field = NextField(m_);
+    const std::string_view field = NextField(m_);
     const auto n = ParseNumber(field);
     if (!n) {
-      Fail(TErrorKind::BadNumber, field.size() > 20 ? field.substr(0, 20) + "..." : field);
+      Fail(TErrorKind::BadNumber,
+           field.size() > 20 ? std::string(field.substr(0, 20)) + "..." : std::string(field));
       return 0;
     }
     if (*n < low || *n > high) {
@@ -229,14 +228,14 @@ class TFieldReader {
     return static_cast<uint8_t>(*n);
   }
 
-  std::string& m_;
+  std::string_view& m_;
   std::string token_;
   bool failed_ = false;
   TErrorKind kind_ = TErrorKind::BadNumber;
   std::string detail_;
 };
 
-TReceived DecodeOne(TToken token, const std::string& text, std::string& message) {
+TReceived DecodeOne(TToken token, std::string_view text, std::string_view& message) {
   TFieldReader r(message, text);
   auto done = [&r](TMessage m) -> TReceived {
     if (r.Failed()) return r.Error();
@@ -248,7 +247,7 @@ TReceived DecodeOne(TToken token, const std::string& text, std::string& message)
     case TToken::QUIT:
       return TMessage{TIgnoredToken{token}};
     case TToken::UNKNOWN:
-      return TMessage{TUnknownToken{text}};
+      return TMessage{TUnknownToken{std::string(text)}};
     case TToken::CHAT:
       return TMessage{TChat{r.Text()}};
     case TToken::PLAYERID: {
@@ -261,7 +260,7 @@ TReceived DecodeOne(TToken token, const std::string& text, std::string& message)
     case TToken::DEAL: {
       std::string error;
       const auto deal = ParseDealString(r.Text(), error);
-      if (!deal) return TProtocolError{TErrorKind::BadDeal, text, error};
+      if (!deal) return TProtocolError{TErrorKind::BadDeal, std::string(text), error};
       return TMessage{*deal};
     }
     case TToken::MELD:
@@ -292,7 +291,7 @@ TReceived DecodeOne(TToken token, const std::string& text, std::string& message)
       std::vector<std::string> fields;
       for (int i = 0; i < RuleCount; ++i) fields.push_back(r.Text());
       const auto rules = ParseRulesFields(fields);
-      if (!rules) return TProtocolError{TErrorKind::BadRules, text, {}};
+      if (!rules) return TProtocolError{TErrorKind::BadRules, std::string(text), {}};
       return TMessage{TRulesMessage{*rules}};
     }
     case TToken::NEWGAME:
@@ -304,23 +303,27 @@ TReceived DecodeOne(TToken token, const std::string& text, std::string& message)
       for (int i = 0; i < LoadGameSections; ++i) fields.push_back(r.Text());
       std::string error;
       auto game = ParseLoadGameFields(fields, error);
-      if (!game) return TProtocolError{TErrorKind::BadLoadGame, text, error};
+      if (!game) return TProtocolError{TErrorKind::BadLoadGame, std::string(text), error};
       return TMessage{TLoadGameMessage{std::move(*game)}};
     }
   }
-  return TMessage{TUnknownToken{text}};
+  return TMessage{TUnknownToken{std::string(text)}};
 }
 
 }  // namespace
 
-std::vector<TReceived> DecodeMessage(std::string message) {
+std::vector<TReceived> DecodeMessage(std::string_view message) {
   std::vector<TReceived> out;
-  while (!message.empty()) {
-    const std::string text = NextField(message);
-    out.push_back(DecodeOne(TokenIndex(text), text, message));
-    if (!message.empty() && message[0] == MessageTerminator) message.erase(0, 1);
-  }
+  DecodeMessageInto(message, out);
   return out;
+}
+
+void DecodeMessageInto(std::string_view message, std::vector<TReceived>& parts) {
+  while (!message.empty()) {
+    const std::string_view text = NextField(message);
+    parts.push_back(DecodeOne(TokenIndex(text), text, message));
+    if (!message.empty() && message[0] == MessageTerminator) message.remove_prefix(1);
+  }
 }
 
 std::vector<TReceived> TFramer::Feed(std::string_view bytes) {
@@ -334,24 +337,41 @@ std::vector<TReceived> TFramer::Feed(std::string_view bytes) {
 }
 
 bool TFramer::FeedEach(std::string_view bytes, const TTake& take) {
-  buffer_.append(bytes);
-  size_t start = 0;
-  for (;;) {
-    const size_t end = buffer_.find(MessageTerminator, start);
-    const size_t length = (end == std::string::npos ? buffer_.size() : end + 1) - start;
-    if (length > MaxMessageBytes) {
+  // Whole messages are decoded straight from the bytes read; only an
+  // unfinished one is copied, to wait in the buffer for the rest.
+  if (!buffer_.empty()) {
+    const size_t end = bytes.find(MessageTerminator);
+    const std::string_view part = bytes.substr(0, end == std::string_view::npos ? end : end + 1);
+    if (buffer_.size() + part.size() > MaxMessageBytes) {
       buffer_.clear();
       return false;
     }
-    if (end == std::string::npos) break;
-    const bool more = take(DecodeMessage(buffer_.substr(start, length)), length);
-    start = end + 1;
-    if (!more) {
-      buffer_.erase(0, start);
+    buffer_.append(part);
+    if (end == std::string_view::npos) return true;
+    bytes.remove_prefix(part.size());
+    const std::string message = std::exchange(buffer_, {});
+    parts_.clear();
+    DecodeMessageInto(message, parts_);
+    if (!take(std::move(parts_), message.size())) {
+      buffer_.assign(bytes);
       return false;
     }
   }
-  buffer_.erase(0, start);
+  for (;;) {
+    const size_t end = bytes.find(MessageTerminator);
+    const size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (length > MaxMessageBytes) return false;
+    if (end == std::string_view::npos) break;
+    parts_.clear();
+    DecodeMessageInto(bytes.substr(0, length), parts_);
+    const bool more = take(std::move(parts_), length);
+    bytes.remove_prefix(length);
+    if (!more) {
+      buffer_.assign(bytes);
+      return false;
+    }
+  }
+  buffer_.assign(bytes);
   return true;
 }
 

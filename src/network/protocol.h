@@ -61,7 +61,7 @@ extern const std::array<std::string_view, TokenCount> TokenTable;
 TToken TokenIndex(std::string_view text);
 // Takes the bytes before the first 254 or 255 off the front of message,
 // together with that one separator; a message without one is taken whole.
-std::string NextField(std::string& message);
+std::string_view NextField(std::string_view& message);
 
 // ---- typed messages ----
 
@@ -129,7 +129,9 @@ TToken TokenOf(const TMessage& message);
 
 // Splits one whole message (up to and including its 255) into what it says:
 // normally one message; fields a message leaves unread are read as tokens.
-std::vector<TReceived> DecodeMessage(std::string message);
+std::vector<TReceived> DecodeMessage(std::string_view message);
+// The same, appended to parts.
+void DecodeMessageInto(std::string_view message, std::vector<TReceived>& parts);
 
 // The receive buffer: raw bytes in, whole messages out in arrival order; an
 // unfinished message waits for the rest.
@@ -147,6 +149,9 @@ class TFramer {
 
  private:
   std::string buffer_;
+  // The parts of the message being handed on; kept, so that its room serves
+  // the next message too.
+  std::vector<TReceived> parts_;
 };
 
 }  // namespace canasta::net

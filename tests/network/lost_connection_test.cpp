@@ -44,6 +44,17 @@ struct LostConnection : ::testing::Test {
     ann.Host.Requests.clear();
   }
 
+  // Ann and Bob connect anew after a case that ended their connection.
+  void Reconnect() {
+    ann.Session.StartAttempt(RoleServer, true);
+    bob.Session.StartAttempt(RoleClient, true);
+    ann.Session.ClientAccepted();
+    bob.Session.ConnectedToServer();
+    Pump(ann, bob);
+    ASSERT_EQ(ann.Session.ConnectionState, ConnectionEstablished);
+    ann.Host.Requests.clear();
+  }
+
   // The file holds the hand exactly as Ann's side had it.
   void ExpectHandSaved(const TGameState& atLoss) {
     std::ifstream in(file, std::ios::binary);
@@ -91,18 +102,69 @@ TEST_F(LostConnection, EveryWayTheConnectionEndsSavesTheHandAndTheWarningNamesIt
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Way);
     std::filesystem::remove(file);
-    ann.Session.StartAttempt(RoleServer, true);
-    bob.Session.StartAttempt(RoleClient, true);
-    ann.Session.ClientAccepted();
-    bob.Session.ConnectedToServer();
-    Pump(ann, bob);
-    ASSERT_EQ(ann.Session.ConnectionState, ConnectionEstablished);
-    ann.Host.Requests.clear();
+    Reconnect();
     const TGameState atLoss = ann.Game.State();
 
     EXPECT_EQ(c.End(ann.Session), c.Warning);
     EXPECT_EQ(ann.Session.NetConnected, 0);
     ExpectHandSaved(atLoss);
+  }
+}
+
+// A saver put into the session replaces the file: each way the connection
+// ends calls it once, the warning names what it reports, and nothing is
+// written.
+TEST_F(LostConnection, EveryWayTheConnectionEndsCallsTheSaverPutIn) {
+  struct TElsewhere : ILostGameSaver {
+    int Calls = 0;
+    TLostGameSave Save(TGame&, const std::string&, const std::string&) override {
+      ++Calls;
+      TLostGameSave save;
+      save.Path = "elsewhere.can";
+      return save;
+    }
+  } elsewhere;
+  int& calls = elsewhere.Calls;
+  ann.Session.SetSaver(&elsewhere);
+  const std::string saved = " The game has been saved as elsewhere.can";
+  struct TCase {
+    const char* Way;
+    std::function<std::string(TSession&)> End;  // the warning shown
+    std::string Warning;
+  };
+  const TCase cases[] = {
+      {"the partner closes",
+       [](TSession& s) {
+         s.PartnerClosed();
+         return s.PartnerLostText().English();
+       },
+       "Connection to Bob lost. The network game has ended." + saved},
+      {"a socket error",
+       [this](TSession& s) {
+         s.SocketError(TSession::TSocketError::Other, "Network is down");
+         return Warnings(ann).at(0);
+       },
+       "The connection has been lost (Network is down)." + saved},
+      {"a broken stream",
+       [this](TSession& s) {
+         s.ConnectionLost("broken stream");
+         return Warnings(ann).at(0);
+       },
+       "The connection has been lost (broken stream)." + saved},
+      {"a reset",
+       [](TSession& s) {
+         s.SocketError(TSession::TSocketError::Reset, "Connection reset by peer");
+         return std::string();
+       },
+       ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Way);
+    Reconnect();
+    calls = 0;
+    EXPECT_EQ(c.End(ann.Session), c.Warning);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(home.Dir()));
   }
 }
 

@@ -49,9 +49,10 @@ TEST(ProtocolFields, NextFieldStopsAtEitherSeparator) {
       {"DRAWNEW", "DRAWNEW", ""},
       {"", "", ""},
   };
-  for (Case c : cases) {
-    EXPECT_EQ(NextField(c.message), c.field);
-    EXPECT_EQ(c.message, c.rest);
+  for (const Case& c : cases) {
+    std::string_view message = c.message;
+    EXPECT_EQ(NextField(message), c.field);
+    EXPECT_EQ(message, c.rest);
   }
 }
 
@@ -74,6 +75,31 @@ TEST(ProtocolFraming, WholeSplitAndCombinedReads) {
   got = FeedAll(f, {"PASSDISCARD" + FE + FF});
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(Msg(got[0]), TMessage{moves::PassDiscard{}});
+}
+
+TEST(ProtocolFraming, AReadEndsOneMessageCarriesMoreAndBeginsAnother) {
+  TFramer f;
+  EXPECT_TRUE(FeedAll(f, {"ME"}).empty());
+  auto got = FeedAll(f, {"LD" + FE + "49" + FF + "DRAWNEW" + FE + FF + "DISC"});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(Msg(got[0]), TMessage{moves::Meld{49}});
+  EXPECT_EQ(Msg(got[1]), TMessage{moves::DrawNew{}});
+  EXPECT_EQ(f.Buffered(), 4u);
+  got = FeedAll(f, {"ARD", FE + "5" + FF});
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(Msg(got[0]), TMessage{moves::Discard{5}});
+  EXPECT_EQ(f.Buffered(), 0u);
+}
+
+// A message of many fields (the partner's LOADGAME, or garbage full of
+// separators) gives one part per field (BM_FrameManyFields times it).
+TEST(ProtocolFraming, AMessageOfManyFieldsIsReadWhole) {
+  std::string bytes;
+  for (int i = 0; i < 20000; ++i) bytes += "OK" + FE;
+  TFramer f;
+  const auto got = f.Feed(bytes + FF);
+  ASSERT_EQ(got.size(), 20000u);
+  for (const TReceived& r : got) ASSERT_EQ(Msg(r), TMessage{TIgnoredToken{TToken::OK}});
 }
 
 TEST(ProtocolFraming, EveryMessageSurvivesItsOwnBytes) {

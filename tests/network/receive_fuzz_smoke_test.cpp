@@ -1,10 +1,15 @@
 // The receive fuzz target's check over its checked-in corpus and a fixed set
-// of mutations, so every test run covers damaged and out-of-turn messages.
+// of mutations, so every test run covers damaged and out-of-turn messages;
+// and the table it plays on: each input starts from the same dealt table,
+// whatever the one before did, and nothing is written to the disk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "../../fuzz/receive_check.h"
+#include "storage/saved_game.h"
+#include "storage/temp_home.h"
 #include "support/corpus.h"
 
 namespace canasta::net {
@@ -50,6 +55,92 @@ TEST(ReceiveFuzzSmoke, CorpusAndMutationsKeepThe108Cards) {
       fuzzing::CheckReceiveInput(m);
     }
   }
+}
+
+std::string Messages(std::initializer_list<TMessage> messages) {
+  std::string bytes;
+  for (const TMessage& m : messages) bytes += Encode(m);
+  return bytes;
+}
+
+const std::string Unknown = Messages({TUnknownToken{"XYZ"}});
+
+std::string Times(int n, const std::string& bytes) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += bytes;
+  return out;
+}
+
+// The partner's first turn on the fuzz table's deal.
+const std::string PartnersTurn = Messages({moves::DrawNew{}, moves::Meld{49}, moves::Meld{23},
+                                           moves::MeldWildcard{53, 10}, moves::Discard{5}});
+
+// What an input left that the next one could notice: the position, the
+// connection, the inbox and what the host was asked.
+std::string Trace(fuzzing::TConnectedTable& table) {
+  const TGame& game = table.Game();
+  const TSession& session = table.Session();
+  const TInboxCounters inbox = session.InboxCounters();
+  std::string t = FormatSavedGame(game.State(), 0, [] { return 0; });
+  t += "\nstage " + std::to_string(static_cast<int>(session.Stage)) + " connected " +
+       std::to_string(session.NetConnected) + " state " + std::to_string(session.ConnectionState) +
+       " their rules " + std::to_string(session.OpponentRules.has_value()) + " inbox " +
+       std::to_string(inbox.Messages) + "/" + std::to_string(inbox.Bytes) + " level " +
+       std::to_string(game.ComputerLevel) + " partner " + game.OpponentName + " undo " +
+       std::to_string(game.UndoStack().size()) + " busy " + std::to_string(game.Busy());
+  for (const std::string& r : table.Host().Requests) t += "\n" + r;
+  return t;
+}
+
+// Each input plays on the table as it was dealt: what the one before left
+// (moved cards, refusals counted, a broken connection, an unfinished
+// message, the partner's rules) must not change what the next one does.
+TEST(ReceiveFuzzTable, EachInputStartsFromTheDealtTable) {
+  TRules otherRules;
+  otherRules.CanastaRequired = true;
+  const struct {
+    const char* What;
+    std::string Before;
+  } cases[] = {
+      {"the partner's turn", PartnersTurn},
+      {"five refusals in a row", Times(MaxRefusedInARow, Unknown)},
+      {"a broken stream", Times(MaxRefusedInARow + 1, Unknown)},
+      {"an unfinished message", "DRAWNEW"},
+      {"a new match by other rules",
+       Messages({moves::NewGame{}, TRulesMessage{otherRules}, moves::HandOver{}})},
+  };
+  // A whole turn with a refusal in front: leftovers of any kind change it.
+  const std::string probe = Unknown + PartnersTurn;
+
+  fuzzing::TConnectedTable fresh;
+  fresh.Restore();
+  const std::string dealt = Trace(fresh);
+  fuzzing::Receive(fresh, probe);
+  const std::string expected = Trace(fresh);
+  ASSERT_NE(expected, dealt);
+
+  fuzzing::TConnectedTable used;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    used.Restore();
+    fuzzing::Receive(used, c.Before);
+    EXPECT_NE(Trace(used), dealt);
+    used.Restore();
+    EXPECT_EQ(Trace(used), dealt);
+    fuzzing::Receive(used, probe);
+    EXPECT_EQ(Trace(used), expected);
+  }
+}
+
+// A connection the input breaks saves nothing: thousands of inputs a
+// second would each write a file.
+TEST(ReceiveFuzzTable, ABrokenConnectionWritesNothing) {
+  const canasta::testing::TempHome home;
+  fuzzing::TConnectedTable table;
+  table.Restore();
+  fuzzing::Receive(table, PartnersTurn + Times(MaxRefusedInARow + 1, Unknown));
+  EXPECT_EQ(table.Session().NetConnected, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(home.Dir()));
 }
 
 }  // namespace
