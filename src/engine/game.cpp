@@ -31,13 +31,6 @@ std::string TGame::OpponentDisplayName() const {
 
 namespace {
 
-// Counts a pile by meld column. A card outside the 14 columns is not
-// counted, which CheckInvariants then reports.
-void CountByColumn(const TCardPile& pile, TCounts& counts) {
-  for (int i = 0; i < pile.Count; ++i)
-    if (pile.Cards[i].Column < ColumnCount) ++counts[pile.Cards[i].Column];
-}
-
 template <typename Pile>  // TCardPile or TKnownCards
 void CountByRank(const Pile& pile, TCounts& counts) {
   for (int i = 0; i < pile.Count; ++i) ++counts[pile.Cards[i].Rank % ColumnCount];

@@ -85,8 +85,7 @@ int32_t CanastasOnTable(const TCardPile& melds) {
 
 int32_t MeldValueOfPile(const TCardPile& melds, bool allColumns) {
   TCounts counts{};
-  for (int i = 0; i < melds.Count; ++i)
-    if (melds.Cards[i].Column < ColumnCount) ++counts[melds.Cards[i].Column];
+  CountByColumn(melds, counts);
   int32_t value = 0;
   for (int i = 0; i < melds.Count; ++i) {
     const TCard& c = melds.Cards[i];
@@ -130,9 +129,7 @@ bool TGame::PileMayBeTaken(TSide side, bool allowForced, bool frozen) const {
       !frozen && (!Rules.NaturalPair || !Rules.AddExistingMeld) && m >= 3 && roomOnMeld;
   const bool wild = h == 1 && w > 0 && !frozen && !Rules.NaturalPair && m < 3;
   TCounts meldCounts{};
-  if (allowForced && StockExhausted)
-    for (int i = 0; i < s.Melds.Count; ++i)
-      if (s.Melds.Cards[i].Column < ColumnCount) ++meldCounts[s.Melds.Cards[i].Column];
+  if (allowForced && StockExhausted) CountByColumn(s.Melds, meldCounts);
   const bool forced = allowForced && StockExhausted && MustTakeTopCard(s.Hand.Count, meldCounts);
   if (!(pair || join || wild || forced) || r < 3) return false;
   if (m == 0) {
@@ -231,8 +228,7 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
             if (drawn) return Refuse(TRefusalKind::AlreadyDrawn);
             if (Stock.Count != 0) return Refuse(TRefusalKind::StockNotEmpty);
             TCounts meldCounts{};
-            for (int i = 0; i < s.Melds.Count; ++i)
-              if (s.Melds.Cards[i].Column < ColumnCount) ++meldCounts[s.Melds.Cards[i].Column];
+            CountByColumn(s.Melds, meldCounts);
             if (MustTakeTopCard(s.Hand.Count, meldCounts))
               return Refuse(TRefusalKind::MustTakeTopCard);
             return {};

@@ -85,4 +85,9 @@ std::string CheckCardInvariant(const TGameState& s) {
   return {};
 }
 
+void CountByColumn(const TCardPile& pile, TCounts& counts) {
+  for (int i = 0; i < pile.Count; ++i)
+    if (pile.Cards[i].Column < ColumnCount) ++counts[pile.Cards[i].Column];
+}
+
 }  // namespace canasta

@@ -34,6 +34,9 @@ struct TKnownCards {
 };
 
 using TCounts = std::array<int32_t, ColumnCount>;
+// Adds a pile's cards to counts by meld column. A card outside the 14
+// columns is not counted, which CheckInvariants then reports.
+void CountByColumn(const TCardPile& pile, TCounts& counts);
 
 // Who went out.
 enum : int32_t { WentOutPlayer = 0, WentOutOpponent = 1, WentOutNobody = 2 };
