@@ -179,6 +179,9 @@ TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSid
     if (run.Failure.empty() &&
         Lines(serverLog, "scoring").size() != Lines(clientLog, "scoring").size()) {
       run.Failure = "only one side ended the hand";
+      collect();
+      run.Failure += lastRequests() + "\nserver " + TLevelSide::Phases(server.Game) + "\nclient " +
+                     TLevelSide::Phases(client.Game);
       if (level && level->EndedHand)
         run.Failure += "\nthe level's table as it ended the hand: " + level->DescribeFinal();
     }
