@@ -95,7 +95,7 @@ TEST_F(HostFixture, RequestsReturnAtOnceAndAreShownInOrderAfterwards) {
   QElapsedTimer clock;
   clock.start();
   host.Pause(5000);
-  host.MoveCardAnimated(MakeCard(13), 3, 368, 903, 20);
+  host.MoveCardAnimatedEx(MakeCard(13), 3, 368, 903, 20, false);
   host.ShowStatus("after the pause", false);
   EXPECT_LT(clock.elapsed(), 1000) << "nothing waits inside the engine's call";
   EXPECT_TRUE(host.Presenting());
@@ -126,7 +126,7 @@ TEST_F(HostFixture, WhileTheQueuePlaysTheTableOfItsStepIsShown) {
 
 TEST_F(HostFixture, MoveFollowsAStraightLineInTheComputedSteps) {
   const TCard card = MakeCard(13);
-  host.MoveCardAnimated(card, 3, 368, 903, 20);
+  host.MoveCardAnimatedEx(card, 3, 368, 903, 20, false);
   ASSERT_TRUE(Shown());
   const int n = TQtHost::AnimationSteps(900, -348, 10);
   ASSERT_EQ(static_cast<int>(host.LastPath().size()), n);
@@ -144,7 +144,7 @@ TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
     host.CardMovement = movement;
     QTest::qWait(20);
     table->Painted = QRegion();
-    host.MoveCardAnimated(MakeCard(20), 3, 368, 700, 600);
+    host.MoveCardAnimatedEx(MakeCard(20), 3, 368, 700, 600, false);
     ASSERT_TRUE(Shown());
     const QSize card(t.L().CardWidth, t.L().CardHeight);
     for (const QRect end : {QRect(QPoint(3, 368), card), QRect(QPoint(700, 600), card)})
@@ -154,18 +154,18 @@ TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
 
 TEST_F(HostFixture, SlowerSpeedTakesMoreSteps) {
   host.CardSpeed = 0;
-  host.MoveCardAnimated(MakeCard(5), 0, 0, 30, 40);
+  host.MoveCardAnimatedEx(MakeCard(5), 0, 0, 30, 40, false);
   ASSERT_TRUE(Shown());
   EXPECT_EQ(host.LastPath().size(), 50u);
 }
 
 TEST_F(HostFixture, NoAnimationWithoutCardMovementOrForAShortMove) {
   host.CardMovement = false;
-  host.MoveCardAnimated(MakeCard(5), 0, 0, 900, 400);
+  host.MoveCardAnimatedEx(MakeCard(5), 0, 0, 900, 400, false);
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(host.LastPath().empty());
   host.CardMovement = true;
-  host.MoveCardAnimated(MakeCard(5), 100, 100, 120, 100);  // under half a step
+  host.MoveCardAnimatedEx(MakeCard(5), 100, 100, 120, 100, false);  // under half a step
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(host.LastPath().empty());
 }
@@ -184,7 +184,7 @@ TEST_F(HostFixture, HighlightFlashesAtTheEndPointEvenWithoutCardMovement) {
     presenting = host.Presenting();
     // A move asked for meanwhile waits for its turn.
     host.CardMovement = true;
-    host.MoveCardAnimated(MakeCard(7), 0, 0, 800, 0);
+    host.MoveCardAnimatedEx(MakeCard(7), 0, 0, 800, 0, false);
     nextWaited = host.LastPath().empty();
   });
   QElapsedTimer clock;
