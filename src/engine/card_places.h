@@ -100,6 +100,11 @@ enum class TTablePart : uint8_t {
   MeldColumn,     // a meld column squared up, spread out or shortened
 };
 struct TTableChange {
+  TTableChange() = default;
+  TTableChange(TTablePart part) : Part(part) {}  // NOLINT(google-explicit-constructor)
+  TTableChange(TTablePart part, const TTablePlace& from, const TTablePlace& last)
+      : Part(part), From(from), Last(last) {}
+
   TTablePart Part = TTablePart::Piles;
   // ClosedColumn: where the card lay that left, and the column's last card now.
   TTablePlace From, Last;

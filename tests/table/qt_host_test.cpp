@@ -152,6 +152,30 @@ TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
   }
 }
 
+// The engine names places; the host turns them into its layout's pixels
+// when they are asked for, so a size change while the queue still plays
+// moves the card where the table then lay.
+TEST_F(HostFixture, PlacesBecomeTheLayoutsPixelsAtTheRequest) {
+  host.Layout = ComputeLayout(3);
+  host.Pause(100);
+  const TTablePlace hand{TPileKind::PlayerHand, 5, 1, false, 10};
+  host.MoveCardAnimated(MakeCard(20), OnStock, hand);
+  const TTableChange row{TTablePart::OpponentRow};
+  host.TableChanged(row);
+  const TLayout asked = host.Layout;
+  host.Layout = ComputeLayout(0);  // the window changed its size meanwhile
+  table->Painted = QRegion();
+  ASSERT_TRUE(Shown());
+  ASSERT_FALSE(host.LastPath().empty());
+  const TPoint from = PointOf(asked, OnStock), to = PointOf(asked, hand);
+  EXPECT_EQ(host.LastPath().front(), QPoint(from.X, from.Y));
+  EXPECT_EQ(to, (TPoint{3 + 5 * 91, 634 + 2 * CardStep}));
+  const QRect end(QPoint(to.X, to.Y), QSize(asked.CardWidth, asked.CardHeight));
+  EXPECT_EQ(table->Painted.intersected(end), QRegion(end)) << "the card's end is painted";
+  const QRect topRow(0, 0, 1280, asked.CardHeight + 10);
+  EXPECT_EQ(table->Painted.intersected(topRow), QRegion(topRow)) << "the row is painted";
+}
+
 TEST_F(HostFixture, SlowerSpeedTakesMoreSteps) {
   host.CardSpeed = 0;
   host.MoveCardAnimatedEx(MakeCard(5), 0, 0, 30, 40, false);
