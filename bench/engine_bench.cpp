@@ -8,6 +8,7 @@
 #include "harness/random_player.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
+#include "layout/table_input.h"
 #include "storage/settings_store.h"
 
 namespace canasta {
@@ -17,8 +18,10 @@ void BM_RandomHands(benchmark::State& state) {
   RecordingHost host;
   TGame game(host, host, 42);
   game.Computer = &SimpleOpponent();
-  game.Layout = ComputeLayout(static_cast<int>(state.range(0)));
+  host.Layout = ComputeLayout(static_cast<int>(state.range(0)));
+  SetTableLayout(game, host.Layout);
   TRandomPlayer player(7);
+  player.Layout = host.Layout;
   game.NewGame();
   int64_t hands = 0, turns = 0;
   for (auto _ : state) {
@@ -41,9 +44,10 @@ void BM_HitTest(benchmark::State& state) {
   RecordingHost host;
   TGame game(host, host, 3);
   game.NewGame();
+  const TTableInput input(game, host.Layout);
   int32_t x = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(game.HitTest(x % 640, game.Layout.PlayerHandTop + 12 + x % 100));
+    benchmark::DoNotOptimize(input.HitTest(x % 640, input.Layout.PlayerHandTop + 12 + x % 100));
     ++x;
   }
 }
@@ -68,7 +72,7 @@ void BM_GameStateCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStateCopy);
 
-// A whole game as a what-if takes it (state, rules, layout, random numbers,
+// A whole game as a what-if takes it (state, rules, table size, random numbers,
 // options) over a scratch table: no allocation may happen, or the run fails.
 void BM_WholeGameCopy(benchmark::State& state) {
   TSilentHost host;
@@ -90,8 +94,8 @@ void BM_WholeGameCopy(benchmark::State& state) {
   }
   const int64_t allocations = bench::AllocationCount() - before;
   state.counters["allocations"] = static_cast<double>(allocations);
-  state.counters["bytes"] =
-      static_cast<double>(sizeof(TGameState) + sizeof(TRules) + sizeof(TLayout) + sizeof(TRandom));
+  state.counters["bytes"] = static_cast<double>(sizeof(TGameState) + sizeof(TRules) +
+                                                sizeof(TTableSize) + sizeof(TRandom));
   if (allocations != 0) state.SkipWithError("copying a game allocated");
 }
 BENCHMARK(BM_WholeGameCopy);

@@ -10,6 +10,7 @@
 
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "layout/table_input.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
 
@@ -61,7 +62,8 @@ inline bool SamePosition(const TGameState& a, const TGameState& b) {
 inline void CheckLoadGameInput(std::string_view text) {
   static RecordingHost host;
   static TGame game(host, host, 1);
-  game.Layout = ComputeLayout(0);
+  host.Layout = ComputeLayout(0);
+  SetTableLayout(game, host.Layout);
   game.LoadPosition(BaseState());
   game.ClearUndo();
   host.Requests.clear();

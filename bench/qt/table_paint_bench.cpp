@@ -11,6 +11,7 @@
 
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "layout/table_input.h"
 #include "storage/settings_store.h"
 #include "table/card_pictures.h"
 #include "table/table_painter.h"
@@ -75,7 +76,8 @@ void BM_FullRepaintBusyTable(benchmark::State& state) {
   App();
   RecordingHost host;
   TGame game(host, host, 1);
-  game.Layout = ComputeLayout(3);
+  host.Layout = ComputeLayout(3);
+  SetTableLayout(game, host.Layout);
   FillBusyTable(game);
 
   TCardPictures pictures;
@@ -89,7 +91,8 @@ void BM_FullRepaintBusyTable(benchmark::State& state) {
     // A full repaint fills the table colour first, as the widget does.
     image.fill(options.Background);
     QPainter painter(&image);
-    const TPaintResult result = PaintTable(painter, game, source, options);
+    const TPaintResult result =
+        PaintTable(painter, TShownTable(game, host.Layout), source, options);
     painter.end();
     benchmark::DoNotOptimize(result.DiscardSpreadHeight);
   }

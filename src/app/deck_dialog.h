@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 
 class QButtonGroup;
 class QLabel;

@@ -163,8 +163,7 @@ TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
   WindowSizeIndex = start.SizeIndex;
   move(start.Pos);
   FitWindow(*this, WindowSizeIndex, ScreenSize(), false);
-  g.Layout = ComputeLayout(WindowSizeIndex);
-  PreviousLayout = g.Layout;
+  LayOutTable(ComputeLayout(WindowSizeIndex));
 
   table_->SetPaintingSuspended(true);
   tmSplash_.setObjectName("tmSplash");
@@ -255,7 +254,7 @@ void TfmCanMain::CreateMenus() {
   // hides.
   for (QMenu* m : menuBar()->findChildren<QMenu*>())
     connect(
-        m, &QMenu::aboutToHide, this, [this] { game_->FormMouseMove(); }, Qt::QueuedConnection);
+        m, &QMenu::aboutToHide, this, [this] { game_->HintSeen(); }, Qt::QueuedConnection);
 
   connect(menu_.Hiscores1, &QAction::triggered, this, &TfmCanMain::OpenHighscores);
   connect(menu_.WinRatio1, &QAction::triggered, this, &TfmCanMain::OpenWinRatio);
@@ -284,7 +283,6 @@ void TfmCanMain::ShowPictureErrors() {
 void TfmCanMain::tmSplashTimer() {
   tmSplash_.stop();
   if (splash_) splash_->close();
-  TGame& g = *game_;
   // Shown and framed by now: a size whose window with its frame does not fit
   // the screen gives way to the largest that does, moved wholly onto it.
   LargestWindowSizeIndex = LargestFittingSizeIndex(ScreenSize(), FrameExtra(*this));
@@ -292,8 +290,7 @@ void TfmCanMain::tmSplashTimer() {
     WindowSizeIndex = LargestWindowSizeIndex;
     FitWindow(*this, WindowSizeIndex, ScreenSize(), true);
   }
-  g.Layout = ComputeLayout(WindowSizeIndex);
-  PreviousLayout = g.Layout;
+  LayOutTable(ComputeLayout(WindowSizeIndex));
   LoadPictures();
   table_->SetPaintingSuspended(false);
   table_->setFocus();
@@ -501,9 +498,15 @@ void TfmCanMain::QuitAtGameOver() {
   QTimer::singleShot(0, this, &QWidget::close);
 }
 
+void TfmCanMain::LayOutTable(const TLayout& layout) {
+  host_->Layout = layout;
+  SetTableLayout(*game_, layout);
+  PreviousLayout = layout;
+}
+
 void TfmCanMain::ChangeWindowSize(uint8_t sizeIndex) {
   if (sizeIndex > LargestWindowSizeIndex || sizeIndex > 3) return;
-  PreviousLayout = game_->Layout;
+  PreviousLayout = host_->Layout;
   WindowSizeIndex = sizeIndex;
   ApplyWindowSize();
 }
@@ -511,9 +514,9 @@ void TfmCanMain::ChangeWindowSize(uint8_t sizeIndex) {
 void TfmCanMain::ApplyWindowSize() {
   // A new size is a window of that size again.
   if (fullScreen_) fullScreen_->Leave();
-  const bool changed = canasta::ApplyWindowSize(
-      {*this, *game_, pictures_, CardBacks, PreviousLayout, ScreenSize(), devicePixelRatio()},
-      WindowSizeIndex);
+  const bool changed = canasta::ApplyWindowSize({*this, *game_, host_->Layout, pictures_, CardBacks,
+                                                 PreviousLayout, ScreenSize(), devicePixelRatio()},
+                                                WindowSizeIndex);
   statusBar_->setVisible(ReadSetting(*settings_, setting::ShowStatusbar));
   if (!changed) return;
   ShowPictureErrors();
@@ -539,8 +542,8 @@ void TfmCanMain::OpenRulesDialog() {
   settings_->Save();
   if (g.Rules.InitialBlock != oldInitialBlock) {
     g.ApplyInitialBlock(g.Rules.InitialBlock);
-    const TLayout& l = g.Layout;
-    host_->RepaintArea(0, l.DiscardTop, l.CardWidth + l.LeftMargin + 10, l.CardHeight + 30);
+    const TLayout& l = host_->Layout;
+    host_->RepaintArea(QRect(0, l.DiscardTop, l.CardWidth + l.LeftMargin + 10, l.CardHeight + 30));
   }
   events_.RulesChanged(g.Rules);
   networkWindows_->ShowRuleDifferences();

@@ -12,8 +12,8 @@
 
 #include "app/match_event_hub.h"
 #include "app/menus.h"
-#include "engine/layout.h"
 #include "engine/random.h"
+#include "layout/layout.h"
 #include "online/desktop_url_opener.h"
 #include "records/records.h"
 #include "storage/data_folder.h"
@@ -115,6 +115,8 @@ class TfmCanMain : public QMainWindow {
   void ChangeWindowSize(uint8_t sizeIndex);
   // Window, metrics, cards and pictures in line with WindowSizeIndex.
   void ApplyWindowSize();
+  // The table laid out anew (start-up): the window's layout and the game's size.
+  void LayOutTable(const TLayout& layout);
   // New card backs: pictures reloaded, table repainted.
   void ReloadCardBacks(const std::array<TCardBack, 2>& backs);
   // The Rules menu command; while connected the rules are compared with the

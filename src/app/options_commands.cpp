@@ -82,7 +82,7 @@ void TfmCanMain::OpenCustomize(int page) {
   TfmCustomize dialog(*settings_, v, records_->Players, CompleteDeckNames, page, this);
   dialog.DeckPreview = DeckPreview;
   dialog.ShowDeckPreview();
-  PreviousLayout = g.Layout;
+  PreviousLayout = host_->Layout;
   connect(&dialog, &TfmCustomize::Applied, this, [this, &dialog] {
     TGame& g = *game_;
     const TCustomizeValues n = dialog.Values();

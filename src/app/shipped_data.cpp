@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/help_about.h"
-#include "engine/layout.h"
+#include "layout/layout.h"
 #include "online/version.h"
 #include "storage/settings_store.h"
 #include "table/card_pictures.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "layout/table_input.h"
 #include "table/card_pictures.h"
 
 namespace canasta {
@@ -66,9 +67,10 @@ bool ApplyWindowSize(TWindowSizeParts parts, uint8_t sizeIndex) {
   if (sizeIndex == parts.Previous.WindowSizeIndex) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   FitWindow(parts.Window, sizeIndex, parts.Screen, true);
-  parts.Game.Layout = ComputeLayout(sizeIndex);
+  parts.Layout = ComputeLayout(sizeIndex);
+  SetTableLayout(parts.Game, parts.Layout);
   parts.Pictures.Load(sizeIndex, parts.DevicePixelRatio, parts.Backs, parts.Pictures.DeckFolder());
-  parts.Previous = parts.Game.Layout;
+  parts.Previous = parts.Layout;
   QApplication::restoreOverrideCursor();
   return true;
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 
 class QWidget;
 
@@ -47,6 +47,7 @@ void FitWindow(QWidget& window, uint8_t sizeIndex, QSize screen, bool keepOnScre
 struct TWindowSizeParts {
   QWidget& Window;
   TGame& Game;
+  TLayout& Layout;  // the window's layout, laid out anew
   TCardPictures& Pictures;
   const std::array<TCardBack, 2>& Backs;
   TLayout& Previous;  // the layout in force before the change

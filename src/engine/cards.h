@@ -1,7 +1,6 @@
 // Cards and piles: the card encoding, the card record, the 108-slot pile and
-// the small routines every other part calls. Where a card lies on the screen
-// is not kept here: the layout works it out from its pile and column
-// (engine/table_places.h).
+// the small routines every other part calls. Where a card lies on the table
+// is its pile, column and place (engine/card_places.h), never pixels.
 #pragma once
 
 #include <array>
@@ -19,9 +18,7 @@ constexpr uint8_t BlackThreeSpades = 2;
 constexpr uint8_t BlackThreeClubs = 15;
 constexpr int DeckSize = 108;
 constexpr int ColumnCount = 14;
-constexpr int ThreesColumn = 2;     // the red threes' column of the melds
-constexpr int CardStep = 12;        // pixels between stacked cards of a column
-constexpr int OpponentHandTop = 5;  // the opponent's hand: one row along the top
+constexpr int ThreesColumn = 2;  // the red threes' column of the melds
 // The meld column of wildcards alone (the wildcard canasta).
 constexpr int WildcardCanastaColumn = 1;
 
@@ -36,12 +33,6 @@ struct TCard {
   uint8_t Column = 0;
 
   bool operator==(const TCard&) const = default;
-};
-
-struct TPoint {
-  int32_t X = 0;
-  int32_t Y = 0;
-  bool operator==(const TPoint&) const = default;
 };
 
 struct TCardPile {

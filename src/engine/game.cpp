@@ -116,7 +116,7 @@ void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {
   static_cast<TGameState&>(*this) = position;
   Options = other.Options;
   Rules = other.Rules;
-  Layout = other.Layout;
+  TableSize = other.TableSize;
   Rng = other.Rng;
   ComputerLevel = other.ComputerLevel;
   Aggressiveness = other.Aggressiveness;
@@ -189,14 +189,16 @@ void TGame::RemoveKnownCard(TSide side, const TCard& card) {
   }
 }
 
-void TGame::RepaintClosedColumn(TPileKind kind, TPoint removedAt) {
-  const int32_t x = removedAt.X, removedY = removedAt.Y;
-  // The column's last card lies lowest: it is the lowest card that moved.
-  const std::optional<TPoint> last =
-      LastCardPlace(LivePile(*this, kind), Layout, Layout.ColumnOfX(x));
-  if (!last || last->Y < removedY) return;
-  const int32_t lowest = last->Y;
-  Host.RepaintArea(x, removedY, Layout.CardWidth, lowest + CardStep + Layout.CardHeight - removedY);
+TTablePlace TGame::NewestIn(TPileKind kind) const {
+  if (!Host.ShowsTable()) return {};
+  const TPileView pile = LivePile(*this, kind);
+  return PlaceInPile(pile, pile.Pile->Count - 1);
+}
+
+void TGame::ColumnClosed(TPileKind kind, const TTablePlace& removedAt) {
+  if (!Host.ShowsTable()) return;
+  const std::optional<TTablePlace> last = LastInColumn(LivePile(*this, kind), removedAt.Column);
+  if (last) Host.TableChanged({TTablePart::ClosedColumn, removedAt, *last});
 }
 
 std::string TGame::CheckInvariants() {

@@ -1,6 +1,6 @@
 // The game engine: one match of two-handed Canasta between the local player
 // and an opponent (the computer or a network partner). TGame owns the state,
-// the rules and the layout, and reaches the outside world only through IHost.
+// the rules and the player's controls, and reaches the outside world only through IHost.
 //
 // The operations are grouped by file:
 //   game.cpp       construction, counters, snapshots, the deck
@@ -9,7 +9,7 @@
 //   melds.cpp      meld operations, the meld check, canastas, going out
 //   scoring.cpp    end of hand, scoring, end of match
 //   undo.cpp       the undo stack
-//   controller.cpp mouse and keys, turn phases and hints
+//   controller.cpp the player's controls: right clicks, keyboard mode, phases, hints
 #pragma once
 
 #include <cstdint>
@@ -21,17 +21,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/card_places.h"
 #include "engine/cards.h"
 #include "engine/game_options.h"
 #include "engine/host.h"
-#include "engine/layout.h"
 #include "engine/match_events.h"
 #include "engine/move_check.h"
 #include "engine/moves.h"
 #include "engine/random.h"
 #include "engine/rules.h"
 #include "engine/state.h"
-#include "engine/table_places.h"
 
 namespace canasta {
 
@@ -43,6 +42,15 @@ namespace side_move {
 class TSideMove;
 }
 struct TTestStateWriter;
+
+// The window's table size as the match keeps it: the size saved games
+// record, and how wide a column is in the units of the opponent's row,
+// which lends each card of a pile taking's snapshot the meld column its
+// place lies under (saved games and the partner's LOADGAME carry it).
+struct TTableSize {
+  uint8_t Index = 0;
+  int32_t ColumnWidth = 45;
+};
 
 // The computer player of a level; the engine calls it when the opponent's
 // turn starts and no network game runs.
@@ -74,57 +82,6 @@ void DeriveMeldValuesBeforeTurn(TGameState& s);
 constexpr int HugePile = 12;
 
 enum class TMeldMode { All, UpToThree };
-
-enum class TMouseButton { Left, Right, Middle };
-struct TShiftState {
-  bool Shift = false;
-  bool Ctrl = false;
-  bool Alt = false;
-};
-
-// Key codes as the keyboard reports them (virtual-key numbering).
-namespace keys {
-constexpr int Escape = 0x1B;
-constexpr int Delete = 0x2E;
-constexpr int Digit0 = 0x30;   // '0'..'9' are 0x30..0x39
-constexpr int LetterA = 0x41;  // 'A'..'Z' are 0x41..0x5A
-constexpr int F1 = 0x70;       // F1..F12 are 0x70..0x7B
-constexpr int F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77,
-              F9 = 0x78, F10 = 0x79, F11 = 0x7A, F12 = 0x7B;
-}  // namespace keys
-
-// Hit kinds of a click on the table, in the order they are tested.
-enum : int {
-  HitNone = 0,
-  HitStock = 1,
-  HitDiscardPile = 2,
-  HitHandNatural = 3,
-  HitPlayerMeld = 4,
-  HitThrees = 5,
-  HitHandWildcard = 6,
-};
-struct THit {
-  int Kind = HitNone;
-  int Index = -1;  // index into Player().Hand or Player().Melds
-};
-
-// A rectangle of the table, in the layout's pixels.
-struct TArea {
-  int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-  bool Contains(int32_t x, int32_t y) const {
-    return x >= Left && x < Left + Width && y >= Top && y < Top + Height;
-  }
-  bool operator==(const TArea&) const = default;
-};
-
-// Where a card dragged from the player's hand may be dropped: the discard
-// pile, or a meld column (its index) with the area that takes the drop.
-enum class TDropKind : uint8_t { DiscardPile, MeldColumn };
-struct TDropTarget {
-  TDropKind Kind = TDropKind::DiscardPile;
-  int Column = -1;
-  TArea Area;
-};
 
 // Hints shown in the status bar (index = HintIndex).
 TText HintText(int index, const TMeldError& meldError);
@@ -163,7 +120,9 @@ class TGame : private TGameState {
   IMatchEvents* Events;  // never null; NoMatchEvents() when nobody listens
   TGameOptions Options;  // from the settings; pushed again when they change
   TRules Rules;          // the rules this game is played by
-  TLayout Layout;
+  // The size the window shows the table at, as far as the match keeps it
+  // (layout/table_input.h's SetTableLayout sets it).
+  TTableSize TableSize;
   TRandom Rng;
 
   // Options read from the settings, kept here while the program runs.
@@ -193,19 +152,12 @@ class TGame : private TGameState {
 
   bool IsNetworkGame() const { return ComputerLevel == LevelNetwork; }
   int32_t OpponentCardStep() const { return OpponentCardStepOf(*this); }
-  // Where card `index` of a live pile lies in this game's layout.
-  TPoint PlaceOf(TPileKind kind, int index) const { return CardPlace(*this, Layout, kind, index); }
-  TPoint StockPlace() const { return {Layout.LeftMargin, Layout.StockTop}; }
-  TPoint DiscardPlace() const { return {Layout.LeftMargin, Layout.DiscardTop}; }
-  // Where the last card of a live pile lies: the card just added to it.
-  TPoint LastPlaceOf(TPileKind kind) const {
-    const TPileView pile = LivePile(*this, kind);
-    return CardPlace(pile, Layout, pile.Pile->Count - 1);
+  // Where card `index` of a live pile lies, and its last card (the one just
+  // added): worked out only for a host that shows the table.
+  TTablePlace CardAt(TPileKind kind, int index) const {
+    return Host.ShowsTable() ? PlaceInPile(*this, kind, index) : TTablePlace{};
   }
-  // The card shown travelling between two places of the table.
-  void ShowCardMoving(const TCard& card, TPoint from, TPoint to) {
-    Host.MoveCardAnimated(card, from.X, from.Y, to.X, to.Y);
-  }
+  TTablePlace NewestIn(TPileKind kind) const;
   std::string PlayerDisplayName() const;
   TText PlayerDisplayNameText() const;
   std::string OpponentDisplayName() const;  // "Computer" or the partner's name
@@ -254,11 +206,13 @@ class TGame : private TGameState {
   // playing the player's side reads them.
   bool KeepOpponentKnownCards = false;
   // After a card left a column of the player's hand or melds (it lay at
-  // removedAt), the cards below it moved up one step: repaints the column
-  // down to where its last card ended before (nothing when no card moved).
-  void RepaintClosedColumn(TPileKind kind, TPoint removedAt);
-  // The opponent's row along the top, after a card joined or left it.
-  void RepaintOpponentRow() { Host.RepaintArea(0, 0, Layout.WindowWidth, Layout.CardHeight + 10); }
+  // removedAt), the cards below it moved up one step (nothing is said when
+  // the column is empty now).
+  void ColumnClosed(TPileKind kind, const TTablePlace& removedAt);
+  // A part of the table changed: the host hears it when it shows the table.
+  void TableChanged(const TTableChange& change) {
+    if (Host.ShowsTable()) Host.TableChanged(change);
+  }
   // CheckCardInvariant plus counters that match the piles; empty when sound.
   std::string CheckInvariants();
 
@@ -268,7 +222,7 @@ class TGame : private TGameState {
   // network partner. A move that takes a card off the table animates it;
   // the move that ends the turn hands it to the other side.
   // The card travels on the screen from animateFrom when that is given.
-  void AddToHand(TSide side, TCard card, std::optional<TPoint> animateFrom = std::nullopt);
+  void AddToHand(TSide side, TCard card, std::optional<TTablePlace> animateFrom = std::nullopt);
   void RemoveFromHand(TSide side, int index);
   // The hand card into the meld column of its rank (a red three into the
   // threes); completes a canasta when it is the seventh card.
@@ -415,7 +369,7 @@ class TGame : private TGameState {
   void DealFromStock(bool playerFirst);
   // A card reaching the player face up: a red three is laid out in the
   // threes column of the melds, anything else goes into its rank column.
-  TCard GiveToPlayer(TCard card, std::optional<TPoint> animateFrom = std::nullopt);
+  TCard GiveToPlayer(TCard card, std::optional<TTablePlace> animateFrom = std::nullopt);
 
   // --- melds (melds.cpp) ---
   void MeldCard(int handIndex);
@@ -483,21 +437,30 @@ class TGame : private TGameState {
   void UndoTakingPile();
   const std::vector<TUndoEntry>& UndoStack() const { return undoStack_; }  // newest at the back
 
-  // --- player controls (controller.cpp) ---
-  THit HitTest(int32_t x, int32_t y) const;
-  void FormMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
-  void FormKeyDown(int key, TShiftState shift);
-  void FormMouseMove();
+  // --- player controls (controller.cpp); the table's input (layout/table_input.h)
+  // turns clicks, keys and drops into these and the player's operations ---
+  // What every click and drop of the player does first: a click on the
+  // table starts the match, closes the spread pile and, unless it is another
+  // right click on the hand, forgets the right click counted so far.
+  void BeginClick(bool startsGame, bool handRightClick);
+  // A right click on hand card `index` counted towards the double one the
+  // mouse option asks for: true when it is the one that discards the card.
+  bool CountRightClick(int index);
+  // The right click counted towards a double one is forgotten whenever the
+  // hand may have changed: another click, an undo, a new position.
+  void ForgetRightClick() {
+    lastRightClickIndex_ = -1;
+    rightClickCount_ = 0;
+  }
+  // The keyboard mode (0 meld, 1 discard, 2 add wildcard) with its phase.
+  void EnterKeyboardMode(uint8_t mode);
+  // The notice the status bar shows until the phase changes.
+  const TText& Notice() const { return notice_; }
+  // The mouse moved over the table: a hint shown gives way to the phase's text.
+  void HintSeen();
   // The turn phase's prompt in the status bar again, in place of whatever
   // was written there (a connection's state after it was cancelled).
   void ShowTurnPhaseText();
-  // Dragging a card of the hand (controller.cpp): the hand card a press at
-  // (x, y) picks up (-1 when none may be), the places it may go, and its
-  // drop, which makes the move of the matching click; a drop anywhere else
-  // does nothing.
-  int DraggableHandCard(int32_t x, int32_t y) const;
-  std::vector<TDropTarget> DropTargets(int handIndex) const;
-  void DropHandCard(int handIndex, TShiftState shift, int32_t x, int32_t y);
   void DisplayHint(const TText& hint);
   // A text that flashes as a hint does and stays until the phase changes.
   void ShowNotice(const TText& notice);
@@ -561,12 +524,6 @@ class TGame : private TGameState {
   std::string statusText_;
   bool statusIsHint_ = false;
   TText notice_;  // the notice the status bar shows until the phase changes
-  // The right click counted towards a double one is forgotten whenever the
-  // hand may have changed: another click, an undo, a new position.
-  void ForgetRightClick() {
-    lastRightClickIndex_ = -1;
-    rightClickCount_ = 0;
-  }
   // The hand totals and the match's difference kept for the deal that
   // follows the answer whether to play on.
   struct TPlayOn {
@@ -574,10 +531,6 @@ class TGame : private TGameState {
   };
   TPlayOn PlayOnPending_;
   void DealNextHand();
-  // What every click and drop of the player does first: a click on the
-  // table starts the match, closes the spread pile and, unless it is another
-  // right click on the hand, forgets the right click counted so far.
-  void BeginClick(bool startsGame, bool handRightClick);
   bool computerTurnRunning_ = false;
   bool thinking_ = false, thoughtOver_ = false;
   uint32_t thinkingTicket_ = 0;

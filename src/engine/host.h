@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/card_places.h"
 #include "engine/cards.h"
 #include "engine/match_events.h"
 #include "engine/text.h"
@@ -27,12 +28,17 @@ class IHost {
  public:
   virtual ~IHost() = default;
 
-  // Moves a card picture in a straight line to where the engine has put it.
-  virtual void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
-                                int32_t toY) = 0;
+  // Moves a card picture in a straight line from where it lay to where the
+  // engine has put it: both places as the table stood at the request.
+  virtual void MoveCardAnimated(const TCard& card, const TTablePlace& from,
+                                const TTablePlace& to) = 0;
   virtual void Pause(int32_t milliseconds) = 0;
-  virtual void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
+  // A part of the table changed without a card travelling across it.
+  virtual void TableChanged(const TTableChange& change) = 0;
   virtual void RepaintAll() = 0;
+  // Whether the table is shown at all: the places of moving cards and of
+  // the parts that changed are worked out only for a host that shows them.
+  virtual bool ShowsTable() const { return true; }
   virtual void SetBusyCursor(bool busy) = 0;
 
   // A notice to be read (never a question: the engine asks nothing here).
@@ -70,10 +76,11 @@ class IHost {
 // for headless play, which override only what they count.
 class TSilentHost : public IHost {
  public:
-  void MoveCardAnimated(const TCard&, int32_t, int32_t, int32_t, int32_t) override {}
+  void MoveCardAnimated(const TCard&, const TTablePlace&, const TTablePlace&) override {}
   void Pause(int32_t) override {}
-  void RepaintArea(int32_t, int32_t, int32_t, int32_t) override {}
+  void TableChanged(const TTableChange&) override {}
   void RepaintAll() override {}
+  bool ShowsTable() const override { return false; }
   void SetBusyCursor(bool) override {}
   void MessageBox(TMessageKind, const TText&) override {}
   void ShowScoring(const THandResult&) override {}

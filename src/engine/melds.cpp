@@ -132,7 +132,7 @@ bool TakesWildcards(const TGame& g, int column) {
 // Moves hand card i into meld column `column` with everything a meld brings
 // along: the message to the partner, the undo entry and the animation.
 void MeldPlayerCard(TGame& g, int handIndex, int column) {
-  const TPoint from = g.PlaceOf(TPileKind::PlayerHand, handIndex);
+  const TTablePlace from = g.CardAt(TPileKind::PlayerHand, handIndex);
   TCard card = RemoveCardAt(StateOf(g).Player().Hand, handIndex);
   // A canasta stays squared: the new card joins it at the squared position.
   PutInColumn(card, column);
@@ -144,8 +144,8 @@ void MeldPlayerCard(TGame& g, int handIndex, int column) {
     g.ReportMove(moves::Meld{card.Code});
   g.RemoveKnownCard(TSide::Player, card);
   g.PushUndo(card);
-  g.ShowCardMoving(card, from, g.LastPlaceOf(TPileKind::PlayerMelds));
-  g.RepaintClosedColumn(TPileKind::PlayerHand, from);
+  g.Host.MoveCardAnimated(card, from, g.NewestIn(TPileKind::PlayerMelds));
+  g.ColumnClosed(TPileKind::PlayerHand, from);
 }
 
 // One wildcard of the hand (a joker first, else a two) onto a column.
@@ -289,18 +289,14 @@ bool TGame::CheckCanasta(TSide side, int column) {
   const bool player = side == TSide::Player;
   TCardPile& melds = Side(side).Melds;
   TMeldStatus& status = Side(side).MeldStatus;
-  const int32_t x = Layout.ColumnX(column);
-  const int32_t areaTop = player ? Layout.PlayerMeldTop : 0;
-  int32_t areaHeight = player ? Layout.PlayerHandTop - Layout.PlayerMeldTop
-                              : Layout.OpponentMeldTop + Layout.CardHeight;
-  // A long column of the player reaches into the hand's area; squaring or
-  // fanning it out changes that part too.
-  auto coverColumn = [&] {
-    if (!player) return;
-    const TPileView pile = LivePile(*this, TPileKind::PlayerMelds);
-    areaHeight = ColumnBottom(pile, Layout, column, areaHeight + areaTop) - areaTop;
-  };
-  coverColumn();
+  // The column as it lay when asked, and as it lies after a canasta it
+  // lost is spread out again: a long column of the player's reaches into
+  // the hand's area.
+  TTableChange change{TTablePart::MeldColumn};
+  change.Side = side;
+  change.Column = column;
+  if (player && Host.ShowsTable())
+    change.Before = change.After = LieOfColumn(LivePile(*this, TPileKind::PlayerMelds), column);
 
   const TColumnTally t = TallyMeldColumn(melds, column);
   if (!IsCanastaColumn(t, column)) {
@@ -309,8 +305,9 @@ bool TGame::CheckCanasta(TSide side, int column) {
     if (status.CanastaKind[column] != NoCanasta) {
       --status.Canastas;
       status.CanastaKind[column] = NoCanasta;
-      coverColumn();
-      Host.RepaintArea(x, areaTop, Layout.CardWidth, areaHeight);
+      if (player && Host.ShowsTable())
+        change.After = LieOfColumn(LivePile(*this, TPileKind::PlayerMelds), column);
+      TableChanged(change);
     }
     return false;
   }
@@ -340,7 +337,7 @@ bool TGame::CheckCanasta(TSide side, int column) {
     const int top = kind == MixedCanasta ? (black >= 0 ? black : red) : red;
     if (top >= 0 && top != t.LastIndex) std::swap(melds.Cards[top], melds.Cards[t.LastIndex]);
   }
-  Host.RepaintArea(x, areaTop, Layout.CardWidth, areaHeight);
+  TableChanged(change);
   if (!player) Host.Pause(MoveDelay);
   return true;
 }

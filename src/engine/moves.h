@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "engine/cards.h"
-#include "engine/layout.h"
 #include "engine/state.h"
 
 namespace canasta {

@@ -29,10 +29,10 @@ inline void Report(TGame& g, TSide side, const TMove& move) {
 
 // A card the side took off its hand or melds (where it lay: from) goes face
 // up on the pile; a wildcard or a red three freezes it.
-inline void PutOnPile(TGame& g, TCard card, TPoint from) {
+inline void PutOnPile(TGame& g, TCard card, TTablePlace from) {
   card.FaceUp = 1;
   AddCard(StateOf(g).DiscardPile, card);
-  g.ShowCardMoving(card, from, g.DiscardPlace());
+  g.Host.MoveCardAnimated(card, from, OnDiscardPile);
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) StateOf(g).DiscardFrozen = 1;
 }
 

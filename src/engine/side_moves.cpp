@@ -1,9 +1,9 @@
 // The moves of either side, one operation per move taking the side that
 // moves. The computer levels (on whichever side they play), the harness's
 // simple opponent and the network partner all move through these, so that
-// what a move does to a side, the pile and the turn is written once. Where
-// the cards then lie on each side is the layout's business
-// (engine/table_places.h).
+// what a move does to a side, the pile and the turn is written once. The
+// host hears where a card travels as places on the table
+// (engine/card_places.h).
 #include "engine/game.h"
 #include "engine/meld_columns.h"
 #include "engine/side_move_parts.h"
@@ -42,7 +42,7 @@ void TurnStarts(TGame& g) {
 
 // Puts a card that left the hand or the pile into the side's meld column of
 // its rank, moving it there from where it lay.
-TCard MeldCardOf(TGame& g, TSide side, TCard card, TPoint from) {
+TCard MeldCardOf(TGame& g, TSide side, TCard card, TTablePlace from) {
   TSideState& s = StateOf(g).Side(side);
   const int column = card.Rank;
   const int32_t before = TallyMeldColumn(s.Melds, column).Count;
@@ -50,7 +50,7 @@ TCard MeldCardOf(TGame& g, TSide side, TCard card, TPoint from) {
   PutInRankColumn(card);
   if (!IsRedThree(card.Code)) s.MeldValue += card.Points;
   AddCard(s.Melds, card);
-  g.ShowCardMoving(card, from, g.LastPlaceOf(MeldsOf(side)));
+  g.Host.MoveCardAnimated(card, from, g.NewestIn(MeldsOf(side)));
   g.Host.Pause(g.MoveDelay);
   if (before >= 6 && column != ThreesColumn) g.CheckCanasta(side, column);
   return card;
@@ -61,7 +61,7 @@ TCard MeldCardOf(TGame& g, TSide side, TCard card, TPoint from) {
 void LayOutRedThree(TGame& g, TSide side) {
   const TCardPile& hand = g.State().Side(side).Hand;
   const TCard card = hand.Top();
-  const TPoint from = g.PlaceOf(HandOf(side), hand.Count - 1);
+  const TTablePlace from = g.CardAt(HandOf(side), hand.Count - 1);
   g.RemoveFromHand(side, hand.Count - 1);
   MeldCardOf(g, side, card, from);
 }
@@ -80,7 +80,7 @@ void TGame::StartTurnCounts(TSide side) {
   turnMelded_[SideIndex(side)].fill(0);
 }
 
-void TGame::AddToHand(TSide side, TCard card, std::optional<TPoint> animateFrom) {
+void TGame::AddToHand(TSide side, TCard card, std::optional<TTablePlace> animateFrom) {
   TCardPile& hand = Side(side).Hand;
   if (side == TSide::Player) {
     card.FaceUp = 1;
@@ -93,9 +93,9 @@ void TGame::AddToHand(TSide side, TCard card, std::optional<TPoint> animateFrom)
     // A card travelling face down shows the back of its deck.
     TCard shown = card;
     if (!card.FaceUp) shown.Code = static_cast<uint8_t>(54 + card.Deck);
-    ShowCardMoving(shown, *animateFrom, LastPlaceOf(HandOf(side)));
+    Host.MoveCardAnimated(shown, *animateFrom, NewestIn(HandOf(side)));
   }
-  if (side == TSide::Opponent) RepaintOpponentRow();
+  if (side == TSide::Opponent) TableChanged({TTablePart::OpponentRow});
 }
 
 void TGame::RemoveFromHand(TSide side, int index) {
@@ -107,12 +107,12 @@ void TGame::RemoveFromHand(TSide side, int index) {
     return;
   }
   if (KeepsKnownCards(*this, side)) RemoveKnownCard(side, hand.Cards[index]);
-  const TPoint at = PlaceOf(HandOf(side), index);
+  const TTablePlace at = CardAt(HandOf(side), index);
   RemoveCardAt(hand, index);
   if (side == TSide::Player)
-    RepaintClosedColumn(TPileKind::PlayerHand, at);
+    ColumnClosed(TPileKind::PlayerHand, at);
   else
-    RepaintOpponentRow();
+    TableChanged({TTablePart::OpponentRow});
 }
 
 TCard TGame::MeldFromHand(TSide side, int index) {
@@ -124,7 +124,7 @@ TCard TGame::MeldFromHand(TSide side, int index) {
     return {};
   }
   const TCard card = hand.Cards[index];
-  const TPoint from = PlaceOf(HandOf(side), index);
+  const TTablePlace from = CardAt(HandOf(side), index);
   RemoveFromHand(side, index);
   if (card.Code <= JokerCode) ++turnMelded_[SideIndex(side)][card.Code];
   if (pileTopInHand_.Code != 0 && SameCard(card, pileTopInHand_))
@@ -142,7 +142,7 @@ TCard TGame::DrawStockCard(TSide side) {
   TurnStarts(*this);
   Report(*this, side, moves::DrawNew{});
   const TCard card = TakeFromStock();
-  AddToHand(side, card, StockPlace());
+  AddToHand(side, card, OnStock);
   if (IsRedThree(card.Code)) LayOutRedThree(*this, side);
   // A red three replaced from the stock does not use up a draw.
   const bool replaced = IsRedThree(card.Code) && Rules.DrawExtra && Stock.Count > 0;
@@ -160,7 +160,7 @@ TCard TGame::TakePileTopIntoHand(TSide side) {
   TurnStarts(*this);
   Report(*this, side, moves::DrawPileTop{});
   const TCard top = TakeTopCard(DiscardPile);
-  AddToHand(side, top, DiscardPlace());
+  AddToHand(side, top, OnDiscardPile);
   pileTopInHand_ = top;
   MarkDrawn(*this, side);
   return top;
@@ -184,9 +184,9 @@ void TGame::TakePileTop(TSide side) {
   if (side == TSide::Opponent)
     for (int i = 0; i < Snapshot.Hand.Count; ++i)
       Snapshot.Hand.Cards[i].Column =
-          static_cast<uint8_t>(Layout.ColumnOfX(PlaceOf(TPileKind::OpponentHand, i).X));
+          static_cast<uint8_t>(i * OpponentCardStep() / TableSize.ColumnWidth);
   const TCard top = TakeTopCard(DiscardPile);
-  MeldCardOf(*this, side, top, DiscardPlace());
+  MeldCardOf(*this, side, top, OnDiscardPile);
   opponentTopCardPending_ = true;
 }
 
@@ -196,7 +196,7 @@ void TGame::TakePileRest(TSide side) {
   Report(*this, side, moves::DrawPileRest{});
   const TCardPile& hand = Side(side).Hand;
   while (DiscardPile.Count > 0) {
-    AddToHand(side, TakeTopCard(DiscardPile), DiscardPlace());
+    AddToHand(side, TakeTopCard(DiscardPile), OnDiscardPile);
     if (IsRedThree(hand.Top().Code))
       LayOutRedThree(*this, side);
     else if (KeepsKnownCards(*this, side))
@@ -236,14 +236,14 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   TCard card = s.Hand.Cards[handIndex];
   if (card.Code <= JokerCode) ++turnMelded_[SideIndex(side)][card.Code];
   Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
-  const TPoint from = PlaceOf(HandOf(side), handIndex);
+  const TTablePlace from = CardAt(HandOf(side), handIndex);
   const int before = TallyMeldColumn(s.Melds, column).Count;
   PutInColumn(card, column);
   card.FaceUp = 1;
   RemoveFromHand(side, handIndex);
   AddCard(s.Melds, card);
   s.MeldValue += card.Points;
-  ShowCardMoving(card, from, LastPlaceOf(MeldsOf(side)));
+  Host.MoveCardAnimated(card, from, NewestIn(MeldsOf(side)));
   Host.Pause(MoveDelay);
   if (before >= 6) CheckCanasta(side, column);
 }
@@ -258,7 +258,7 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
   Report(*this, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
   const int count = TallyMeldColumn(s.Melds, column).Count;
   const bool canastaUndone = count == 7 && IsCanasta(s.MeldStatus, column);
-  const TPoint from = PlaceOf(MeldsOf(side), meldIndex);
+  const TTablePlace from = CardAt(MeldsOf(side), meldIndex);
   if (canastaUndone) {
     --s.MeldStatus.Canastas;
     s.MeldStatus.CanastaKind[column] = NoCanasta;

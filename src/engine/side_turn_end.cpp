@@ -12,7 +12,7 @@ void TGame::DiscardFromHand(TSide side, int handIndex) {
   const TCardPile& hand = Side(side).Hand;
   if (handIndex >= 0 && handIndex < hand.Count) {
     const TCard card = hand.Cards[handIndex];
-    const TPoint from = PlaceOf(HandOf(side), handIndex);
+    const TTablePlace from = CardAt(HandOf(side), handIndex);
     Report(*this, side, moves::Discard{card.Code});
     RemoveFromHand(side, handIndex);
     PutOnPile(*this, card, from);
@@ -25,7 +25,7 @@ void TGame::DiscardRedThree(TSide side, int meldIndex) {
   TSideState& s = Side(side);
   if (meldIndex >= 0 && meldIndex < s.Melds.Count && IsRedThree(s.Melds.Cards[meldIndex].Code)) {
     Report(*this, side, moves::DiscardRedThree{s.Melds.Cards[meldIndex].Code});
-    const TPoint from = PlaceOf(MeldsOf(side), meldIndex);
+    const TTablePlace from = CardAt(MeldsOf(side), meldIndex);
     const TCard card = RemoveCardAt(s.Melds, meldIndex);
     PutOnPile(*this, card, from);
     DiscardFrozen = 1;

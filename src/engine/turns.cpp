@@ -15,9 +15,7 @@ constexpr const char* RulesLockedHint =
 constexpr int HandSize = 15;
 
 void RepaintPiles(TGame& g) {
-  const TLayout& l = g.Layout;
-  g.Host.RepaintArea(0, l.StockTop - 20, l.CardWidth + l.LeftMargin + 10,
-                     l.DiscardTop + l.CardHeight + 30 - (l.StockTop - 20));
+  g.TableChanged({TTablePart::Piles});
 }
 
 }  // namespace
@@ -144,15 +142,15 @@ void TGame::DealHand(bool atStart) {
   }
 }
 
-TCard TGame::GiveToPlayer(TCard card, std::optional<TPoint> animateFrom) {
+TCard TGame::GiveToPlayer(TCard card, std::optional<TTablePlace> animateFrom) {
   card.FaceUp = 1;
   const bool redThree = IsRedThree(card.Code);
   PutInColumn(card, redThree ? ThreesColumn : card.Rank);
   TCardPile& pile = redThree ? Player().Melds : Player().Hand;
   AddCard(pile, card);
   if (animateFrom)
-    ShowCardMoving(card, *animateFrom,
-                   LastPlaceOf(redThree ? TPileKind::PlayerMelds : TPileKind::PlayerHand));
+    Host.MoveCardAnimated(card, *animateFrom,
+                          NewestIn(redThree ? TPileKind::PlayerMelds : TPileKind::PlayerHand));
   return card;
 }
 
@@ -182,7 +180,7 @@ void TGame::DrawFromStock() {
     MayTakePile = 0;
     if (StockDrawsThisTurn < 2) ++StockDrawsThisTurn;
     ReportMove(moves::DrawNew{});
-    GiveToPlayer(c, StockPlace());
+    GiveToPlayer(c, OnStock);
     if (IsRedThree(c.Code)) {
       if (Rules.DrawExtra && Stock.Count > 0) {
         --StockDrawsThisTurn;  // replaced: it does not use up a draw
@@ -273,7 +271,7 @@ void TGame::TakeDiscardPile() {
   PutInRankColumn(top);
   AddCard(Player().Melds, top);
   TakenTopCard = top;
-  ShowCardMoving(top, DiscardPlace(), LastPlaceOf(TPileKind::PlayerMelds));
+  Host.MoveCardAnimated(top, OnDiscardPile, NewestIn(TPileKind::PlayerMelds));
   ReportMove(moves::DrawPileTop{});
   CheckCanasta(TSide::Player, top.Column);
   HasDrawn = 1;
@@ -308,7 +306,7 @@ void TGame::TakeDiscardPile() {
 
 void TGame::TakeRestOfPile() {
   while (DiscardPile.Count > 0) {
-    const TCard c = GiveToPlayer(TakeTopCard(DiscardPile), DiscardPlace());
+    const TCard c = GiveToPlayer(TakeTopCard(DiscardPile), OnDiscardPile);
     // Red threes lie on the table; only hand cards are worth remembering.
     if (!IsRedThree(c.Code)) AddKnownCard(TSide::Player, c);
   }
@@ -361,10 +359,10 @@ void TGame::DiscardCard(int handIndex) {
   MayTakePile = 1;
 
   ReportMove(moves::Discard{card.Code});
-  const TPoint from = PlaceOf(TPileKind::PlayerHand, handIndex);
+  const TTablePlace from = CardAt(TPileKind::PlayerHand, handIndex);
   card = RemoveCardAt(Player().Hand, handIndex);
-  ShowCardMoving(card, from, DiscardPlace());
-  RepaintClosedColumn(TPileKind::PlayerHand, from);
+  Host.MoveCardAnimated(card, from, OnDiscardPile);
+  ColumnClosed(TPileKind::PlayerHand, from);
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
   RemoveKnownCard(TSide::Player, card);
@@ -392,11 +390,11 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   HasDrawn = 0;
   MayTakePile = 1;
   DiscardFrozen = 1;
-  const TPoint from = PlaceOf(TPileKind::PlayerMelds, meldIndex);
+  const TTablePlace from = CardAt(TPileKind::PlayerMelds, meldIndex);
   card = RemoveCardAt(Player().Melds, meldIndex);
   ReportMove(moves::DiscardRedThree{card.Code});
-  ShowCardMoving(card, from, DiscardPlace());
-  RepaintClosedColumn(TPileKind::PlayerMelds, from);
+  Host.MoveCardAnimated(card, from, OnDiscardPile);
+  ColumnClosed(TPileKind::PlayerMelds, from);
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
   RepaintPiles(*this);

@@ -46,10 +46,12 @@ void TGame::UndoMeld() {
   const bool canastaUndone =
       before.Count == 7 && Player().MeldStatus.CanastaKind[column] != NoCanasta;
   // A long column reaches into the hand's area, before the undo or when it
-  // is fanned out again: all of it is repainted.
+  // is fanned out again: the column is told as it lay before and after.
   const TPileView melds = LivePile(*this, TPileKind::PlayerMelds);
-  int32_t bottom = ColumnBottom(melds, Layout, column, Layout.PlayerHandTop);
-  const TPoint from = PlaceOf(TPileKind::PlayerMelds, index);
+  TTableChange change{TTablePart::MeldColumn};
+  change.Column = column;
+  if (Host.ShowsTable()) change.Before = LieOfColumn(melds, column);
+  const TTablePlace from = CardAt(TPileKind::PlayerMelds, index);
   if (canastaUndone) {
     --Player().MeldStatus.Canastas;
     Player().MeldStatus.CanastaKind[column] = NoCanasta;
@@ -58,13 +60,12 @@ void TGame::UndoMeld() {
   AddKnownCard(TSide::Player, card);
   // A column of eight or more may still be a canasta; it is squared again.
   CheckCanasta(TSide::Player, column);
-  bottom = ColumnBottom(melds, Layout, column, bottom);
-  Host.RepaintArea(Layout.ColumnX(column), Layout.PlayerMeldTop, Layout.CardWidth,
-                   bottom - Layout.PlayerMeldTop);
+  if (Host.ShowsTable()) change.After = LieOfColumn(melds, column);
+  TableChanged(change);
 
   PutInRankColumn(card);
   AddCard(Player().Hand, card);
-  ShowCardMoving(card, from, LastPlaceOf(TPileKind::PlayerHand));
+  Host.MoveCardAnimated(card, from, NewestIn(TPileKind::PlayerHand));
 
   if (undoStack_.empty()) Host.SetUndoEnabled(false);
   ReportMove(moves::Undo{static_cast<uint8_t>(column), card.Code});
@@ -116,7 +117,7 @@ void TGame::UndoTakingPile() {
   AddCard(DiscardPile, card);
 
   Player().Score -= UndoPilePenalty;
-  Host.RepaintArea(Layout.LeftMargin, Layout.DiscardTop, Layout.CardWidth, Layout.CardHeight);
+  TableChanged({TTablePart::DiscardPile});
   Host.RepaintAll();
   ReportMove(moves::UndoPile{});
   SetTurnPhase(PhaseDraw);

@@ -41,10 +41,10 @@ class TIndexList {
 
 // The part of a card a person sees: its full height when nothing lies on
 // it, else its top step down to the next card of the column.
-int32_t VisibleHeight(const TGame& g, TPileKind kind, int index) {
+int32_t VisibleHeight(const TGame& g, const TLayout& layout, TPileKind kind, int index) {
   return ShowsWhole(LivePile(g.State(), kind), index)
-             ? g.Layout.CardHeight
-             : std::min<int32_t>(CardStep, g.Layout.CardHeight);
+             ? layout.CardHeight
+             : std::min<int32_t>(CardStep, layout.CardHeight);
 }
 
 }  // namespace
@@ -164,28 +164,28 @@ TShiftState TRandomPlayer::RandomShift() {
 
 void TRandomPlayer::ClickPileCard(TGame& g, int key, int32_t top, const char* name) {
   if (Chance(0.15)) return Key(g, key);
-  const TLayout& l = g.Layout;
+  const TLayout& l = Layout;
   const int32_t x = l.LeftMargin + rng_.Below(l.CardWidth), y = top + rng_.Below(l.CardHeight);
   Clicked(name, -1, TMouseButton::Left, {}, x, y);
-  g.FormMouseUp(TMouseButton::Left, {}, x, y);
+  TTableInput(g, Layout).MouseUp(TMouseButton::Left, {}, x, y);
   Done(g);
 }
 
 void TRandomPlayer::ClickStock(TGame& g) {
-  ClickPileCard(g, keys::F6, g.Layout.StockTop, "stock");
+  ClickPileCard(g, keys::F6, Layout.StockTop, "stock");
 }
 
 void TRandomPlayer::ClickPile(TGame& g) {
-  ClickPileCard(g, keys::F7, g.Layout.DiscardTop, "pile");
+  ClickPileCard(g, keys::F7, Layout.DiscardTop, "pile");
 }
 
 void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShiftState shift) {
   const TCard& c = g.State().Player().Hand.Cards[index];
-  const TPoint at = g.PlaceOf(TPileKind::PlayerHand, index);
-  const int32_t x = at.X + rng_.Below(g.Layout.CardWidth);
-  const int32_t y = at.Y + rng_.Below(VisibleHeight(g, TPileKind::PlayerHand, index));
+  const TPoint at = CardPlace(g.State(), Layout, TPileKind::PlayerHand, index);
+  const int32_t x = at.X + rng_.Below(Layout.CardWidth);
+  const int32_t y = at.Y + rng_.Below(VisibleHeight(g, Layout, TPileKind::PlayerHand, index));
   if (CheckAim) {
-    const THit hit = g.HitTest(x, y);
+    const THit hit = TTableInput(g, Layout).HitTest(x, y);
     const int want = IsNatural(c.Code) ? HitHandNatural : HitHandWildcard;
     if (hit.Kind != want || hit.Index != index) {
       ++stats_.Misclicks;
@@ -197,30 +197,31 @@ void TRandomPlayer::ClickHandCard(TGame& g, int index, TMouseButton button, TShi
     }
   }
   Clicked("hand card", c.Code, button, shift, x, y);
-  g.FormMouseUp(button, shift, x, y);
+  TTableInput(g, Layout).MouseUp(button, shift, x, y);
   Done(g);
 }
 
 void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMouseButton button) {
   // A long column reaches down into the hand area, where the hand is in
   // front: aim at a card's visible part above the hand.
-  const int32_t handTop = g.Layout.PlayerHandTop + CardStep;
+  const int32_t handTop = Layout.PlayerHandTop + CardStep;
   const TCardPile& melds = g.State().Player().Melds;
   const bool squared = LiesSquared(LivePile(g.State(), TPileKind::PlayerMelds), column);
   TIndexList cards;
   for (int i = 0, place = 0; i < melds.Count; ++i) {
     if (melds.Cards[i].Column != column) continue;
-    const TPoint at = ColumnCardPlace(g.Layout, TPileKind::PlayerMelds, column, place++, squared);
+    const TPoint at = ColumnCardPlace(Layout, TPileKind::PlayerMelds, column, place++, squared);
     if (at.Y < handTop) cards.Add(i);
   }
   if (cards.Empty()) return;
   const int index = cards.Pick(rng_);
-  const TPoint at = g.PlaceOf(TPileKind::PlayerMelds, index);
-  const int32_t height = std::min(VisibleHeight(g, TPileKind::PlayerMelds, index), handTop - at.Y);
-  const int32_t x = at.X + rng_.Below(g.Layout.CardWidth);
+  const TPoint at = CardPlace(g.State(), Layout, TPileKind::PlayerMelds, index);
+  const int32_t height =
+      std::min(VisibleHeight(g, Layout, TPileKind::PlayerMelds, index), handTop - at.Y);
+  const int32_t x = at.X + rng_.Below(Layout.CardWidth);
   const int32_t y = at.Y + rng_.Below(height);
   if (CheckAim) {
-    const THit hit = g.HitTest(x, y);
+    const THit hit = TTableInput(g, Layout).HitTest(x, y);
     const int want = column == 2 ? HitThrees : HitPlayerMeld;
     if (hit.Kind != want || g.State().Player().Melds.Cards[hit.Index].Column != column) {
       ++stats_.Misclicks;
@@ -231,13 +232,13 @@ void TRandomPlayer::ClickMeldColumn(TGame& g, int column, TShiftState shift, TMo
     }
   }
   Clicked("meld column", column, button, shift, x, y);
-  g.FormMouseUp(button, shift, x, y);
+  TTableInput(g, Layout).MouseUp(button, shift, x, y);
   Done(g);
 }
 
 void TRandomPlayer::Key(TGame& g, int key, TShiftState shift) {
   lastAction_ = {TGesture::TKind::Key, "", -1, TMouseButton::Left, shift, 0, 0, key};
-  g.FormKeyDown(key, shift);
+  TTableInput(g, Layout).KeyDown(key, shift);
   Done(g);
 }
 
@@ -339,12 +340,12 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
     ++stats_.Undos;
   } else if (r < 0.94) {
     // Stray input: a middle click anywhere, F5, Esc, a mode key and back.
-    const TLayout& l = g.Layout;
+    const TLayout& l = Layout;
     const int what = rng_.Below(5);
     if (what == 0) {
       const int32_t x = rng_.Below(l.WindowWidth), y = rng_.Below(l.WindowHeight);
       Clicked("", -1, TMouseButton::Middle, {}, x, y);
-      g.FormMouseUp(TMouseButton::Middle, {}, x, y);
+      TTableInput(g, Layout).MouseUp(TMouseButton::Middle, {}, x, y);
       Done(g);
     } else if (what == 1) {
       Key(g, keys::F5);

@@ -1,6 +1,6 @@
 // A rule-abiding random player for the player's side. It plays through the
-// same clicks and keys as a person (FormMouseUp, FormKeyDown, the End Hand
-// button), so every move reaches the engine by the one way in. Used by the
+// same clicks and keys as a person (the table's input at a layout, the End
+// Hand button), so every move reaches the engine by the one way in. Used by the
 // randomized tests, the benchmark and the computer-opponent simulator.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/game.h"
+#include "layout/layout.h"
+#include "layout/table_input.h"
 
 namespace canasta {
 
@@ -39,6 +41,8 @@ class TRandomPlayer {
   // finished within the bounded number of attempts (an engine fault).
   bool PlayTurn(TGame& game);
 
+  // The table's layout the clicks aim at (a window of that size).
+  TLayout Layout;
   // Called after every click, key or button press (for checks in tests).
   std::function<void(TGame&)> AfterAction;
   // Hit-test every click first and count those that would land elsewhere

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "layout/table_places.h"
 #include "network/protocol.h"
 
 namespace canasta {
@@ -42,22 +43,25 @@ std::string Printable(const std::string& token) {
 }
 }  // namespace
 
-void RecordingHost::MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
-                                     int32_t toY) {
+void RecordingHost::MoveCardAnimated(const TCard& card, const TTablePlace& from,
+                                     const TTablePlace& to) {
   ++Animations;
-  if (RecordPainting)
-    Note("animate " + std::to_string(card.Code) + " " + std::to_string(fromX) + "," +
-         std::to_string(fromY) + " " + std::to_string(toX) + "," + std::to_string(toY));
+  if (!RecordPainting) return;
+  const TPoint a = PointOf(Layout, from), b = PointOf(Layout, to);
+  Note("animate " + std::to_string(card.Code) + " " + std::to_string(a.X) + "," +
+       std::to_string(a.Y) + " " + std::to_string(b.X) + "," + std::to_string(b.Y));
 }
 
 void RecordingHost::Pause(int32_t milliseconds) {
   if (RecordPainting) Note("pause " + std::to_string(milliseconds));
 }
 
-void RecordingHost::RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) {
-  if (RecordPainting)
-    Note("repaint " + std::to_string(left) + "," + std::to_string(top) + " " +
-         std::to_string(width) + "x" + std::to_string(height));
+void RecordingHost::TableChanged(const TTableChange& change) {
+  if (!RecordPainting) return;
+  const std::optional<TArea> area = AreaOf(Layout, change);
+  if (!area) return;
+  Note("repaint " + std::to_string(area->Left) + "," + std::to_string(area->Top) + " " +
+       std::to_string(area->Width) + "x" + std::to_string(area->Height));
 }
 
 void RecordingHost::RepaintAll() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "layout/layout.h"
 
 namespace canasta {
 
@@ -35,10 +36,13 @@ class RecordingHost : public IHost, public IMatchEvents {
   bool Showing = false;
   bool Presenting() const override { return Showing; }
 
-  void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
-                        int32_t toY) override;
+  // The layout the recorded animations and repaints are given in: the
+  // table as a window of that size would show it.
+  TLayout Layout;
+
+  void MoveCardAnimated(const TCard& card, const TTablePlace& from, const TTablePlace& to) override;
   void Pause(int32_t milliseconds) override;
-  void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  void TableChanged(const TTableChange& change) override;
   void RepaintAll() override;
   void SetBusyCursor(bool) override {}
   void MessageBox(TMessageKind kind, const TText& text) override;

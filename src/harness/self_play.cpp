@@ -37,10 +37,13 @@ class TSelfPlayHost : public TSilentHost {
   const TGame* Game = nullptr;
   std::function<void(const TGame&)> Paint;
 
-  void MoveCardAnimated(const TCard&, int32_t, int32_t, int32_t, int32_t) override { Painted(); }
+  void MoveCardAnimated(const TCard&, const TTablePlace&, const TTablePlace&) override {
+    Painted();
+  }
   void Pause(int32_t) override { Painted(); }
-  void RepaintArea(int32_t, int32_t, int32_t, int32_t) override { Painted(); }
+  void TableChanged(const TTableChange&) override { Painted(); }
   void RepaintAll() override { Painted(); }
+  bool ShowsTable() const override { return static_cast<bool>(Paint); }
   void MessageBox(TMessageKind, const TText& text) override {
     if (text.Source() == "The computer passes the discard.") ++Result->ComputerPasses;
     if (text.Source() == "Meld error: Wildcard not found.") ++Result->WildcardErrors;

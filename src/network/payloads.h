@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/layout.h"
 #include "engine/moves.h"
 #include "engine/rules.h"
 #include "engine/state.h"

@@ -145,7 +145,7 @@ TFileResult SavedText(TGame& game, bool silent, std::string& text) {
   // the game's generator, which would change the shuffles to come.
   static std::mt19937 keys(static_cast<uint32_t>(
       std::random_device{}() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
-  text = FormatSavedGame(position, game.Layout.WindowSizeIndex,
+  text = FormatSavedGame(position, game.TableSize.Index,
                          [] { return static_cast<int32_t>(keys() % 1000); });
   TFileResult ok{true, {}, {}};
   ok.TurnStart = turnStart;

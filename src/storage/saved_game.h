@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/host.h"
-#include "engine/layout.h"
 #include "engine/state.h"
 #include "engine/text.h"
+#include "layout/layout.h"
 
 namespace canasta {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/table_places.h"
+#include "layout/table_places.h"
 #include "storage/saved_game.h"
 
 namespace canasta {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout.h"
 #include "engine/rules.h"
+#include "layout/layout.h"
 #include "storage/settings_keys.h"
 
 namespace canasta {

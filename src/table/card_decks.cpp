@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTextStream>
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 #include "table/card_pictures.h"
 #include "table/engine_text.h"
 

@@ -3,23 +3,24 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "engine/table_places.h"
+#include "layout/table_places.h"
 #include "table/shown_table.h"
 
 namespace canasta {
 
-void TCardDrag::Press(const TGame& game, QPoint at) {
+void TCardDrag::Press(const TTableInput& input, QPoint at) {
   Cancel();
-  handIndex_ = game.Busy() ? -1 : game.DraggableHandCard(at.x(), at.y());
+  const TGame& game = input.Game();
+  handIndex_ = game.Busy() ? -1 : input.DraggableHandCard(at.x(), at.y());
   if (handIndex_ < 0) return;
-  const TPoint place = CardPlace(game.State(), game.Layout, TPileKind::PlayerHand, handIndex_);
+  const TPoint place = CardPlace(game.State(), input.Layout, TPileKind::PlayerHand, handIndex_);
   pressedAt_ = at_ = at;
   grabOffset_ = at - QPoint(place.X, place.Y);
 }
 
-bool TCardDrag::Move(const TGame& game, QPoint at, int dragDistance) {
+bool TCardDrag::Move(const TTableInput& input, QPoint at, int dragDistance) {
   if (handIndex_ < 0) return false;
-  if (game.Busy()) {
+  if (input.Game().Busy()) {
     const bool wasDragging = dragging_;
     Cancel();
     return wasDragging;
@@ -27,17 +28,17 @@ bool TCardDrag::Move(const TGame& game, QPoint at, int dragDistance) {
   if (!dragging_) {
     if ((at - pressedAt_).manhattanLength() < dragDistance) return false;
     dragging_ = true;
-    targets_ = game.DropTargets(handIndex_);
+    targets_ = input.DropTargets(handIndex_);
   }
   at_ = at;
   return true;
 }
 
-bool TCardDrag::Release(TGame& game, TShiftState shift, QPoint at) {
+bool TCardDrag::Release(TTableInput input, TShiftState shift, QPoint at) {
   const bool dropped = dragging_;
   const int index = handIndex_;
   Cancel();
-  if (dropped && !game.Busy()) game.DropHandCard(index, shift, at.x(), at.y());
+  if (dropped && !input.Game().Busy()) input.DropHandCard(index, shift, at.x(), at.y());
   return dropped;
 }
 

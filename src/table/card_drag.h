@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "layout/table_input.h"
 
 class QPainter;
 class QPixmap;
@@ -19,13 +20,13 @@ struct TShownTable;
 class TCardDrag {
  public:
   // A left press: remembers the hand card under it, if the engine lets one go.
-  void Press(const TGame& game, QPoint at);
+  void Press(const TTableInput& input, QPoint at);
   // The pointer moved with the button held; true when the table must be
   // repainted (the drag began or the card moved).
-  bool Move(const TGame& game, QPoint at, int dragDistance);
+  bool Move(const TTableInput& input, QPoint at, int dragDistance);
   // The button was released: true when it ended a drag (the drop has been
   // handed to the engine), false when it was a click.
-  bool Release(TGame& game, TShiftState shift, QPoint at);
+  bool Release(TTableInput input, TShiftState shift, QPoint at);
   // Forgets the press and any drag (the engine became busy, the window lost the mouse).
   void Cancel();
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <array>
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 
 namespace canasta {
 

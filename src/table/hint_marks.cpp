@@ -6,7 +6,7 @@
 
 #include "computer/hint_text.h"
 #include "engine/game.h"
-#include "engine/table_places.h"
+#include "layout/table_places.h"
 
 namespace canasta {
 
@@ -14,20 +14,20 @@ namespace {
 
 // Gold around the named cards of the pile, each physical card once: all of
 // a card that ends its column, else the strip the next card leaves uncovered.
-void MarkCards(QPainter& painter, const TGame& g, TPileKind kind,
+void MarkCards(QPainter& painter, const TGame& g, const TLayout& l, TPileKind kind,
                const std::vector<TCardId>& cards) {
   const TCardPile& pile =
       kind == TPileKind::PlayerHand ? g.State().Player().Hand : g.State().Player().Melds;
   TPilePlaces places;
-  PlacePile(g.State(), g.Layout, kind, places);
+  PlacePile(g.State(), l, kind, places);
   std::vector<bool> used(pile.Count, false);
   for (const TCardId& id : cards)
     for (int i = 0; i < pile.Count; ++i) {
       const TCard& c = pile.Cards[i];
       if (used[i] || c.Code != id.Code || c.Deck != id.Deck) continue;
       used[i] = true;
-      const int height = places.LastInColumn[i] ? g.Layout.CardHeight : CardStep;
-      const QRect shown(places.At[i].X, places.At[i].Y, g.Layout.CardWidth, height);
+      const int height = places.LastInColumn[i] ? l.CardHeight : CardStep;
+      const QRect shown(places.At[i].X, places.At[i].Y, l.CardWidth, height);
       painter.drawRoundedRect(shown.adjusted(-2, -2, 1, 1), 4, 4);
       break;
     }
@@ -35,9 +35,8 @@ void MarkCards(QPainter& painter, const TGame& g, TPileKind kind,
 
 // Gold around the meld columns the move's cards go to, empty or not: where
 // a card goes shows as well as which card goes.
-void MarkColumns(QPainter& painter, const TGame& g, const TMasterMove& move) {
+void MarkColumns(QPainter& painter, const TGame& g, const TLayout& l, const TMasterMove& move) {
   if (move.Columns.size() != move.Cards.size()) return;
-  const TLayout& l = g.Layout;
   const TCardPile& melds = g.State().Player().Melds;
   TPilePlaces places;
   PlacePile(g.State(), l, TPileKind::PlayerMelds, places);
@@ -68,9 +67,9 @@ uint64_t HintPositionKey(const TGame& g) {
   return key;
 }
 
-void PaintHintMarks(QPainter& painter, const TGame& game, const TMasterMove& move) {
+void PaintHintMarks(QPainter& painter, const TGame& game, const TLayout& l,
+                    const TMasterMove& move) {
   using K = TMasterMove::TKind;
-  const TLayout& l = game.Layout;
   const QRect stock(l.LeftMargin, l.StockTop, l.CardWidth, l.CardHeight);
   const QRect pile(l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight);
   painter.save();
@@ -82,24 +81,24 @@ void PaintHintMarks(QPainter& painter, const TGame& game, const TMasterMove& mov
       break;
     case K::TakePile:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
-      MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
-      MarkColumns(painter, game, move);
+      MarkCards(painter, game, l, TPileKind::PlayerHand, move.Cards);
+      MarkColumns(painter, game, l, move);
       break;
     case K::Discard:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
-      MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
+      MarkCards(painter, game, l, TPileKind::PlayerHand, move.Cards);
       break;
     case K::TakePileBack:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
       break;
     case K::Meld:
     case K::GoOut:
-      MarkCards(painter, game, TPileKind::PlayerHand, move.Cards);
-      MarkColumns(painter, game, move);
+      MarkCards(painter, game, l, TPileKind::PlayerHand, move.Cards);
+      MarkColumns(painter, game, l, move);
       break;
     case K::DiscardRedThree:
       painter.drawRoundedRect(pile.adjusted(-2, -2, 1, 1), 4, 4);
-      MarkCards(painter, game, TPileKind::PlayerMelds, move.Cards);
+      MarkCards(painter, game, l, TPileKind::PlayerMelds, move.Cards);
       break;
     case K::EndHand:
     case K::None:

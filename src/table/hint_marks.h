@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "computer/master_hint.h"
+#include "layout/layout.h"
 
 class QPainter;
 
@@ -15,6 +16,7 @@ class TGame;
 // What a hint belongs to: it is no longer shown once any of this changed.
 uint64_t HintPositionKey(const TGame& game);
 
-void PaintHintMarks(QPainter& painter, const TGame& game, const TMasterMove& move);
+void PaintHintMarks(QPainter& painter, const TGame& game, const TLayout& layout,
+                    const TMasterMove& move);
 
 }  // namespace canasta

@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 
+#include "layout/table_input.h"
+
 namespace canasta {
 
 // The XKB key codes of the number row "1".."9", "0", the same on every

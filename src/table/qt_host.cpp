@@ -66,7 +66,7 @@ int TQtHost::AnimationSteps(int32_t dx, int32_t dy, int speed) {
 
 void TQtHost::Push(TShowQueue::TPlay play) {
   std::shared_ptr<const TShownTable> table;
-  if (game_) table = std::make_shared<const TShownTable>(*game_);
+  if (game_) table = std::make_shared<const TShownTable>(*game_, Layout);
   queue_.Push(std::move(table), std::move(play));
 }
 
@@ -85,9 +85,9 @@ void TQtHost::ShowMoving(const QPixmap& picture, QPoint at) {
   moving_->show();
 }
 
-void TQtHost::MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
-                               int32_t toY) {
-  MoveCardAnimatedEx(card, fromX, fromY, toX, toY, false);
+void TQtHost::MoveCardAnimated(const TCard& card, const TTablePlace& from, const TTablePlace& to) {
+  const TPoint a = PointOf(Layout, from), b = PointOf(Layout, to);
+  MoveCardAnimatedEx(card, a.X, a.Y, b.X, b.Y, false);
 }
 
 void TQtHost::MoveCardAnimatedEx(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
@@ -159,9 +159,14 @@ void TQtHost::Pause(int32_t milliseconds) {
   Push([milliseconds] { return TShowQueue::TWait{milliseconds, false, true}; });
 }
 
-void TQtHost::RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) {
+void TQtHost::TableChanged(const TTableChange& change) {
+  if (const std::optional<TArea> a = AreaOf(Layout, change))
+    RepaintArea(QRect(a->Left, a->Top, a->Width, a->Height));
+}
+
+void TQtHost::RepaintArea(const QRect& area) {
   Push([=, this] {
-    table_->repaint(left, top, width, height);
+    table_->repaint(area);
     return TShowQueue::TWait{};
   });
 }

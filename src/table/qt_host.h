@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "layout/table_input.h"
 #include "online/result_mail.h"
 #include "table/show_queue.h"
 #include "table/table_painter.h"
@@ -39,6 +40,9 @@ class TQtHost : public QObject, public IHost {
   ~TQtHost() override;
 
   void SetGame(TGame* game) { game_ = game; }
+  // The layout the table is shown in: the engine's places become its
+  // pixels when they are asked for, and the queued tables carry it.
+  TLayout Layout;
   void SetPictures(TPictureSource pictures) { pictures_ = std::move(pictures); }
   void SetUndoActions(QAction* undoMeld, QAction* undoAll);
   void SetRulesAction(QAction* rules) { rules_ = rules; }
@@ -80,10 +84,11 @@ class TQtHost : public QObject, public IHost {
   std::function<void(QWidget* dialog, const TResultMail& mail)> OnSendResult;
 
   // IHost
-  void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
-                        int32_t toY) override;
+  void MoveCardAnimated(const TCard& card, const TTablePlace& from, const TTablePlace& to) override;
   void Pause(int32_t milliseconds) override;
-  void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  void TableChanged(const TTableChange& change) override;
+  // A part of the table painted again in its turn among the engine's requests.
+  void RepaintArea(const QRect& area);
   void RepaintAll() override;
   void SetBusyCursor(bool busy) override;
   void MessageBox(TMessageKind kind, const TText& text) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/game.h"
+#include "layout/layout.h"
 
 namespace canasta {
 
@@ -13,9 +14,9 @@ struct TShownTable {
   bool Network = false;
 
   TShownTable() = default;
-  // The game as it stands now (implicit: painting an idle game needs no copy kept).
-  TShownTable(const TGame& game)  // NOLINT(google-explicit-constructor)
-      : State(game.State()), Layout(game.Layout), Network(game.IsNetworkGame()) {}
+  // The game as it stands now, at the window's layout.
+  TShownTable(const TGame& game, const TLayout& layout)
+      : State(game.State()), Layout(layout), Network(game.IsNetworkGame()) {}
 
   int32_t OpponentCardStep() const { return OpponentCardStepOf(State); }
 };

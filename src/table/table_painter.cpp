@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "engine/meld_columns.h"
-#include "engine/table_places.h"
+#include "layout/table_places.h"
 
 namespace canasta {
 namespace {

@@ -38,15 +38,19 @@ void TTableView::resizeEvent(QResizeEvent*) {
   bnEndHand_->move(width() - bnEndHand_->width() - 10, 8);
 }
 
+TTableInput TTableView::Input() const {
+  return TTableInput(*game_, host_ ? host_->Layout : TLayout{});
+}
+
 void TTableView::mousePressEvent(QMouseEvent* event) {
   if (game_ && !suspended_ && event->button() == Qt::LeftButton)
-    drag_.Press(*game_, event->position().toPoint());
+    drag_.Press(Input(), event->position().toPoint());
 }
 
 void TTableView::mouseReleaseEvent(QMouseEvent* event) {
   if (!game_ || suspended_) return;
   if (event->button() == Qt::LeftButton &&
-      drag_.Release(*game_, ShiftOf(event->modifiers()), event->position().toPoint())) {
+      drag_.Release(Input(), ShiftOf(event->modifiers()), event->position().toPoint())) {
     update();
     return;
   }
@@ -55,21 +59,21 @@ void TTableView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) button = TMouseButton::Left;
   if (event->button() == Qt::RightButton) button = TMouseButton::Right;
   const QPoint at = event->position().toPoint();
-  game_->FormMouseUp(button, ShiftOf(event->modifiers()), at.x(), at.y());
+  Input().MouseUp(button, ShiftOf(event->modifiers()), at.x(), at.y());
 }
 
 void TTableView::mouseMoveEvent(QMouseEvent* event) {
   if (!game_) return;
   if ((event->buttons() & Qt::LeftButton) &&
-      drag_.Move(*game_, event->position().toPoint(), QApplication::startDragDistance()))
+      drag_.Move(Input(), event->position().toPoint(), QApplication::startDragDistance()))
     update();
-  if (!game_->Busy()) game_->FormMouseMove();
+  if (!game_->Busy()) Input().MouseMove();
 }
 
 const TShownTable* TTableView::ShownNow(TShownTable& idle) const {
   if (!game_) return nullptr;
   if (const TShownTable* shown = host_ ? host_->Shown() : nullptr) return shown;
-  idle = TShownTable(*game_);
+  idle = TShownTable(*game_, host_ ? host_->Layout : TLayout{});
   return &idle;
 }
 
@@ -106,7 +110,7 @@ void TTableView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  game_->FormKeyDown(key, ShiftOf(event->modifiers()));
+  Input().KeyDown(key, ShiftOf(event->modifiers()));
 }
 
 void TTableView::ShowHint(const TMasterMove& move) {
@@ -150,7 +154,7 @@ void TTableView::paintEvent(QPaintEvent*) {
   const TShownTable* shown = ShownNow(idle);
   if (drag_.Dragging() && shown == &idle) drag_.HideDraggedCard(idle);
   const TPaintResult result = PaintTable(painter, *shown, source, options);
-  if (HintShown() && shown == &idle) PaintHintMarks(painter, *game_, hint_);
+  if (HintShown() && shown == &idle) PaintHintMarks(painter, *game_, idle.Layout, hint_);
   if (hint_.Kind != TMasterMove::TKind::None && !HintShown()) HintOver();
   if (drag_.Dragging())
     drag_.Paint(painter, pictures_.Picture(

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "computer/master_hint.h"
+#include "layout/table_input.h"
 #include "table/card_drag.h"
 
 namespace canasta {
@@ -23,7 +24,8 @@ class TTableView : public QWidget {
   explicit TTableView(const TCardPictures& pictures, QWidget* parent = nullptr);
   // The game whose table is shown; nothing but the colour is painted without one.
   void SetGame(TGame* game) { game_ = game; }
-  // While its queue plays, the table it shows is painted instead of the game.
+  // While its queue plays, the table it shows is painted instead of the
+  // game; its layout is the one clicks and keys are read in.
   void SetHost(const TQtHost* host) { host_ = host; }
 
   // "Settings\\Background Color" as a colour.
@@ -68,6 +70,8 @@ class TTableView : public QWidget {
   TStatusBar* status_ = nullptr;
   QPushButton* bnEndHand_ = nullptr;
   TCardDrag drag_;
+  // The table's input at the host's layout (the game must be set).
+  TTableInput Input() const;
   // The hint's position has been left: its marks and words go.
   void HintOver();
   TMasterMove hint_;

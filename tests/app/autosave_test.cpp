@@ -25,6 +25,7 @@
 #include "engine/game.h"
 #include "harness/random_player.h"
 #include "storage/saved_game.h"
+#include "support/laid_out.h"
 
 namespace canasta {
 namespace {
@@ -46,9 +47,7 @@ struct AutosaveTest : testing::Test, TTempHome {
   static std::string Position(const TGameState& s, uint8_t sizeIndex) {
     return FormatSavedGame(s, sizeIndex, [] { return 0; });
   }
-  static std::string Position(const TGame& g) {
-    return Position(g.State(), g.Layout.WindowSizeIndex);
-  }
+  static std::string Position(const TGame& g) { return Position(g.State(), g.TableSize.Index); }
   // What "autosave.can" holds, as a killed program leaves it.
   static TParsedGame Parsed() {
     std::ifstream in(AutosavePath(), std::ios::binary);
@@ -64,7 +63,7 @@ struct AutosaveTest : testing::Test, TTempHome {
   // has ended and the next one is dealt.
   static void PlayToTheNextHand(TGame& g) {
     const uint32_t hand = g.HandsStarted();
-    TRandomPlayer player(3);
+    TRandomPlayer player = RandomPlayerFor(g, 3);
     for (int turn = 0; turn < 400 && g.HandsStarted() == hand; ++turn) {
       ASSERT_TRUE(Settled(g));
       ASSERT_TRUE(player.PlayTurn(g));
@@ -79,7 +78,7 @@ TEST_F(AutosaveTest, SaveAndLoadWaitForTheFirstPosition) {
   std::string before;
   {
     auto w = Start();
-    TRandomPlayer(1).PlayTurn(w->Game());
+    RandomPlayerFor(w->Game(), 1).PlayTurn(w->Game());
     ASSERT_TRUE(Settled(w->Game()));
     before = Position(w->Game());
     w->close();
@@ -148,7 +147,7 @@ TEST_F(AutosaveTest, AKilledProgramLeavesTheLastHandAndTheLastMinutes) {
 TEST_F(AutosaveTest, ARunWithoutTheFolderLeavesItsAutosaveAlone) {
   {
     auto w = Start();
-    TRandomPlayer(1).PlayTurn(w->Game());
+    RandomPlayerFor(w->Game(), 1).PlayTurn(w->Game());
     ASSERT_TRUE(Settled(w->Game()));
     w->close();
   }

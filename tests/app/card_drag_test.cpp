@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app_test_util.h"
 #include "engine/game.h"
+#include "support/laid_out.h"
 #include "table/table_view.h"
 
 namespace canasta {
@@ -89,14 +90,14 @@ struct CardDragTest : testing::Test, TTempHome {
   static QPoint OnHandCard(const TGame& g, const std::string& name) {
     const int i = HandIndexOf(g, name);
     EXPECT_GE(i, 0) << name << " is not in the hand";
-    const TPoint at = g.PlaceOf(TPileKind::PlayerHand, i < 0 ? 0 : i);
+    const TPoint at = PlaceOf(g, TPileKind::PlayerHand, i < 0 ? 0 : i);
     return {at.X + 5, at.Y + 4};
   }
   static QPoint OnMeldColumn(const TGame& g, int column) {
-    return {g.Layout.ColumnX(column) + 8, g.Layout.PlayerMeldTop + 30};
+    return {LayoutOf(g).ColumnX(column) + 8, LayoutOf(g).PlayerMeldTop + 30};
   }
   static QPoint OnDiscardPile(const TGame& g) {
-    return {g.Layout.LeftMargin + 8, g.Layout.DiscardTop + 20};
+    return {LayoutOf(g).LeftMargin + 8, LayoutOf(g).DiscardTop + 20};
   }
 
   // Press, a travel in steps with the button held, and the release, as the
@@ -195,7 +196,7 @@ TEST_F(CardDragTest, ARefusedOrMisplacedDropLeavesTheTableAsItWas) {
       {"onto another rank's column", true, [](const TGame& g) { return OnMeldColumn(g, 9); },
        nullptr},
       {"onto the stock", true,
-       [](const TGame& g) { return QPoint(g.Layout.LeftMargin + 8, g.Layout.StockTop + 20); },
+       [](const TGame& g) { return QPoint(LayoutOf(g).LeftMargin + 8, LayoutOf(g).StockTop + 20); },
        nullptr},
       {"onto the computer's hand", true, [](const TGame&) { return QPoint(200, 20); }, nullptr},
   };

@@ -13,6 +13,7 @@
 #include "app/menus.h"
 #include "app_test_util.h"
 #include "engine/game.h"
+#include "support/laid_out.h"
 #include "table/hint_words.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
@@ -33,8 +34,8 @@ int GoldIn(const QImage& image, const QRect& area) {
 // The player's meld area of a column, above the hand, with the rim an
 // outline around it takes.
 QRect MeldArea(const TGame& g, int column) {
-  return QRect(g.Layout.ColumnX(column), g.Layout.PlayerMeldTop, g.Layout.CardWidth,
-               g.Layout.PlayerHandTop - g.Layout.PlayerMeldTop - 4)
+  return QRect(LayoutOf(g).ColumnX(column), LayoutOf(g).PlayerMeldTop, LayoutOf(g).CardWidth,
+               LayoutOf(g).PlayerHandTop - LayoutOf(g).PlayerMeldTop - 4)
       .adjusted(-4, -4, 4, 4);
 }
 

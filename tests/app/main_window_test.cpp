@@ -16,6 +16,7 @@
 #include "app_test_util.h"
 #include "engine/game.h"
 #include "storage/settings_store.h"
+#include "support/laid_out.h"
 #include "support/position.h"
 #include "table/table_view.h"
 
@@ -50,10 +51,10 @@ TEST_F(MainWindowTest, EmptyStoreOpensGreen640x480AtTopLeft) {
   EXPECT_FALSE(w.Table()->PaintingSuspended());
   EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(42, 65));
   const TGame& g = w.Game();
-  EXPECT_EQ(g.Layout.StockTop, 135);
+  EXPECT_EQ(LayoutOf(g).StockTop, 135);
   EXPECT_EQ(g.State().Player().Hand.Count, 15) << "a new hand is dealt";
   ASSERT_GT(g.State().Stock.Count, 0);
-  EXPECT_EQ(g.StockPlace(), (TPoint{3, 135}));
+  EXPECT_EQ(PointOf(LayoutOf(g), OnStock), (TPoint{3, 135}));
 
   w.close();
   EXPECT_EQ(Saved().ReadSetting("Settings\\Resolution", "none"), "0,0,640x480");
@@ -110,9 +111,9 @@ TEST_F(MainWindowTest, ChangingTheSizeMovesCardsAndReloadsPictures) {
   const QPixmap before = w.Pictures().Picture(TCardPictures::BackIndex0);
   w.ChangeWindowSize(1);
   EXPECT_EQ(w.WindowSizeIndex, 1);
-  EXPECT_EQ(w.Game().Layout.CardWidth, 53);
+  EXPECT_EQ(LayoutOf(w.Game()).CardWidth, 53);
   EXPECT_EQ(w.PreviousLayout.WindowSizeIndex, 1);
-  EXPECT_EQ(w.Game().StockPlace().Y, 179);
+  EXPECT_EQ(PointOf(LayoutOf(w.Game()), OnStock).Y, 179);
   EXPECT_EQ(w.Pictures().Picture(0).deviceIndependentSize().toSize(), QSize(53, 81));
   if (Screen().width() != 800) {
     EXPECT_EQ(w.size(), QSize(800, 600));
@@ -122,7 +123,7 @@ TEST_F(MainWindowTest, ChangingTheSizeMovesCardsAndReloadsPictures) {
   w.ChangeWindowSize(1);
   EXPECT_EQ(w.Pictures().Picture(0).cacheKey(), key);
   w.ChangeWindowSize(0);
-  EXPECT_EQ(w.Game().StockPlace().Y, 135);
+  EXPECT_EQ(PointOf(LayoutOf(w.Game()), OnStock).Y, 135);
   EXPECT_EQ(w.size(), QSize(640, 480));
   EXPECT_EQ(w.Pictures().Picture(TCardPictures::BackIndex0).toImage(), before.toImage());
 }

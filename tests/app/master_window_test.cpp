@@ -19,6 +19,7 @@
 #include "engine/game.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
+#include "support/laid_out.h"
 #include "table/qt_host.h"
 #include "table/status_bar.h"
 #include "table/table_view.h"
@@ -47,7 +48,7 @@ int Discardable(TGame& g) {
 }
 
 QPoint OnHandCard(const TGame& g, int index) {
-  const TPoint at = g.PlaceOf(TPileKind::PlayerHand, index);
+  const TPoint at = PlaceOf(g, TPileKind::PlayerHand, index);
   return {at.X + 5, at.Y + 4};
 }
 
@@ -95,7 +96,7 @@ TEST_F(MasterWindowTest, ThinksApartWhileTheTableDropsClicksThenPlaysAsHeadless)
   EXPECT_TRUE(g.Busy());
   const int stock = g.State().Stock.Count;
   QTest::mouseClick(w->Table(), Qt::LeftButton, {},
-                    QPoint(g.Layout.LeftMargin + 5, g.Layout.StockTop + 5));
+                    QPoint(LayoutOf(g).LeftMargin + 5, LayoutOf(g).StockTop + 5));
   EXPECT_EQ(g.State().Stock.Count, stock) << "a click while the computer thinks is dropped";
   EXPECT_FALSE(w->Table()->grab().isNull());
 

@@ -33,6 +33,7 @@
 #include "joined_windows.h"
 #include "network/connect_dialog_qt.h"
 #include "storage/saved_game.h"
+#include "support/laid_out.h"
 #include "support/piles.h"
 #include "support/position.h"
 #include "table/status_bar.h"
@@ -439,7 +440,7 @@ TEST_F(NetworkCommandsTest, APartnerKilledMidTurnIsSavedBeforeTheComputerTakesTh
       [&] { return g.ComputerLevel == LevelNetwork && g.OpponentName == "Bob"; }, WaitMs));
   ASSERT_TRUE(Settled(g));
   if (!g.State().OpponentsTurn) {
-    ASSERT_TRUE(TRandomPlayer(4).PlayTurn(g));
+    ASSERT_TRUE(RandomPlayerFor(g, 4).PlayTurn(g));
     ASSERT_TRUE(Settled(g));
   }
   ASSERT_TRUE(g.State().OpponentsTurn);

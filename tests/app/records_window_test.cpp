@@ -19,6 +19,7 @@
 #include "app/players_page.h"
 #include "app/records_dialogs.h"
 #include "engine/game.h"
+#include "support/laid_out.h"
 #include "table/table_view.h"
 
 namespace canasta {
@@ -136,7 +137,7 @@ TEST_F(RecordsWindowTest, CustomizeChangesTheSizeAndTheCurrentPlayer) {
   EXPECT_EQ(w.Settings().ReadSetting("Player Names\\PlayerName1", ""), "Ann,0,0");
   if (canGrow) {
     EXPECT_EQ(w.WindowSizeIndex, 1);
-    EXPECT_EQ(w.Game().Layout.CardWidth, 53);
+    EXPECT_EQ(LayoutOf(w.Game()).CardWidth, 53);
   }
 }
 
@@ -169,8 +170,8 @@ TEST_F(RecordsWindowTest, CustomPictureForDeckTwoShowsOnItsCards) {
   int deckTwo = 0, blue = 0;
   for (int i = 0; i < g.State().Opponent().Hand.Count; ++i) {
     deckTwo += g.State().Opponent().Hand.Cards[i].Deck == 1;
-    const int x = g.Layout.LeftMargin + i * g.OpponentCardStep() + 4;
-    blue += table.pixelColor(x, OpponentHandTop + g.Layout.CardHeight / 2) == QColor(0, 0, 255);
+    const int x = LayoutOf(g).LeftMargin + i * g.OpponentCardStep() + 4;
+    blue += table.pixelColor(x, OpponentHandTop + LayoutOf(g).CardHeight / 2) == QColor(0, 0, 255);
   }
   EXPECT_EQ(blue, deckTwo);
   EXPECT_GT(deckTwo, 0);

@@ -20,6 +20,7 @@
 #include "engine/game.h"
 #include "storage/saved_game.h"
 #include "storage/settings_store.h"
+#include "support/laid_out.h"
 #include "support/position.h"
 #include "table/qt_host.h"
 
@@ -46,14 +47,15 @@ struct StartExitTest : testing::Test, TTempHome {
 
   // Everything a saved game holds, with fixed pile keys.
   static std::string Position(const TGame& g) {
-    return FormatSavedGame(g.State(), g.Layout.WindowSizeIndex, [] { return 0; });
+    return FormatSavedGame(g.State(), g.TableSize.Index, [] { return 0; });
   }
 
   // The player draws from the stock and discards a natural card; the
   // computer answers with its turn.
   static void PlayOneTurn(TGame& g) {
     ASSERT_EQ(g.State().Player().TurnPhase, PhaseDraw);
-    g.FormMouseUp(TMouseButton::Left, {}, g.Layout.LeftMargin + 2, g.Layout.StockTop + 2);
+    InputOf(g).MouseUp(TMouseButton::Left, {}, LayoutOf(g).LeftMargin + 2,
+                       LayoutOf(g).StockTop + 2);
     ASSERT_TRUE(g.State().HasDrawn);
     int natural = -1;
     for (int i = 0; i < g.State().Player().Hand.Count && natural < 0; ++i)

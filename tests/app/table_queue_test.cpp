@@ -15,6 +15,7 @@
 #include "app_test_util.h"
 #include "engine/game.h"
 #include "storage/settings_store.h"
+#include "support/laid_out.h"
 #include "table/qt_host.h"
 #include "table/table_view.h"
 
@@ -39,11 +40,11 @@ struct TLoopDepths {
 };
 
 // Where a right click discards a natural of the player's hand.
-QPoint DiscardPoint(const TGame& g) {
+QPoint DiscardPoint(TGame& g) {
   for (int i = g.State().Player().Hand.Count - 1; i >= 0; --i) {
     const TCard& c = g.State().Player().Hand.Cards[i];
-    const TPoint at = g.PlaceOf(TPileKind::PlayerHand, i);
-    const THit hit = g.HitTest(at.X + 5, at.Y + 5);
+    const TPoint at = PlaceOf(g, TPileKind::PlayerHand, i);
+    const THit hit = InputOf(g).HitTest(at.X + 5, at.Y + 5);
     if (hit.Kind == HitHandNatural && hit.Index == i && !IsRedThree(c.Code))
       return QPoint(at.X + 5, at.Y + 5);
   }
@@ -83,7 +84,7 @@ TEST_F(TableQueueTest, TheComputersTurnIsDecidedAtOnceAndShownAfterwards) {
   QTest::qWait(100);
   EXPECT_TRUE(g.Busy()) << "the computer's pause is shown";
   QTest::mouseClick(w.Table(), Qt::LeftButton, {},
-                    QPoint(g.Layout.LeftMargin + 5, g.Layout.StockTop + 5));
+                    QPoint(LayoutOf(g).LeftMargin + 5, LayoutOf(g).StockTop + 5));
   QTest::keyClick(w.Table(), Qt::Key_F6);
   ASSERT_TRUE(Settled(g));
   EXPECT_EQ(g.State().Stock.Count, stock);

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app_test_util.h"
 #include "engine/game.h"
+#include "support/laid_out.h"
 #include "table/status_bar.h"
 #include "table/table_painter.h"
 #include "table/table_view.h"
@@ -39,9 +40,9 @@ TEST_F(TableTipsWindowTest, PanelsAndCountsShowTheirTips) {
     QString tip;
   };
   const Case cases[] = {
-      {"stock count", StockCountArea(g.Layout).center(),
+      {"stock count", StockCountArea(LayoutOf(g)).center(),
        QString("Cards left in the stock: %1").arg(g.State().Stock.Count)},
-      {"pile count", PileCountArea(g.Layout, 0).center(),
+      {"pile count", PileCountArea(LayoutOf(g), 0).center(),
        QString("Cards in the discard pile: %1").arg(g.State().DiscardPile.Count) +
            (g.State().DiscardFrozen ? "\nThe pile is frozen" : "")},
   };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/table_places.h"
+#include "layout/table_places.h"
 
 namespace canasta {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 #include "support/state_writer.h"
 
 namespace canasta {
@@ -30,7 +31,7 @@ std::vector<int32_t> ColumnYs(const TGame& g, TPileKind kind, int column) {
   std::vector<int32_t> ys;
   const TCardPile& pile = *LivePile(g.State(), kind).Pile;
   for (int i = 0; i < pile.Count; ++i)
-    if (pile.Cards[i].Column == column) ys.push_back(g.PlaceOf(kind, i).Y);
+    if (pile.Cards[i].Column == column) ys.push_back(PlaceOf(g, kind, i).Y);
   return ys;
 }
 
@@ -39,7 +40,7 @@ void ExpectPlacesAgree(const TGame& g) {
   for (TPileKind kind : {TPileKind::PlayerHand, TPileKind::PlayerMelds, TPileKind::OpponentMelds}) {
     const TCardPile& pile = *LivePile(g.State(), kind).Pile;
     for (int i = 0; i < pile.Count; ++i)
-      EXPECT_EQ(g.Layout.ColumnOfX(g.PlaceOf(kind, i).X), pile.Cards[i].Column)
+      EXPECT_EQ(LayoutOf(g).ColumnOfX(PlaceOf(g, kind, i).X), pile.Cards[i].Column)
           << "card " << int(pile.Cards[i].Code);
   }
 }
@@ -126,7 +127,7 @@ const std::vector<TColumnCase> ColumnCases = {
      [](TGame& g) {
        g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
        g.AddWildcard(12);
-       g.Layout = ComputeLayout(3);
+       LayOut(g, ComputeLayout(3));
        g.UndoMeld();
      },
      {{"Ks", 12}},
@@ -196,7 +197,7 @@ TEST(ColumnIndex, OpponentsSnapshotHandCarriesTheColumnOfItsPlace) {
   EXPECT_EQ(snapshot.Kind, TPileKind::OpponentHand);
   for (int i = 0; i < g.State().Snapshot.Hand.Count; ++i) {
     const TCard& c = g.State().Snapshot.Hand.Cards[i];
-    EXPECT_EQ(c.Column, g.Layout.ColumnOfX(CardPlace(snapshot, g.Layout, i).X))
+    EXPECT_EQ(c.Column, LayoutOf(g).ColumnOfX(CardPlace(snapshot, LayoutOf(g), i).X))
         << "card " << int(c.Code);
     beyondFirstColumn = beyondFirstColumn || c.Column > 0;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta {
 namespace {
@@ -36,18 +37,18 @@ struct ControllerTest : ::testing::Test {
     });
   }
   void Right(int code, TShiftState s = {}) {
-    const TPoint at = g.PlaceOf(TPileKind::PlayerHand, IndexOf(g.State().Player().Hand, code));
-    g.FormMouseUp(TMouseButton::Right, s, at.X + 5, at.Y + 5);
+    const TPoint at = PlaceOf(g, TPileKind::PlayerHand, IndexOf(g.State().Player().Hand, code));
+    InputOf(g).MouseUp(TMouseButton::Right, s, at.X + 5, at.Y + 5);
   }
 };
 
 TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
-  ASSERT_EQ(g.Layout.ColumnWidth, 45);
+  ASSERT_EQ(LayoutOf(g).ColumnWidth, 45);
   const int kh = IndexOf(g.State().Player().Hand, Code("Kh")),
             kd = IndexOf(g.State().Player().Hand, Code("Kd"));
   // Kh lies at (543, 335) under Kd at (543, 347).
-  ASSERT_EQ(g.PlaceOf(TPileKind::PlayerHand, kh).Y, 335);
-  ASSERT_EQ(g.PlaceOf(TPileKind::PlayerHand, kd).Y, 347);
+  ASSERT_EQ(PlaceOf(g, TPileKind::PlayerHand, kh).Y, 335);
+  ASSERT_EQ(PlaceOf(g, TPileKind::PlayerHand, kd).Y, 347);
   const int m8 = IndexOf(g.State().Player().Melds, Code("8s")),
             m8d = IndexOf(g.State().Player().Melds, Code("8d"));
   struct Case {
@@ -78,19 +79,20 @@ TEST_F(ControllerTest, HitTestKindsAndCoveredCards) {
       {93, 210, HitThrees, IndexOf(g.State().Player().Melds, Code("3d"))},
   };
   for (const Case& c : cases) {
-    const THit hit = g.HitTest(c.x, c.y);
+    const THit hit = InputOf(g).HitTest(c.x, c.y);
     EXPECT_EQ(hit.Kind, c.kind) << c.x << "," << c.y;
     EXPECT_EQ(hit.Index, c.index) << c.x << "," << c.y;
   }
   SetPosition(g, [&](TGameState& pos) {
     pos.StockExhausted = 1;  // an exhausted stock cannot be clicked
   });
-  EXPECT_EQ(g.HitTest(3, 135).Kind, HitNone);
+  EXPECT_EQ(InputOf(g).HitTest(3, 135).Kind, HitNone);
 }
 
 TEST_F(ControllerTest, HitTestOnSquaredCanastaHitsTheColumn) {
   f.SetPlayerMeld(9, Cards("10s 10c 10d 10h 10s 10c Jo"));
-  const THit hit = g.HitTest(g.Layout.ColumnX(9) + 10, g.Layout.PlayerMeldTop + 12 + 60);
+  const THit hit =
+      InputOf(g).HitTest(LayoutOf(g).ColumnX(9) + 10, LayoutOf(g).PlayerMeldTop + 12 + 60);
   ASSERT_EQ(hit.Kind, HitPlayerMeld);
   EXPECT_EQ(g.State().Player().Melds.Cards[hit.Index].Column, 9);
 }
@@ -145,7 +147,7 @@ TEST_F(ControllerTest, OtherClicksForgetTheFirstRightClick) {
   g.MouseOption = 1;
   Right(Code("9c"));
   EXPECT_EQ(g.LastRightClickIndex(), IndexOf(g.State().Player().Hand, Code("9c")));
-  g.FormMouseUp(TMouseButton::Left, {}, 600, 100);  // on the empty table
+  InputOf(g).MouseUp(TMouseButton::Left, {}, 600, 100);  // on the empty table
   EXPECT_EQ(g.LastRightClickIndex(), -1);
   Right(Code("9c"));
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
@@ -165,8 +167,8 @@ TEST_F(ControllerTest, ClicksIgnoredInPhaseNineAndDuringTheOpponentsTurn) {
       SetPosition(g, [&](TGameState& pos) { pos.OpponentsTurn = 1; });
     SetPosition(g, [&](TGameState& pos) { pos.GameInProgress = 0; });
     const uint8_t stock = g.State().Stock.Count;
-    g.FormMouseUp(TMouseButton::Left, {}, 10, 150);  // the stock
-    g.FormKeyDown(keys::F6, {});
+    InputOf(g).MouseUp(TMouseButton::Left, {}, 10, 150);  // the stock
+    InputOf(g).KeyDown(keys::F6, {});
     EXPECT_EQ(g.State().Stock.Count, stock);
     EXPECT_EQ(g.State().GameInProgress, 0);
     EXPECT_EQ(g.State().HintIndex, 0);
@@ -183,28 +185,28 @@ TEST_F(ControllerTest, GameInProgressOnlyForStockPileAndNaturals) {
     SetUp();
     f.PlayerHasDrawn();
     SetPosition(g, [&](TGameState& pos) { pos.GameInProgress = 0; });
-    g.FormMouseUp(TMouseButton::Middle, {}, c.x, c.y);
+    InputOf(g).MouseUp(TMouseButton::Middle, {}, c.x, c.y);
     EXPECT_EQ(g.State().GameInProgress, c.inProgress) << c.x << "," << c.y;
   }
 }
 
 TEST_F(ControllerTest, ClickClosesTheSpreadDiscardPile) {
   SetPosition(g, [&](TGameState& pos) { pos.DiscardPileSpread = 1; });
-  g.FormMouseUp(TMouseButton::Middle, {}, 600, 100);
+  InputOf(g).MouseUp(TMouseButton::Middle, {}, 600, 100);
   EXPECT_EQ(g.State().DiscardPileSpread, 0);
 }
 
 TEST_F(ControllerTest, WildcardClicksInTheHand) {
   f.PlayerHasDrawn();
   g.Rules.WildcardCanasta = false;
-  g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
+  InputOf(g).MouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 8);
   g.Rules.WildcardCanasta = true;
-  g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
+  InputOf(g).MouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 7);  // two wildcards are not seven
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
   SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = 0; });
-  g.FormMouseUp(TMouseButton::Left, {}, 3, 340);
+  InputOf(g).MouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 1);
 }
 
@@ -214,32 +216,32 @@ TEST_F(ControllerTest, MeldColumnClickKeepsACardForTheDiscard) {
   // completes a canasta.
   f.SetPlayerHand(Cards("Jo"));
   f.PlayerHasDrawn();
-  g.FormMouseUp(TMouseButton::Left, {}, 320, 210);
+  InputOf(g).MouseUp(TMouseButton::Left, {}, 320, 210);
   EXPECT_EQ(g.State().Player().Hand.Count, 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 4);
   f.SetPlayerMeld(7, Cards("8s 8c 8d 8h 8s 8c"));
   f.PlayerHasDrawn();
-  g.FormMouseUp(TMouseButton::Left, {}, 320, 210);
+  InputOf(g).MouseUp(TMouseButton::Left, {}, 320, 210);
   EXPECT_EQ(g.State().WentOut, WentOutPlayer);  // the canasta and going out
 }
 
 TEST_F(ControllerTest, KeyboardMeldModeWithoutSuchCardStaysActive) {
   f.PlayerHasDrawn();
-  g.FormKeyDown(keys::F8, {});
+  InputOf(g).KeyDown(keys::F8, {});
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
   EXPECT_EQ(g.KeyboardMode(), 0);
   EXPECT_EQ(g.StatusText(), TurnPhaseTexts[PhaseKeyMeld]);
-  g.FormKeyDown(keys::Digit0 + 7, {});  // no seven in the hand
+  InputOf(g).KeyDown(keys::Digit0 + 7, {});  // no seven in the hand
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
   EXPECT_EQ(g.State().Player().Melds.Count, 4);
-  g.FormKeyDown(keys::LetterA + ('K' - 'A'), {});  // melds a king, mode stays
+  InputOf(g).KeyDown(keys::LetterA + ('K' - 'A'), {});  // melds a king, mode stays
   EXPECT_EQ(g.State().Player().Hand.Count, 5);
   EXPECT_GE(
       IndexOf(g.State().Player().Melds, Code("Kh")) + IndexOf(g.State().Player().Melds, Code("Kd")),
       -1);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);
-  g.FormKeyDown(keys::Escape, {});
+  InputOf(g).KeyDown(keys::Escape, {});
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
 }
 
@@ -248,13 +250,13 @@ TEST_F(ControllerTest, KeyboardDiscardModeUsesTheMouseOption) {
   g.MouseOption = 1;
   g.SetTurnPhase(PhaseMeldSingle);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldDouble);
-  g.FormKeyDown(keys::F10, {});
+  InputOf(g).KeyDown(keys::F10, {});
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyDiscard);
-  g.FormKeyDown(keys::Digit0 + 9, {});
+  InputOf(g).KeyDown(keys::Digit0 + 9, {});
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseKeyDiscard);
   const int before = g.State().DiscardPile.Count;
-  g.FormKeyDown(keys::Digit0 + 9, {});  // second press discards the nine
+  InputOf(g).KeyDown(keys::Digit0 + 9, {});  // second press discards the nine
   ASSERT_GT(g.State().DiscardPile.Count, before);
   EXPECT_EQ(g.State().DiscardPile.Cards[before].Code, Code("9c"));
   EXPECT_NE(g.State().Player().TurnPhase, PhaseKeyDiscard);  // the turn has passed
@@ -287,8 +289,8 @@ TEST(KeyboardModes, ShiftAndCtrlActAsWithTheMouse) {
     f.SetPlayerHand(Cards("5s 5h 5d 5c Jo Jo 2c 2d 9c Kh"));
     f.SetPlayerMeld(7, Cards("8s 8c 8d 8h"));
     f.PlayerHasDrawn();
-    g.FormKeyDown(c.modeKey, {});
-    g.FormKeyDown(c.key, c.shift);
+    InputOf(g).KeyDown(c.modeKey, {});
+    InputOf(g).KeyDown(c.key, c.shift);
     int fives = 0;
     for (int i = 0; i < g.State().Player().Hand.Count; ++i)
       fives += g.State().Player().Hand.Cards[i].Rank == 4;
@@ -301,35 +303,35 @@ TEST_F(ControllerTest, ModeKeysOnlyWhileMelding) {
   // Before the draw a keyboard mode would claim a phase the turn is not in.
   g.SetTurnPhase(PhaseDraw);
   for (int key : {keys::F8, keys::F9, keys::F10, keys::Escape}) {
-    g.FormKeyDown(key, {});
+    InputOf(g).KeyDown(key, {});
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw) << key;
   }
 }
 
 TEST_F(ControllerTest, FunctionKeysClickStockAndPile) {
   g.SetTurnPhase(PhaseDraw);
-  g.FormKeyDown(keys::F5, {});
+  InputOf(g).KeyDown(keys::F5, {});
   EXPECT_EQ(g.State().HasDrawn, 0);
   const uint8_t stock = g.State().Stock.Count;
-  g.FormKeyDown(keys::F6, {});
+  InputOf(g).KeyDown(keys::F6, {});
   EXPECT_EQ(g.State().Stock.Count, stock - 1);
   EXPECT_EQ(g.State().HasDrawn, 1);
   EXPECT_GE(IndexOf(g.State().Player().Hand, Code("Qh")), 0);
-  g.FormKeyDown(keys::F7, {});  // already drawn
+  InputOf(g).KeyDown(keys::F7, {});  // already drawn
   EXPECT_EQ(g.State().HintIndex, 3);
 }
 
 TEST_F(ControllerTest, CtrlF11TwiceRestoresTheHiddenHand) {
   const TCardPile before = g.State().Opponent().Hand;
-  g.FormKeyDown(keys::F11, {});  // without Ctrl: nothing
+  InputOf(g).KeyDown(keys::F11, {});  // without Ctrl: nothing
   EXPECT_EQ(g.State().OpponentCardsShown, 0);
-  g.FormKeyDown(keys::F11, TShiftState{false, true, false});
+  InputOf(g).KeyDown(keys::F11, TShiftState{false, true, false});
   EXPECT_EQ(g.State().OpponentCardsShown, 1);
   for (int i = 0; i < g.State().Opponent().Hand.Count; ++i) {
     EXPECT_EQ(g.State().Opponent().Hand.Cards[i].FaceUp, 1);
-    EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, i).X, 3 + 12 * i);
+    EXPECT_EQ(PlaceOf(g, TPileKind::OpponentHand, i).X, 3 + 12 * i);
   }
-  g.FormKeyDown(keys::F11, TShiftState{false, true, false});
+  InputOf(g).KeyDown(keys::F11, TShiftState{false, true, false});
   EXPECT_EQ(g.State().OpponentCardsShown, 0);
   ASSERT_EQ(g.State().Opponent().Hand.Count, before.Count);
   for (int i = 0; i < before.Count; ++i)
@@ -338,12 +340,12 @@ TEST_F(ControllerTest, CtrlF11TwiceRestoresTheHiddenHand) {
 
 TEST_F(ControllerTest, DeleteUndoesMeldsCtrlDeleteAll) {
   f.PlayerHasDrawn();
-  g.FormMouseUp(TMouseButton::Left, TShiftState{true, false, false}, 545, 340);  // both kings
+  InputOf(g).MouseUp(TMouseButton::Left, TShiftState{true, false, false}, 545, 340);  // both kings
   const int after = g.State().Player().Hand.Count;
   ASSERT_LE(after, 4);
-  g.FormKeyDown(keys::Delete, {});
+  InputOf(g).KeyDown(keys::Delete, {});
   EXPECT_EQ(g.State().Player().Hand.Count, after + 1);
-  g.FormKeyDown(keys::Delete, TShiftState{false, true, false});
+  InputOf(g).KeyDown(keys::Delete, TShiftState{false, true, false});
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
   EXPECT_TRUE(g.UndoEmpty());
 }
@@ -407,12 +409,12 @@ TEST(DisplayHint, MouseMoveRestoresThePhaseText) {
   TableFixture f;
   TGame& g = f.Game;
   g.SetTurnPhase(PhaseDraw);
-  g.FormMouseMove();  // nothing to restore
+  InputOf(g).MouseMove();  // nothing to restore
   EXPECT_EQ(g.StatusHintShown(), 0);
   g.DisplayHint("Start a new game");
   EXPECT_EQ(f.Host.Status, "Start a new game");
   EXPECT_EQ(g.StatusHintShown(), 1);
-  g.FormMouseMove();
+  InputOf(g).MouseMove();
   EXPECT_EQ(g.StatusHintShown(), 0);
   EXPECT_EQ(f.Host.Status, TurnPhaseTexts[PhaseDraw]);
 }
@@ -426,15 +428,15 @@ namespace {
 TEST_F(ControllerTest, InvariantCheckAfterEveryClickAndKey) {
   g.CheckAfterEveryAction = true;
   g.SetTurnPhase(PhaseDraw);
-  g.FormKeyDown(keys::F6, {});
+  InputOf(g).KeyDown(keys::F6, {});
   EXPECT_EQ(g.InvariantFailure(), "");
   // A card lost from the stock is caught by the next click, and only the
   // first failure is kept.
   SetPosition(g, [&](TGameState& pos) { --pos.Stock.Count; });
-  g.FormMouseUp(TMouseButton::Middle, {}, 1, 1);
+  InputOf(g).MouseUp(TMouseButton::Middle, {}, 1, 1);
   EXPECT_EQ(g.InvariantFailure(), "the piles hold 107 cards, not 108");
   SetPosition(g, [&](TGameState& pos) { --pos.Stock.Count; });
-  g.FormKeyDown(keys::F5, {});
+  InputOf(g).KeyDown(keys::F5, {});
   EXPECT_EQ(g.InvariantFailure(), "the piles hold 107 cards, not 108");
 }
 

@@ -5,6 +5,7 @@
 #include "harness/random_player.h"
 #include "harness/simple_opponent.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 #include "support/state_writer.h"
 
 namespace canasta::test {
@@ -24,13 +25,13 @@ TEST(Fixture, LaysOutAPositionThatKeepsAllCards) {
   EXPECT_EQ(g.State().Stock.Top().Code, Code("9h"));
   EXPECT_EQ(g.State().Stock.Cards[g.State().Stock.Count - 2].Code, Code("2c"));
   // Hand columns by rank; melds by column, the canasta squared and recorded.
-  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, 0),
-            (TPoint{g.Layout.ColumnX(12), g.Layout.PlayerHandTop + 12}));
-  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, 1).Y, g.Layout.PlayerHandTop + 24);
-  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerMelds, 2).Y, g.Layout.PlayerMeldTop + 36);
+  EXPECT_EQ(PlaceOf(g, TPileKind::PlayerHand, 0),
+            (TPoint{LayoutOf(g).ColumnX(12), LayoutOf(g).PlayerHandTop + 12}));
+  EXPECT_EQ(PlaceOf(g, TPileKind::PlayerHand, 1).Y, LayoutOf(g).PlayerHandTop + 24);
+  EXPECT_EQ(PlaceOf(g, TPileKind::PlayerMelds, 2).Y, LayoutOf(g).PlayerMeldTop + 36);
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[9], MixedCanasta);
-  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, 6).Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(PlaceOf(g, TPileKind::OpponentMelds, 6).Y, LayoutOf(g).OpponentMeldTop - 12);
   // The second ten of spades comes from the second deck.
   EXPECT_EQ(g.State().Opponent().Melds.Cards[4].Deck, 1);
 }
@@ -154,9 +155,9 @@ TEST(Copy, ACopiedPositionPlaysOnAsTheOriginal) {
   g.Rules = HoyleRules();
   g.Options.OwnRules = HoyleRules();
   g.Options.OwnRules.InitialBlock = false;  // the next deal's freeze
-  g.Layout = ComputeLayout(2);
+  LayOut(g, ComputeLayout(2));
   g.NewGame();
-  TRandomPlayer warmUp(3);
+  TRandomPlayer warmUp = RandomPlayerFor(g, 3);
   for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(warmUp.PlayTurn(g));
 
   RecordingHost otherHost;
@@ -167,7 +168,7 @@ TEST(Copy, ACopiedPositionPlaysOnAsTheOriginal) {
   const std::string before = Position(g);
   ASSERT_EQ(Position(copy), before);
 
-  TRandomPlayer onCopy(17), onOriginal(17);
+  TRandomPlayer onCopy = RandomPlayerFor(g, 17), onOriginal = RandomPlayerFor(g, 17);
   f.Host.Requests.clear();
   for (int turn = 0; turn < 12; ++turn) ASSERT_TRUE(onCopy.PlayTurn(copy));
   EXPECT_EQ(Position(g), before) << "the original moved";
@@ -186,12 +187,12 @@ TEST(OpponentMoves, AddToHandGoesRightOfTheRightmostCard) {
   TGame& g = f.Game;
   TCard c = MakeCard(Code("Kh"));
   g.AddToHand(TSide::Opponent, c);
-  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 0), (TPoint{g.Layout.LeftMargin, 5}));
+  EXPECT_EQ(PlaceOf(g, TPileKind::OpponentHand, 0), (TPoint{LayoutOf(g).LeftMargin, 5}));
   EXPECT_EQ(g.State().Opponent().Hand.Cards[0].FaceUp, 0);
   EXPECT_EQ(f.Host.Animations, 0);
   SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsShown = 1; });
-  g.AddToHand(TSide::Opponent, MakeCard(Code("Qh")), g.StockPlace());
-  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 1).X, g.Layout.LeftMargin + 12);
+  g.AddToHand(TSide::Opponent, MakeCard(Code("Qh")), OnStock);
+  EXPECT_EQ(PlaceOf(g, TPileKind::OpponentHand, 1).X, LayoutOf(g).LeftMargin + 12);
   EXPECT_EQ(g.State().Opponent().Hand.Cards[1].FaceUp, 1);
   EXPECT_EQ(f.Host.Animations, 1);
 }
@@ -205,8 +206,8 @@ TEST(OpponentMoves, TheRowIsRepaintedWhenACardLeavesIt) {
   f.Host.RecordPainting = true;
   f.Host.Requests.clear();
   g.RemoveFromHand(TSide::Opponent, 1);
-  const std::string row = "repaint 0,0 " + std::to_string(g.Layout.WindowWidth) + "x" +
-                          std::to_string(g.Layout.CardHeight + 10);
+  const std::string row = "repaint 0,0 " + std::to_string(LayoutOf(g).WindowWidth) + "x" +
+                          std::to_string(LayoutOf(g).CardHeight + 10);
   EXPECT_TRUE(HasRequest(f.Host, row));
 }
 
@@ -217,8 +218,8 @@ TEST(OpponentMoves, RemoveClosesTheRowAndRefusesABadIndex) {
   g.RemoveFromHand(TSide::Opponent, 1);
   ASSERT_EQ(g.State().Opponent().Hand.Count, 3);
   EXPECT_EQ(g.State().Opponent().Hand.Cards[1].Code, Code("6s"));
-  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 1).X, g.Layout.LeftMargin + 10);
-  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 2).X, g.Layout.LeftMargin + 20);
+  EXPECT_EQ(PlaceOf(g, TPileKind::OpponentHand, 1).X, LayoutOf(g).LeftMargin + 10);
+  EXPECT_EQ(PlaceOf(g, TPileKind::OpponentHand, 2).X, LayoutOf(g).LeftMargin + 20);
   for (int bad : {-1, 3, 200}) {
     f.Host.Requests.clear();
     f.Host.QuitRequested = false;
@@ -239,9 +240,9 @@ TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
   f.SetOpponentMeld(12, Cards("Kh Kd Kc Kc Jo"));
   const TCard king = g.MeldFromHand(TSide::Opponent, 0);
   auto lastPlace = [&] {
-    return g.PlaceOf(TPileKind::OpponentMelds, g.State().Opponent().Melds.Count - 1);
+    return PlaceOf(g, TPileKind::OpponentMelds, g.State().Opponent().Melds.Count - 1);
   };
-  EXPECT_EQ(lastPlace(), (TPoint{g.Layout.ColumnX(12), g.Layout.OpponentMeldTop - 6 * 12}));
+  EXPECT_EQ(lastPlace(), (TPoint{LayoutOf(g).ColumnX(12), LayoutOf(g).OpponentMeldTop - 6 * 12}));
   EXPECT_EQ(king.FaceUp, 1);
   EXPECT_EQ(g.State().Opponent().MeldValue, 10);
   // The seventh card completes the canasta, which squares the column.
@@ -249,10 +250,10 @@ TEST(OpponentMoves, MeldFromHandGrowsUpwardAndSquaresCanastas) {
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[12], MixedCanasta);
   for (int i = 0; i < g.State().Opponent().Melds.Count; ++i)
-    EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, i).Y, g.Layout.OpponentMeldTop - 12);
+    EXPECT_EQ(PlaceOf(g, TPileKind::OpponentMelds, i).Y, LayoutOf(g).OpponentMeldTop - 12);
   // An eighth card lies squared too; a red three goes to the threes for nothing.
   g.MeldFromHand(TSide::Opponent, 1);
-  EXPECT_EQ(lastPlace().Y, g.Layout.OpponentMeldTop - 12);
+  EXPECT_EQ(lastPlace().Y, LayoutOf(g).OpponentMeldTop - 12);
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   const int32_t value = g.State().Opponent().MeldValue;
   const TCard three = g.MeldFromHand(TSide::Opponent, 0);

@@ -6,6 +6,7 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta {
 namespace {
@@ -23,7 +24,7 @@ std::vector<int> MeldColumnYs(const TGame& g, int column) {
   std::vector<int> ys;
   for (int i = 0; i < g.State().Player().Melds.Count; ++i)
     if (g.State().Player().Melds.Cards[i].Column == column)
-      ys.push_back(g.PlaceOf(TPileKind::PlayerMelds, i).Y);
+      ys.push_back(PlaceOf(g, TPileKind::PlayerMelds, i).Y);
   return ys;
 }
 
@@ -186,7 +187,7 @@ TEST(Melds, CanastaRecordedAtSeventhCard) {
     EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[c.column], c.kind);
     EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), c.sound), 1);
     // Squared: every card at the Y of the column's first card.
-    for (int y : MeldColumnYs(g, c.column)) EXPECT_EQ(y, g.Layout.PlayerMeldTop + 12);
+    for (int y : MeldColumnYs(g, c.column)) EXPECT_EQ(y, LayoutOf(g).PlayerMeldTop + 12);
     const TCard top = TopOfColumn(g, c.column);
     if (c.topColour == 1) {
       EXPECT_TRUE(IsNatural(top.Code) && top.Code <= 26) << int(top.Code);
@@ -207,7 +208,7 @@ TEST(Melds, EighthCardCountsNoSecondCanasta) {
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Player().MeldStatus.NaturalCount[12], 8);
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 1);
-  for (int y : MeldColumnYs(g, 12)) EXPECT_EQ(y, g.Layout.PlayerMeldTop + 12);
+  for (int y : MeldColumnYs(g, 12)) EXPECT_EQ(y, LayoutOf(g).PlayerMeldTop + 12);
   g.AddWildcard(12);  // no wildcard in hand: nothing happens
   EXPECT_EQ(MeldColumnCount(g, 12), 8);
 }
@@ -246,7 +247,8 @@ TEST(Melds, CanastaCompletedByEighthCardCounts) {
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[6], NoCanasta);
   std::vector<int> ys = MeldColumnYs(g, 6);
   std::sort(ys.begin(), ys.end());
-  for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ys[i], g.Layout.PlayerMeldTop + 12 * int(i + 1));
+  for (size_t i = 0; i < ys.size(); ++i)
+    EXPECT_EQ(ys[i], LayoutOf(g).PlayerMeldTop + 12 * int(i + 1));
 }
 
 TEST(Melds, MeldCardPlacesCardAndRecordsIt) {
@@ -260,17 +262,17 @@ TEST(Melds, MeldCardPlacesCardAndRecordsIt) {
   const TCard& c = g.State().Player().Melds.Cards[0];
   EXPECT_EQ(c.Code, Code("Kd"));
   EXPECT_EQ(c.Column, 12);
-  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerMelds, 0),
-            (TPoint{g.Layout.ColumnX(12), g.Layout.PlayerMeldTop + 12}));
+  EXPECT_EQ(PlaceOf(g, TPileKind::PlayerMelds, 0),
+            (TPoint{LayoutOf(g).ColumnX(12), LayoutOf(g).PlayerMeldTop + 12}));
   EXPECT_EQ(c.FaceUp, 1);
   EXPECT_EQ(g.State().Player().Hand.Count, 3);
   // The hand column closed up: the two kings left lie at the first two places.
   std::vector<int> ys;
   for (int i = 0; i < g.State().Player().Hand.Count; ++i)
     if (g.State().Player().Hand.Cards[i].Rank == 12)
-      ys.push_back(g.PlaceOf(TPileKind::PlayerHand, i).Y);
+      ys.push_back(PlaceOf(g, TPileKind::PlayerHand, i).Y);
   std::sort(ys.begin(), ys.end());
-  EXPECT_EQ(ys, (std::vector<int>{g.Layout.PlayerHandTop + 12, g.Layout.PlayerHandTop + 24}));
+  EXPECT_EQ(ys, (std::vector<int>{LayoutOf(g).PlayerHandTop + 12, LayoutOf(g).PlayerHandTop + 24}));
   EXPECT_EQ(g.UndoStack().size(), 1u);
   EXPECT_TRUE(f.Host.UndoEnabled);
   EXPECT_GE(f.Host.Animations, 1);
@@ -377,8 +379,8 @@ TEST(Melds, AWildcardAddedToAPairIsSaid) {
        }},
       {"F8, then Shift and 5",
        [](TGame& g) {
-         g.FormKeyDown(keys::F8, {});
-         g.FormKeyDown(keys::Digit0 + 5, {true, false, false});
+         InputOf(g).KeyDown(keys::F8, {});
+         InputOf(g).KeyDown(keys::Digit0 + 5, {true, false, false});
        }},
   };
   for (const Case& c : cases) {
@@ -595,12 +597,12 @@ TEST(Melds, OpponentCanastaIsSquaredUpward) {
   TGame& g = f.Game;
   // Not recorded yet: the column lies spread out, growing upward.
   SetPosition(g, [&](TGameState& pos) { ClearMeldStatus(pos.Opponent().MeldStatus); });
-  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, 6).Y, g.Layout.OpponentMeldTop - 7 * 12);
+  EXPECT_EQ(PlaceOf(g, TPileKind::OpponentMelds, 6).Y, LayoutOf(g).OpponentMeldTop - 7 * 12);
   EXPECT_TRUE(g.CheckCanasta(TSide::Opponent, 12));
   EXPECT_EQ(g.State().Opponent().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Opponent().MeldStatus.CanastaKind[12], NaturalCanasta);
   for (int i = 0; i < g.State().Opponent().Melds.Count; ++i)
-    EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, i).Y, g.Layout.OpponentMeldTop - 12);
+    EXPECT_EQ(PlaceOf(g, TPileKind::OpponentMelds, i).Y, LayoutOf(g).OpponentMeldTop - 12);
   // No canasta sound for the opponent; the player's status is untouched.
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 0);
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);

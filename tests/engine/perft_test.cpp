@@ -10,6 +10,7 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta {
 namespace {
@@ -34,7 +35,7 @@ void AddColumn(std::vector<int>& v, const TGame& g, TPileKind kind, int column) 
     const TCard& c = pile.Cards[i];
     if (c.Column != column) continue;
     codes[n] = c.Code;
-    ys[n++] = g.PlaceOf(kind, i).Y;
+    ys[n++] = PlaceOf(g, kind, i).Y;
   }
   std::sort(codes, codes + n);
   std::sort(ys, ys + n);

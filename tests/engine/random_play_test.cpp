@@ -11,10 +11,11 @@
 
 #include "computer/computer_player.h"
 #include "engine/game.h"
-#include "engine/table_places.h"
 #include "harness/random_player.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
+#include "layout/table_places.h"
+#include "support/laid_out.h"
 #include "support/position.h"
 #include "support/position_trace.h"
 
@@ -34,7 +35,7 @@ std::array<TColumnInfo, ColumnCount> Columns(const TGame& g) {
     const int col = c.Column;
     if (col < 0 || col >= ColumnCount) continue;
     TColumnInfo& info = cols[col];
-    const int32_t y = g.PlaceOf(TPileKind::PlayerMelds, i).Y;
+    const int32_t y = PlaceOf(g, TPileKind::PlayerMelds, i).Y;
     if (info.Cards == 0)
       firstY[col] = y;
     else if (y != firstY[col])
@@ -134,10 +135,10 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
   game.Rules = SampleRules(rng);
   game.Options.OwnRules = game.Rules;
   game.MouseOption = static_cast<uint8_t>(rng.Below(2));
-  game.Layout = ComputeLayout(static_cast<int>(seed % 4));
+  LayOut(game, ComputeLayout(static_cast<int>(seed % 4)));
   SetPosition(game,
               [&](TGameState& pos) { pos.PlayerStarts = static_cast<uint8_t>(rng.Below(2)); });
-  TRandomPlayer player(seed);
+  TRandomPlayer player = RandomPlayerFor(game, seed);
   game.Computer = computer ? computer : &SimpleOpponent();
   if (computer) game.ComputerLevel = static_cast<uint8_t>(seed % 3);
 
@@ -146,7 +147,7 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     if (!run.Failure.empty()) return;
     run.Failure = "seed " + std::to_string(seed) + ", hand " + std::to_string(run.Hands) +
                   ", rules " + RulesText(game.Rules) + ", size " +
-                  std::to_string(game.Layout.WindowSizeIndex) + ", mouse " +
+                  std::to_string(LayoutOf(game).WindowSizeIndex) + ", mouse " +
                   std::to_string(game.MouseOption) + ": " + what + " after " + player.LastAction() +
                   Summary(game);
     for (const std::string& r : recent) run.Failure += "\n  " + r;
@@ -170,7 +171,8 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     // sequence of sizes is kept as it was when a pending pile taking was
     // left out).
     if (!g.State().PileTakingPending && rng.Below(400) == 0) {
-      g.Layout = ComputeLayout(rng.Below(4));
+      LayOut(g, ComputeLayout(rng.Below(4)));
+      player.Layout = LayoutOf(g);
       ++run.Relayouts;
       checkAll(g);
     }

@@ -10,6 +10,7 @@
 
 #include "engine/game.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta {
 namespace {
@@ -59,12 +60,12 @@ TEST(LoadPosition, TakesThePositionAndLaysItOutInTheGamesLayout) {
   EXPECT_EQ(f.Game.State().Player().Melds.Cards, position.Player().Melds.Cards);
   EXPECT_EQ(f.Game.State().Stock.Cards, position.Stock.Cards);
 
-  TLayout other = ComputeLayout(f.Game.Layout.WindowSizeIndex == 0 ? 3 : 0);
-  f.Game.Layout = other;
+  TLayout other = ComputeLayout(LayoutOf(f.Game).WindowSizeIndex == 0 ? 3 : 0);
+  LayOut(f.Game, other);
   f.Game.LoadPosition(position);
   const TCard& meld = f.Game.State().Player().Melds.Cards[0];
   EXPECT_EQ(meld.Column, position.Player().Melds.Cards[0].Column);
-  EXPECT_EQ(f.Game.PlaceOf(TPileKind::PlayerMelds, 0).X, other.ColumnX(meld.Column));
+  EXPECT_EQ(PlaceOf(f.Game, TPileKind::PlayerMelds, 0).X, other.ColumnX(meld.Column));
   EXPECT_EQ(CheckCardInvariant(f.Game.State()), "");
 }
 

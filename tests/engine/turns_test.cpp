@@ -5,6 +5,7 @@
 
 #include "computer/computer_player.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta::test {
 namespace {
@@ -73,16 +74,16 @@ TEST(Deal, RedThreesAreLaidOutAndReplaced) {
   EXPECT_EQ(g.State().Player().Hand.Count, 15);
   ASSERT_EQ(g.State().Opponent().Melds.Count, 1);
   EXPECT_EQ(g.State().Opponent().Melds.Cards[0].Code, Code("3h"));
-  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentMelds, 0),
-            (TPoint{g.Layout.ColumnX(2), g.Layout.OpponentMeldTop - 12}));
+  EXPECT_EQ(PlaceOf(g, TPileKind::OpponentMelds, 0),
+            (TPoint{LayoutOf(g).ColumnX(2), LayoutOf(g).OpponentMeldTop - 12}));
   ASSERT_EQ(g.State().Player().Melds.Count, 1);
   EXPECT_EQ(g.State().Player().Melds.Cards[0].Code, Code("3d"));
-  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerMelds, 0).Y, g.Layout.PlayerMeldTop + 12);
+  EXPECT_EQ(PlaceOf(g, TPileKind::PlayerMelds, 0).Y, LayoutOf(g).PlayerMeldTop + 12);
   EXPECT_EQ(g.State().Player().Melds.Cards[0].FaceUp, 1);
   // Hand cards lie in their rank columns, 12 pixels apart.
-  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, 0),
-            (TPoint{g.Layout.ColumnX(3), g.Layout.PlayerHandTop + 12}));
-  EXPECT_EQ(g.PlaceOf(TPileKind::OpponentHand, 14), (TPoint{g.Layout.LeftMargin + 14 * 10, 5}));
+  EXPECT_EQ(PlaceOf(g, TPileKind::PlayerHand, 0),
+            (TPoint{LayoutOf(g).ColumnX(3), LayoutOf(g).PlayerHandTop + 12}));
+  EXPECT_EQ(PlaceOf(g, TPileKind::OpponentHand, 14), (TPoint{LayoutOf(g).LeftMargin + 14 * 10, 5}));
   EXPECT_EQ(g.State().DiscardPile.Count, 1);
   EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("8h"));
   EXPECT_EQ(g.State().Stock.Count, 108 - 33);
@@ -457,8 +458,8 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILEREST|"));
   // The top king lies under the other kings of its column.
   EXPECT_EQ(g.State().Player().Melds.Cards[3].Column, 12);
-  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerMelds, 3),
-            (TPoint{g.Layout.ColumnX(12), g.Layout.PlayerMeldTop + 48}));
+  EXPECT_EQ(PlaceOf(g, TPileKind::PlayerMelds, 3),
+            (TPoint{LayoutOf(g).ColumnX(12), LayoutOf(g).PlayerMeldTop + 48}));
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
@@ -862,10 +863,10 @@ struct TShowOrderHost : RecordingHost {
   std::vector<std::string> Shown;
   bool ThinksApart = false;
   uint32_t Ticket = 0;
-  void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
-                        int32_t toY) override {
+  void MoveCardAnimated(const TCard& card, const TTablePlace& from,
+                        const TTablePlace& to) override {
     Shown.push_back("move " + std::to_string(card.Code));
-    RecordingHost::MoveCardAnimated(card, fromX, fromY, toX, toY);
+    RecordingHost::MoveCardAnimated(card, from, to);
   }
   void ShowStatus(const TText& text, bool hint) override {
     Shown.push_back("status " + text.English());

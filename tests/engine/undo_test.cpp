@@ -5,6 +5,7 @@
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta {
 namespace {
@@ -28,8 +29,8 @@ TColumnCards ColumnCards(const TGame& g, TPileKind kind, int column,
   for (int i = 0; i < view.Pile->Count; ++i) {
     const TCard& c = view.Pile->Cards[i];
     if (c.Column != column) continue;
-    const TPoint at = CardPlace(view, g.Layout, i);
-    EXPECT_EQ(at.X, g.Layout.ColumnX(column));
+    const TPoint at = CardPlace(view, LayoutOf(g), i);
+    EXPECT_EQ(at.X, LayoutOf(g).ColumnX(column));
     out.Codes.push_back(c.Code);
     out.Ys.push_back(at.Y);
   }
@@ -40,7 +41,7 @@ TColumnCards ColumnCards(const TGame& g, TPileKind kind, int column,
 
 // Where a column of the live pile ends (saved games write these).
 TPoint EndOf(const TGame& g, TPileKind kind, int column) {
-  return ColumnEnds(LivePile(g.State(), kind), g.Layout)[column];
+  return ColumnEnds(LivePile(g.State(), kind), LayoutOf(g))[column];
 }
 
 bool Requested(const RecordingHost& host, const std::string& line) {
@@ -71,7 +72,7 @@ TEST(Undo, UndoAllReturnsKingsAndWildcard) {
     SCOPED_TRACE(k);
     EXPECT_EQ(ColumnCards(g, TPileKind::PlayerHand, k),
               ColumnCards(g, TPileKind::PlayerHand, k, &hand));
-    EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, k).Y, g.Layout.PlayerMeldTop);
+    EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, k).Y, LayoutOf(g).PlayerMeldTop);
   }
   EXPECT_TRUE(g.UndoStack().empty());
   EXPECT_FALSE(f.Host.UndoEnabled);
@@ -90,9 +91,10 @@ TEST(Undo, SeventhCardTakesTheCanastaWithIt) {
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NoCanasta);
   // Fanned out again, one below the other, the anchor at the last card.
   EXPECT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 12), before);
-  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, g.Layout.PlayerMeldTop + 72);
+  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, LayoutOf(g).PlayerMeldTop + 72);
   ASSERT_GE(HandIndex(g, "Kd"), 0);
-  EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, HandIndex(g, "Kd")).Y, g.Layout.PlayerHandTop + 12);
+  EXPECT_EQ(PlaceOf(g, TPileKind::PlayerHand, HandIndex(g, "Kd")).Y,
+            LayoutOf(g).PlayerHandTop + 12);
 }
 
 TEST(Undo, EighthCardKeepsTheCanasta) {
@@ -105,8 +107,8 @@ TEST(Undo, EighthCardKeepsTheCanasta) {
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NaturalCanasta);
   const TColumnCards col = ColumnCards(g, TPileKind::PlayerMelds, 12);
-  EXPECT_EQ(col.Ys, std::vector<int>(7, g.Layout.PlayerMeldTop + 12));
-  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, g.Layout.PlayerMeldTop + 12);
+  EXPECT_EQ(col.Ys, std::vector<int>(7, LayoutOf(g).PlayerMeldTop + 12));
+  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, LayoutOf(g).PlayerMeldTop + 12);
 }
 
 // A card joining a canasta is moved within the pile (the canasta shows a
@@ -126,7 +128,7 @@ TEST(Undo, EqualCardsInTwoColumns) {
   EXPECT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 12).Codes,
             (std::vector<int>{Code("Ks"), Code("Kd"), JokerCode}));
   EXPECT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 13).Codes.size(), 7u);
-  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, g.Layout.PlayerMeldTop + 36);
+  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y, LayoutOf(g).PlayerMeldTop + 36);
 }
 
 TEST(Undo, WildcardCanastaUndone) {
@@ -139,7 +141,7 @@ TEST(Undo, WildcardCanastaUndone) {
   g.UndoMeld();
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[1], NoCanasta);
-  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 1).Y, g.Layout.PlayerMeldTop + 72);
+  EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 1).Y, LayoutOf(g).PlayerMeldTop + 72);
 }
 
 TEST(Undo, NothingAfterADiscard) {
@@ -184,21 +186,21 @@ TEST(Undo, AfterWindowSizeChange) {
     f.SetPlayerHand(Cards("Kd 5c 9h"));
     TGame& g = f.Game;
     g.MeldCard(HandIndex(g, "Kd"));
-    const TLayout old = g.Layout;
-    g.Layout = ComputeLayout(2);
-    ASSERT_NE(g.Layout.ColumnWidth, old.ColumnWidth);
+    const TLayout old = LayoutOf(g);
+    LayOut(g, ComputeLayout(2));
+    ASSERT_NE(LayoutOf(g).ColumnWidth, old.ColumnWidth);
     const TPoint eights = EndOf(g, TPileKind::PlayerMelds, 7);
     g.UndoMeld();
     EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
     const TColumnCards kings = ColumnCards(g, TPileKind::PlayerMelds, 12);
     EXPECT_EQ(kings.Codes.size(), canasta ? 6u : 3u);
     EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 12).Y,
-              g.Layout.PlayerMeldTop + 12 * static_cast<int>(kings.Codes.size()));
+              LayoutOf(g).PlayerMeldTop + 12 * static_cast<int>(kings.Codes.size()));
     EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 7), eights);
     const int back = HandIndex(g, "Kd");
     ASSERT_GE(back, 0);
-    EXPECT_EQ(g.PlaceOf(TPileKind::PlayerHand, back),
-              (TPoint{g.Layout.ColumnX(12), g.Layout.PlayerHandTop + 12}));
+    EXPECT_EQ(PlaceOf(g, TPileKind::PlayerHand, back),
+              (TPoint{LayoutOf(g).ColumnX(12), LayoutOf(g).PlayerHandTop + 12}));
   }
 }
 
@@ -282,13 +284,13 @@ TEST(Undo, TakingAfterWindowSizeChange) {
     TGame& g = f.Game;
     g.TakeDiscardPile();
     ASSERT_EQ(g.State().PileTakingPending, 1);
-    g.Layout = ComputeLayout(size);
+    LayOut(g, ComputeLayout(size));
     g.TakeDiscardPile();
     ASSERT_EQ(g.State().PileTakingPending, 0);
-    const TLayout& l = g.Layout;
+    const TLayout& l = LayoutOf(g);
     for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
       const TCard& c = g.State().Player().Hand.Cards[i];
-      const TPoint at = g.PlaceOf(TPileKind::PlayerHand, i);
+      const TPoint at = PlaceOf(g, TPileKind::PlayerHand, i);
       EXPECT_EQ(at.X, l.ColumnX(c.Rank)) << i;
       EXPECT_GT(at.Y, l.PlayerHandTop) << i;
       EXPECT_LE(at.Y, l.PlayerHandTop + 12 * 4) << i;
@@ -389,7 +391,8 @@ TEST(Undo, TakingThatCompletedACanasta) {
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NoCanasta);
   std::vector<int> ys = ColumnCards(g, TPileKind::PlayerMelds, 12).Ys;
   ASSERT_EQ(ys.size(), 6u);
-  for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ys[i], g.Layout.PlayerMeldTop + 12 * int(i + 1));
+  for (size_t i = 0; i < ys.size(); ++i)
+    EXPECT_EQ(ys[i], LayoutOf(g).PlayerMeldTop + 12 * int(i + 1));
   EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("Kd"));
   EXPECT_EQ(g.State().Player().Score, 450);
   EXPECT_EQ(CheckCardInvariant(g.State()), "");

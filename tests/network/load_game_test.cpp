@@ -9,6 +9,7 @@
 #include "storage/saved_game.h"
 #include "storage/temp_home.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta::net::test {
 namespace {
@@ -51,7 +52,7 @@ std::map<int, std::set<std::pair<int32_t, int32_t>>> Places(const TGame& g, TPil
   std::map<int, std::set<std::pair<int32_t, int32_t>>> places;
   const TCardPile& p = *LivePile(g.State(), kind).Pile;
   for (int i = 0; i < p.Count; ++i) {
-    const TPoint at = g.PlaceOf(kind, i);
+    const TPoint at = PlaceOf(g, kind, i);
     places[p.Cards[i].Column].insert({at.X, at.Y});
   }
   return places;
@@ -87,7 +88,7 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     TPeer ann(11, "Ann"), bob(12, "Bob");
     Connect(ann, bob);
     ASSERT_EQ(bob.Session.Stage, TStage::Connected);
-    ann.Game.Layout = ComputeLayout(c.SenderSize);
+    LayOut(ann.Game, ComputeLayout(c.SenderSize));
 
     TableFixture f;
     SavedPosition(f);
@@ -96,7 +97,7 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
       pos.Player().TurnPhase = c.TurnPhase;
       pos.Opponent().TurnPhase = c.OpponentTurnPhase;
     });
-    home.Write("game.can", FormatSavedGame(f.Game.State(), f.Game.Layout.WindowSizeIndex, Keys()));
+    home.Write("game.can", FormatSavedGame(f.Game.State(), f.Game.TableSize.Index, Keys()));
     ann.Host.TakeRequests();
     bob.Host.TakeRequests();
     ASSERT_TRUE(LoadGame(ann.Game, home.File("game.can")).Ok);

@@ -6,6 +6,7 @@
 
 #include "storage/saved_game.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta::net {
 namespace {
@@ -306,7 +307,7 @@ TEST(ProtocolLoadGame, PayloadAsTheStoredFormatAndBackThroughTheLoader) {
   // A file written and read by the saved-game loader gives the same payload.
   int key = 0;
   const std::string file =
-      FormatSavedGame(fx.Game.State(), fx.Game.Layout.WindowSizeIndex, [&] { return key++; });
+      FormatSavedGame(fx.Game.State(), fx.Game.TableSize.Index, [&] { return key++; });
   const TParsedGame parsed = ParseSavedGame(file, fx.Game.State());
   ASSERT_EQ(parsed.Result, TParsedGame::Ok);
   EXPECT_EQ(LoadedGameOf(parsed.State), g);

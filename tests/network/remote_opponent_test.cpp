@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "support/fixture.h"
+#include "support/laid_out.h"
 
 namespace canasta::net {
 namespace {
@@ -105,7 +106,7 @@ TEST(RemoteOpponent, UndoOfACanastaCardDissolvesTheCanasta) {
   // Spread out again: six cards at six heights.
   std::vector<int32_t> ys;
   for (int i = 0; i < f.Game.State().Opponent().Melds.Count; ++i)
-    ys.push_back(f.Game.PlaceOf(TPileKind::OpponentMelds, i).Y);
+    ys.push_back(PlaceOf(f.Game, TPileKind::OpponentMelds, i).Y);
   std::sort(ys.begin(), ys.end());
   EXPECT_EQ(std::unique(ys.begin(), ys.end()) - ys.begin(), 6);
   EXPECT_EQ(f.Game.CheckInvariants(), "");

@@ -14,6 +14,7 @@
 #include "network/payloads.h"
 #include "network/remote_opponent.h"
 #include "storage/saved_game.h"
+#include "support/laid_out.h"
 
 namespace canasta {
 namespace {
@@ -66,7 +67,7 @@ TEST_P(GoingOutAfterLoad, ScoresAsWithoutTheLoadAtEveryPositionOfSeededMatches) 
   o.AfterPlayerAction = [&](TGame& live) {
     if (!Saveable(live)) return;
     const std::string text =
-        FormatSavedGame(live.State(), live.Layout.WindowSizeIndex, [] { return int32_t{417}; });
+        FormatSavedGame(live.State(), live.TableSize.Index, [] { return int32_t{417}; });
     RecordingHost host;
     TGame fresh(host, host, 3);
     ASSERT_TRUE(LoadGameFromText(fresh, text, "game.can").Ok);

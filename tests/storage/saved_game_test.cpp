@@ -11,6 +11,7 @@
 
 #include "storage/temp_home.h"
 #include "support/fixture.h"
+#include "support/laid_out.h"
 #include "support/piles.h"
 #include "support/position.h"
 
@@ -521,7 +522,7 @@ TEST_F(SavedGameFiles, Messages) {
 
 TEST_F(SavedGameFiles, GameSavedAtOneSizeLoadsAtAnother) {
   TableFixture big;
-  big.Game.Layout = ComputeLayout(2);
+  LayOut(big.Game, ComputeLayout(2));
   MidHand(big);
   ASSERT_TRUE(SaveGame(big.Game, file, true).Ok);
   TableFixture small;
@@ -534,7 +535,7 @@ TEST_F(SavedGameFiles, GameSavedAtOneSizeLoadsAtAnother) {
     ASSERT_EQ(from.Count, to.Count);
     for (int i = 0; i < from.Count; ++i) {
       EXPECT_EQ(to.Cards[i], from.Cards[i]);
-      EXPECT_EQ(small.Game.PlaceOf(kind, i).X, small.Game.Layout.ColumnX(to.Cards[i].Column));
+      EXPECT_EQ(PlaceOf(small.Game, kind, i).X, LayoutOf(small.Game).ColumnX(to.Cards[i].Column));
     }
   }
   EXPECT_EQ(CheckCardInvariant(small.Game.State()), "");

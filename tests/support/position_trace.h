@@ -11,6 +11,7 @@
 
 #include "engine/game.h"
 #include "storage/saved_game.h"
+#include "support/laid_out.h"
 
 namespace canasta::test {
 
@@ -20,7 +21,7 @@ inline void TracePosition(const TGame& g) {
     return name && *name ? std::fopen(name, "w") : nullptr;
   }();
   if (!out) return;
-  const std::string text = FormatSavedGame(g.State(), g.Layout.WindowSizeIndex, [] { return 0; });
+  const std::string text = FormatSavedGame(g.State(), g.TableSize.Index, [] { return 0; });
   uint64_t hash = 1469598103934665603ull;  // FNV-1a
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
   std::fprintf(out, "%016llx\n", static_cast<unsigned long long>(hash));

@@ -9,6 +9,7 @@
 
 #include "computer/computer_player.h"
 #include "harness/random_player.h"
+#include "support/laid_out.h"
 #include "table_test_util.h"
 
 namespace canasta::test {
@@ -24,11 +25,11 @@ struct TScreenHost : RecordingHost {
 
   void Start(TGame& game) {
     Game = &game;
-    Pictures = std::make_unique<TFakePictures>(game.Layout);
+    Pictures = std::make_unique<TFakePictures>(LayoutOf(game));
     Screen = Full();
   }
   QImage Full() {
-    QImage image(Game->Layout.WindowWidth, Game->Layout.WindowHeight,
+    QImage image(LayoutOf(*Game).WindowWidth, LayoutOf(*Game).WindowHeight,
                  QImage::Format_ARGB32_Premultiplied);
     Paint(image, QRegion(image.rect()));
     return image;
@@ -41,19 +42,21 @@ struct TScreenHost : RecordingHost {
     QPainter p(&image);
     p.setClipRegion(region);
     p.fillRect(image.rect(), options.Background);
-    PaintTable(p, *Game, Pictures->Source(), options);
+    PaintTable(p, TShownTable(*Game, LayoutOf(*Game)), Pictures->Source(), options);
   }
-  void MoveCardAnimated(const TCard& card, int32_t fromX, int32_t fromY, int32_t toX,
-                        int32_t toY) override {
-    RecordingHost::MoveCardAnimated(card, fromX, fromY, toX, toY);
-    // The Qt host shows both ends of the path once the card has arrived.
-    const QSize size(Game->Layout.CardWidth, Game->Layout.CardHeight);
-    Paint(Screen,
-          QRegion(QRect(QPoint(fromX, fromY), size)) + QRegion(QRect(QPoint(toX, toY), size)));
+  void MoveCardAnimated(const TCard& card, const TTablePlace& from,
+                        const TTablePlace& to) override {
+    RecordingHost::MoveCardAnimated(card, from, to);
+    // The Qt host shows both ends of the path once the card has arrived,
+    // where the layout puts the places at the request.
+    const TPoint a = PointOf(Layout, from), b = PointOf(Layout, to);
+    const QSize size(Layout.CardWidth, Layout.CardHeight);
+    Paint(Screen, QRegion(QRect(QPoint(a.X, a.Y), size)) + QRegion(QRect(QPoint(b.X, b.Y), size)));
   }
-  void RepaintArea(int32_t left, int32_t top, int32_t width, int32_t height) override {
-    RecordingHost::RepaintArea(left, top, width, height);
-    Paint(Screen, QRegion(left, top, width, height));
+  void TableChanged(const TTableChange& change) override {
+    RecordingHost::TableChanged(change);
+    if (const std::optional<TArea> a = AreaOf(Layout, change))
+      Paint(Screen, QRegion(a->Left, a->Top, a->Width, a->Height));
   }
   void RepaintAll() override {
     RecordingHost::RepaintAll();
@@ -91,7 +94,7 @@ TEST_P(IncrementalPaint, EveryActionRepaintsWhatItChanged) {
   for (uint64_t seed : {3u, 8u}) {
     TScreenHost host;
     TGame game(host, host, seed + size);
-    game.Layout = ComputeLayout(size);
+    LayOut(game, ComputeLayout(size));
     game.MoveDelay = 0;
     game.MouseOption = static_cast<uint8_t>(seed % 2);
     std::unique_ptr<IComputerPlayer> computer =
@@ -99,7 +102,7 @@ TEST_P(IncrementalPaint, EveryActionRepaintsWhatItChanged) {
     game.Computer = computer.get();
     host.RecordPainting = true;
     host.Start(game);
-    TRandomPlayer player(seed * 31 + size);
+    TRandomPlayer player = RandomPlayerFor(game, seed * 31 + size);
     std::string failure;
     int actions = 0;
     player.AfterAction = [&](TGame& g) {

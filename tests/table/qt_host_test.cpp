@@ -95,7 +95,7 @@ TEST_F(HostFixture, RequestsReturnAtOnceAndAreShownInOrderAfterwards) {
   QElapsedTimer clock;
   clock.start();
   host.Pause(5000);
-  host.MoveCardAnimated(MakeCard(13), 3, 368, 903, 20);
+  host.MoveCardAnimatedEx(MakeCard(13), 3, 368, 903, 20, false);
   host.ShowStatus("after the pause", false);
   EXPECT_LT(clock.elapsed(), 1000) << "nothing waits inside the engine's call";
   EXPECT_TRUE(host.Presenting());
@@ -126,7 +126,7 @@ TEST_F(HostFixture, WhileTheQueuePlaysTheTableOfItsStepIsShown) {
 
 TEST_F(HostFixture, MoveFollowsAStraightLineInTheComputedSteps) {
   const TCard card = MakeCard(13);
-  host.MoveCardAnimated(card, 3, 368, 903, 20);
+  host.MoveCardAnimatedEx(card, 3, 368, 903, 20, false);
   ASSERT_TRUE(Shown());
   const int n = TQtHost::AnimationSteps(900, -348, 10);
   ASSERT_EQ(static_cast<int>(host.LastPath().size()), n);
@@ -144,7 +144,7 @@ TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
     host.CardMovement = movement;
     QTest::qWait(20);
     table->Painted = QRegion();
-    host.MoveCardAnimated(MakeCard(20), 3, 368, 700, 600);
+    host.MoveCardAnimatedEx(MakeCard(20), 3, 368, 700, 600, false);
     ASSERT_TRUE(Shown());
     const QSize card(t.L().CardWidth, t.L().CardHeight);
     for (const QRect end : {QRect(QPoint(3, 368), card), QRect(QPoint(700, 600), card)})
@@ -152,20 +152,44 @@ TEST_F(HostFixture, BothEndsAreRepaintedAfterTheMove) {
   }
 }
 
+// The engine names places; the host turns them into its layout's pixels
+// when they are asked for, so a size change while the queue still plays
+// moves the card where the table then lay.
+TEST_F(HostFixture, PlacesBecomeTheLayoutsPixelsAtTheRequest) {
+  host.Layout = ComputeLayout(3);
+  host.Pause(100);
+  const TTablePlace hand{TPileKind::PlayerHand, 5, 1, false, 10};
+  host.MoveCardAnimated(MakeCard(20), OnStock, hand);
+  const TTableChange row{TTablePart::OpponentRow};
+  host.TableChanged(row);
+  const TLayout asked = host.Layout;
+  host.Layout = ComputeLayout(0);  // the window changed its size meanwhile
+  table->Painted = QRegion();
+  ASSERT_TRUE(Shown());
+  ASSERT_FALSE(host.LastPath().empty());
+  const TPoint from = PointOf(asked, OnStock), to = PointOf(asked, hand);
+  EXPECT_EQ(host.LastPath().front(), QPoint(from.X, from.Y));
+  EXPECT_EQ(to, (TPoint{3 + 5 * 91, 634 + 2 * CardStep}));
+  const QRect end(QPoint(to.X, to.Y), QSize(asked.CardWidth, asked.CardHeight));
+  EXPECT_EQ(table->Painted.intersected(end), QRegion(end)) << "the card's end is painted";
+  const QRect topRow(0, 0, 1280, asked.CardHeight + 10);
+  EXPECT_EQ(table->Painted.intersected(topRow), QRegion(topRow)) << "the row is painted";
+}
+
 TEST_F(HostFixture, SlowerSpeedTakesMoreSteps) {
   host.CardSpeed = 0;
-  host.MoveCardAnimated(MakeCard(5), 0, 0, 30, 40);
+  host.MoveCardAnimatedEx(MakeCard(5), 0, 0, 30, 40, false);
   ASSERT_TRUE(Shown());
   EXPECT_EQ(host.LastPath().size(), 50u);
 }
 
 TEST_F(HostFixture, NoAnimationWithoutCardMovementOrForAShortMove) {
   host.CardMovement = false;
-  host.MoveCardAnimated(MakeCard(5), 0, 0, 900, 400);
+  host.MoveCardAnimatedEx(MakeCard(5), 0, 0, 900, 400, false);
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(host.LastPath().empty());
   host.CardMovement = true;
-  host.MoveCardAnimated(MakeCard(5), 100, 100, 120, 100);  // under half a step
+  host.MoveCardAnimatedEx(MakeCard(5), 100, 100, 120, 100, false);  // under half a step
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(host.LastPath().empty());
 }
@@ -184,7 +208,7 @@ TEST_F(HostFixture, HighlightFlashesAtTheEndPointEvenWithoutCardMovement) {
     presenting = host.Presenting();
     // A move asked for meanwhile waits for its turn.
     host.CardMovement = true;
-    host.MoveCardAnimated(MakeCard(7), 0, 0, 800, 0);
+    host.MoveCardAnimatedEx(MakeCard(7), 0, 0, 800, 0, false);
     nextWaited = host.LastPath().empty();
   });
   QElapsedTimer clock;

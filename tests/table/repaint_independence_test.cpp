@@ -43,9 +43,10 @@ void PaintLikeTheWindow(const TGame& game) {
   static QImage image(1280, 1024, QImage::Format_RGB32);
   static const QPixmap none;
   QPainter painter(&image);
+  const TShownTable shown(game, ComputeLayout(0));
   PaintTable(
-      painter, game, [](int) -> const QPixmap& { return none; }, TPaintOptions{});
-  StatusFigures(game);
+      painter, shown, [](int) -> const QPixmap& { return none; }, TPaintOptions{});
+  StatusFigures(shown);
 }
 
 TPlayed Play(uint8_t level, int64_t matches, bool painted, bool checked) {

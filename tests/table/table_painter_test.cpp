@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/laid_out.h"
 #include "support/position.h"
 #include "table/status_bar.h"
 #include "table_test_util.h"
@@ -100,7 +101,7 @@ TEST(TablePainter, SpreadPileOfThreeMovesBoxAndCount24PixelsDown) {
     // Fanned out, every card shows its face 12 pixels below the previous one.
     for (int i = 0; i < 3; ++i) {
       const TCard& c = t.G().State().DiscardPile.Cards[i];
-      const TPoint at = t.G().DiscardPlace();
+      const TPoint at = PointOf(LayoutOf(t.G()), OnDiscardPile);
       EXPECT_EQ(spread.pixelColor(at.X + 2, at.Y + 12 * i + 2), PictureColor(c.Code - 1));
     }
     // Squared, only the top card shows.
@@ -294,7 +295,7 @@ TEST(StatusFigures, OpponentMeldAndBothScores) {
     pos.Opponent().Score = -40;
   });
   TStatusBar bar;
-  bar.SetFigures(StatusFigures(t.G()));
+  bar.SetFigures(StatusFigures(TShownTable(t.G(), t.L())));
   EXPECT_EQ(bar.Figure(TStatusBar::OpponentMeld), "85");
   EXPECT_EQ(bar.Figure(TStatusBar::PlayerScore), "1230");
   EXPECT_EQ(bar.Figure(TStatusBar::OpponentScore), "-40");

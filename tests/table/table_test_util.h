@@ -18,6 +18,7 @@
 #include "engine/game.h"
 #include "harness/recording_host.h"
 #include "harness/simple_opponent.h"
+#include "support/laid_out.h"
 #include "support/position.h"
 #include "table/table_painter.h"
 
@@ -49,10 +50,10 @@ struct TTableGame {
   explicit TTableGame(int sizeIndex = 3) {
     Game = std::make_unique<TGame>(Host, Host, 1);
     Game->Computer = &SimpleOpponent();
-    Game->Layout = ComputeLayout(sizeIndex);
+    LayOut(*Game, ComputeLayout(sizeIndex));
   }
   TGame& G() { return *Game; }
-  const TLayout& L() { return Game->Layout; }
+  const TLayout& L() { return LayoutOf(*Game); }
 
   static TCard Card(int code, bool faceUp, int deck = 0) {
     TCard c = MakeCard(static_cast<uint8_t>(code), static_cast<uint8_t>(deck));
@@ -92,7 +93,7 @@ struct TTableGame {
     QImage image(L().WindowWidth, L().WindowHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(options.Background);
     QPainter p(&image);
-    TPaintResult r = PaintTable(p, G(), source, options);
+    TPaintResult r = PaintTable(p, TShownTable(G(), L()), source, options);
     p.end();
     if (result) *result = r;
     return image;

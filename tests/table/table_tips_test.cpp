@@ -76,7 +76,7 @@ TEST(TableTips, StatusFiguresSayWhoseTheyAreAndWhatTheFirstMeldNeeds) {
       pos.Player().Score = 1250;
       pos.Opponent().Score = 2100;
     });
-    TShownTable shown(t.G());
+    TShownTable shown(t.G(), t.L());
     shown.Network = c.network;
     const std::array<QString, 4> tips = TTableTips::StatusTips(shown, "Ann");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(tips[i].toStdString(), c.tips[i]) << "panel " << i;
@@ -107,7 +107,7 @@ TEST(TableTips, PileCountsTellWhatTheyCount) {
       pos.DiscardFrozen = c.frozen;
       pos.DiscardPileSpread = c.spread;
     });
-    const TShownTable shown(t.G());
+    const TShownTable shown(t.G(), t.L());
     const int32_t spread = c.spread ? 4 * CardStep : 0;
     const QRect stock = StockCountArea(t.L());
     const QRect pile = PileCountArea(t.L(), spread);

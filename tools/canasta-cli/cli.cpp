@@ -127,7 +127,7 @@ IComputerPlayer* TCli::ComputerForLevel(int level) {
 }
 
 void TCli::ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
-  game_.FormMouseUp(button, shift, x, y);
+  Input().MouseUp(button, shift, x, y);
 }
 
 int TCli::FirstHandCard(int code) const {
@@ -163,19 +163,19 @@ std::string TCli::KeyCommand(const Args& a) {
   if (key < 0) return Bad("key " + a[1]);
   TShiftState s;
   if (!Modifiers(a, 2, s, true)) return Bad("modifiers: shift, ctrl, alt");
-  game_.FormKeyDown(key, s);
+  Input().KeyDown(key, s);
   return "ok";
 }
 
 std::string TCli::Stock(const Args& a) {
   if (a.size() != 1) return Bad("usage: stock");
-  ClickAt(TMouseButton::Left, {}, game_.Layout.LeftMargin + 2, game_.Layout.StockTop + 2);
+  ClickAt(TMouseButton::Left, {}, host_.Layout.LeftMargin + 2, host_.Layout.StockTop + 2);
   return "ok";
 }
 
 std::string TCli::Pile(const Args& a) {
   if (a.size() != 1) return Bad("usage: pile");
-  ClickAt(TMouseButton::Left, {}, game_.Layout.LeftMargin + 2, game_.Layout.DiscardTop + 2);
+  ClickAt(TMouseButton::Left, {}, host_.Layout.LeftMargin + 2, host_.Layout.DiscardTop + 2);
   return "ok";
 }
 
@@ -187,7 +187,7 @@ std::string TCli::Meld(const Args& a) {
   if (!Modifiers(a, 2, s, false)) return Bad("modifier shift or ctrl");
   const int i = FirstHandCard(static_cast<int>(code));
   if (i < 0) return Bad("no card " + a[1] + " in the hand");
-  const TPoint at = game_.PlaceOf(TPileKind::PlayerHand, i);
+  const TPoint at = CardPlace(game_.State(), host_.Layout, TPileKind::PlayerHand, i);
   ClickAt(TMouseButton::Left, s, at.X + 2, at.Y + 2);
   return "ok";
 }
@@ -198,7 +198,7 @@ std::string TCli::Discard(const Args& a) {
   const int i = FirstHandCard(static_cast<int>(code));
   if (i < 0) return Bad("no card " + a[1] + " in the hand");
   const TCard c = game_.State().Player().Hand.Cards[i];
-  const TPoint at = game_.PlaceOf(TPileKind::PlayerHand, i);
+  const TPoint at = CardPlace(game_.State(), host_.Layout, TPileKind::PlayerHand, i);
   for (int n = 0; n <= game_.MouseOption; ++n) {
     // The first click may already end the turn; never click into the next one.
     if (n > 0 &&
@@ -217,7 +217,7 @@ std::string TCli::Wild(const Args& a) {
   if (!Modifiers(a, 2, s, false) || s.Ctrl) return Bad("modifier shift");
   for (int i = 0; i < game_.State().Player().Melds.Count; ++i) {
     if (game_.State().Player().Melds.Cards[i].Column == column) {
-      const TPoint at = game_.PlaceOf(TPileKind::PlayerMelds, i);
+      const TPoint at = CardPlace(game_.State(), host_.Layout, TPileKind::PlayerMelds, i);
       ClickAt(TMouseButton::Left, s, at.X + 2, at.Y + 2);
       return "ok";
     }
@@ -227,13 +227,13 @@ std::string TCli::Wild(const Args& a) {
 
 std::string TCli::Undo(const Args& a) {
   if (a.size() != 1) return Bad("usage: undo");
-  game_.FormKeyDown(keys::Delete, {});
+  Input().KeyDown(keys::Delete, {});
   return "ok";
 }
 
 std::string TCli::UndoAll(const Args& a) {
   if (a.size() != 1) return Bad("usage: undoall");
-  game_.FormKeyDown(keys::Delete, TShiftState{false, true, false});
+  Input().KeyDown(keys::Delete, TShiftState{false, true, false});
   return "ok";
 }
 
@@ -274,6 +274,7 @@ std::string TCli::Random(const Args& a) {
   if (game_.State().OpponentsTurn || game_.State().Player().TurnPhase >= PhaseOpponent)
     return "error: it is not the player's turn";
   TRandomPlayer player(randomSeed_++);
+  player.Layout = host_.Layout;
   if (!player.PlayTurn(game_)) return "error: the random player could not finish its turn";
   return "ok";
 }
@@ -282,7 +283,7 @@ std::string TCli::State(const Args& a) {
   if (a.size() != 1) return Bad("usage: state");
   size_t dropped = 0;
   std::vector<std::string> requests = host_.TakeRequests(&dropped);
-  return StateJson(game_, requests, &session_, &sessionUi_, dropped);
+  return StateJson(game_, host_.Layout, requests, &session_, &sessionUi_, dropped);
 }
 
 std::string TCli::Check(const Args& a) {

@@ -11,6 +11,7 @@
 #include "app/match_event_hub.h"
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "layout/table_input.h"
 #include "net_link.h"
 #include "network/chat_and_rules.h"
 #include "network/session.h"
@@ -92,6 +93,9 @@ class TCli {
   // One command of the table, its arguments as it takes them.
   std::string RunCommand(const TCommand& command, const std::string& line, const Args& args);
   void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // The table's input at the layout of the size chosen (the recording
+  // host's, which gives the recorded animations and repaints in it).
+  TTableInput Input() { return TTableInput(game_, host_.Layout); }
   int FirstHandCard(int code) const;
 
   // The records' prompts and tables, answered and noted by the recording

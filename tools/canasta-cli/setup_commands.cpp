@@ -150,7 +150,8 @@ std::string TCli::Option(const Args& a) {
 std::string TCli::Size(const Args& a) {
   int64_t v = 0;
   if (a.size() != 2 || !IntArg(a[1], 0, 3, v)) return Bad("usage: size 0..3");
-  game_.Layout = ComputeLayout(static_cast<int>(v));
+  host_.Layout = ComputeLayout(static_cast<int>(v));
+  SetTableLayout(game_, host_.Layout);
   return "ok";
 }
 

@@ -53,22 +53,22 @@ void CardArray(std::string& out, const TPileView& pile, const TLayout& layout) {
 
 // A card the game noted (the taken top card, a card the opponent has seen):
 // where it lies now in the player's melds or hand, else the corner.
-TPoint WhereItLies(const TGame& g, const TCard& card) {
+TPoint WhereItLies(const TGame& g, const TLayout& layout, const TCard& card) {
   for (TPileKind kind : {TPileKind::PlayerMelds, TPileKind::PlayerHand}) {
     const TPileView view = LivePile(g.State(), kind);
     for (int i = 0; i < view.Pile->Count; ++i) {
       const TCard& c = view.Pile->Cards[i];
-      if (c.Code == card.Code && c.Deck == card.Deck) return CardPlace(view, g.Layout, i);
+      if (c.Code == card.Code && c.Deck == card.Deck) return CardPlace(view, layout, i);
     }
   }
   return {};
 }
 
-void NotedCards(std::string& out, const TGame& g, const TKnownCards& cards) {
+void NotedCards(std::string& out, const TGame& g, const TLayout& layout, const TKnownCards& cards) {
   out += '[';
   for (int i = 0; i < cards.Count; ++i) {
     if (i) out += ',';
-    Card(out, cards.Cards[i], WhereItLies(g, cards.Cards[i]));
+    Card(out, cards.Cards[i], WhereItLies(g, layout, cards.Cards[i]));
   }
   out += ']';
 }
@@ -124,9 +124,9 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
-                      const net::TSession* session, const net::TChatAndRules* talk,
-                      size_t requestsDropped) {
+std::string StateJson(const TGame& g, const TLayout& layout,
+                      const std::vector<std::string>& requests, const net::TSession* session,
+                      const net::TChatAndRules* talk, size_t requestsDropped) {
   std::string out;
   {
     JsonObject o(out);
@@ -143,7 +143,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
         {"SavedPlayerMelds", 8},
     };
     for (const auto& [name, index] : piles)
-      CardArray(o.Key(name), SavedPileView(g.State(), index), g.Layout);
+      CardArray(o.Key(name), SavedPileView(g.State(), index), layout);
     MeldStatus(o.Key("PlayerMeldStatus"), g.State().Player().MeldStatus);
     MeldStatus(o.Key("OpponentMeldStatus"), g.State().Opponent().MeldStatus);
     MeldStatus(o.Key("SavedPlayerMeldStatus"), g.State().Snapshot.MeldStatus);
@@ -175,12 +175,13 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("EndedOnEmptyStock", g.State().EndedOnEmptyStock);
     o.Int("OpponentTurnPhase", g.State().Opponent().TurnPhase);
     o.Int("OpponentCardsShown", g.State().OpponentCardsShown);
-    Card(o.Key("TakenTopCard"), g.State().TakenTopCard, WhereItLies(g, g.State().TakenTopCard));
+    Card(o.Key("TakenTopCard"), g.State().TakenTopCard,
+         WhereItLies(g, layout, g.State().TakenTopCard));
     o.Int("TakenTopRank", g.State().TakenTopRank);
     o.Int("MeldCountBeforeTake", g.State().MeldCountBeforeTake);
     o.Int("RankCountBeforeTake", g.State().RankCountBeforeTake);
     o.Int("NaturalPairNeeded", g.State().NaturalPairNeeded);
-    NotedCards(o.Key("PlayerKnownCards"), g, g.State().Player().KnownCards);
+    NotedCards(o.Key("PlayerKnownCards"), g, layout, g.State().Player().KnownCards);
     o.Str("MeldErrorText", g.State().MeldError.Reason().English());
     o.Int("DiscardPileSpread", g.State().DiscardPileSpread);
     o.Int("OpponentCardsHidden", g.State().OpponentCardsHidden);
@@ -193,7 +194,7 @@ std::string StateJson(const TGame& g, const std::vector<std::string>& requests,
     o.Int("ComputerLevel", g.ComputerLevel);
     o.Int("Aggressiveness", g.Aggressiveness);
     o.Int("MoveDelay", g.MoveDelay);
-    o.Int("WindowSizeIndex", g.Layout.WindowSizeIndex);
+    o.Int("WindowSizeIndex", layout.WindowSizeIndex);
     o.Int("UndoCount", static_cast<int64_t>(g.UndoStack().size()));
     {
       JsonObject rules(o.Key("Rules"));

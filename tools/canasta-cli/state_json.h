@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "layout/table_places.h"
 #include "network/chat_and_rules.h"
 #include "network/session.h"
 
@@ -15,7 +16,8 @@ namespace canasta::cli {
 // With a session, the network fields too; with its chat and rules, the kept
 // chat lines and the rule-difference rows. requestsDropped: how many older
 // requests were not kept.
-std::string StateJson(const TGame& game, const std::vector<std::string>& requests,
+std::string StateJson(const TGame& game, const TLayout& layout,
+                      const std::vector<std::string>& requests,
                       const net::TSession* session = nullptr,
                       const net::TChatAndRules* talk = nullptr, size_t requestsDropped = 0);
 

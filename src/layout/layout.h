@@ -8,6 +8,15 @@
 
 namespace canasta {
 
+struct TPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+constexpr int CardStep = 12;        // pixels between stacked cards of a column
+constexpr int OpponentHandTop = 5;  // the opponent's hand: one row along the top
+
 struct TWindowSize {
   const char* Name;  // settings value, "640x480" ..
   int32_t Width, Height;

@@ -1,9 +1,10 @@
-#include "engine/table_places.h"
+#include "layout/table_places.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/game.h"
 #include "harness/recording_host.h"
+#include "support/laid_out.h"
 #include "support/position.h"
 
 namespace canasta {
@@ -17,7 +18,7 @@ struct PlacesFixture {
   TGame Game{Host, Host};
 
   PlacesFixture() {
-    Game.Layout = ComputeLayout(0);
+    LayOut(Game, ComputeLayout(0));
     SetPosition(Game, [&](TGameState& pos) {
       Stack(pos.Player().Hand, 5, 4, 5);
       Stack(pos.Player().Hand, 0, 2, JokerCode);
@@ -41,15 +42,15 @@ struct PlacesFixture {
       AddCard(pile, c);
     }
   }
-  TPoint At(TPileKind kind, int index) const { return Game.PlaceOf(kind, index); }
+  TPoint At(TPileKind kind, int index) const { return PlaceOf(Game, kind, index); }
 };
 
 TEST(TablePlaces, ThePixelsFollowTheWindowSize) {
   PlacesFixture f;
-  ASSERT_EQ(f.Game.Layout.ColumnWidth, 45);
+  ASSERT_EQ(LayoutOf(f.Game).ColumnWidth, 45);
   EXPECT_EQ(f.At(TPileKind::PlayerHand, 0), (TPoint{3 + 5 * 45, 323 + 12}));
-  f.Game.Layout = ComputeLayout(2);
-  ASSERT_EQ(f.Game.Layout.ColumnWidth, 73);
+  LayOut(f.Game, ComputeLayout(2));
+  ASSERT_EQ(LayoutOf(f.Game).ColumnWidth, 73);
 
   // The player's hand: column 5 stacked 12 pixels apart below its row's top.
   for (int n = 0; n < 4; ++n)
@@ -61,11 +62,11 @@ TEST(TablePlaces, ThePixelsFollowTheWindowSize) {
   EXPECT_EQ(f.At(TPileKind::OpponentMelds, 0).X, 3 + 5 * 73);
   EXPECT_EQ(f.At(TPileKind::OpponentMelds, 2).Y, 251 - 3 * 12);
   // Column ends, as saved games carry them: the last card, or the row's top.
-  const auto hand = ColumnEnds(LivePile(f.Game.State(), TPileKind::PlayerHand), f.Game.Layout);
+  const auto hand = ColumnEnds(LivePile(f.Game.State(), TPileKind::PlayerHand), LayoutOf(f.Game));
   for (int k = 0; k < ColumnCount; ++k) EXPECT_EQ(hand[k].X, 3 + k * 73);
   EXPECT_EQ(hand[5].Y, 506 + 4 * 12);
   EXPECT_EQ(hand[7].Y, 506);
-  EXPECT_EQ(ColumnEnds(LivePile(f.Game.State(), TPileKind::OpponentMelds), f.Game.Layout)[5].Y,
+  EXPECT_EQ(ColumnEnds(LivePile(f.Game.State(), TPileKind::OpponentMelds), LayoutOf(f.Game))[5].Y,
             251 - 3 * 12);
   // Stock and pile lie at the left margin, the opponent's row along the top.
   for (int i = 0; i < 3; ++i) {
@@ -81,12 +82,12 @@ TEST(TablePlaces, ThePixelsFollowTheWindowSize) {
 TEST(TablePlaces, TheSnapshotLiesOnTheSideItBelongsTo) {
   PlacesFixture f;
   const TGameState& s = f.Game.State();
-  const TLayout& l = f.Game.Layout;
+  const TLayout& l = LayoutOf(f.Game);
   TPilePlaces live, saved;
   PlacePile(s, l, TPileKind::PlayerMelds, live);
   PlacePile(SavedPileView(s, 8), l, saved);
   for (int i = 0; i < s.Player().Melds.Count; ++i) EXPECT_EQ(saved.At[i], live.At[i]) << i;
-  EXPECT_EQ(CardPlace(SavedPileView(s, 3), l, 0), f.Game.DiscardPlace());
+  EXPECT_EQ(CardPlace(SavedPileView(s, 3), l, 0), PointOf(LayoutOf(f.Game), OnDiscardPile));
 
   SetPosition(f.Game, [&](TGameState& pos) { pos.Snapshot.Side = TSide::Opponent; });
   EXPECT_EQ(CardPlace(SavedPileView(s, 7), l, 2), (TPoint{l.LeftMargin + 2 * 10, OpponentHandTop}));

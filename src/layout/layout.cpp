@@ -1,4 +1,4 @@
-#include "engine/layout.h"
+#include "layout/layout.h"
 
 #include <charconv>
 

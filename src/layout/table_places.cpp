@@ -1,15 +1,10 @@
-#include "engine/table_places.h"
+#include "layout/table_places.h"
 
 #include <algorithm>
 
 namespace canasta {
 
 namespace {
-
-bool IsColumnPile(TPileKind kind) {
-  return kind == TPileKind::PlayerHand || kind == TPileKind::PlayerMelds ||
-         kind == TPileKind::OpponentMelds;
-}
 
 int32_t RowTop(const TLayout& layout, TPileKind kind) {
   switch (kind) {
@@ -22,81 +17,15 @@ int32_t RowTop(const TLayout& layout, TPileKind kind) {
   }
 }
 
+// The lowest edge of the player's meld column as it lay, or `floor`.
+int32_t BottomOf(const TLayout& layout, int column, const TColumnLie& lie, int32_t floor) {
+  if (lie.Cards == 0) return floor;
+  const TPoint at =
+      ColumnCardPlace(layout, TPileKind::PlayerMelds, column, lie.Cards - 1, lie.Squared);
+  return std::max(floor, at.Y + layout.CardHeight);
+}
+
 }  // namespace
-
-bool LiesSquared(const TPileView& pile, int column) {
-  return pile.Status && column < ColumnCount && pile.Status->CanastaKind[column] != NoCanasta;
-}
-
-bool ShowsWhole(const TPileView& pile, int index) {
-  const TCardPile& cards = *pile.Pile;
-  const int column = cards.Cards[index].Column;
-  if (LiesSquared(pile, column)) return true;
-  for (int i = index + 1; i < cards.Count; ++i)
-    if (cards.Cards[i].Column == column) return false;
-  return true;
-}
-
-TPileView LivePile(const TGameState& s, TPileKind kind) {
-  TPileView v;
-  v.Kind = kind;
-  v.RowStep = OpponentCardStepOf(s);
-  switch (kind) {
-    case TPileKind::Stock:
-      v.Pile = &s.Stock;
-      break;
-    case TPileKind::DiscardPile:
-      v.Pile = &s.DiscardPile;
-      break;
-    case TPileKind::OpponentHand:
-      v.Pile = &s.Opponent().Hand;
-      break;
-    case TPileKind::PlayerHand:
-      v.Pile = &s.Player().Hand;
-      break;
-    case TPileKind::PlayerMelds:
-      v.Pile = &s.Player().Melds;
-      v.Status = &s.Player().MeldStatus;
-      break;
-    case TPileKind::OpponentMelds:
-      v.Pile = &s.Opponent().Melds;
-      v.Status = &s.Opponent().MeldStatus;
-      break;
-  }
-  return v;
-}
-
-TPileView SavedPileView(const TGameState& s, int index) {
-  TPileView v;
-  v.RowStep = OpponentCardStepOf(s);
-  switch (index) {
-    case 0:
-      return LivePile(s, TPileKind::Stock);
-    case 1:
-      return LivePile(s, TPileKind::OpponentHand);
-    case 2:
-      return LivePile(s, TPileKind::DiscardPile);
-    case 3:
-      v.Pile = &s.Snapshot.DiscardPile;
-      v.Kind = TPileKind::DiscardPile;
-      return v;
-    case 4:
-      return LivePile(s, TPileKind::OpponentMelds);
-    case 5:
-      return LivePile(s, TPileKind::PlayerHand);
-    case 6:
-      return LivePile(s, TPileKind::PlayerMelds);
-    case 7:
-      v.Pile = &s.Snapshot.Hand;
-      v.Kind = HandOf(s.Snapshot.Side);
-      return v;
-    default:
-      v.Pile = &s.Snapshot.Melds;
-      v.Kind = MeldsOf(s.Snapshot.Side);
-      v.Status = &s.Snapshot.MeldStatus;
-      return v;
-  }
-}
 
 TPoint ColumnCardPlace(const TLayout& layout, TPileKind kind, int column, int place, bool squared) {
   const int32_t x = layout.ColumnX(column);
@@ -105,22 +34,17 @@ TPoint ColumnCardPlace(const TLayout& layout, TPileKind kind, int column, int pl
   return {x, kind == TPileKind::OpponentMelds ? top - step * CardStep : top + step * CardStep};
 }
 
-TPoint CardPlace(const TPileView& pile, const TLayout& layout, int index) {
-  switch (pile.Kind) {
+TPoint PointOf(const TLayout& layout, const TTablePlace& at) {
+  switch (at.Pile) {
     case TPileKind::Stock:
       return {layout.LeftMargin, layout.StockTop};
     case TPileKind::DiscardPile:
       return {layout.LeftMargin, layout.DiscardTop};
     case TPileKind::OpponentHand:
-      return {layout.LeftMargin + index * pile.RowStep, OpponentHandTop};
+      return {layout.LeftMargin + at.Place * at.RowStep, OpponentHandTop};
     default:
-      break;
+      return ColumnCardPlace(layout, at.Pile, at.Column, at.Place, at.Squared);
   }
-  const int column = pile.Pile->Cards[index].Column;
-  int place = 0;
-  for (int i = 0; i < index; ++i)
-    if (pile.Pile->Cards[i].Column == column) ++place;
-  return ColumnCardPlace(layout, pile.Kind, column, place, LiesSquared(pile, column));
 }
 
 void PlacePile(const TPileView& pile, const TLayout& layout, TPilePlaces& out) {
@@ -163,16 +87,10 @@ std::array<TPoint, ColumnCount> ColumnEnds(const TPileView& pile, const TLayout&
   return ends;
 }
 
-int CardsInColumn(const TCardPile& pile, int column) {
-  int n = 0;
-  for (int i = 0; i < pile.Count; ++i) n += pile.Cards[i].Column == column;
-  return n;
-}
-
 std::optional<TPoint> LastCardPlace(const TPileView& pile, const TLayout& layout, int column) {
-  const int n = CardsInColumn(*pile.Pile, column);
-  if (n == 0) return std::nullopt;
-  return ColumnCardPlace(layout, pile.Kind, column, n - 1, LiesSquared(pile, column));
+  const std::optional<TTablePlace> last = LastInColumn(pile, column);
+  if (!last) return std::nullopt;
+  return PointOf(layout, *last);
 }
 
 int32_t ColumnBottom(const TPileView& pile, const TLayout& layout, int column, int32_t floor) {
@@ -182,6 +100,39 @@ int32_t ColumnBottom(const TPileView& pile, const TLayout& layout, int column, i
   const int lowest = pile.Kind == TPileKind::OpponentMelds ? 0 : n - 1;
   const TPoint at = ColumnCardPlace(layout, pile.Kind, column, lowest, LiesSquared(pile, column));
   return std::max(floor, at.Y + layout.CardHeight);
+}
+
+std::optional<TArea> AreaOf(const TLayout& l, const TTableChange& change) {
+  switch (change.Part) {
+    case TTablePart::Piles: {
+      const int32_t top = l.StockTop - 20;
+      return TArea{0, top, l.CardWidth + l.LeftMargin + 10, l.DiscardTop + l.CardHeight + 30 - top};
+    }
+    case TTablePart::DiscardPile:
+      return TArea{l.LeftMargin, l.DiscardTop, l.CardWidth, l.CardHeight};
+    case TTablePart::OpponentRow:
+      return TArea{0, 0, l.WindowWidth, l.CardHeight + 10};
+    case TTablePart::OpponentCards:
+      return TArea{0, 0, l.WindowWidth, OpponentHandTop + l.CardHeight + 1};
+    case TTablePart::ClosedColumn: {
+      // The cards below the one that left moved up a step: from its place
+      // down to where the column's last card ended before.
+      const TPoint removed = PointOf(l, change.From), last = PointOf(l, change.Last);
+      if (last.Y < removed.Y) return std::nullopt;
+      return TArea{removed.X, removed.Y, l.CardWidth, last.Y + CardStep + l.CardHeight - removed.Y};
+    }
+    case TTablePart::MeldColumn: {
+      const int32_t x = l.ColumnX(change.Column);
+      if (change.Side == TSide::Opponent)
+        return TArea{x, 0, l.CardWidth, l.OpponentMeldTop + l.CardHeight};
+      // A long column of the player reaches into the hand's area; squaring
+      // or fanning it out changes that part too.
+      int32_t bottom = BottomOf(l, change.Column, change.Before, l.PlayerHandTop);
+      bottom = BottomOf(l, change.Column, change.After, bottom);
+      return TArea{x, l.PlayerMeldTop, l.CardWidth, bottom - l.PlayerMeldTop};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace canasta
