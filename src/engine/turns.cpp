@@ -169,7 +169,7 @@ void TGame::SetStockExhausted(bool exhausted) {
   Host.SetEndHandButton(exhausted, exhausted && Player().TurnPhase == PhaseDraw);
 }
 
-void TGame::DrawFromStock() {
+void TGame::Play(const moves::DrawTurn&) {
   if (StockExhausted || Stock.Count == 0) return;
   if (HasDrawn) {
     ShowHint(HintAlreadyDrawn);
@@ -233,11 +233,11 @@ bool TGame::CanTakePile(bool allowForced) {
   return PileMayBeTaken(TSide::Player, allowForced, frozen);
 }
 
-void TGame::TakeDiscardPile() {
+void TGame::Play(const moves::TakePile&) {
   if (!MayTakePile) {
     if (PileTakingPending) {
       const int32_t scoreBefore = Player().Score;
-      UndoTakingPile();
+      Play(moves::UndoPileTaking{});
       if (!PileTakingPending && !OpponentsTurn && Player().TurnPhase != PhaseHandOver &&
           !HasDrawn) {
         MayTakePile = 1;
@@ -344,7 +344,8 @@ bool TGame::CanDiscard(const TCard& card) const {
   return !IsRedThree(card.Code) || Rules.ThreeBlock;
 }
 
-void TGame::DiscardCard(int handIndex) {
+void TGame::Play(const moves::DiscardHandCard& m) {
+  const int handIndex = m.Index;
   if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
   if (!HasDrawn) {
     ShowHint(HintDrawBeforeDiscarding);
@@ -377,7 +378,8 @@ void TGame::DiscardCard(int handIndex) {
   if (!CheckEndOfHand()) StartOpponentTurn();
 }
 
-void TGame::DiscardRedThreeFromTable(int meldIndex) {
+void TGame::Play(const moves::DiscardTableRedThree& m) {
+  const int meldIndex = m.Index;
   if (!Rules.ThreeBlock || !HasDrawn) return;
   if (meldIndex < 0 || meldIndex >= Player().Melds.Count) return;
   TCard card = Player().Melds.Cards[meldIndex];
@@ -406,7 +408,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   if (!CheckEndOfHand()) StartOpponentTurn();
 }
 
-void TGame::EndHand() {
+void TGame::Play(const moves::EndHand&) {
   // The button is there only before the player draws or takes the pile.
   if (!StockExhausted || OpponentsTurn || HasDrawn || Player().TurnPhase == PhaseHandOver) return;
   CountPlayerColumns();
