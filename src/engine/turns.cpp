@@ -419,9 +419,8 @@ void TGame::Play(const moves::EndHand&) {
                                  "card of the pile. (You are 'forced')."));
     return;
   }
-  ReportMove(moves::HandOver{});
-  EndedOnEmptyStock = 1;
-  CheckEndOfHand();
+  // The hand-over itself is the side's, whoever plays it.
+  EndHandOnEmptyStock(TSide::Player);
 }
 
 namespace {
