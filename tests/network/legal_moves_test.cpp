@@ -182,8 +182,19 @@ struct TMatch {
 // One match of the pairing, the server's side first; every move either
 // engine applies is judged. With replay, the client (the random player)
 // keeps its moves and a fresh game replays them at the end.
-TMatch PlayJudged(uint64_t seed, int server, int client, bool replay) {
+// A rule other than the default both sides play by ("" for none).
+struct TRuleChange {
+  const char* Rule = "";
+  int32_t Value = 0;
+};
+
+TMatch PlayJudged(uint64_t seed, int server, int client, bool replay, TRuleChange change = {}) {
   TPeer serverPeer(seed, "Ann"), clientPeer(seed + 1000, "Bob");
+  if (const auto rule = FindRule(change.Rule))
+    for (TPeer* p : {&serverPeer, &clientPeer}) {
+      SetRule(p->Game.Rules, *rule, change.Value);
+      p->Game.Options.OwnRules = p->Game.Rules;
+    }
   TMoveJudge serverJudge(serverPeer.Game), clientJudge(clientPeer.Game);
   // The moves as the client applied them, each with whether the opponent's
   // cards were shown then: a key of the window, no move, that decides how
@@ -222,6 +233,9 @@ TMatch PlayJudged(uint64_t seed, int server, int client, bool replay) {
       for (const std::string& r : p->Host.TakeRequests()) {
         if (r.rfind("scoring", 0) == 0) ++scored[p == &serverPeer ? 0 : 1];
         if (r.rfind("gameover", 0) == 0 && p == &serverPeer) ++over;
+        // A move the partner's engine refused: the two tables part there.
+        for (const char* complaint : {"A damaged message", "A message from your opponent"})
+          if (r.find(complaint) != std::string::npos && match.Failure.empty()) match.Failure = r;
       }
   };
   auto toMove = [](const TGame& g) {
@@ -313,6 +327,25 @@ TEST(LegalMoves, EveryMoveOfEveryPairingIsOfferedBeforeItIsMade) {
   // The random player's refused clicks are judged too, not only the moves made.
   EXPECT_GT(refused, 0);
   EXPECT_GT(judged, refused);
+}
+
+// The rules that change what a turn may do: two canastas to go out, two
+// cards drawn, red threes thrown, the pile blocked for both.
+const TRuleChange RuleChanges[] = {
+    {"NumberOfCanastas", 2},
+    {"NumberOfCards", 2},
+    {"ThreeBlock", 1},
+    {"InitialBlockForBoth", 1},
+};
+
+TEST(LegalMoves, EveryMoveIsOfferedUnderOtherRules) {
+  for (const TRuleChange& change : RuleChanges)
+    for (const TPairing& p : Pairings) {
+      const std::string name =
+          std::string(change.Rule) + ", " + SideName(p.Server) + " vs " + SideName(p.Client);
+      const TMatch match = PlayJudged(3, p.Server, p.Client, false, change);
+      EXPECT_TRUE(match.Failure.empty()) << name << ": " << match.Failure;
+    }
 }
 
 // The client is the random player, whose every move goes through Apply; the
