@@ -386,15 +386,7 @@ TMeldError MeldErrorOfTable(const TCardPile& melds, int32_t canastas, int handCo
 }
 
 bool TGame::MeldCheck(int handCountAdjust) {
-  // A pending taking still brings the rest of the pile into the hand, except
-  // its red threes, which go to the table: the hand is judged as it will be.
-  int comingIn = 0;
-  if (PileTakingPending)
-    for (int i = 0; i < DiscardPile.Count; ++i)
-      if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
-  const int handCount = Player().Hand.Count + handCountAdjust + comingIn;
-  const TMeldError error = MeldErrorOfTable(Player().Melds, Player().MeldStatus.Canastas, handCount,
-                                            HasDrawn != 0, PlayerMinimumMeld, Rules);
+  const TMeldError error = PlayerTableError(handCountAdjust, false);
   // A passing check leaves the last reason in place for the status bar.
   if (error.Kind == MeldErrorNone) return true;
   MeldError = error;

@@ -45,7 +45,7 @@ bool TakesPlayersWildcards(const TRules& rules, int column) {
 
 TMeldError TGame::PlayerTableError(int handCountAdjust, bool withTopCard) const {
   // A pending taking still brings the rest of the pile into the hand, except
-  // its red threes, which go to the table.
+  // its red threes, which go to the table: the hand is judged as it will be.
   int comingIn = 0;
   if (PileTakingPending)
     for (int i = 0; i < DiscardPile.Count; ++i)
