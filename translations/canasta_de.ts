@@ -728,6 +728,22 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>There is no complete game to save, so nothing was saved (%1).</source>
         <translation>Es gibt kein vollständiges Spiel zum Speichern, daher wurde nichts gespeichert (%1).</translation>
     </message>
+    <message>
+        <source>only the player at this table moves that way</source>
+        <translation>nur der Spieler an diesem Tisch zieht auf diese Weise</translation>
+    </message>
+    <message>
+        <source>no card would be melded</source>
+        <translation>es würde keine Karte ausgelegt</translation>
+    </message>
+    <message>
+        <source>the last card must stay for the discard</source>
+        <translation>die letzte Karte muss zum Abwerfen bleiben</translation>
+    </message>
+    <message>
+        <source>nothing was melded in this turn</source>
+        <translation>in diesem Zug wurde nichts ausgelegt</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -728,6 +728,22 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>There is no complete game to save, so nothing was saved (%1).</source>
         <translation>No hay ninguna partida completa que guardar, así que no se guardó nada (%1).</translation>
     </message>
+    <message>
+        <source>only the player at this table moves that way</source>
+        <translation>solo el jugador de esta mesa juega de esa manera</translation>
+    </message>
+    <message>
+        <source>no card would be melded</source>
+        <translation>no se bajaría ninguna carta</translation>
+    </message>
+    <message>
+        <source>the last card must stay for the discard</source>
+        <translation>la última carta debe quedar para el descarte</translation>
+    </message>
+    <message>
+        <source>nothing was melded in this turn</source>
+        <translation>no se bajó nada en este turno</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -728,6 +728,22 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>There is no complete game to save, so nothing was saved (%1).</source>
         <translation>Il n&apos;y a pas de partie complète à enregistrer : rien n&apos;a été enregistré (%1).</translation>
     </message>
+    <message>
+        <source>only the player at this table moves that way</source>
+        <translation>seul le joueur à cette table joue de cette façon</translation>
+    </message>
+    <message>
+        <source>no card would be melded</source>
+        <translation>aucune carte ne serait posée</translation>
+    </message>
+    <message>
+        <source>the last card must stay for the discard</source>
+        <translation>la dernière carte doit rester pour la défausse</translation>
+    </message>
+    <message>
+        <source>nothing was melded in this turn</source>
+        <translation>rien n&apos;a été posé pendant ce tour</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

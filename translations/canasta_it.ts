@@ -728,6 +728,22 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>There is no complete game to save, so nothing was saved (%1).</source>
         <translation>Non c&apos;è una partita completa da salvare, quindi non è stato salvato nulla (%1).</translation>
     </message>
+    <message>
+        <source>only the player at this table moves that way</source>
+        <translation>solo il giocatore a questo tavolo gioca in quel modo</translation>
+    </message>
+    <message>
+        <source>no card would be melded</source>
+        <translation>nessuna carta verrebbe calata</translation>
+    </message>
+    <message>
+        <source>the last card must stay for the discard</source>
+        <translation>l&apos;ultima carta deve restare per lo scarto</translation>
+    </message>
+    <message>
+        <source>nothing was melded in this turn</source>
+        <translation>non è stato calato nulla in questo turno</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -728,6 +728,22 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>There is no complete game to save, so nothing was saved (%1).</source>
         <translation>Não há nenhum jogo completo para salvar, então nada foi salvo (%1).</translation>
     </message>
+    <message>
+        <source>only the player at this table moves that way</source>
+        <translation>só o jogador desta mesa joga dessa forma</translation>
+    </message>
+    <message>
+        <source>no card would be melded</source>
+        <translation>nenhuma carta seria baixada</translation>
+    </message>
+    <message>
+        <source>the last card must stay for the discard</source>
+        <translation>a última carta deve ficar para o descarte</translation>
+    </message>
+    <message>
+        <source>nothing was melded in this turn</source>
+        <translation>nada foi baixado nesta jogada</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -126,17 +126,13 @@ struct TFirstStep {
   }
 };
 
-// Whether the player may throw the move's card now (the melds on the table
-// allow a discard), tried on a copy.
+// Whether the player may throw the move's card now: the rules' own answer
+// to that discard, asked of the game as it stands.
 bool PlayerMayThrow(const TGame& game, const TMasterMove& move) {
-  TSilentHost host;
-  auto probe = std::make_unique<TGame>(host);
-  probe->CopyPositionFrom(game);
-  probe->Computer = nullptr;
-  const TCardPile& hand = probe->State().Player().Hand;
+  const TCardPile& hand = game.State().Player().Hand;
   for (int i = 0; i < hand.Count; ++i)
     if (hand.Cards[i].Code == move.Cards[0].Code && hand.Cards[i].Deck == move.Cards[0].Deck)
-      return probe->MeldCheckWithTopCard(-1) && probe->CanDiscard(hand.Cards[i]);
+      return game.Check(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(i)}).Ok();
   return false;
 }
 

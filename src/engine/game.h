@@ -306,11 +306,17 @@ class TGame : private TGameState {
   void DealHand(bool atStart = false);
   // The side that draws first in the next deal (a tool sets up a match).
   void ChooseStarter(TSide side) { PlayerStarts = side == TSide::Player ? 1 : 0; }
-  void DrawFromStock();
-  void TakeDiscardPile();
-  void DiscardCard(int handIndex);
-  void DiscardRedThreeFromTable(int meldIndex);
-  void EndHand();
+  // The player's own operations, made through Apply (the table's clicks and
+  // keys call them by these names).
+  void DrawFromStock() { Apply(TSide::Player, moves::DrawTurn{}); }
+  void TakeDiscardPile() { Apply(TSide::Player, moves::TakePile{}); }
+  void DiscardCard(int handIndex) {
+    Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(handIndex)});
+  }
+  void DiscardRedThreeFromTable(int meldIndex) {
+    Apply(TSide::Player, moves::DiscardTableRedThree{static_cast<uint8_t>(meldIndex)});
+  }
+  void EndHand() { Apply(TSide::Player, moves::EndHand{}); }
   void CheckForcedPass();
   bool CanTakePile(bool allowForced);
   bool IsPileFrozenFor();
@@ -372,18 +378,43 @@ class TGame : private TGameState {
   TCard GiveToPlayer(TCard card, std::optional<TTablePlace> animateFrom = std::nullopt);
 
   // --- melds (melds.cpp) ---
-  void MeldCard(int handIndex);
-  void MeldSeveral(int handIndex, TMeldMode mode);
+  // The player's meld operations, made through Apply.
+  void MeldCard(int handIndex) {
+    Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(handIndex)});
+  }
+  void MeldSeveral(int handIndex, TMeldMode mode) {
+    Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(handIndex), mode == TMeldMode::All});
+  }
   // A wildcard of the hand onto a meld column: the hand card given, else a
   // joker before a two.
-  void AddWildcard(int column, int handIndex = -1);
-  void FillToCanasta(int column);
+  void AddWildcard(int column, int handIndex = -1) {
+    Apply(TSide::Player,
+          moves::AddWildcard{static_cast<uint8_t>(column), static_cast<int16_t>(handIndex)});
+  }
+  void FillToCanasta(int column) {
+    Apply(TSide::Player, moves::FillToCanasta{static_cast<uint8_t>(column)});
+  }
   // Moves count wildcards of the hand into column 1 (the wildcard canasta).
-  void MeldWildcards(int count);
+  void MeldWildcards(int count) {
+    Apply(TSide::Player, moves::MeldWildcards{static_cast<int16_t>(count)});
+  }
   void UpdateBlackThreesAllowed();
   bool CheckCanasta(TSide side, int column);
   bool MeldCheck(int handCountAdjust = 0);
   bool MeldCheckWithTopCard(int handCountAdjust = 0);
+
+  // --- the one way in (apply.cpp) ---
+  // Makes the side's move: the player's own operations, and the moves of
+  // either side as the partner's program sends them (the player's own
+  // operations are the player's alone).
+  void Apply(TSide side, const TMove& move);
+  // Every move the side may make now, each one Check lets pass. The player's
+  // own operations are listed once for each card they name.
+  std::vector<TMove> LegalMoves(TSide side) const;
+  // When set, hear every move before Apply makes it and once it is made
+  // (tests hold the moves to Check and LegalMoves there).
+  std::function<void(TSide, const TMove&)> MoveApplying;
+  std::function<void(TSide, const TMove&)> MoveApplied;
 
   // --- the rules asked of a side's move (move_check.cpp) ---
   // Why the side may not make the move now; Ok() when it may. Nothing
@@ -432,9 +463,9 @@ class TGame : private TGameState {
   bool PopUndo(TUndoEntry& entry);
   void ClearUndo();
   bool UndoEmpty() const { return undoStack_.empty(); }
-  void UndoMeld();
-  void UndoAll();
-  void UndoTakingPile();
+  void UndoMeld() { Apply(TSide::Player, moves::UndoMeld{}); }
+  void UndoAll() { Apply(TSide::Player, moves::UndoAllMelds{}); }
+  void UndoTakingPile() { Apply(TSide::Player, moves::UndoPileTaking{}); }
   const std::vector<TUndoEntry>& UndoStack() const { return undoStack_; }  // newest at the back
 
   // --- player controls (controller.cpp); the table's input (layout/table_input.h)
@@ -508,6 +539,54 @@ class TGame : private TGameState {
   // The side's turn begins with this draw: its counts start over.
   void StartTurnCounts(TSide side);
   TRefusal CheckPileRest(TSide side) const;
+  // The player's own operations (player_move_check.cpp).
+  TRefusal CheckOperation(const moves::DrawTurn&) const;
+  TRefusal CheckOperation(const moves::TakePile&) const;
+  TRefusal CheckOperation(const moves::MeldHandCard&) const;
+  TRefusal CheckOperation(const moves::MeldRank&) const;
+  TRefusal CheckOperation(const moves::AddWildcard&) const;
+  TRefusal CheckOperation(const moves::FillToCanasta&) const;
+  TRefusal CheckOperation(const moves::MeldWildcards&) const;
+  TRefusal CheckOperation(const moves::UndoMeld&) const;
+  TRefusal CheckOperation(const moves::UndoAllMelds&) const;
+  TRefusal CheckOperation(const moves::UndoPileTaking&) const;
+  TRefusal CheckOperation(const moves::DiscardHandCard&) const;
+  TRefusal CheckOperation(const moves::DiscardTableRedThree&) const;
+  TRefusal CheckOperation(const moves::EndHand&) const;
+  // The player's table judged as it stands (with the hand adjusted), the
+  // way the discard's meld check judges it; None when it may stand.
+  TMeldError PlayerTableError(int handCountAdjust, bool withTopCard) const;
+  // The player's own operations (turns.cpp, melds.cpp, undo.cpp).
+  void Play(const moves::DrawTurn&);
+  void Play(const moves::TakePile&);
+  void Play(const moves::MeldHandCard&);
+  void Play(const moves::MeldRank&);
+  void Play(const moves::AddWildcard&);
+  void Play(const moves::FillToCanasta&);
+  void Play(const moves::MeldWildcards&);
+  void Play(const moves::UndoMeld&);
+  void Play(const moves::UndoAllMelds&);
+  void Play(const moves::UndoPileTaking&);
+  void Play(const moves::DiscardHandCard&);
+  void Play(const moves::DiscardTableRedThree&);
+  void Play(const moves::EndHand&);
+  // The moves either side sends, as the partner's program sends them (apply.cpp).
+  void Play(TSide side, const moves::Deal&);
+  void Play(TSide side, const moves::DrawNew&);
+  void Play(TSide side, const moves::DrawPileTop&);
+  void Play(TSide side, const moves::DrawPileRest&);
+  void Play(TSide side, const moves::UndoPile&);
+  void Play(TSide side, const moves::Meld&);
+  void Play(TSide side, const moves::MeldWildcard&);
+  void Play(TSide side, const moves::Undo&);
+  void Play(TSide side, const moves::Discard&);
+  void Play(TSide side, const moves::DiscardRedThree&);
+  void Play(TSide side, const moves::PassDiscard&);
+  void Play(TSide side, const moves::HandOver&);
+  void Play(TSide side, const moves::NewGame&);
+  void Play(TSide side, const moves::LoadGame&);
+  // After a move of the partner: a side that went out ends the hand.
+  void GoingOutTest(TSide side);
   TRefusal CheckTurnEnd(TSide side, int handLeft) const;
   bool TopCardLeftPending(TSide side) const;
   bool handFromPartner_ = false, matchFromPartner_ = false;

@@ -198,7 +198,8 @@ bool StartMeld(TGame& g, bool setPhase) {
 
 }  // namespace
 
-void TGame::MeldCard(int handIndex) {
+void TGame::Play(const moves::MeldHandCard& m) {
+  const int handIndex = m.Index;
   if (!StartMeld(*this, true)) return;
   if (Player().Hand.Count == 0 && !PileTakingPending) return;
   if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
@@ -214,13 +215,14 @@ void TGame::MeldCard(int handIndex) {
   FinishMelds(*this, card.Rank);
 }
 
-void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
+void TGame::Play(const moves::MeldRank& m) {
+  const int handIndex = m.Index;
   if (!StartMeld(*this, true)) return;
   if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
   const int rank = Player().Hand.Cards[handIndex].Rank;
   if (rank < 2) return;
   const int inHand = HandCardsOfRank(*this, rank);
-  int n = mode == TMeldMode::All ? inHand : 3 - TallyMeldColumn(Player().Melds, rank).Count;
+  int n = m.All ? inHand : 3 - TallyMeldColumn(Player().Melds, rank).Count;
   n = std::min(n, inHand);
   if (n < 1) return;
   // One card stays in the hand for the discard unless the player can go out.
@@ -235,7 +237,8 @@ void TGame::MeldSeveral(int handIndex, TMeldMode mode) {
   FinishMelds(*this, rank);
 }
 
-void TGame::AddWildcard(int column, int handIndex) {
+void TGame::Play(const moves::AddWildcard& m) {
+  const int column = m.Column, handIndex = m.Index;
   if (!StartMeld(*this, false)) return;
   if (!TakesWildcards(*this, column)) return;
   // With one card left and no way to go out, only a card that completes a
@@ -246,7 +249,8 @@ void TGame::AddWildcard(int column, int handIndex) {
   FinishMelds(*this, column);
 }
 
-void TGame::FillToCanasta(int column) {
+void TGame::Play(const moves::FillToCanasta& m) {
+  const int column = m.Column;
   if (!StartMeld(*this, false)) return;
   if (!TakesWildcards(*this, column)) return;
   const int count = TallyMeldColumn(Player().Melds, column).Count;
@@ -255,7 +259,8 @@ void TGame::FillToCanasta(int column) {
   FinishMelds(*this, column);
 }
 
-void TGame::MeldWildcards(int count) {
+void TGame::Play(const moves::MeldWildcards& m) {
+  const int count = m.Count;
   if (!StartMeld(*this, false)) return;
   if (!Rules.WildcardCanasta) {
     ShowHint(HintWildcardCanastaRule);
@@ -378,15 +383,7 @@ TMeldError MeldErrorOfTable(const TCardPile& melds, int32_t canastas, int handCo
 }
 
 bool TGame::MeldCheck(int handCountAdjust) {
-  // A pending taking still brings the rest of the pile into the hand, except
-  // its red threes, which go to the table: the hand is judged as it will be.
-  int comingIn = 0;
-  if (PileTakingPending)
-    for (int i = 0; i < DiscardPile.Count; ++i)
-      if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
-  const int handCount = Player().Hand.Count + handCountAdjust + comingIn;
-  const TMeldError error = MeldErrorOfTable(Player().Melds, Player().MeldStatus.Canastas, handCount,
-                                            HasDrawn != 0, PlayerMinimumMeld, Rules);
+  const TMeldError error = PlayerTableError(handCountAdjust, false);
   // A passing check leaves the last reason in place for the status bar.
   if (error.Kind == MeldErrorNone) return true;
   MeldError = error;

@@ -13,7 +13,7 @@ namespace canasta {
 namespace {
 
 // Indexed by TRefusalKind; MeldRefused takes the meld check's own reason.
-constexpr std::array<std::string_view, 20> RefusalReasons = {
+constexpr std::array<std::string_view, 24> RefusalReasons = {
     "",
     CANASTA_TEXT("Engine", "it is not their turn"),
     CANASTA_TEXT("Engine", "they have drawn already"),
@@ -34,6 +34,10 @@ constexpr std::array<std::string_view, 20> RefusalReasons = {
     CANASTA_TEXT("Engine", "a hand is running"),
     CANASTA_TEXT("Engine", "a turn is under way"),
     CANASTA_TEXT("Engine", "that card was not melded in this turn"),
+    CANASTA_TEXT("Engine", "only the player at this table moves that way"),
+    CANASTA_TEXT("Engine", "no card would be melded"),
+    CANASTA_TEXT("Engine", "the last card must stay for the discard"),
+    CANASTA_TEXT("Engine", "nothing was melded in this turn"),
 };
 
 TRefusal Refuse(TRefusalKind kind) {
@@ -205,6 +209,10 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
           return {};
         } else if constexpr (std::is_same_v<T, moves::LoadGame>) {
           return TurnUnderWay() ? Refuse(TRefusalKind::TurnUnderWay) : TRefusal{};
+        } else if constexpr (requires { this->CheckOperation(m); }) {
+          if (side != TSide::Player) return Refuse(TRefusalKind::PlayerOnly);
+          if (!inTurn) return Refuse(TRefusalKind::NotInTurn);
+          return CheckOperation(m);
         } else {
           if (!inTurn) return Refuse(TRefusalKind::NotInTurn);
           if constexpr (std::is_same_v<T, moves::DrawNew>) {

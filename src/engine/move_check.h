@@ -34,11 +34,18 @@ enum class TRefusalKind : uint8_t {
   NoHandToStart,      // a deal in the middle of a hand
   TurnUnderWay,       // a whole new position in the middle of a turn
   NotMeldedThisTurn,  // taking back a card melded in an earlier turn
+  PlayerOnly,         // one of the player's own operations, for the other side
+  NothingToMeld,      // no card of the hand would move
+  KeepDiscard,        // the last card must stay for the discard
+  NothingToUndo,      // no meld of this turn to take back
 };
 
 struct TRefusal {
   TRefusalKind Kind = TRefusalKind::None;
   TMeldError Meld;  // with MeldRefused: the meld check's reason
+  // The status bar's hint for the player's refused operation (HintIndex);
+  // HintNone when the operation refuses it without a word.
+  uint8_t Hint = HintNone;
   bool Ok() const { return Kind == TRefusalKind::None; }
   // The reason in a sentence's middle: "it has drawn already".
   TText Reason() const;

@@ -1,5 +1,8 @@
-// The local player's moves as the engine reports them (one struct each), for
-// whoever must repeat them: the network partner turns them into messages.
+// The moves of a side as values (one struct each): the engine's one way in
+// (TGame::Apply). The first kinds are those the engine reports for whoever
+// must repeat them: the network partner turns them into messages. The
+// player's own operations follow; they never reach the wire, since the card
+// moves they make are reported in the first kinds.
 #pragma once
 
 #include <array>
@@ -73,13 +76,90 @@ struct NewGame {
 // A saved game was loaded: the position, its cards in their columns.
 struct LoadGame {
   std::shared_ptr<const TGameState> State;
+  bool operator==(const LoadGame&) const = default;
+};
+
+// The player's own operations, as clicks, keys and drops make them. A hand
+// or table index names the card where it lies now.
+
+// The turn's draw from the stock: every card the rules give.
+struct DrawTurn {
+  bool operator==(const DrawTurn&) const = default;
+};
+// The discard pile's top card onto the melds, and the rest when it follows
+// at once; while the taking waits for its melds, the same move undoes it.
+struct TakePile {
+  bool operator==(const TakePile&) const = default;
+};
+// A natural of the hand onto the column of its rank.
+struct MeldHandCard {
+  uint8_t Index = 0;
+  bool operator==(const MeldHandCard&) const = default;
+};
+// Several of the hand card's rank: all of them, or up to three in the column.
+struct MeldRank {
+  uint8_t Index = 0;
+  bool All = true;
+  bool operator==(const MeldRank&) const = default;
+};
+// A wildcard of the hand (that one, else a joker before a two) onto a column.
+struct AddWildcard {
+  uint8_t Column = 0;
+  int16_t Index = -1;
+  bool operator==(const AddWildcard&) const = default;
+};
+// Wildcards of the hand onto a column until it is a canasta.
+struct FillToCanasta {
+  uint8_t Column = 0;
+  bool operator==(const FillToCanasta&) const = default;
+};
+// Count wildcards of the hand into the wildcard canasta's column.
+struct MeldWildcards {
+  int16_t Count = 0;  // none moves when below one
+  bool operator==(const MeldWildcards&) const = default;
+};
+// The turn's last meld back into the hand, or all of them.
+struct UndoMeld {
+  bool operator==(const UndoMeld&) const = default;
+};
+struct UndoAllMelds {
+  bool operator==(const UndoAllMelds&) const = default;
+};
+// The pile taking that waits for its melds, undone at a penalty.
+struct UndoPileTaking {
+  bool operator==(const UndoPileTaking&) const = default;
+};
+// The hand card onto the discard pile, ending the turn.
+struct DiscardHandCard {
+  uint8_t Index = 0;
+  bool operator==(const DiscardHandCard&) const = default;
+};
+// A red three of the table onto the discard pile, ending the turn.
+struct DiscardTableRedThree {
+  uint8_t Index = 0;
+  bool operator==(const DiscardTableRedThree&) const = default;
+};
+// The End Hand button on the exhausted stock.
+struct EndHand {
+  bool operator==(const EndHand&) const = default;
 };
 
 }  // namespace moves
 
-using TMove = std::variant<moves::Deal, moves::DrawNew, moves::DrawPileTop, moves::DrawPileRest,
-                           moves::UndoPile, moves::Meld, moves::MeldWildcard, moves::Undo,
-                           moves::Discard, moves::DiscardRedThree, moves::PassDiscard,
-                           moves::HandOver, moves::NewGame, moves::LoadGame>;
+// The wire's kinds come first, in the order their index is known by; new
+// kinds go at the end.
+using TMove =
+    std::variant<moves::Deal, moves::DrawNew, moves::DrawPileTop, moves::DrawPileRest,
+                 moves::UndoPile, moves::Meld, moves::MeldWildcard, moves::Undo, moves::Discard,
+                 moves::DiscardRedThree, moves::PassDiscard, moves::HandOver, moves::NewGame,
+                 moves::LoadGame, moves::DrawTurn, moves::TakePile, moves::MeldHandCard,
+                 moves::MeldRank, moves::AddWildcard, moves::FillToCanasta, moves::MeldWildcards,
+                 moves::UndoMeld, moves::UndoAllMelds, moves::UndoPileTaking,
+                 moves::DiscardHandCard, moves::DiscardTableRedThree, moves::EndHand>;
+
+// The kinds the partner's program knows: only these are reported and sent.
+inline bool IsWireMove(const TMove& move) {
+  return move.index() <= TMove(moves::LoadGame{}).index();
+}
 
 }  // namespace canasta

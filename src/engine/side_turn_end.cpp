@@ -87,22 +87,12 @@ bool TGame::EndHandOnEmptyStock(TSide side) {
 bool TGame::HasGoneOut(TSide side) {
   CountColumns();
   const TSideState& s = Side(side);
-  if (s.Hand.Count != 0) return false;
-  // Counted from the melds: a loaded position's recorded canastas are a claim.
-  if (CanastasOnTable(s.Melds) < Rules.NumberOfCanastas) return false;
-  if (opponentTopCardPending_) return false;
-  const auto tallies = TallyMeldColumns(s.Melds);
-  for (int column = FirstRankColumn; column < ColumnCount; ++column) {
-    const TColumnTally& t = tallies[column];
-    if (t.Count != 0 && t.Count < 3) return false;
-    if (t.Naturals < t.Wildcards) return false;
-  }
-  int blackThrees = 0;
-  for (int i = 0; i < s.Melds.Count; ++i)
-    if (IsBlackThree(s.Melds.Cards[i].Code)) ++blackThrees;
-  if (blackThrees != 0 && blackThrees < 3) return false;
-  const int wild = tallies[WildcardColumn].Count;
-  return wild == 0 || wild >= 7;
+  if (s.Hand.Count != 0 || opponentTopCardPending_) return false;
+  // The meld check of a table with an empty hand is the test of going out.
+  // The canastas are counted from the melds: a loaded position's recorded
+  // ones are a claim.
+  return MeldErrorOfTable(s.Melds, CanastasOnTable(s.Melds), 0, true, 0, Rules).Kind ==
+         MeldErrorNone;
 }
 
 }  // namespace canasta

@@ -167,7 +167,7 @@ void TGame::SetStockExhausted(bool exhausted) {
   Host.SetEndHandButton(exhausted, exhausted && Player().TurnPhase == PhaseDraw);
 }
 
-void TGame::DrawFromStock() {
+void TGame::Play(const moves::DrawTurn&) {
   if (StockExhausted || Stock.Count == 0) return;
   if (HasDrawn) {
     ShowHint(HintAlreadyDrawn);
@@ -231,11 +231,11 @@ bool TGame::CanTakePile(bool allowForced) {
   return PileMayBeTaken(TSide::Player, allowForced, frozen);
 }
 
-void TGame::TakeDiscardPile() {
+void TGame::Play(const moves::TakePile&) {
   if (!MayTakePile) {
     if (PileTakingPending) {
       const int32_t scoreBefore = Player().Score;
-      UndoTakingPile();
+      Play(moves::UndoPileTaking{});
       if (!PileTakingPending && !OpponentsTurn && Player().TurnPhase != PhaseHandOver &&
           !HasDrawn) {
         MayTakePile = 1;
@@ -342,7 +342,8 @@ bool TGame::CanDiscard(const TCard& card) const {
   return !IsRedThree(card.Code) || Rules.ThreeBlock;
 }
 
-void TGame::DiscardCard(int handIndex) {
+void TGame::Play(const moves::DiscardHandCard& m) {
+  const int handIndex = m.Index;
   if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
   if (!HasDrawn) {
     ShowHint(HintDrawBeforeDiscarding);
@@ -375,7 +376,8 @@ void TGame::DiscardCard(int handIndex) {
   if (!CheckEndOfHand()) StartOpponentTurn();
 }
 
-void TGame::DiscardRedThreeFromTable(int meldIndex) {
+void TGame::Play(const moves::DiscardTableRedThree& m) {
+  const int meldIndex = m.Index;
   if (!Rules.ThreeBlock || !HasDrawn) return;
   if (meldIndex < 0 || meldIndex >= Player().Melds.Count) return;
   TCard card = Player().Melds.Cards[meldIndex];
@@ -404,7 +406,7 @@ void TGame::DiscardRedThreeFromTable(int meldIndex) {
   if (!CheckEndOfHand()) StartOpponentTurn();
 }
 
-void TGame::EndHand() {
+void TGame::Play(const moves::EndHand&) {
   // The button is there only before the player draws or takes the pile.
   if (!StockExhausted || OpponentsTurn || HasDrawn || Player().TurnPhase == PhaseHandOver) return;
   CountPlayerColumns();
@@ -415,9 +417,8 @@ void TGame::EndHand() {
                                  "card of the pile. (You are 'forced')."));
     return;
   }
-  ReportMove(moves::HandOver{});
-  EndedOnEmptyStock = 1;
-  CheckEndOfHand();
+  // The hand-over itself is the side's, whoever plays it.
+  EndHandOnEmptyStock(TSide::Player);
 }
 
 namespace {

@@ -24,7 +24,7 @@ void TGame::ClearUndo() {
   Host.SetUndoEnabled(false);
 }
 
-void TGame::UndoMeld() {
+void TGame::Play(const moves::UndoMeld&) {
   if (undoStack_.empty()) return;
   TUndoEntry entry;
   PopUndo(entry);
@@ -71,11 +71,11 @@ void TGame::UndoMeld() {
   ReportMove(moves::Undo{static_cast<uint8_t>(column), card.Code});
 }
 
-void TGame::UndoAll() {
-  while (!undoStack_.empty()) UndoMeld();
+void TGame::Play(const moves::UndoAllMelds&) {
+  while (!undoStack_.empty()) Play(moves::UndoMeld{});
 }
 
-void TGame::UndoTakingPile() {
+void TGame::Play(const moves::UndoPileTaking&) {
   if (!Rules.TopCardCounts) PlayerMinimumMeld -= TakenTopCard.Points;
   TopCardPending = 0;
   PileTakingPending = 0;

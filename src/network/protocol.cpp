@@ -145,8 +145,10 @@ std::string Encode(const TMove& move) {
         if constexpr (std::is_same_v<T, moves::LoadGame>) {
           if (!m.State) return {};
           return Encode(TMessage{TLoadGameMessage{LoadedGameOf(*m.State)}});
-        } else {
+        } else if constexpr (std::is_constructible_v<TMessage, T>) {
           return Encode(TMessage{m});
+        } else {
+          return {};  // the player's own operations: their card moves are sent instead
         }
       },
       move);

@@ -5,91 +5,8 @@
 
 namespace canasta::net {
 
-int TRemoteOpponent::FindInHand(uint8_t code) const {
-  for (int i = game_.State().Opponent().Hand.Count - 1; i >= 0; --i)
-    if (game_.State().Opponent().Hand.Cards[i].Code == code) return i;
-  return -1;
-}
-
-void TRemoteOpponent::Apply(const moves::Deal& m) {
-  game_.DealPartnersStock(m);
-}
-
-void TRemoteOpponent::Apply(const moves::DrawNew&) {
-  // Nothing to draw when the partner's stock differs.
-  game_.DrawStockCard(TSide::Opponent);
-}
-
-void TRemoteOpponent::Apply(const moves::DrawPileTop&) {
-  game_.TakePileTop(TSide::Opponent);
-}
-
-void TRemoteOpponent::Apply(const moves::DrawPileRest&) {
-  game_.TakePileRest(TSide::Opponent);
-  // The meld that completed the taking may have emptied the partner's hand:
-  // it went out, and the rest of the pile is sent after that meld.
-  GoingOutTest();
-}
-
-void TRemoteOpponent::Apply(const moves::UndoPile&) {
-  game_.UndoPileTop(TSide::Opponent);
-}
-
-void TRemoteOpponent::Apply(const moves::Meld& m) {
-  game_.MarkTurnProgress(TSide::Opponent, PhaseMeldSingle);
-  const int i = FindInHand(m.Code);
-  if (i >= 0) game_.MeldFromHand(TSide::Opponent, i);
-  GoingOutTest();
-}
-
-void TRemoteOpponent::Apply(const moves::MeldWildcard& m) {
-  const int i = FindInHand(m.Code);
-  if (i >= 0) game_.MeldWildcard(TSide::Opponent, i, m.Column);
-  GoingOutTest();
-}
-
-void TRemoteOpponent::Apply(const moves::Undo& m) {
-  TGame& g = game_;
-  // The last card of that code in that column: the same code may lie in
-  // another column too (two decks, wildcards).
-  int index = -1;
-  for (int i = 0; i < g.State().Opponent().Melds.Count; ++i) {
-    const TCard& c = g.State().Opponent().Melds.Cards[i];
-    if (c.Code == m.Code && c.Column == m.Column) index = i;
-  }
-  if (index >= 0) g.UndoMeldCard(TSide::Opponent, index);
-}
-
-void TRemoteOpponent::Apply(const moves::Discard& m) {
-  game_.DiscardFromHand(TSide::Opponent, FindInHand(m.Code));
-  game_.Events->Sound(TSoundEvent::EndTurn, 0);
-  GoingOutTest();
-}
-
-void TRemoteOpponent::Apply(const moves::DiscardRedThree& m) {
-  TGame& g = game_;
-  int index = -1;
-  for (int i = g.State().Opponent().Melds.Count - 1; i >= 0 && index < 0; --i)
-    if (g.State().Opponent().Melds.Cards[i].Code == m.Code) index = i;
-  g.DiscardRedThree(TSide::Opponent, index);
-  g.Events->Sound(TSoundEvent::EndTurn, 0);
-  GoingOutTest();
-}
-
-void TRemoteOpponent::Apply(const moves::PassDiscard&) {
-  game_.PassDiscard(TSide::Opponent);
-}
-
-void TRemoteOpponent::Apply(const moves::HandOver&) {
-  game_.EndHandOnEmptyStock(TSide::Opponent);
-}
-
-void TRemoteOpponent::Apply(const moves::NewGame&) {
-  game_.PartnerStartsNewGame();
-}
-
-void TRemoteOpponent::GoingOutTest() {
-  if (game_.HasGoneOut(TSide::Opponent)) game_.CheckEndOfHand();
+void TRemoteOpponent::Apply(const TMove& move) {
+  game_.Apply(TSide::Opponent, move);
 }
 
 // ---- LOADGAME ----
@@ -195,10 +112,7 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
     s.Opponent().MeldValueBeforeTurn = MeldValueOfPile(before, false);
   }
   s.PlayerMinimumMeld = MinimumMeld(s.Player().Score);
-  g.LoadPosition(s);
-  g.MarkPositionFromPartner();
-  g.ShowLoadedPosition();
-  g.Host.RepaintAll();
+  g.Apply(TSide::Opponent, moves::LoadGame{std::make_shared<const TGameState>(s)});
 }
 
 }  // namespace canasta::net

@@ -1,8 +1,6 @@
 // The network partner as the opponent: each of its moves, received as a
-// message, is replayed on the local game with the engine's opponent
-// operations, the same the computer player moves with. The partner's
-// program has judged the move by its own rules; here only the card's
-// presence is tested.
+// message, is made on the local game through the engine's one way in
+// (TGame::Apply) for the opponent's side; a LOADGAME is laid out first.
 #pragma once
 
 #include <string>
@@ -19,26 +17,11 @@ class TRemoteOpponent {
  public:
   explicit TRemoteOpponent(TGame& game) : game_(game) {}
 
-  void Apply(const moves::Deal& m);
-  void Apply(const moves::DrawNew& m);
-  void Apply(const moves::DrawPileTop& m);
-  void Apply(const moves::DrawPileRest& m);
-  void Apply(const moves::UndoPile& m);
-  void Apply(const moves::Meld& m);
-  void Apply(const moves::MeldWildcard& m);
-  void Apply(const moves::Undo& m);
-  void Apply(const moves::Discard& m);
-  void Apply(const moves::DiscardRedThree& m);
-  void Apply(const moves::PassDiscard& m);
-  void Apply(const moves::HandOver& m);
-  void Apply(const moves::NewGame& m);
+  // A move of the partner's, made on its side through the engine's one way in.
+  void Apply(const TMove& move);
   void Apply(const TLoadedGame& m);
 
  private:
-  // The partner's hand card of that code, searched from the top; -1 when none.
-  int FindInHand(uint8_t code) const;
-  void GoingOutTest();
-
   TGame& game_;
 };
 
