@@ -190,7 +190,7 @@ class TGame : private TGameState {
   void TakeTurnSnapshot();
   void RestoreTurnSnapshot();
   // What a look ahead needs of another game, copied over this one without
-  // allocating: the state, options, rules, layout, random numbers, the
+  // allocating: the state, options, rules, table size, random numbers, the
   // computer's level and aggressiveness, and a partner's pile taking under
   // way. The host, listeners, undo stack and player controls stay this game's.
   void CopyPositionFrom(const TGame& other) { CopyPositionFrom(other, other.State()); }

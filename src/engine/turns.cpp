@@ -14,7 +14,7 @@ constexpr const char* RulesLockedHint =
     CANASTA_TEXT("Engine", " Changing the rules is only possible when starting a new game");
 constexpr int HandSize = 15;
 
-void RepaintPiles(TGame& g) {
+void PilesChanged(TGame& g) {
   g.TableChanged({TTablePart::Piles});
 }
 
@@ -158,7 +158,7 @@ TCard TGame::TakeFromStock() {
   if (Stock.Count == 0) return {};
   const TCard c = TakeTopCard(Stock);
   SetStockExhausted(Stock.Count == 0);
-  RepaintPiles(*this);
+  PilesChanged(*this);
   return c;
 }
 
@@ -301,7 +301,7 @@ void TGame::Play(const moves::TakePile&) {
   }
   CheckForcedPass();
   TakeTurnSnapshot();
-  RepaintPiles(*this);
+  PilesChanged(*this);
 }
 
 void TGame::TakeRestOfPile() {
@@ -310,7 +310,7 @@ void TGame::TakeRestOfPile() {
     // Red threes lie on the table; only hand cards are worth remembering.
     if (!IsRedThree(c.Code)) AddKnownCard(TSide::Player, c);
   }
-  RepaintPiles(*this);
+  PilesChanged(*this);
 }
 
 void TGame::CompletePileTaking() {
@@ -368,7 +368,7 @@ void TGame::Play(const moves::DiscardHandCard& m) {
   AddCard(DiscardPile, card);
   RemoveKnownCard(TSide::Player, card);
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
-  RepaintPiles(*this);
+  PilesChanged(*this);
   // Only once the card has been seen going: the status follows the table.
   SetTurnPhase(PhaseDraw);
 
@@ -399,7 +399,7 @@ void TGame::Play(const moves::DiscardTableRedThree& m) {
   ColumnClosed(TPileKind::PlayerMelds, from);
   card.FaceUp = 1;
   AddCard(DiscardPile, card);
-  RepaintPiles(*this);
+  PilesChanged(*this);
   SetTurnPhase(PhaseDraw);
 
   OpponentsTurn = 1;
