@@ -1,0 +1,47 @@
+// The program's own element inside XMPP messages: a game line (the bytes the
+// TCP link carries, in base64 since they need not be text) or a step of an
+// invitation. gloox finds it by its namespace.
+#pragma once
+
+#include <gloox/stanzaextension.h>
+#include <gloox/tag.h>
+
+#include <string>
+
+namespace canasta::xmpp {
+
+// The feature service discovery announces; the number is the protocol's.
+inline constexpr const char* GameNamespace = "urn:canasta:game:1";
+inline constexpr int GameExtensionType = gloox::ExtUser + 31;
+
+enum class TGameKind { Line, Invite, Accept, Decline, Cancel, Unknown };
+
+class TGameElement : public gloox::StanzaExtension {
+ public:
+  explicit TGameElement(const gloox::Tag* tag = nullptr);
+  TGameElement(TGameKind kind, const std::string& id, const std::string& payload,
+               const std::string& address = {});
+
+  TGameKind Kind() const { return kind_; }
+  const std::string& Id() const { return id_; }
+  // A line: its bytes; otherwise empty.
+  const std::string& Payload() const { return payload_; }
+  // An invitation names the inviter's full address: from a lobby the
+  // message comes from the room, the answer goes to the inviter.
+  const std::string& Address() const { return address_; }
+
+  const std::string& filterString() const override;
+  gloox::StanzaExtension* newInstance(const gloox::Tag* tag) const override {
+    return new TGameElement(tag);
+  }
+  gloox::Tag* tag() const override;
+  gloox::StanzaExtension* clone() const override { return new TGameElement(*this); }
+
+ private:
+  TGameKind kind_ = TGameKind::Unknown;
+  std::string id_;
+  std::string payload_;
+  std::string address_;
+};
+
+}  // namespace canasta::xmpp
