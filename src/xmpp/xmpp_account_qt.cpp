@@ -306,12 +306,18 @@ void TXmppAccount::CanPlay(const std::string& full) {
       Qt::QueuedConnection);
 }
 
-void TXmppAccount::Game(const std::string& from, const TGameElement& element) {
+void TXmppAccount::Game(const std::string& from, const TGameElement& element,
+                        std::shared_ptr<TWorker> worker) {
   const QString f = Q(from), id = Q(element.Id()), address = Q(element.Address());
   const QByteArray payload = QByteArray::fromStdString(element.Payload());
   const int kind = static_cast<int>(element.Kind());
   QMetaObject::invokeMethod(
-      this, [=, this] { OnGame(f, kind, id, payload, address); }, Qt::QueuedConnection);
+      this,
+      [=, this] {
+        --worker->Pending;
+        OnGame(f, kind, id, payload, address);
+      },
+      Qt::QueuedConnection);
 }
 
 void TXmppAccount::OnGame(const QString& from, int kind, const QString& id,

@@ -138,7 +138,8 @@ class TXmppAccount : public QObject, private IWorkerEvents {
   void SubscriptionRequested(const std::string& bare) override;
   void Presence(const std::string& full, bool available) override;
   void CanPlay(const std::string& full) override;
-  void Game(const std::string& from, const TGameElement& element) override;
+  void Game(const std::string& from, const TGameElement& element,
+            std::shared_ptr<TWorker> worker) override;
   void LobbyJoined(const std::string& room) override;
   void LobbyPresence(const std::string& nick, const std::string& full, bool present,
                      bool playing) override;

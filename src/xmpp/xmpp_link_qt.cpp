@@ -40,6 +40,7 @@ void TXmppLink::Line(const QString& from, const QByteArray& bytes) {
     session_->ConnectionLost(TText::Verbatim("the partner's line is too long"));
     return;
   }
+  ++taken_;
   session_->Queue(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   PostDispatch();
 }

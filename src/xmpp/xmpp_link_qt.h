@@ -31,7 +31,8 @@ class TXmppLink : public net::ILink {
   void Play(const TInvitation& invitation);
   bool Playing() const { return !partner_.isEmpty(); }
   const QString& Partner() const { return partner_; }
-  // Lines dropped because they came from someone else.
+  // Lines taken from the partner, and dropped because they came from someone else.
+  int Taken() const { return taken_; }
   int Dropped() const { return dropped_; }
 
   void Write(const std::string& bytes) override;
@@ -50,6 +51,7 @@ class TXmppLink : public net::ILink {
   QObject context_;
   QString partner_;
   bool dispatchPosted_ = false;
+  int taken_ = 0;
   int dropped_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <gloox/registrationhandler.h>
 #include <gloox/rostermanager.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -112,6 +113,11 @@ class TWorker::TImpl : public gloox::ConnectionListener,
       return;
     }
     while (!owner_.stop_) {
+      if (owner_.Pending > MaxPendingMessages) {
+        std::this_thread::sleep_for(std::chrono::microseconds(TurnMicroseconds));
+        RunCommands();
+        continue;
+      }
       const gloox::ConnectionError error = client_->recv(TurnMicroseconds);
       RunCommands();
       if (error != gloox::ConnNoError || ended_) break;
@@ -214,7 +220,8 @@ class TWorker::TImpl : public gloox::ConnectionListener,
     const auto* element = msg.findExtension<TGameElement>(GameExtensionType);
     if (!element) return;
     const std::string from = msg.from().full();
-    Report([&](IWorkerEvents& e) { e.Game(from, *element); });
+    ++owner_.Pending;
+    Report([&](IWorkerEvents& e) { e.Game(from, *element, owner_.shared_from_this()); });
   }
 
   // gloox::PresenceHandler: every presence, for the partner's going away and

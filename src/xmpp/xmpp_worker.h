@@ -40,7 +40,9 @@ class IWorkerEvents {
   // A resource became available (or not); canPlay from service discovery.
   virtual void Presence(const std::string& full, bool available) = 0;
   virtual void CanPlay(const std::string& full) = 0;
-  virtual void Game(const std::string& from, const TGameElement& element) = 0;
+  // The account counts the message as handled on the worker (Pending).
+  virtual void Game(const std::string& from, const TGameElement& element,
+                    std::shared_ptr<class TWorker> worker) = 0;
   virtual void LobbyJoined(const std::string& room) = 0;
   virtual void LobbyPresence(const std::string& nick, const std::string& full, bool present,
                              bool playing) = 0;
@@ -74,6 +76,12 @@ class TWorker : public std::enable_shared_from_this<TWorker> {
   void LeaveLobby();
   void SayInLobby(const std::string& text);
   void SetPlaying(bool playing);
+
+  // Game messages reported and not yet handled by the account: past a
+  // bound the worker stops reading, so a flood waits at the server (and in
+  // the socket) instead of in memory, as a full socket makes a TCP sender wait.
+  static constexpr int MaxPendingMessages = 500;
+  std::atomic<int> Pending{0};
 
   class TImpl;
 

@@ -70,6 +70,7 @@ class TCliProcess {
     fs::remove_all(home_);
   }
   const fs::path& Home() const { return home_; }
+  pid_t Pid() const { return pid_; }
 
   // Sends one command and returns its answer line ("" after silenceMs of silence).
   std::string Command(const std::string& line, int silenceMs = 10000) {
