@@ -9,12 +9,13 @@ namespace canasta::xmpp {
 
 namespace {
 
-const std::array<std::pair<TGameKind, const char*>, 5> KindWords = {{
+const std::array<std::pair<TGameKind, const char*>, 6> KindWords = {{
     {TGameKind::Line, "line"},
     {TGameKind::Invite, "invite"},
     {TGameKind::Accept, "accept"},
     {TGameKind::Decline, "decline"},
     {TGameKind::Cancel, "cancel"},
+    {TGameKind::Expired, "expired"},
 }};
 
 }  // namespace

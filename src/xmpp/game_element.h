@@ -14,7 +14,8 @@ namespace canasta::xmpp {
 inline constexpr const char* GameNamespace = "urn:canasta:game:1";
 inline constexpr int GameExtensionType = gloox::ExtUser + 31;
 
-enum class TGameKind { Line, Invite, Accept, Decline, Cancel, Unknown };
+// Expired: the inviter's time-out, so that both sides say the same.
+enum class TGameKind { Line, Invite, Accept, Decline, Cancel, Expired, Unknown };
 
 class TGameElement : public gloox::StanzaExtension {
  public:

@@ -79,7 +79,7 @@ void TXmppAccount::Ended(const QString& reason) {
   signInTimer_.stop();
   state_ = TState::SignedOut;
   address_.clear();
-  for (const QString& id : invitations_.keys()) Close(id, QStringLiteral("signed out"), false);
+  for (const QString& id : invitations_.keys()) Close(id, QStringLiteral("signed out"));
   contacts_.clear();
   online_.clear();
   players_.clear();
@@ -126,8 +126,9 @@ QString TXmppAccount::Invite(const QString& whom) {
   if (whom.contains('/')) {
     to = whom;
   } else if (lobby_.contains(whom)) {
-    // From the lobby: through the room; the answer comes from the real address.
-    to = room_ + "/" + whom;
+    // From the lobby: to the real address where the room shows it, else
+    // through the room (the answer then comes from the real address).
+    to = lobby_[whom].Address.isEmpty() ? room_ + "/" + whom : lobby_[whom].Address;
   } else {
     for (const QString& full : players_)
       if (Bare(full) == whom) to = full;
@@ -135,14 +136,20 @@ QString TXmppAccount::Invite(const QString& whom) {
   if (to.isEmpty() || state_ != TState::SignedIn) return {};
   const QString id = QUuid::createUuid().toString(QUuid::Id128).left(12);
   invitations_.insert(id, {id, to, true, !contacts_.contains(Bare(to))});
-  auto* timer = new QTimer(this);
-  timer->setSingleShot(true);
-  connect(timer, &QTimer::timeout, this,
-          [this, id] { Close(id, QStringLiteral("nobody answered"), true); });
-  timer->start(InvitationWaitMs());
-  invitationTimers_.insert(id, timer);
+  StartTimer(id, true);
   SendStep(to, static_cast<int>(TGameKind::Invite), id);
   return id;
+}
+
+void TXmppAccount::StartTimer(const QString& id, bool outgoing) {
+  auto* timer = new QTimer(this);
+  timer->setSingleShot(true);
+  connect(timer, &QTimer::timeout, this, [this, id, outgoing] {
+    Close(id, QStringLiteral("nobody answered"),
+          outgoing ? std::optional<int>(static_cast<int>(TGameKind::Expired)) : std::nullopt);
+  });
+  timer->start(InvitationWaitMs() + (outgoing ? 0 : InvitationGraceMs));
+  invitationTimers_.insert(id, timer);
 }
 
 bool TXmppAccount::AnswerInvitation(const QString& id, bool accept) {
@@ -156,22 +163,22 @@ bool TXmppAccount::AnswerInvitation(const QString& id, bool accept) {
     invitations_.remove(id);
     emit invitationAccepted(invitation);
   } else {
-    Close(id, QStringLiteral("declined"), false);
+    Close(id, QStringLiteral("declined"));
   }
   return true;
 }
 
 void TXmppAccount::CancelInvitation(const QString& id) {
-  Close(id, QStringLiteral("cancelled"), true);
+  Close(id, QStringLiteral("cancelled"), static_cast<int>(TGameKind::Cancel));
 }
 
-void TXmppAccount::Close(const QString& id, const QString& reason, bool tellPartner) {
+void TXmppAccount::Close(const QString& id, const QString& reason, std::optional<int> tell) {
   const auto it = invitations_.find(id);
   if (it == invitations_.end()) return;
   const TInvitation invitation = *it;
   invitations_.erase(it);
   if (QTimer* timer = invitationTimers_.take(id)) timer->deleteLater();
-  if (tellPartner) SendStep(invitation.Partner, static_cast<int>(TGameKind::Cancel), id);
+  if (tell) SendStep(invitation.Partner, *tell, id);
   emit invitationClosed(invitation, reason);
 }
 
@@ -192,10 +199,11 @@ void TXmppAccount::GameEnded(const QString&) {
 }
 
 void TXmppAccount::JoinLobby(const QString& room) {
-  room_ = room.isEmpty() ? QStringLiteral("%1@conference.%2").arg(DefaultLobbyRoom, domain_) : room;
+  room_.clear();
   lobby_.clear();
   const QString nick = address_.section('@', 0, 0);
-  Command([r = room_.toStdString(), n = nick.toStdString()](TWorker& w) { w.JoinLobby(r, n); });
+  const QString r = room.isEmpty() ? QString::fromLatin1(DefaultLobbyRoom) : room;
+  Command([r = r.toStdString(), n = nick.toStdString()](TWorker& w) { w.JoinLobby(r, n); });
 }
 
 void TXmppAccount::LeaveLobby() {
@@ -286,7 +294,7 @@ void TXmppAccount::Presence(const std::string& full, bool available) {
           players_.remove(f);
           // An invitation to or from someone who went away is over.
           for (const TInvitation& i : invitations_.values())
-            if (i.Partner == f) Close(i.Id, QStringLiteral("gone"), false);
+            if (i.Partner == f) Close(i.Id, QStringLiteral("gone"));
           emit presenceGone(f);
         }
         emit contactsChanged();
@@ -338,18 +346,14 @@ void TXmppAccount::OnGame(const QString& from, int kind, const QString& id,
       }
       const TInvitation invitation{id, partner, false, stranger};
       invitations_.insert(id, invitation);
-      auto* timer = new QTimer(this);
-      timer->setSingleShot(true);
-      connect(timer, &QTimer::timeout, this,
-              [this, id] { Close(id, QStringLiteral("nobody answered"), true); });
-      timer->start(InvitationWaitMs());
-      invitationTimers_.insert(id, timer);
+      StartTimer(id, false);
       emit invitationReceived(invitation);
       return;
     }
     case TGameKind::Accept:
     case TGameKind::Decline:
-    case TGameKind::Cancel: {
+    case TGameKind::Cancel:
+    case TGameKind::Expired: {
       const auto it = invitations_.find(id);
       if (it == invitations_.end()) return;
       // An outgoing invitation to the lobby is answered from the real address.
@@ -362,10 +366,10 @@ void TXmppAccount::OnGame(const QString& from, int kind, const QString& id,
         invitations_.erase(it);
         emit invitationAccepted(invitation);
       } else {
-        Close(id,
-              static_cast<TGameKind>(kind) == TGameKind::Decline ? QStringLiteral("declined")
-                                                                 : QStringLiteral("cancelled"),
-              false);
+        const TGameKind k = static_cast<TGameKind>(kind);
+        Close(id, k == TGameKind::Decline   ? QStringLiteral("declined")
+                  : k == TGameKind::Expired ? QStringLiteral("nobody answered")
+                                            : QStringLiteral("cancelled"));
       }
       return;
     }
@@ -374,7 +378,16 @@ void TXmppAccount::OnGame(const QString& from, int kind, const QString& id,
   }
 }
 
-void TXmppAccount::LobbyJoined(const std::string&) {}
+void TXmppAccount::LobbyJoined(const std::string& room) {
+  const QString r = Q(room);
+  QMetaObject::invokeMethod(
+      this,
+      [this, r] {
+        room_ = r;
+        emit lobbyChanged();
+      },
+      Qt::QueuedConnection);
+}
 
 void TXmppAccount::LobbyPresence(const std::string& nick, const std::string& full, bool present,
                                  bool playing) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "xmpp/xmpp_worker.h"
 
@@ -24,6 +25,7 @@ constexpr int SignInTimeoutMs = 15000;
 // An invitation nobody answers this long is over on both sides.
 // CANASTA_INVITATION_MS replaces it (tests).
 constexpr int InvitationTimeoutMs = 60000;
+constexpr int InvitationGraceMs = 5000;
 // The lobby room when the settings name none, on the server's conference service.
 constexpr const char* DefaultLobbyRoom = "canasta";
 
@@ -93,8 +95,9 @@ class TXmppAccount : public QObject, private IWorkerEvents {
   void GameStarted(const QString& partner);
   void GameEnded(const QString& partner);
 
-  // Joins the room (a bare address; empty: the default room on the
-  // server's conference service) under the account's name.
+  // Joins the room under the account's name: a bare address, or a name
+  // (empty: the default) on the conference service that service discovery
+  // finds on the account's server. lobbyChanged once joined.
   void JoinLobby(const QString& room = {});
   void LeaveLobby();
   void SayInLobby(const QString& text);
@@ -124,7 +127,11 @@ class TXmppAccount : public QObject, private IWorkerEvents {
  private:
   void Start(const TSignInData& data);
   void Ended(const QString& reason);
-  void Close(const QString& id, const QString& reason, bool tellPartner);
+  // tell: the step the partner is sent (Cancel, Expired), or none.
+  void Close(const QString& id, const QString& reason, std::optional<int> tell = {});
+  // The inviter's time-out ends the invitation on both sides; the invited
+  // side's own, a little later, only where the inviter's never came.
+  void StartTimer(const QString& id, bool outgoing);
   void SendStep(const QString& to, int kind, const QString& id);
   void Command(TWorker::TCommand command);
 

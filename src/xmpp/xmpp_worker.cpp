@@ -234,16 +234,35 @@ class TWorker::TImpl : public gloox::ConnectionListener,
                            presence.presence() != gloox::Presence::Error;
     const std::string full = presence.from().full();
     Report([&](IWorkerEvents& e) { e.Presence(full, available); });
-    if (available) client_->disco()->getDiscoInfo(presence.from(), "", this, 0);
+    if (available) client_->disco()->getDiscoInfo(presence.from(), "", this, CanItPlay);
   }
 
-  // gloox::DiscoHandler
-  void handleDiscoInfo(const gloox::JID& from, const gloox::Disco::Info& info, int) override {
+  // gloox::DiscoHandler: whether a contact's program can play, and the
+  // server's conference service for the lobby.
+  enum TDiscoQuestion { CanItPlay, ServerItems, IsItConference };
+  void handleDiscoInfo(const gloox::JID& from, const gloox::Disco::Info& info,
+                       int question) override {
+    if (question == IsItConference) {
+      for (const gloox::Disco::Identity* i : info.identities())
+        if (i->category() == "conference" && !room_) JoinRoom(lobbyName_ + "@" + from.bare());
+      return;
+    }
     if (!info.hasFeature(GameNamespace)) return;
     const std::string full = from.full();
     Report([&](IWorkerEvents& e) { e.CanPlay(full); });
   }
-  void handleDiscoItems(const gloox::JID&, const gloox::Disco::Items&, int) override {}
+  void handleDiscoItems(const gloox::JID&, const gloox::Disco::Items& items, int) override {
+    for (const gloox::Disco::Item* item : items.items())
+      client_->disco()->getDiscoInfo(item->jid(), "", this, IsItConference);
+  }
+  void JoinRoom(const std::string& room) {
+    roomAddress_ = gloox::JID(room).bare();
+    room_ =
+        std::make_unique<gloox::MUCRoom>(client_.get(), gloox::JID(room + "/" + lobbyNick_), this);
+    room_->join(playing_ ? gloox::Presence::DND : gloox::Presence::Available);
+    const std::string joined = roomAddress_;
+    Report([&](IWorkerEvents& e) { e.LobbyJoined(joined); });
+  }
   void handleDiscoError(const gloox::JID&, const gloox::Error*, int) override {}
 
   // gloox::RosterListener
@@ -270,6 +289,15 @@ class TWorker::TImpl : public gloox::ConnectionListener,
   void handleSelfPresence(const gloox::RosterItem&, const std::string&,
                           gloox::Presence::PresenceType, const std::string&) override {}
   bool handleSubscriptionRequest(const gloox::JID& jid, const std::string&) override {
+    // Someone we asked to see asks back: the answer is already yes.
+    if (const gloox::RosterItem* item = client_->rosterManager()->getRosterItem(jid)) {
+      const gloox::SubscriptionType s = item->subscription();
+      if (s == gloox::S10nNoneOut || s == gloox::S10nNoneOutIn || s == gloox::S10nTo ||
+          s == gloox::S10nToIn) {
+        client_->rosterManager()->ackSubscriptionRequest(jid, true);
+        return true;
+      }
+    }
     const std::string bare = jid.bare();
     Report([&](IWorkerEvents& e) { e.SubscriptionRequested(bare); });
     return false;
@@ -317,6 +345,8 @@ class TWorker::TImpl : public gloox::ConnectionListener,
   std::unique_ptr<gloox::Registration> registration_;
   std::unique_ptr<gloox::MUCRoom> room_;
   std::string roomAddress_;
+  std::string lobbyName_;  // the room's name while its service is looked for
+  std::string lobbyNick_;
   std::string certificateProblem_;
   bool signedIn_ = false;
   bool registeredOk_ = false;
@@ -365,8 +395,10 @@ void TWorker::AddContact(const std::string& bare) {
 void TWorker::AnswerSubscription(const std::string& bare, bool accept) {
   impl_->client_->rosterManager()->ackSubscriptionRequest(gloox::JID(bare), accept);
   // Accepting someone asks for their presence too: both see each other.
-  if (accept && !impl_->client_->rosterManager()->getRosterItem(gloox::JID(bare)))
-    impl_->client_->rosterManager()->subscribe(gloox::JID(bare));
+  const gloox::RosterItem* item = impl_->client_->rosterManager()->getRosterItem(gloox::JID(bare));
+  const bool seen =
+      item && (item->subscription() == gloox::S10nTo || item->subscription() == gloox::S10nBoth);
+  if (accept && !seen) impl_->client_->rosterManager()->subscribe(gloox::JID(bare));
 }
 
 void TWorker::DirectedPresence(const std::string& full, bool available) {
@@ -379,12 +411,15 @@ void TWorker::DirectedPresence(const std::string& full, bool available) {
 
 void TWorker::JoinLobby(const std::string& room, const std::string& nick) {
   impl_->room_.reset();
-  impl_->roomAddress_ = gloox::JID(room).bare();
-  impl_->room_ = std::make_unique<gloox::MUCRoom>(impl_->client_.get(),
-                                                  gloox::JID(room + "/" + nick), impl_.get());
-  impl_->room_->join(impl_->playing_ ? gloox::Presence::DND : gloox::Presence::Available);
-  const std::string joined = impl_->roomAddress_;
-  impl_->Report([&](IWorkerEvents& e) { e.LobbyJoined(joined); });
+  impl_->lobbyNick_ = nick;
+  if (room.find('@') != std::string::npos) {
+    impl_->JoinRoom(room);
+    return;
+  }
+  // Only a name: the room is on the server's conference service.
+  impl_->lobbyName_ = room;
+  impl_->client_->disco()->getDiscoItems(gloox::JID(impl_->client_->jid().server()), "",
+                                         impl_.get(), TImpl::ServerItems);
 }
 
 void TWorker::LeaveLobby() {
