@@ -8,10 +8,17 @@
 
 #include <string>
 
+#include "network/protocol.h"
+
 namespace canasta::xmpp {
 
-// The feature service discovery announces; the number is the protocol's.
+// The program's element and the feature service discovery announces: a
+// contact whose program announces it can play.
 inline constexpr const char* GameNamespace = "urn:canasta:game:1";
+// Announced beside it: the game's protocol number, as the handshake sends it.
+inline std::string ProtocolFeature() {
+  return std::string("urn:canasta:protocol:") + std::string(net::ProtocolNumber);
+}
 inline constexpr int GameExtensionType = gloox::ExtUser + 31;
 
 // Expired: the inviter's time-out, so that both sides say the same.

@@ -102,6 +102,7 @@ class TWorker::TImpl : public gloox::ConnectionListener,
     client_->registerPresenceHandler(this);
     client_->registerStanzaExtension(new TGameElement());
     client_->disco()->addFeature(GameNamespace);
+    client_->disco()->addFeature(ProtocolFeature());
     client_->disco()->setIdentity("client", "pc", "Canasta");
     client_->rosterManager()->registerRosterListener(this, false);
     if (data_.Register) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli_process.h"
 #include "prosody_server.h"
@@ -119,30 +120,50 @@ int Occurrences(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The server stops in the middle of the hand: each side saves the game
-// under both names and says so once.
-TEST(XmppPlay, TheServerGoingAwayMidHandSavesTheGameWithOneWarning) {
-  auto server = std::make_unique<TProsody>();
-  ASSERT_TRUE(server->Ready());
-  TCliProcess ann(FreePort(), "Ann"), bob(FreePort(), "Bob");
-  ConnectOverXmpp(*server, ann, bob);
-  ASSERT_TRUE(Until(ann, [&] { return CardCount(ann.Command("state"), "PlayerHand") > 0; }));
-  server->Stop();
-  for (TCliProcess* p : {&ann, &bob}) {
-    std::string seen;
-    ASSERT_TRUE(Until(*p, [&] {
-      const std::string st = p->Command("state");
-      seen += st;
-      return Value(st, "NetConnected") == "0";
-    }));
-    for (int i = 0; i < 5; ++i) {
-      p->Command("net wait 20");
-      seen += p->Command("state");
+// The server stops, or the partner's program ends, in the middle of the
+// hand: each side left saves the game under both names and says so once.
+struct TGoneCase {
+  const char* Name;
+  bool ServerStops;  // else Bob's program is killed
+  const char* Says;
+};
+
+const TGoneCase GoneCases[] = {
+    {"server stops", true, "the server closed the connection"},
+    {"partner's program ends", false, "Connection to Bob lost"},
+};
+
+TEST(XmppPlay, TheServerOrThePartnerGoingAwayMidHandSavesTheGameWithOneWarning) {
+  for (const TGoneCase& c : GoneCases) {
+    SCOPED_TRACE(c.Name);
+    auto server = std::make_unique<TProsody>();
+    ASSERT_TRUE(server->Ready());
+    TCliProcess ann(FreePort(), "Ann");
+    auto bob = std::make_unique<TCliProcess>(FreePort(), "Bob");
+    ConnectOverXmpp(*server, ann, *bob);
+    ASSERT_TRUE(Until(ann, [&] { return CardCount(ann.Command("state"), "PlayerHand") > 0; }));
+    if (c.ServerStops)
+      server->Stop();
+    else
+      bob->Kill();
+    std::vector<TCliProcess*> left = {&ann};
+    if (c.ServerStops) left.push_back(bob.get());
+    for (TCliProcess* p : left) {
+      std::string seen;
+      ASSERT_TRUE(Until(*p, [&] {
+        const std::string st = p->Command("state");
+        seen += st;
+        return Value(st, "NetConnected") == "0";
+      }));
+      for (int i = 0; i < 5; ++i) {
+        p->Command("net wait 20");
+        seen += p->Command("state");
+      }
+      const std::string file = p == &ann ? "Ann_Bob.can" : "Bob_Ann.can";
+      EXPECT_TRUE(fs::exists(p->Home() / file)) << file;
+      EXPECT_EQ(Occurrences(seen, "The game has been saved as"), 1) << seen;
+      EXPECT_NE(seen.find(c.Says), std::string::npos) << seen;
     }
-    const std::string file = p == &ann ? "Ann_Bob.can" : "Bob_Ann.can";
-    EXPECT_TRUE(fs::exists(p->Home() / file)) << file;
-    EXPECT_EQ(Occurrences(seen, "The game has been saved as"), 1) << seen;
-    EXPECT_NE(seen.find("the server closed the connection"), std::string::npos);
   }
 }
 
