@@ -10,8 +10,10 @@ TXmppLink::TXmppLink(TXmppAccount& account) : account_(account) {
   QObject::connect(&account_, &TXmppAccount::presenceGone, &context_, [this](const QString& full) {
     if (!partner_.isEmpty() && full == partner_) Gone({});
   });
+  // Our own stream ending (signed out too) is a lost connection, not the
+  // partner leaving.
   QObject::connect(&account_, &TXmppAccount::signedOut, &context_, [this](const QString& reason) {
-    if (!partner_.isEmpty()) Gone(reason);
+    if (!partner_.isEmpty()) Gone(reason.isEmpty() ? QStringLiteral("signed out") : reason);
   });
 }
 
