@@ -9,13 +9,14 @@ namespace canasta::xmpp {
 
 namespace {
 
-const std::array<std::pair<TGameKind, const char*>, 6> KindWords = {{
+const std::array<std::pair<TGameKind, const char*>, 7> KindWords = {{
     {TGameKind::Line, "line"},
     {TGameKind::Invite, "invite"},
     {TGameKind::Accept, "accept"},
     {TGameKind::Decline, "decline"},
     {TGameKind::Cancel, "cancel"},
     {TGameKind::Expired, "expired"},
+    {TGameKind::Closed, "closed"},
 }};
 
 }  // namespace

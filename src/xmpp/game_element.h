@@ -22,7 +22,8 @@ inline std::string ProtocolFeature() {
 inline constexpr int GameExtensionType = gloox::ExtUser + 31;
 
 // Expired: the inviter's time-out, so that both sides say the same.
-enum class TGameKind { Line, Invite, Accept, Decline, Cancel, Expired, Unknown };
+// Closed: the game's connection is over, as a TCP socket closed.
+enum class TGameKind { Line, Invite, Accept, Decline, Cancel, Expired, Closed, Unknown };
 
 class TGameElement : public gloox::StanzaExtension {
  public:

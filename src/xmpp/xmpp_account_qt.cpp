@@ -194,7 +194,8 @@ void TXmppAccount::GameStarted(const QString& partner) {
   });
 }
 
-void TXmppAccount::GameEnded(const QString&) {
+void TXmppAccount::GameEnded(const QString& partner) {
+  SendStep(partner, static_cast<int>(TGameKind::Closed), {});
   Command([](TWorker& w) { w.SetPlaying(false); });
 }
 
@@ -333,6 +334,9 @@ void TXmppAccount::OnGame(const QString& from, int kind, const QString& id,
   switch (static_cast<TGameKind>(kind)) {
     case TGameKind::Line:
       emit gameLine(from, payload);
+      return;
+    case TGameKind::Closed:
+      emit gameClosed(from);
       return;
     case TGameKind::Invite: {
       // From the lobby the message comes from the room: the inviter names itself.

@@ -93,6 +93,7 @@ class TXmppAccount : public QObject, private IWorkerEvents {
   // The partner hears when this program goes away (directed presence), and
   // the lobby shows whether it plays.
   void GameStarted(const QString& partner);
+  // The partner is told that the game's connection is over (gameClosed there).
   void GameEnded(const QString& partner);
 
   // Joins the room under the account's name: a bare address, or a name
@@ -118,6 +119,8 @@ class TXmppAccount : public QObject, private IWorkerEvents {
   // Declined, cancelled, timed out or gone: reason says which.
   void invitationClosed(const TInvitation& invitation, const QString& reason);
   void gameLine(const QString& from, const QByteArray& bytes);
+  // from ended the game's connection (disconnected, or its stream broke).
+  void gameClosed(const QString& from);
   // A full address went unavailable.
   void presenceGone(const QString& fullAddress);
   void lobbyChanged();

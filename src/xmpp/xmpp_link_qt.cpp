@@ -7,8 +7,12 @@ namespace canasta::xmpp {
 TXmppLink::TXmppLink(TXmppAccount& account) : account_(account) {
   QObject::connect(&account_, &TXmppAccount::gameLine, &context_,
                    [this](const QString& from, const QByteArray& bytes) { Line(from, bytes); });
+  // The partner going offline, or ending the game, is a socket the partner closed.
   QObject::connect(&account_, &TXmppAccount::presenceGone, &context_, [this](const QString& full) {
     if (!partner_.isEmpty() && full == partner_) Gone({});
+  });
+  QObject::connect(&account_, &TXmppAccount::gameClosed, &context_, [this](const QString& from) {
+    if (!partner_.isEmpty() && from == partner_) Gone({});
   });
   // Our own stream ending (signed out too) is a lost connection, not the
   // partner leaving.

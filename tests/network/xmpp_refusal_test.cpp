@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "network/protocol.h"
 #include "prosody_server.h"
 #include "xmpp_peers.h"
 
@@ -120,20 +121,44 @@ int Occurrences(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The server stops, or the partner's program ends, in the middle of the
-// hand: each side left saves the game under both names and says so once.
+// Something ends the game in the middle of the hand: the server stops,
+// Bob's program ends, Bob disconnects, or Ann sends Bob a line longer than
+// any of the game's. Each side still there saves the game under both names
+// and says so once.
+enum class TEnding { ServerStops, BobsProgramEnds, BobDisconnects, AnnSendsALongLine };
+
 struct TGoneCase {
   const char* Name;
-  bool ServerStops;  // else Bob's program is killed
-  const char* Says;
+  TEnding Ending;
+  const char* AnnSays;  // nullptr: Ann is not asked (her server is gone too)
+  const char* BobSays;  // nullptr: Bob is gone or left on purpose
 };
 
 const TGoneCase GoneCases[] = {
-    {"server stops", true, "the server closed the connection"},
-    {"partner's program ends", false, "Connection to Bob lost"},
+    {"server stops", TEnding::ServerStops, "the server closed the connection",
+     "the server closed the connection"},
+    {"Bob's program ends", TEnding::BobsProgramEnds, "Connection to Bob lost", nullptr},
+    {"Bob disconnects", TEnding::BobDisconnects, "Connection to Bob lost", nullptr},
+    {"a line too long", TEnding::AnnSendsALongLine, "Connection to Bob lost",
+     "the partner's line is too long"},
 };
 
-TEST(XmppPlay, TheServerOrThePartnerGoingAwayMidHandSavesTheGameWithOneWarning) {
+// Runs p until its game's connection is over; what its states said meanwhile.
+std::string UntilDisconnected(TCliProcess& p) {
+  std::string seen;
+  EXPECT_TRUE(Until(p, [&] {
+    const std::string st = p.Command("state");
+    seen += st;
+    return Value(st, "NetConnected") == "0";
+  }));
+  for (int i = 0; i < 5; ++i) {
+    p.Command("net wait 20");
+    seen += p.Command("state");
+  }
+  return seen;
+}
+
+TEST(XmppPlay, EndedMidHandTheGameIsSavedWithOneWarningOnEachSideLeft) {
   for (const TGoneCase& c : GoneCases) {
     SCOPED_TRACE(c.Name);
     auto server = std::make_unique<TProsody>();
@@ -142,27 +167,32 @@ TEST(XmppPlay, TheServerOrThePartnerGoingAwayMidHandSavesTheGameWithOneWarning) 
     auto bob = std::make_unique<TCliProcess>(FreePort(), "Bob");
     ConnectOverXmpp(*server, ann, *bob);
     ASSERT_TRUE(Until(ann, [&] { return CardCount(ann.Command("state"), "PlayerHand") > 0; }));
-    if (c.ServerStops)
-      server->Stop();
-    else
-      bob->Kill();
-    std::vector<TCliProcess*> left = {&ann};
-    if (c.ServerStops) left.push_back(bob.get());
-    for (TCliProcess* p : left) {
-      std::string seen;
-      ASSERT_TRUE(Until(*p, [&] {
-        const std::string st = p->Command("state");
-        seen += st;
-        return Value(st, "NetConnected") == "0";
-      }));
-      for (int i = 0; i < 5; ++i) {
-        p->Command("net wait 20");
-        seen += p->Command("state");
-      }
+    switch (c.Ending) {
+      case TEnding::ServerStops:
+        server->Stop();
+        break;
+      case TEnding::BobsProgramEnds:
+        bob->Kill();
+        break;
+      case TEnding::BobDisconnects:
+        ASSERT_EQ(bob->Command("net disconnect"), "ok");
+        break;
+      case TEnding::AnnSendsALongLine:
+        ASSERT_EQ(ann.Command("xmpp raw bob@localhost/canasta 1 " +
+                              std::string(MaxMessageBytes + 1000, 'x')),
+                  "ok");
+        break;
+    }
+    // Bob first: a line sent to him ends the game only once his program runs.
+    const std::pair<TCliProcess*, const char*> sides[] = {{bob.get(), c.BobSays},
+                                                          {&ann, c.AnnSays}};
+    for (const auto& [p, says] : sides) {
+      if (!says) continue;
+      const std::string seen = UntilDisconnected(*p);
       const std::string file = p == &ann ? "Ann_Bob.can" : "Bob_Ann.can";
       EXPECT_TRUE(fs::exists(p->Home() / file)) << file;
       EXPECT_EQ(Occurrences(seen, "The game has been saved as"), 1) << seen;
-      EXPECT_NE(seen.find(c.Says), std::string::npos) << seen;
+      EXPECT_NE(seen.find(says), std::string::npos) << seen;
     }
   }
 }

@@ -54,7 +54,7 @@ const TCli::TCommand Commands[] = {
      "xmpp signin|register ADDRESS PASSWORD [HOST [PORT]]|signout|status|contacts|add ADDRESS|"
      "requests|allow ADDRESS|refuse ADDRESS|invite ADDRESS|invitations|accept [ID]|decline [ID]|"
      "cancel [ID]|strangers ask|refuse|lobby join [ROOM]|lobby list|lobby say TEXT|lobby leave|"
-     "line ADDRESS COUNT TEXT|lines",
+     "line|raw ADDRESS COUNT TEXT|lines",
      false, &TCli::Xmpp},
     {"help", "help", false, &TCli::Help},
     {"quit", "quit", false, &TCli::Quit},
