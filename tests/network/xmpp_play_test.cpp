@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,6 +133,57 @@ TEST(XmppPlay, AHandAndTheNextWithChatAndARuleDifferenceAsOverTcp) {
   EXPECT_EQ(overXmpp.Scores, overTcp.Scores);
   EXPECT_EQ(overXmpp.RuleDifferences, overTcp.RuleDifferences);
   EXPECT_EQ(overXmpp.Piles, overTcp.Piles);
+}
+
+}  // namespace
+}  // namespace canasta::net::test
+
+namespace canasta::net::test {
+namespace {
+
+bool ToMove(TCliProcess& p) {
+  const std::string st = p.Command("state");
+  return Value(st, "OpponentsTurn") == "0" && Value(st, "TurnPhase") == "0";
+}
+
+// Bob's program ends in the middle of the hand; Ann's saved game is resumed
+// once Bob is back and accepts a new invitation: both tables hold the hand
+// as it stood when he went.
+TEST(XmppPlay, ALostGameIsResumedAfterANewInvitation) {
+  TProsody server;
+  ASSERT_TRUE(server.Ready());
+  TCliProcess ann(FreePort(), "Ann");
+  auto bob = std::make_unique<TCliProcess>(FreePort(), "Bob");
+  ConnectOverXmpp(server, ann, *bob);
+  ASSERT_TRUE(Until(ann, [&] { return CardCount(ann.Command("state"), "PlayerHand") > 0; }));
+  const std::string atLoss = ann.Command("state");
+  bob->Kill();
+  ASSERT_TRUE(Until(ann, [&] { return Value(ann.Command("state"), "NetConnected") == "0"; }));
+  const fs::path file = ann.Home() / "Ann_Bob.can";
+  ASSERT_TRUE(fs::exists(file));
+
+  bob = std::make_unique<TCliProcess>(FreePort(), "Bob");
+  ASSERT_EQ(SignIn(*bob, server, "bob", "bob-secret-2"), "ok bob@localhost/canasta");
+  ASSERT_EQ(ann.Command("xmpp invite bob@localhost/canasta").rfind("ok ", 0), 0u);
+  ASSERT_TRUE(Until(*bob, [&] { return !bob->Command("xmpp invitations").empty(); }));
+  ASSERT_EQ(bob->Command("xmpp accept"), "ok");
+  ASSERT_TRUE(Until(ann, [&] {
+    bob->Command("net wait 10");
+    return Value(ann.Command("state"), "NetConnected") == "1" &&
+           CardCount(bob->Command("state"), "PlayerHand") > 0;
+  }));
+  // Ann loads between turns: her turn first, if it is hers, then Bob's to come.
+  if (ToMove(ann)) {
+    ASSERT_EQ(ann.Command("random 3"), "ok");
+    ASSERT_TRUE(Until(*bob, [&] { return ToMove(*bob); }));
+  }
+  ASSERT_EQ(bob->Command("answer yes"), "ok");
+  ASSERT_EQ(ann.Command("load " + file.string()), "ok");
+  EXPECT_TRUE(Until(*bob, [&] {
+    return PileCodes(bob->Command("state"), "Stock") == PileCodes(atLoss, "Stock");
+  }));
+  EXPECT_EQ(PileCodes(ann.Command("state"), "Stock"), PileCodes(atLoss, "Stock"));
+  EXPECT_EQ(PileCodes(bob->Command("state"), "DiscardPile"), PileCodes(atLoss, "DiscardPile"));
 }
 
 }  // namespace
