@@ -40,6 +40,9 @@ TXmppAccount::~TXmppAccount() {
   if (worker_) {
     worker_->Detach();
     worker_->Stop();
+    // A stream that ends in good order tells the partner at once; a connect
+    // still under way is not waited for.
+    if (state_ == TState::SignedIn) worker_->WaitFinished(FarewellWaitMs);
   }
 }
 

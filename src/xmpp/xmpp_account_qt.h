@@ -20,6 +20,8 @@
 
 namespace canasta::xmpp {
 
+// How long the program's end waits for the stream to close in good order.
+constexpr int FarewellWaitMs = 1000;
 // A sign-in that has not come up this long after it started is given up.
 constexpr int SignInTimeoutMs = 15000;
 // An invitation nobody answers this long is over on both sides.

@@ -367,6 +367,15 @@ void TWorker::Run(TSignInData data) {
   impl_ = std::make_unique<TImpl>(*this, data);
   impl_->Run();
   impl_.reset();
+  std::lock_guard lock(mutex_);
+  finished_ = true;
+  finishedChanged_.notify_all();
+}
+
+bool TWorker::WaitFinished(int ms) {
+  std::unique_lock lock(mutex_);
+  return finishedChanged_.wait_for(lock, std::chrono::milliseconds(ms),
+                                   [this] { return finished_; });
 }
 
 void TWorker::Stop() {

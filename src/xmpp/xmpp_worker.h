@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -64,6 +65,9 @@ class TWorker : public std::enable_shared_from_this<TWorker> {
   void Stop();
   // The events interface goes away: nothing more is reported.
   void Detach();
+  // Waits at most ms for the thread to have closed the stream (the program
+  // ends: the server then tells the partner at once); true when it has.
+  bool WaitFinished(int ms);
   // Runs on the worker's thread at its next turn.
   void Post(TCommand command);
 
@@ -91,6 +95,8 @@ class TWorker : public std::enable_shared_from_this<TWorker> {
   std::mutex mutex_;
   IWorkerEvents* events_;  // guarded by mutex_ once the thread runs
   std::vector<TCommand> commands_;
+  bool finished_ = false;  // guarded by mutex_
+  std::condition_variable finishedChanged_;
   std::unique_ptr<TImpl> impl_;
   friend class TImpl;
 };
