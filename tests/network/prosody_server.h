@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,8 @@ class TProsody {
     WriteConfig(encrypted);
     pid_ = fork();
     if (pid_ == 0) {
+      // A test run that is killed takes its server with it.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       freopen((dir_ / "console.log").c_str(), "w", stdout);
       freopen((dir_ / "console.log").c_str(), "a", stderr);
       execlp("prosody", "prosody", "--config", Config().c_str(), nullptr);
