@@ -67,7 +67,9 @@ TEST(XmppInvitation, DeclinedCancelledUnansweredOrFromAStrangerClosesBothSides) 
     TCliProcess ann(FreePort(), "Ann"), bob(FreePort(), "Bob");
     ASSERT_EQ(SignIn(ann, server, "ann", "ann-secret-1"), "ok ann@localhost/canasta");
     ASSERT_EQ(SignIn(bob, server, "bob", "bob-secret-2"), "ok bob@localhost/canasta");
-    if (c.BobRefusesStrangers) ASSERT_EQ(bob.Command("xmpp strangers refuse"), "ok");
+    if (c.BobRefusesStrangers) {
+      ASSERT_EQ(bob.Command("xmpp strangers refuse"), "ok");
+    }
     const std::string answer = ann.Command("xmpp invite bob@localhost/canasta");
     ASSERT_EQ(answer.rfind("ok ", 0), 0u) << answer;
     const std::string id = answer.substr(3);
@@ -76,7 +78,9 @@ TEST(XmppInvitation, DeclinedCancelledUnansweredOrFromAStrangerClosesBothSides) 
       if (c.End) c.End(ann, bob, id);
     }
     EXPECT_TRUE(SawNote(ann, "xmpp invitation " + id + " " + c.AnnSees, &bob));
-    if (*c.BobSees) EXPECT_TRUE(SawNote(bob, "xmpp invitation " + id + " " + c.BobSees, &ann));
+    if (*c.BobSees) {
+      EXPECT_TRUE(SawNote(bob, "xmpp invitation " + id + " " + c.BobSees, &ann));
+    }
     for (TCliProcess* p : {&ann, &bob}) {
       p->Command("net wait 50");
       EXPECT_EQ(p->Command("xmpp invitations"), "");
