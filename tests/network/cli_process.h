@@ -70,15 +70,16 @@ class TCliProcess {
     fs::remove_all(home_);
   }
   const fs::path& Home() const { return home_; }
+  pid_t Pid() const { return pid_; }
 
-  // Sends one command and returns its answer line ("" after 10 s of silence).
-  std::string Command(const std::string& line) {
+  // Sends one command and returns its answer line ("" after silenceMs of silence).
+  std::string Command(const std::string& line, int silenceMs = 10000) {
     const std::string l = line + "\n";
     if (write(to_, l.data(), l.size()) < 0) return {};
     std::string answer;
     for (;;) {
       pollfd p{from_, POLLIN, 0};
-      if (poll(&p, 1, 10000) <= 0) return answer;
+      if (poll(&p, 1, silenceMs) <= 0) return answer;
       char c;
       if (read(from_, &c, 1) != 1) return answer;
       if (c == '\n') return answer;

@@ -67,7 +67,7 @@ std::string Cards(const TGameState& s) {
 // the window's business (a click closes the pile) and left out.
 std::string WholeState(const TGame& g) {
   const TGameState& s = g.State();
-  std::string text = FormatSavedGame(s, g.Layout.WindowSizeIndex, [] { return 0; });
+  std::string text = FormatSavedGame(s, g.TableSize.Index, [] { return 0; });
   auto add = [&text](const char* name, int64_t value) {
     text += std::string(" ") + name + "=" + std::to_string(value);
   };

@@ -50,13 +50,19 @@ const TCli::TCommand Commands[] = {
     {"chat", "chat TEXT", false, &TCli::Chat},
     {"differences", "differences", false, &TCli::Differences},
     {"adopt", "adopt", false, &TCli::Adopt},
+    {"xmpp",
+     "xmpp signin|register ADDRESS PASSWORD [HOST [PORT]]|signout|status|contacts|add ADDRESS|"
+     "requests|allow ADDRESS|refuse ADDRESS|invite ADDRESS|invitations|accept [ID]|decline [ID]|"
+     "cancel [ID]|strangers ask|refuse|lobby join [ROOM]|lobby list|lobby say TEXT|lobby leave|"
+     "line|raw ADDRESS COUNT TEXT|lines",
+     false, &TCli::Xmpp},
     {"help", "help", false, &TCli::Help},
     {"quit", "quit", false, &TCli::Quit},
 };
 
 }  // namespace
 
-TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, link_, sessionUi_) {
+TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, links_, sessionUi_) {
   game_.Computer = &SimpleOpponent();
   // What the player has seen of the opponent's hand, for the hints.
   game_.KeepOpponentKnownCards = true;

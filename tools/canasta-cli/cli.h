@@ -12,11 +12,19 @@
 #include "engine/game.h"
 #include "harness/recording_host.h"
 #include "layout/table_input.h"
+#include "link_choice.h"
 #include "net_link.h"
 #include "network/chat_and_rules.h"
 #include "network/session.h"
 #include "records/records.h"
 #include "storage/settings_store.h"
+
+#ifdef CANASTA_CLI_XMPP
+#include <QCoreApplication>
+
+#include "xmpp/xmpp_account_qt.h"
+#include "xmpp/xmpp_link_qt.h"
+#endif
 
 namespace canasta::cli {
 
@@ -75,6 +83,8 @@ class TCli {
   std::string Chat(const Args& a);
   std::string Differences(const Args& a);
   std::string Adopt(const Args& a);
+  // Play over XMPP: the account, contacts, invitations, lobby (xmpp_commands.cpp).
+  std::string Xmpp(const Args& a);
   std::string Get(const Args& a);
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
@@ -118,12 +128,26 @@ class TCli {
   TRecords records_{settings_, recordsUi_, events_};
   TGame game_;
   TPosixLink link_;
+  TLinkChoice links_{link_};      // the session's link: TCP, or XMPP once invited
   net::TChatAndRules sessionUi_;  // the chat lines and the rule comparison
   net::TSession session_;
   std::unique_ptr<IComputerPlayer> computer_;
   bool dealt_ = false;
   bool quit_ = false;
   uint64_t randomSeed_ = 1;
+
+  // Runs the socket (or the XMPP account's) events for ms milliseconds.
+  void RunNetwork(int32_t ms);
+#ifdef CANASTA_CLI_XMPP
+  // The Qt side of XMPP, made on the first xmpp command.
+  void StartXmpp();
+  // Runs Qt's events until done() or ms milliseconds.
+  bool RunUntil(int32_t ms, const std::function<bool()>& done);
+  std::unique_ptr<QCoreApplication> app_;
+  std::unique_ptr<xmpp::TXmppAccount> account_;
+  std::unique_ptr<xmpp::TXmppLink> xmppLink_;
+  QString signInError_;
+#endif
 };
 
 }  // namespace canasta::cli

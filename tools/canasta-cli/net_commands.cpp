@@ -36,6 +36,7 @@ std::string TCli::Net(const Args& a) {
     if (what == "join" && (a.size() != 3 || !ValidAddress(a[2])))
       return "error: The IP Number of your opponent may only contain letters, digits and dots.";
     session_.NetPlayerName = game_.PlayerDisplayName();
+    links_.Use(link_);
     session_.StartAttempt(what == "serve" ? net::RoleServer : net::RoleClient, true);
     std::string error;
     const bool started =
@@ -49,7 +50,7 @@ std::string TCli::Net(const Args& a) {
   if (what == "wait") {
     int64_t ms = 0;
     if (a.size() != 3 || !IntArg(a[2], 0, 600000, ms)) return Bad("usage: net wait MS");
-    link_.Run(static_cast<int32_t>(ms));
+    RunNetwork(static_cast<int32_t>(ms));
     // A connection that ended meanwhile leaves the turn to the computer.
     if (session_.ConnectionState == net::NotConnected) game_.ContinueOpponentTurn();
     return "ok";
@@ -59,7 +60,7 @@ std::string TCli::Net(const Args& a) {
       return "error: not connected";
     // As the menu's "&Disconnect": a running game is left only on Yes.
     if (session_.NetConnected && !host_.Ask(net::DisconnectQuestion)) return "ok";
-    link_.Close();
+    links_.Close();
     session_.Disconnect();
     game_.ContinueOpponentTurn();
     return "ok";
