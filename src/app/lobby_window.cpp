@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "app/online_words.h"
+
 namespace canasta {
 
 namespace {
@@ -46,7 +48,7 @@ TLobbyWindow::TLobbyWindow(xmpp::TXmppAccount& account, QString room, QWidget* p
             meLog->appendPlainText(tr("%1: %2").arg(nick, text));
           });
   connect(&account_, &xmpp::TXmppAccount::lobbyFailed, this, [this](const QString& reason) {
-    meLog->appendPlainText(tr("The lobby could not be joined (%1).").arg(reason));
+    meLog->appendPlainText(tr("Not in the lobby: %1.").arg(OnlineReasonText(reason)));
   });
   connect(&account_, &xmpp::TXmppAccount::signedIn, this, [this] {
     if (isVisible()) Join();

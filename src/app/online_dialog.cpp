@@ -49,11 +49,11 @@ TOnlineDialog::TOnlineDialog(xmpp::TXmppAccount& account, SettingsStore& setting
   sbPort->setRange(PortFromAddress, HighestPort);
   sbPort->setSpecialValueText(tr("found from the address"));
   sbPort->setValue(std::max(PortFromAddress, int(ReadSetting(settings_, setting::OnlinePort))));
-  advanced->addRow(tr("P&ort:"), sbPort);
+  advanced->addRow(tr("Por&t:"), sbPort);
   gbAdvanced->setChecked(!edServer->text().isEmpty() || sbPort->value() != PortFromAddress);
   layout->addWidget(gbAdvanced);
 
-  cbRefuseStrangers = new QCheckBox(tr("Refuse &invitations from people not in my contacts"));
+  cbRefuseStrangers = new QCheckBox(tr("Re&fuse invitations from people not in my contacts"));
   cbRefuseStrangers->setChecked(ReadSetting(settings_, setting::OnlineRefuseStrangers));
   account_.RefuseStrangers = cbRefuseStrangers->isChecked();
   connect(cbRefuseStrangers, &QCheckBox::toggled, this, [this](bool on) {
