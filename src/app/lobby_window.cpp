@@ -1,5 +1,6 @@
 #include "app/lobby_window.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/online_words.h"
@@ -8,6 +9,8 @@ namespace canasta {
 
 namespace {
 constexpr int NickRole = Qt::UserRole;
+constexpr int JoinRetries = 3;
+constexpr int JoinRetryMs = 500;
 }  // namespace
 
 TLobbyWindow::TLobbyWindow(xmpp::TXmppAccount& account, QString room, QWidget* parent)
@@ -48,7 +51,21 @@ TLobbyWindow::TLobbyWindow(xmpp::TXmppAccount& account, QString room, QWidget* p
             meLog->appendPlainText(tr("%1: %2").arg(nick, text));
           });
   connect(&account_, &xmpp::TXmppAccount::lobbyFailed, this, [this](const QString& reason) {
+    // A room that another player is creating at this moment refuses for a
+    // moment: asked again a few times before it counts.
+    if (retries_ < JoinRetries && !reason.contains(QLatin1String("taken"))) {
+      ++retries_;
+      QTimer::singleShot(JoinRetryMs, this, [this] {
+        if (account_.State() == xmpp::TXmppAccount::TState::SignedIn)
+          account_.JoinLobby(account_.LobbyRoom());
+      });
+      return;
+    }
     meLog->appendPlainText(tr("Not in the lobby: %1.").arg(OnlineReasonText(reason)));
+  });
+  // Present once the room lists this player.
+  connect(&account_, &xmpp::TXmppAccount::lobbyChanged, this, [this] {
+    if (!account_.Lobby().isEmpty()) retries_ = 0;
   });
   connect(&account_, &xmpp::TXmppAccount::signedIn, this, [this] {
     if (isVisible()) Join();

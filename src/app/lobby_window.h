@@ -39,6 +39,7 @@ class TLobbyWindow : public QWidget {
  private:
   xmpp::TXmppAccount& account_;
   QString room_;
+  int retries_ = 0;
 };
 
 }  // namespace canasta

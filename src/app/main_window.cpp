@@ -191,6 +191,9 @@ TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
 
 TfmCanMain::~TfmCanMain() {
   settings_->OnSaveFailure = nullptr;
+  // A message still open (the lost connection's warning) is deleted with the
+  // window: its end must not start the computer's turn in a window going away.
+  continuePending_ = false;
   // The connection ends while the windows it reports to still exist.
   network_.reset();
   networkWindows_.reset();

@@ -197,8 +197,11 @@ void TNetworkPlay::ConnectionStateChanged(uint8_t state) {
   SetNetworkMenuConnected(window_.Menu(), state != net::NotConnected);
   window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentNameText()),
                              false);
+  if (state != net::NotConnected) return;
+  // The lobby shows this player free again, however the game ended.
+  online_->Account().GameEnded({});
   // The game goes on against the computer, also in the partner's turn.
-  if (state == net::NotConnected) window_.ContinueOpponentTurnLater();
+  window_.ContinueOpponentTurnLater();
 }
 
 }  // namespace canasta

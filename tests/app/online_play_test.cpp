@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -194,9 +195,25 @@ TEST_F(OnlinePlayTest, AnInvitationAcceptedPlaysMovesBothWaysAndChats) {
       },
       WaitMs));
 
-  // The partner signing out mid-hand is a lost connection on the other side.
+  // The partner signing out mid-hand is a lost connection on the other side:
+  // the game saved and one warning that says where.
   Account(*Bob).SignOut();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Connected(*Ann); }, WaitMs));
+  QList<QMessageBox*> warnings;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        warnings.clear();
+        for (QMessageBox* b : Ann->findChildren<QMessageBox*>())
+          if (b->isVisible()) warnings << b;
+        return !warnings.isEmpty();
+      },
+      WaitMs));
+  ASSERT_EQ(warnings.size(), 1);
+  const QString saved = Home.filePath("Ann_Bob.can");
+  EXPECT_TRUE(warnings[0]->text().startsWith("Connection to Bob lost."))
+      << warnings[0]->text().toStdString();
+  EXPECT_TRUE(warnings[0]->text().contains(saved));
+  EXPECT_TRUE(QFile::exists(saved));
 }
 
 enum class TEnd { BobDeclines, AnnCancels, NobodyAnswers };
@@ -254,7 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      "The invitation of ann was withdrawn."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(OnlinePlayTest, TheLobbyListsBothAndCarriesALine) {
+// Who is in the lobby and whether free or playing, a line to everyone, and
+// an invitation to a name there from someone outside the contacts.
+TEST_F(OnlinePlayTest, TheLobbyListsBothCarriesALineAndInvitesByName) {
   ASSERT_TRUE(Server.Ready());
   ASSERT_TRUE(Server.Register("ann", "ann-secret-1"));
   ASSERT_TRUE(Server.Register("bob", "bob-secret-2"));
@@ -264,22 +283,46 @@ TEST_F(OnlinePlayTest, TheLobbyListsBothAndCarriesALine) {
   SignIn(*Bob, "bob", "bob-secret-2");
   Ann->Menu().Lobby1->trigger();
   Bob->Menu().Lobby1->trigger();
+  auto shows = [](TLobbyWindow& lobby, const QString& nick, const char* state) {
+    for (int i = 0; i < lobby.lvMembers->count(); ++i)
+      if (lobby.lvMembers->item(i)->text() == nick + " - " + state) return true;
+    return false;
+  };
+  TLobbyWindow& annLobby = *Online(*Ann).LobbyWindow();
+  TLobbyWindow& bobLobby = *Online(*Bob).LobbyWindow();
   for (TfmCanMain* w : {Ann.get(), Bob.get()}) {
-    TLobbyWindow* lobby = Online(*w).LobbyWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lobby->lvMembers->count() == 2; }, WaitMs))
-        << Account(*w).LobbyRoom().toStdString() << " " << Account(*w).Lobby().size() << " "
-        << lobby->meLog->toPlainText().toStdString();
+    TLobbyWindow& lobby = *Online(*w).LobbyWindow();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return shows(lobby, "ann", "free") && shows(lobby, "bob", "free"); }, WaitMs))
+        << Account(*w).Lobby().size() << " " << lobby.lvMembers->count() << " "
+        << lobby.meLog->toPlainText().toStdString() << " " << lobby.lbRoom->text().toStdString();
     EXPECT_EQ(Account(*w).LobbyRoom(), "canasta@conference.localhost");
-    EXPECT_TRUE(lobby->lvMembers->item(0)->text().endsWith("free"));
   }
-  TLobbyWindow* annLobby = Online(*Ann).LobbyWindow();
-  annLobby->edLine->setText("anyone for a game?");
-  QTest::keyClick(annLobby->edLine, Qt::Key_Return);
+  annLobby.edLine->setText("anyone for a game?");
+  QTest::keyClick(annLobby.edLine, Qt::Key_Return);
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        return Online(*Bob).LobbyWindow()->meLog->toPlainText().contains("ann: anyone for a game?");
-      },
+      [&] { return bobLobby.meLog->toPlainText().contains("ann: anyone for a game?"); }, WaitMs));
+
+  // Ann invites "bob" by his name in the room; he is not in her contacts.
+  for (int i = 0; i < annLobby.lvMembers->count(); ++i)
+    if (annLobby.lvMembers->item(i)->text().startsWith("bob")) annLobby.lvMembers->setCurrentRow(i);
+  ASSERT_TRUE(annLobby.bnInvite->isEnabled());
+  annLobby.bnInvite->click();
+  QDialog* box = nullptr;
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return (box = VisibleBox(*Bob, "invitationReceived")); }, WaitMs));
+  EXPECT_EQ(box->findChild<QLabel*>()->text(),
+            "ann invites you to a game of Canasta.\nann is not in your contacts (ann@localhost).");
+  Press(box, QDialogButtonBox::AcceptRole);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Connected(*Ann) && Connected(*Bob); }, WaitMs));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return shows(annLobby, "ann", "playing") && shows(annLobby, "bob", "playing"); },
       WaitMs));
+  // Bob goes away mid-hand: Ann's game is over and the lobby shows her free.
+  Account(*Bob).SignOut();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Connected(*Ann); }, WaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shows(annLobby, "ann", "free"); }, WaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !shows(annLobby, "bob", "playing"); }, WaitMs));
 }
 
 TEST_F(OnlinePlayTest, ThePasswordIsInNoFileOfTheDataFolder) {
