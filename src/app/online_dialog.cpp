@@ -59,6 +59,7 @@ TOnlineDialog::TOnlineDialog(xmpp::TXmppAccount& account, SettingsStore& setting
   connect(cbRefuseStrangers, &QCheckBox::toggled, this, [this](bool on) {
     account_.RefuseStrangers = on;
     WriteSetting(settings_, setting::OnlineRefuseStrangers, on);
+    settings_.Save();
   });
   layout->addWidget(cbRefuseStrangers);
 

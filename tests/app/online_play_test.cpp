@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -216,6 +217,66 @@ TEST_F(OnlinePlayTest, AnInvitationAcceptedPlaysMovesBothWaysAndChats) {
   EXPECT_TRUE(QFile::exists(saved));
 }
 
+// The game saved when the partner went away resumes after the next
+// invitation: the inviter loads it through Game > Load, the partner agrees.
+TEST_F(OnlinePlayTest, ASavedGameResumesAfterTheNextInvitation) {
+  ASSERT_NO_FATAL_FAILURE(Friends());
+  auto play = [&] {
+    QDialog* box = Invite();
+    ASSERT_NE(box, nullptr);
+    Press(box, QDialogButtonBox::AcceptRole);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Connected(*Ann) && Connected(*Bob); }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return Bob->Game().ComputerLevel == LevelNetwork && !Ann->Game().Busy() &&
+                 !Bob->Game().Busy() &&
+                 Ann->Game().State().Stock.Count == Bob->Game().State().Stock.Count;
+        },
+        WaitMs));
+  };
+  ASSERT_NO_FATAL_FAILURE(play());
+  for (int turn = 0; turn < 3; ++turn) ASSERT_NO_FATAL_FAILURE(OneTurn());
+  const int savedStock = Ann->Game().State().Stock.Count;
+  Account(*Bob).SignOut();
+  const QString saved = Home.filePath("Ann_Bob.can");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Connected(*Ann) && QFile::exists(saved); }, WaitMs));
+  for (QMessageBox* b : Ann->findChildren<QMessageBox*>()) b->accept();
+
+  SignIn(*Bob, "bob", "bob-secret-2");
+  TContactsWindow* ac = Online(*Ann).Contacts();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        ac->lvContacts->setCurrentRow(ac->Row("bob@localhost"));
+        return ac->bnInvite->isEnabled();
+      },
+      WaitMs));
+  ASSERT_NO_FATAL_FAILURE(play());
+  ASSERT_NE(Ann->Game().State().Stock.Count, savedStock) << "a fresh deal first";
+
+  OnNextModal<QFileDialog>([saved](QFileDialog& d) {
+    d.selectFile(saved);
+    static_cast<QDialog&>(d).accept();
+  });
+  Ann->Menu().Load1->trigger();
+  QMessageBox* question = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        question = Bob->findChild<QMessageBox*>("resumeQuestion");
+        return question && question->isVisible();
+      },
+      WaitMs));
+  question->button(QMessageBox::Yes)->click();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Bob->Game().State().Stock.Count == savedStock &&
+               Ann->Game().State().Stock.Count == savedStock;
+      },
+      WaitMs))
+      << Ann->Game().State().Stock.Count << " " << Bob->Game().State().Stock.Count << " "
+      << savedStock;
+  EXPECT_TRUE(Connected(*Ann));
+}
+
 enum class TEnd { BobDeclines, AnnCancels, NobodyAnswers };
 
 struct TEndedInvitation {
@@ -324,6 +385,45 @@ TEST_F(OnlinePlayTest, TheLobbyListsBothCarriesALineAndInvitesByName) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return shows(annLobby, "ann", "free"); }, WaitMs));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !shows(annLobby, "bob", "playing"); }, WaitMs));
 }
+
+// An invitation from someone outside the contacts: asked with a word about
+// it, or refused at once when the Online dialog says so (and remembered).
+class StrangerTest : public OnlinePlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StrangerTest, IsAskedOrRefusedAsTheSettingSays) {
+  const bool refuse = GetParam();
+  ASSERT_TRUE(Server.Ready());
+  ASSERT_TRUE(Server.Register("ann", "ann-secret-1"));
+  ASSERT_TRUE(Server.Register("bob", "bob-secret-2"));
+  Ann = Start("Ann");
+  Bob = Start("Bob");
+  SignIn(*Ann, "ann", "ann-secret-1");
+  SignIn(*Bob, "bob", "bob-secret-2");
+  // Set by the player either way: the box toggled there and back.
+  Online(*Bob).SignInDialog()->cbRefuseStrangers->setChecked(!refuse);
+  Online(*Bob).SignInDialog()->cbRefuseStrangers->setChecked(refuse);
+  EXPECT_EQ(Saved().ReadSetting("Online\\Refuse Strangers", !refuse), refuse);
+  Online(*Ann).Invite("bob@localhost/canasta");
+  if (refuse) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Online(*Ann).LastStatus() == "bob declined your invitation."; }, WaitMs))
+        << Online(*Ann).LastStatus().toStdString();
+    EXPECT_EQ(VisibleBox(*Bob, "invitationReceived"), nullptr);
+    EXPECT_TRUE(Account(*Bob).Invitations().isEmpty());
+    return;
+  }
+  QDialog* box = nullptr;
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return (box = VisibleBox(*Bob, "invitationReceived")); }, WaitMs));
+  EXPECT_EQ(box->findChild<QLabel*>()->text(),
+            "ann invites you to a game of Canasta.\nann is not in your contacts (ann@localhost).");
+  Press(box, QDialogButtonBox::RejectRole);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return Online(*Ann).LastStatus() == "bob declined your invitation."; }, WaitMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strangers, StrangerTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Refused" : "Asked"; });
 
 TEST_F(OnlinePlayTest, ThePasswordIsInNoFileOfTheDataFolder) {
   ASSERT_TRUE(Server.Ready());
