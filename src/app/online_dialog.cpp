@@ -111,14 +111,16 @@ TOnlineDialog::TOnlineDialog(xmpp::TXmppAccount& account, SettingsStore& setting
 }
 
 void TOnlineDialog::LoadPassword() {
+  // Asked also without an address: the dialog says at once when no store runs.
   const QString address = edAddress->text().trimmed();
-  if (address.isEmpty()) return;
-  ReadPassword(address, this, [this, address](bool available, const QString& password) {
-    storeRuns_ = available;
-    lbNoStore->setVisible(!available);
-    if (available && edPassword->text().isEmpty() && edAddress->text().trimmed() == address)
-      edPassword->setText(password);
-  });
+  ReadPassword(address.isEmpty() ? QStringLiteral("-") : address, this,
+               [this, address](bool available, const QString& password) {
+                 storeRuns_ = available;
+                 lbNoStore->setVisible(!available);
+                 if (available && !address.isEmpty() && edPassword->text().isEmpty() &&
+                     edAddress->text().trimmed() == address)
+                   edPassword->setText(password);
+               });
 }
 
 void TOnlineDialog::SaveSettings() {
