@@ -1217,6 +1217,30 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>Show the move the Master would make in your place</source>
         <translation>Zeigt den Zug, den der Meister an deiner Stelle machen würde</translation>
     </message>
+    <message>
+        <source>&amp;Online...</source>
+        <translation>&amp;Online...</translation>
+    </message>
+    <message>
+        <source>Sign in to play friends anywhere over XMPP</source>
+        <translation>Anmelden, um überall über XMPP mit Freunden zu spielen</translation>
+    </message>
+    <message>
+        <source>Con&amp;tacts...</source>
+        <translation>&amp;Kontakte...</translation>
+    </message>
+    <message>
+        <source>Your online contacts: add one or invite one to a game</source>
+        <translation>Ihre Online-Kontakte: einen hinzufügen oder zu einem Spiel einladen</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby...</source>
+        <translation>&amp;Lobby...</translation>
+    </message>
+    <message>
+        <source>Meet other players online and invite one</source>
+        <translation>Andere Spieler online treffen und einen einladen</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkPlay</name>
@@ -1243,6 +1267,141 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Unter %1 antwortet niemand. Ihr Gegner muss zuerst unter Mit Gegner verbinden Server wählen und Verbinden drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>TOnlineReason</name>
+    <message>
+        <source>wrong address or password</source>
+        <translation>falsche Adresse oder falsches Passwort</translation>
+    </message>
+    <message>
+        <source>the address must look like name@server</source>
+        <translation>die Adresse muss wie name@server aussehen</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>der Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the server offers no encryption</source>
+        <translation>der Server bietet keine Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>the encrypted connection could not be set up</source>
+        <translation>die verschlüsselte Verbindung kam nicht zustande</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>der Name des Servers ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>der Server hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server offers no sign-in method this program knows</source>
+        <translation>der Server bietet kein Anmeldeverfahren, das dieses Programm kennt</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>the server ended the connection with an error</source>
+        <translation>der Server hat die Verbindung mit einem Fehler beendet</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>die Verbindung zum Server ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>that name is already taken on this server</source>
+        <translation>dieser Name ist auf diesem Server schon vergeben</translation>
+    </message>
+    <message>
+        <source>the server refused to create the account</source>
+        <translation>der Server hat das Anlegen des Kontos abgelehnt</translation>
+    </message>
+    <message>
+        <source>your name is already used in the lobby</source>
+        <translation>Ihr Name wird in der Lobby schon benutzt</translation>
+    </message>
+    <message>
+        <source>the lobby could not be joined</source>
+        <translation>die Lobby konnte nicht betreten werden</translation>
+    </message>
+    <message>
+        <source>signed out</source>
+        <translation>abgemeldet</translation>
+    </message>
+    <message>
+        <source>it is not signed by a known authority</source>
+        <translation>es ist von keiner bekannten Stelle signiert</translation>
+    </message>
+    <message>
+        <source>it has expired</source>
+        <translation>es ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>it is not valid yet</source>
+        <translation>es ist noch nicht gültig</translation>
+    </message>
+    <message>
+        <source>it has been revoked</source>
+        <translation>es wurde widerrufen</translation>
+    </message>
+    <message>
+        <source>it was issued for another server</source>
+        <translation>es wurde für einen anderen Server ausgestellt</translation>
+    </message>
+    <message>
+        <source>its signer is not an authority</source>
+        <translation>sein Aussteller ist keine Zertifizierungsstelle</translation>
+    </message>
+    <message>
+        <source>it is not trusted</source>
+        <translation>es ist nicht vertrauenswürdig</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate does not check: %1</source>
+        <translation>das Zertifikat des Servers ist nicht in Ordnung: %1</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>der Server hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 hat Ihre Einladung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>You declined the invitation of %1.</source>
+        <translation>Sie haben die Einladung von %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation.</source>
+        <translation>%1 hat auf Ihre Einladung nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 has run out.</source>
+        <translation>Die Einladung von %1 ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>Your invitation to %1 is cancelled.</source>
+        <translation>Ihre Einladung an %1 ist zurückgezogen.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 was withdrawn.</source>
+        <translation>Die Einladung von %1 wurde zurückgezogen.</translation>
+    </message>
+    <message>
+        <source>%1 has gone offline: the invitation is over.</source>
+        <translation>%1 ist offline gegangen: Die Einladung ist vorbei.</translation>
+    </message>
+    <message>
+        <source>The invitation with %1 is over: %2.</source>
+        <translation>Die Einladung mit %1 ist vorbei: %2.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1517,112 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     </message>
 </context>
 <context>
+    <name>canasta::TContactsWindow</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Invite to a game</source>
+        <translation>Zu einem Spiel &amp;einladen</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>name@server</translation>
+    </message>
+    <message>
+        <source>&amp;Add contact</source>
+        <translation>Kontakt &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Asking to be your contacts</source>
+        <translation>Möchten Ihre Kontakte werden</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ept</source>
+        <translation>Ann&amp;ehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>Ab&amp;lehnen</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Angemeldet als %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Nicht angemeldet: Melden Sie sich zuerst unter Netzwerk &gt; Online... an.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>online, can play</source>
+        <translation>online, kann spielen</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>waiting for an answer</source>
+        <translation>wartet auf Antwort</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TLobbyWindow</name>
+    <message>
+        <source>Lobby</source>
+        <translation>Lobby</translation>
+    </message>
+    <message>
+        <source>&amp;Invite</source>
+        <translation>&amp;Einladen</translation>
+    </message>
+    <message>
+        <source>Say something to everyone here</source>
+        <translation>Sagen Sie allen hier etwas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not in the lobby: %1.</source>
+        <translation>Nicht in der Lobby: %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Nicht angemeldet: Melden Sie sich zuerst unter Netzwerk &gt; Online... an.</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Raum %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>spielt</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TNetworkWindows</name>
     <message>
         <source>Connection established with %1. %2</source>
@@ -1374,6 +1639,93 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Your opponent&apos;s rules have not arrived yet.</source>
         <translation>Die Regeln des Gegners sind noch nicht angekommen.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TOnlineDialog</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>name@server</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the password in the desktop&apos;s password store</source>
+        <translation>Passwort im Passwortspeicher des Desktops &amp;merken</translation>
+    </message>
+    <message>
+        <source>No password store runs on this desktop: the password is asked at every sign-in.</source>
+        <translation>Auf diesem Desktop läuft kein Passwortspeicher: Das Passwort wird bei jeder Anmeldung erfragt.</translation>
+    </message>
+    <message>
+        <source>Ad&amp;vanced</source>
+        <translation>Er&amp;weitert</translation>
+    </message>
+    <message>
+        <source>found from the address</source>
+        <translation>aus der Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>Por&amp;t:</source>
+        <translation>Por&amp;t:</translation>
+    </message>
+    <message>
+        <source>Re&amp;fuse invitations from people not in my contacts</source>
+        <translation>Einladungen von Leuten außerhalb meiner Kontakte ab&amp;lehnen</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in</source>
+        <translation>A&amp;nmelden</translation>
+    </message>
+    <message>
+        <source>&amp;Create account</source>
+        <translation>&amp;Konto anlegen</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>A&amp;bmelden</translation>
+    </message>
+    <message>
+        <source>The account %1 is created.</source>
+        <translation>Das Konto %1 ist angelegt.</translation>
+    </message>
+    <message>
+        <source>Signing in as %1...</source>
+        <translation>Anmeldung als %1...</translation>
+    </message>
+    <message>
+        <source>Enter your address and password first.</source>
+        <translation>Geben Sie zuerst Adresse und Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Creating the account %1...</source>
+        <translation>Das Konto %1 wird angelegt...</translation>
+    </message>
+    <message>
+        <source>Not signed in: %1.</source>
+        <translation>Nicht angemeldet: %1.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Angemeldet als %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>Nicht angemeldet.</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,30 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>Show the move the Master would make in your place</source>
         <translation>Muestra la jugada que haría el Maestro en tu lugar</translation>
     </message>
+    <message>
+        <source>&amp;Online...</source>
+        <translation>En &amp;línea...</translation>
+    </message>
+    <message>
+        <source>Sign in to play friends anywhere over XMPP</source>
+        <translation>Iniciar sesión para jugar con amigos en cualquier lugar por XMPP</translation>
+    </message>
+    <message>
+        <source>Con&amp;tacts...</source>
+        <translation>Con&amp;tactos...</translation>
+    </message>
+    <message>
+        <source>Your online contacts: add one or invite one to a game</source>
+        <translation>Sus contactos en línea: añadir uno o invitar a uno a una partida</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby...</source>
+        <translation>Sala de &amp;encuentro...</translation>
+    </message>
+    <message>
+        <source>Meet other players online and invite one</source>
+        <translation>Encontrar a otros jugadores en línea e invitar a uno</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkPlay</name>
@@ -1243,6 +1267,141 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Nadie responde en %1. Su adversario debe elegir primero Servidor en Conectar con el adversario y pulsar Conectar.</translation>
+    </message>
+</context>
+<context>
+    <name>TOnlineReason</name>
+    <message>
+        <source>wrong address or password</source>
+        <translation>dirección o contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>the address must look like name@server</source>
+        <translation>la dirección debe tener la forma nombre@servidor</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>no se pudo llegar al servidor</translation>
+    </message>
+    <message>
+        <source>the server offers no encryption</source>
+        <translation>el servidor no ofrece cifrado</translation>
+    </message>
+    <message>
+        <source>the encrypted connection could not be set up</source>
+        <translation>no se pudo establecer la conexión cifrada</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>el nombre del servidor es desconocido</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>el servidor rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the server offers no sign-in method this program knows</source>
+        <translation>el servidor no ofrece ningún método de inicio de sesión que este programa conozca</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>el servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>the server ended the connection with an error</source>
+        <translation>el servidor terminó la conexión con un error</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>falló la conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>that name is already taken on this server</source>
+        <translation>ese nombre ya está ocupado en este servidor</translation>
+    </message>
+    <message>
+        <source>the server refused to create the account</source>
+        <translation>el servidor se negó a crear la cuenta</translation>
+    </message>
+    <message>
+        <source>your name is already used in the lobby</source>
+        <translation>su nombre ya se usa en la sala de encuentro</translation>
+    </message>
+    <message>
+        <source>the lobby could not be joined</source>
+        <translation>no se pudo entrar en la sala de encuentro</translation>
+    </message>
+    <message>
+        <source>signed out</source>
+        <translation>sesión cerrada</translation>
+    </message>
+    <message>
+        <source>it is not signed by a known authority</source>
+        <translation>no lo firma ninguna autoridad conocida</translation>
+    </message>
+    <message>
+        <source>it has expired</source>
+        <translation>ha caducado</translation>
+    </message>
+    <message>
+        <source>it is not valid yet</source>
+        <translation>todavía no es válido</translation>
+    </message>
+    <message>
+        <source>it has been revoked</source>
+        <translation>ha sido revocado</translation>
+    </message>
+    <message>
+        <source>it was issued for another server</source>
+        <translation>se emitió para otro servidor</translation>
+    </message>
+    <message>
+        <source>its signer is not an authority</source>
+        <translation>quien lo firma no es una autoridad</translation>
+    </message>
+    <message>
+        <source>it is not trusted</source>
+        <translation>no es de confianza</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate does not check: %1</source>
+        <translation>el certificado del servidor no es válido: %1</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>el servidor no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 rechazó su invitación.</translation>
+    </message>
+    <message>
+        <source>You declined the invitation of %1.</source>
+        <translation>Ha rechazado la invitación de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation.</source>
+        <translation>%1 no respondió a su invitación.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 has run out.</source>
+        <translation>La invitación de %1 ha caducado.</translation>
+    </message>
+    <message>
+        <source>Your invitation to %1 is cancelled.</source>
+        <translation>Su invitación a %1 está cancelada.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 was withdrawn.</source>
+        <translation>La invitación de %1 fue retirada.</translation>
+    </message>
+    <message>
+        <source>%1 has gone offline: the invitation is over.</source>
+        <translation>%1 se ha desconectado: la invitación ha terminado.</translation>
+    </message>
+    <message>
+        <source>The invitation with %1 is over: %2.</source>
+        <translation>La invitación con %1 ha terminado: %2.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1517,112 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     </message>
 </context>
 <context>
+    <name>canasta::TContactsWindow</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>&amp;Invite to a game</source>
+        <translation>&amp;Invitar a una partida</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nombre@servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Add contact</source>
+        <translation>&amp;Añadir contacto</translation>
+    </message>
+    <message>
+        <source>Asking to be your contacts</source>
+        <translation>Piden ser sus contactos</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ept</source>
+        <translation>Ace&amp;ptar</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Rechazar</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Sesión iniciada como %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Sin sesión iniciada: inicie sesión primero en Red &gt; En línea....</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>online, can play</source>
+        <translation>conectado, puede jugar</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>waiting for an answer</source>
+        <translation>esperando respuesta</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>desconectado</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TLobbyWindow</name>
+    <message>
+        <source>Lobby</source>
+        <translation>Sala de encuentro</translation>
+    </message>
+    <message>
+        <source>&amp;Invite</source>
+        <translation>&amp;Invitar</translation>
+    </message>
+    <message>
+        <source>Say something to everyone here</source>
+        <translation>Diga algo a todos los presentes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not in the lobby: %1.</source>
+        <translation>Fuera de la sala de encuentro: %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Sin sesión iniciada: inicie sesión primero en Red &gt; En línea....</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Sala %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>jugando</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TNetworkWindows</name>
     <message>
         <source>Connection established with %1. %2</source>
@@ -1374,6 +1639,93 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Your opponent&apos;s rules have not arrived yet.</source>
         <translation>Aún no han llegado las reglas de su adversario.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TOnlineDialog</name>
+    <message>
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nombre@servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>C&amp;ontraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the password in the desktop&apos;s password store</source>
+        <translation>&amp;Recordar la contraseña en el almacén de contraseñas del escritorio</translation>
+    </message>
+    <message>
+        <source>No password store runs on this desktop: the password is asked at every sign-in.</source>
+        <translation>No hay ningún almacén de contraseñas en este escritorio: la contraseña se pide en cada inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Ad&amp;vanced</source>
+        <translation>A&amp;vanzado</translation>
+    </message>
+    <message>
+        <source>found from the address</source>
+        <translation>según la dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>Por&amp;t:</source>
+        <translation>Puer&amp;to:</translation>
+    </message>
+    <message>
+        <source>Re&amp;fuse invitations from people not in my contacts</source>
+        <translation>Rec&amp;hazar invitaciones de quien no esté en mis contactos</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in</source>
+        <translation>&amp;Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Create account</source>
+        <translation>&amp;Crear cuenta</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Cerrar s&amp;esión</translation>
+    </message>
+    <message>
+        <source>The account %1 is created.</source>
+        <translation>Se ha creado la cuenta %1.</translation>
+    </message>
+    <message>
+        <source>Signing in as %1...</source>
+        <translation>Iniciando sesión como %1...</translation>
+    </message>
+    <message>
+        <source>Enter your address and password first.</source>
+        <translation>Escriba primero su dirección y su contraseña.</translation>
+    </message>
+    <message>
+        <source>Creating the account %1...</source>
+        <translation>Creando la cuenta %1...</translation>
+    </message>
+    <message>
+        <source>Not signed in: %1.</source>
+        <translation>Sin sesión iniciada: %1.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Sesión iniciada como %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>Sin sesión iniciada.</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,30 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>Show the move the Master would make in your place</source>
         <translation>Montre le coup que jouerait le Maître à votre place</translation>
     </message>
+    <message>
+        <source>&amp;Online...</source>
+        <translation>En &amp;ligne...</translation>
+    </message>
+    <message>
+        <source>Sign in to play friends anywhere over XMPP</source>
+        <translation>Se connecter pour jouer avec des amis partout via XMPP</translation>
+    </message>
+    <message>
+        <source>Con&amp;tacts...</source>
+        <translation>Con&amp;tacts...</translation>
+    </message>
+    <message>
+        <source>Your online contacts: add one or invite one to a game</source>
+        <translation>Vos contacts en ligne : en ajouter un ou en inviter un à une partie</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby...</source>
+        <translation>&amp;Salon...</translation>
+    </message>
+    <message>
+        <source>Meet other players online and invite one</source>
+        <translation>Rencontrer d&apos;autres joueurs en ligne et en inviter un</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkPlay</name>
@@ -1243,6 +1267,141 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Personne ne répond à %1. Votre adversaire doit d&apos;abord choisir Serveur dans Se connecter à l&apos;adversaire et cliquer sur Connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>TOnlineReason</name>
+    <message>
+        <source>wrong address or password</source>
+        <translation>adresse ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>the address must look like name@server</source>
+        <translation>l&apos;adresse doit avoir la forme nom@serveur</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>le serveur est injoignable</translation>
+    </message>
+    <message>
+        <source>the server offers no encryption</source>
+        <translation>le serveur ne propose pas de chiffrement</translation>
+    </message>
+    <message>
+        <source>the encrypted connection could not be set up</source>
+        <translation>la connexion chiffrée n&apos;a pas pu être établie</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>le nom du serveur est inconnu</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>le serveur a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the server offers no sign-in method this program knows</source>
+        <translation>le serveur ne propose aucune méthode de connexion connue de ce programme</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>le serveur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the server ended the connection with an error</source>
+        <translation>le serveur a mis fin à la connexion avec une erreur</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>la connexion au serveur a échoué</translation>
+    </message>
+    <message>
+        <source>that name is already taken on this server</source>
+        <translation>ce nom est déjà pris sur ce serveur</translation>
+    </message>
+    <message>
+        <source>the server refused to create the account</source>
+        <translation>le serveur a refusé de créer le compte</translation>
+    </message>
+    <message>
+        <source>your name is already used in the lobby</source>
+        <translation>votre nom est déjà utilisé dans le salon</translation>
+    </message>
+    <message>
+        <source>the lobby could not be joined</source>
+        <translation>impossible d&apos;entrer dans le salon</translation>
+    </message>
+    <message>
+        <source>signed out</source>
+        <translation>déconnecté</translation>
+    </message>
+    <message>
+        <source>it is not signed by a known authority</source>
+        <translation>il n&apos;est signé par aucune autorité connue</translation>
+    </message>
+    <message>
+        <source>it has expired</source>
+        <translation>il a expiré</translation>
+    </message>
+    <message>
+        <source>it is not valid yet</source>
+        <translation>il n&apos;est pas encore valable</translation>
+    </message>
+    <message>
+        <source>it has been revoked</source>
+        <translation>il a été révoqué</translation>
+    </message>
+    <message>
+        <source>it was issued for another server</source>
+        <translation>il a été émis pour un autre serveur</translation>
+    </message>
+    <message>
+        <source>its signer is not an authority</source>
+        <translation>son signataire n&apos;est pas une autorité</translation>
+    </message>
+    <message>
+        <source>it is not trusted</source>
+        <translation>il n&apos;est pas digne de confiance</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate does not check: %1</source>
+        <translation>le certificat du serveur n&apos;est pas valable : %1</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>le serveur n&apos;a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 a refusé votre invitation.</translation>
+    </message>
+    <message>
+        <source>You declined the invitation of %1.</source>
+        <translation>Vous avez refusé l&apos;invitation de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation.</source>
+        <translation>%1 n&apos;a pas répondu à votre invitation.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 has run out.</source>
+        <translation>L&apos;invitation de %1 a expiré.</translation>
+    </message>
+    <message>
+        <source>Your invitation to %1 is cancelled.</source>
+        <translation>Votre invitation à %1 est annulée.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 was withdrawn.</source>
+        <translation>L&apos;invitation de %1 a été retirée.</translation>
+    </message>
+    <message>
+        <source>%1 has gone offline: the invitation is over.</source>
+        <translation>%1 s&apos;est déconnecté : l&apos;invitation est terminée.</translation>
+    </message>
+    <message>
+        <source>The invitation with %1 is over: %2.</source>
+        <translation>L&apos;invitation avec %1 est terminée : %2.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1517,112 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     </message>
 </context>
 <context>
+    <name>canasta::TContactsWindow</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>&amp;Invite to a game</source>
+        <translation>&amp;Inviter à une partie</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nom@serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Add contact</source>
+        <translation>&amp;Ajouter le contact</translation>
+    </message>
+    <message>
+        <source>Asking to be your contacts</source>
+        <translation>Demandent à être vos contacts</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ept</source>
+        <translation>Acc&amp;epter</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Refuser</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Non connecté : connectez-vous d&apos;abord par Réseau &gt; En ligne....</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>online, can play</source>
+        <translation>en ligne, peut jouer</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>en ligne</translation>
+    </message>
+    <message>
+        <source>waiting for an answer</source>
+        <translation>en attente de réponse</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TLobbyWindow</name>
+    <message>
+        <source>Lobby</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>&amp;Invite</source>
+        <translation>&amp;Inviter</translation>
+    </message>
+    <message>
+        <source>Say something to everyone here</source>
+        <translation>Dites quelque chose à tout le monde ici</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Not in the lobby: %1.</source>
+        <translation>Hors du salon : %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Non connecté : connectez-vous d&apos;abord par Réseau &gt; En ligne....</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Salon %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>en train de jouer</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TNetworkWindows</name>
     <message>
         <source>Connection established with %1. %2</source>
@@ -1374,6 +1639,93 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>Your opponent&apos;s rules have not arrived yet.</source>
         <translation>Les règles de votre adversaire ne sont pas encore arrivées.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TOnlineDialog</name>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nom@serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the password in the desktop&apos;s password store</source>
+        <translation>&amp;Retenir le mot de passe dans le trousseau du bureau</translation>
+    </message>
+    <message>
+        <source>No password store runs on this desktop: the password is asked at every sign-in.</source>
+        <translation>Aucun trousseau ne fonctionne sur ce bureau : le mot de passe est demandé à chaque connexion.</translation>
+    </message>
+    <message>
+        <source>Ad&amp;vanced</source>
+        <translation>A&amp;vancé</translation>
+    </message>
+    <message>
+        <source>found from the address</source>
+        <translation>déduit de l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serveur :</translation>
+    </message>
+    <message>
+        <source>Por&amp;t:</source>
+        <translation>Por&amp;t :</translation>
+    </message>
+    <message>
+        <source>Re&amp;fuse invitations from people not in my contacts</source>
+        <translation>Re&amp;fuser les invitations des personnes absentes de mes contacts</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in</source>
+        <translation>Se &amp;connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Create account</source>
+        <translation>Créer un c&amp;ompte</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Se &amp;déconnecter</translation>
+    </message>
+    <message>
+        <source>The account %1 is created.</source>
+        <translation>Le compte %1 est créé.</translation>
+    </message>
+    <message>
+        <source>Signing in as %1...</source>
+        <translation>Connexion en tant que %1...</translation>
+    </message>
+    <message>
+        <source>Enter your address and password first.</source>
+        <translation>Saisissez d&apos;abord votre adresse et votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Creating the account %1...</source>
+        <translation>Création du compte %1...</translation>
+    </message>
+    <message>
+        <source>Not signed in: %1.</source>
+        <translation>Non connecté : %1.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>Non connecté.</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,30 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>Show the move the Master would make in your place</source>
         <translation>Mostra la mossa che farebbe il Maestro al tuo posto</translation>
     </message>
+    <message>
+        <source>&amp;Online...</source>
+        <translation>&amp;Online...</translation>
+    </message>
+    <message>
+        <source>Sign in to play friends anywhere over XMPP</source>
+        <translation>Accedi per giocare con gli amici ovunque tramite XMPP</translation>
+    </message>
+    <message>
+        <source>Con&amp;tacts...</source>
+        <translation>Con&amp;tatti...</translation>
+    </message>
+    <message>
+        <source>Your online contacts: add one or invite one to a game</source>
+        <translation>I tuoi contatti online: aggiungine uno o invitane uno a una partita</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby...</source>
+        <translation>&amp;Lobby...</translation>
+    </message>
+    <message>
+        <source>Meet other players online and invite one</source>
+        <translation>Incontra altri giocatori online e invitane uno</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkPlay</name>
@@ -1243,6 +1267,141 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Nessuno risponde a %1. L&apos;avversario deve prima scegliere Server in Collegati all&apos;avversario e premere Collega.</translation>
+    </message>
+</context>
+<context>
+    <name>TOnlineReason</name>
+    <message>
+        <source>wrong address or password</source>
+        <translation>indirizzo o password errati</translation>
+    </message>
+    <message>
+        <source>the address must look like name@server</source>
+        <translation>l&apos;indirizzo deve avere la forma nome@server</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>il server non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>the server offers no encryption</source>
+        <translation>il server non offre la cifratura</translation>
+    </message>
+    <message>
+        <source>the encrypted connection could not be set up</source>
+        <translation>non è stato possibile stabilire la connessione cifrata</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>il nome del server è sconosciuto</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>il server ha rifiutato la connessione</translation>
+    </message>
+    <message>
+        <source>the server offers no sign-in method this program knows</source>
+        <translation>il server non offre alcun metodo di accesso noto a questo programma</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>il server ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>the server ended the connection with an error</source>
+        <translation>il server ha chiuso la connessione con un errore</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>la connessione al server non è riuscita</translation>
+    </message>
+    <message>
+        <source>that name is already taken on this server</source>
+        <translation>quel nome è già in uso su questo server</translation>
+    </message>
+    <message>
+        <source>the server refused to create the account</source>
+        <translation>il server ha rifiutato di creare l&apos;account</translation>
+    </message>
+    <message>
+        <source>your name is already used in the lobby</source>
+        <translation>il tuo nome è già usato nella lobby</translation>
+    </message>
+    <message>
+        <source>the lobby could not be joined</source>
+        <translation>non è stato possibile entrare nella lobby</translation>
+    </message>
+    <message>
+        <source>signed out</source>
+        <translation>disconnesso</translation>
+    </message>
+    <message>
+        <source>it is not signed by a known authority</source>
+        <translation>non è firmato da un&apos;autorità nota</translation>
+    </message>
+    <message>
+        <source>it has expired</source>
+        <translation>è scaduto</translation>
+    </message>
+    <message>
+        <source>it is not valid yet</source>
+        <translation>non è ancora valido</translation>
+    </message>
+    <message>
+        <source>it has been revoked</source>
+        <translation>è stato revocato</translation>
+    </message>
+    <message>
+        <source>it was issued for another server</source>
+        <translation>è stato emesso per un altro server</translation>
+    </message>
+    <message>
+        <source>its signer is not an authority</source>
+        <translation>chi lo firma non è un&apos;autorità</translation>
+    </message>
+    <message>
+        <source>it is not trusted</source>
+        <translation>non è attendibile</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate does not check: %1</source>
+        <translation>il certificato del server non è valido: %1</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>il server non ha risposto entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 ha rifiutato il tuo invito.</translation>
+    </message>
+    <message>
+        <source>You declined the invitation of %1.</source>
+        <translation>Hai rifiutato l&apos;invito di %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation.</source>
+        <translation>%1 non ha risposto al tuo invito.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 has run out.</source>
+        <translation>L&apos;invito di %1 è scaduto.</translation>
+    </message>
+    <message>
+        <source>Your invitation to %1 is cancelled.</source>
+        <translation>Il tuo invito a %1 è annullato.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 was withdrawn.</source>
+        <translation>L&apos;invito di %1 è stato ritirato.</translation>
+    </message>
+    <message>
+        <source>%1 has gone offline: the invitation is over.</source>
+        <translation>%1 è andato offline: l&apos;invito è terminato.</translation>
+    </message>
+    <message>
+        <source>The invitation with %1 is over: %2.</source>
+        <translation>L&apos;invito con %1 è terminato: %2.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1517,112 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     </message>
 </context>
 <context>
+    <name>canasta::TContactsWindow</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>&amp;Invite to a game</source>
+        <translation>&amp;Invita a una partita</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nome@server</translation>
+    </message>
+    <message>
+        <source>&amp;Add contact</source>
+        <translation>&amp;Aggiungi contatto</translation>
+    </message>
+    <message>
+        <source>Asking to be your contacts</source>
+        <translation>Chiedono di essere tuoi contatti</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ept</source>
+        <translation>Acc&amp;etta</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Rifiuta</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Accesso effettuato come %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Accesso non effettuato: accedi prima da Rete &gt; Online....</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>online, can play</source>
+        <translation>online, può giocare</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>waiting for an answer</source>
+        <translation>in attesa di risposta</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TLobbyWindow</name>
+    <message>
+        <source>Lobby</source>
+        <translation>Lobby</translation>
+    </message>
+    <message>
+        <source>&amp;Invite</source>
+        <translation>&amp;Invita</translation>
+    </message>
+    <message>
+        <source>Say something to everyone here</source>
+        <translation>Di&apos; qualcosa a tutti i presenti</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not in the lobby: %1.</source>
+        <translation>Fuori dalla lobby: %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Accesso non effettuato: accedi prima da Rete &gt; Online....</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Stanza %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>sta giocando</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libero</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TNetworkWindows</name>
     <message>
         <source>Connection established with %1. %2</source>
@@ -1374,6 +1639,93 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>Your opponent&apos;s rules have not arrived yet.</source>
         <translation>Le regole dell&apos;avversario non sono ancora arrivate.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TOnlineDialog</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nome@server</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Indirizzo:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the password in the desktop&apos;s password store</source>
+        <translation>&amp;Ricorda la password nel portachiavi del desktop</translation>
+    </message>
+    <message>
+        <source>No password store runs on this desktop: the password is asked at every sign-in.</source>
+        <translation>Su questo desktop non c&apos;è un portachiavi: la password viene chiesta a ogni accesso.</translation>
+    </message>
+    <message>
+        <source>Ad&amp;vanced</source>
+        <translation>A&amp;vanzate</translation>
+    </message>
+    <message>
+        <source>found from the address</source>
+        <translation>ricavato dall&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>Por&amp;t:</source>
+        <translation>Por&amp;ta:</translation>
+    </message>
+    <message>
+        <source>Re&amp;fuse invitations from people not in my contacts</source>
+        <translation>Ri&amp;fiuta gli inviti di chi non è tra i miei contatti</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in</source>
+        <translation>A&amp;ccedi</translation>
+    </message>
+    <message>
+        <source>&amp;Create account</source>
+        <translation>Crea acco&amp;unt</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>The account %1 is created.</source>
+        <translation>L&apos;account %1 è stato creato.</translation>
+    </message>
+    <message>
+        <source>Signing in as %1...</source>
+        <translation>Accesso come %1...</translation>
+    </message>
+    <message>
+        <source>Enter your address and password first.</source>
+        <translation>Inserisci prima indirizzo e password.</translation>
+    </message>
+    <message>
+        <source>Creating the account %1...</source>
+        <translation>Creazione dell&apos;account %1...</translation>
+    </message>
+    <message>
+        <source>Not signed in: %1.</source>
+        <translation>Accesso non effettuato: %1.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Accesso effettuato come %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>Accesso non effettuato.</translation>
     </message>
 </context>
 <context>

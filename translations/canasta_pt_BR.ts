@@ -1217,6 +1217,30 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>Show the move the Master would make in your place</source>
         <translation>Mostra a jogada que o Mestre faria no seu lugar</translation>
     </message>
+    <message>
+        <source>&amp;Online...</source>
+        <translation>&amp;Online...</translation>
+    </message>
+    <message>
+        <source>Sign in to play friends anywhere over XMPP</source>
+        <translation>Entrar para jogar com amigos em qualquer lugar por XMPP</translation>
+    </message>
+    <message>
+        <source>Con&amp;tacts...</source>
+        <translation>Con&amp;tatos...</translation>
+    </message>
+    <message>
+        <source>Your online contacts: add one or invite one to a game</source>
+        <translation>Seus contatos online: adicionar um ou convidar um para uma partida</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby...</source>
+        <translation>Sa&amp;guão...</translation>
+    </message>
+    <message>
+        <source>Meet other players online and invite one</source>
+        <translation>Encontrar outros jogadores online e convidar um</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkPlay</name>
@@ -1243,6 +1267,141 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>Nobody answers at %1. Your opponent must first choose Server in Connect to Opponent and press Connect.</source>
         <translation>Ninguém responde em %1. Seu adversário deve primeiro escolher Servidor em Conectar ao adversário e clicar em Conectar.</translation>
+    </message>
+</context>
+<context>
+    <name>TOnlineReason</name>
+    <message>
+        <source>wrong address or password</source>
+        <translation>endereço ou senha errados</translation>
+    </message>
+    <message>
+        <source>the address must look like name@server</source>
+        <translation>o endereço deve ter a forma nome@servidor</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>não foi possível alcançar o servidor</translation>
+    </message>
+    <message>
+        <source>the server offers no encryption</source>
+        <translation>o servidor não oferece criptografia</translation>
+    </message>
+    <message>
+        <source>the encrypted connection could not be set up</source>
+        <translation>não foi possível estabelecer a conexão criptografada</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>o nome do servidor é desconhecido</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>o servidor recusou a conexão</translation>
+    </message>
+    <message>
+        <source>the server offers no sign-in method this program knows</source>
+        <translation>o servidor não oferece nenhum método de entrada que este programa conheça</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>o servidor fechou a conexão</translation>
+    </message>
+    <message>
+        <source>the server ended the connection with an error</source>
+        <translation>o servidor encerrou a conexão com um erro</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>a conexão com o servidor falhou</translation>
+    </message>
+    <message>
+        <source>that name is already taken on this server</source>
+        <translation>esse nome já está em uso neste servidor</translation>
+    </message>
+    <message>
+        <source>the server refused to create the account</source>
+        <translation>o servidor recusou-se a criar a conta</translation>
+    </message>
+    <message>
+        <source>your name is already used in the lobby</source>
+        <translation>seu nome já está em uso no saguão</translation>
+    </message>
+    <message>
+        <source>the lobby could not be joined</source>
+        <translation>não foi possível entrar no saguão</translation>
+    </message>
+    <message>
+        <source>signed out</source>
+        <translation>desconectado</translation>
+    </message>
+    <message>
+        <source>it is not signed by a known authority</source>
+        <translation>não é assinado por uma autoridade conhecida</translation>
+    </message>
+    <message>
+        <source>it has expired</source>
+        <translation>expirou</translation>
+    </message>
+    <message>
+        <source>it is not valid yet</source>
+        <translation>ainda não é válido</translation>
+    </message>
+    <message>
+        <source>it has been revoked</source>
+        <translation>foi revogado</translation>
+    </message>
+    <message>
+        <source>it was issued for another server</source>
+        <translation>foi emitido para outro servidor</translation>
+    </message>
+    <message>
+        <source>its signer is not an authority</source>
+        <translation>quem o assina não é uma autoridade</translation>
+    </message>
+    <message>
+        <source>it is not trusted</source>
+        <translation>não é confiável</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate does not check: %1</source>
+        <translation>o certificado do servidor não confere: %1</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>o servidor não respondeu em %1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 recusou seu convite.</translation>
+    </message>
+    <message>
+        <source>You declined the invitation of %1.</source>
+        <translation>Você recusou o convite de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation.</source>
+        <translation>%1 não respondeu ao seu convite.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 has run out.</source>
+        <translation>O convite de %1 expirou.</translation>
+    </message>
+    <message>
+        <source>Your invitation to %1 is cancelled.</source>
+        <translation>Seu convite para %1 foi cancelado.</translation>
+    </message>
+    <message>
+        <source>The invitation of %1 was withdrawn.</source>
+        <translation>O convite de %1 foi retirado.</translation>
+    </message>
+    <message>
+        <source>%1 has gone offline: the invitation is over.</source>
+        <translation>%1 ficou offline: o convite terminou.</translation>
+    </message>
+    <message>
+        <source>The invitation with %1 is over: %2.</source>
+        <translation>O convite com %1 terminou: %2.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1517,112 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     </message>
 </context>
 <context>
+    <name>canasta::TContactsWindow</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contatos</translation>
+    </message>
+    <message>
+        <source>&amp;Invite to a game</source>
+        <translation>&amp;Convidar para uma partida</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nome@servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Add contact</source>
+        <translation>&amp;Adicionar contato</translation>
+    </message>
+    <message>
+        <source>Asking to be your contacts</source>
+        <translation>Pedem para ser seus contatos</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ept</source>
+        <translation>Ac&amp;eitar</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Recusar</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Conectado como %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Não conectado: entre primeiro em Rede &gt; Online....</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>online, can play</source>
+        <translation>online, pode jogar</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>waiting for an answer</source>
+        <translation>aguardando resposta</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TLobbyWindow</name>
+    <message>
+        <source>Lobby</source>
+        <translation>Saguão</translation>
+    </message>
+    <message>
+        <source>&amp;Invite</source>
+        <translation>&amp;Convidar</translation>
+    </message>
+    <message>
+        <source>Say something to everyone here</source>
+        <translation>Diga algo a todos aqui</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not in the lobby: %1.</source>
+        <translation>Fora do saguão: %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in: sign in through Network &gt; Online... first.</source>
+        <translation>Não conectado: entre primeiro em Rede &gt; Online....</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Sala %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>jogando</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>livre</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TNetworkWindows</name>
     <message>
         <source>Connection established with %1. %2</source>
@@ -1374,6 +1639,93 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>Your opponent&apos;s rules have not arrived yet.</source>
         <translation>As regras do seu adversário ainda não chegaram.</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TOnlineDialog</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nome@servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Endereço:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Senha:</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the password in the desktop&apos;s password store</source>
+        <translation>&amp;Lembrar a senha no cofre de senhas da área de trabalho</translation>
+    </message>
+    <message>
+        <source>No password store runs on this desktop: the password is asked at every sign-in.</source>
+        <translation>Nenhum cofre de senhas funciona nesta área de trabalho: a senha é pedida a cada entrada.</translation>
+    </message>
+    <message>
+        <source>Ad&amp;vanced</source>
+        <translation>&amp;Avançado</translation>
+    </message>
+    <message>
+        <source>found from the address</source>
+        <translation>obtido do endereço</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>Ser&amp;vidor:</translation>
+    </message>
+    <message>
+        <source>Por&amp;t:</source>
+        <translation>Por&amp;ta:</translation>
+    </message>
+    <message>
+        <source>Re&amp;fuse invitations from people not in my contacts</source>
+        <translation>&amp;Recusar convites de quem não está nos meus contatos</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in</source>
+        <translation>E&amp;ntrar</translation>
+    </message>
+    <message>
+        <source>&amp;Create account</source>
+        <translation>&amp;Criar conta</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>The account %1 is created.</source>
+        <translation>A conta %1 foi criada.</translation>
+    </message>
+    <message>
+        <source>Signing in as %1...</source>
+        <translation>Entrando como %1...</translation>
+    </message>
+    <message>
+        <source>Enter your address and password first.</source>
+        <translation>Digite primeiro seu endereço e sua senha.</translation>
+    </message>
+    <message>
+        <source>Creating the account %1...</source>
+        <translation>Criando a conta %1...</translation>
+    </message>
+    <message>
+        <source>Not signed in: %1.</source>
+        <translation>Não conectado: %1.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Conectado como %1.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>Não conectado.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "app/ladder_dialog.h"
 #include "app/network_play.h"
 #include "app/network_windows.h"
+#include "app/online_play.h"
 #include "app/open_address.h"
 #include "app/records_ui.h"
 #include "app/result_mail_prompt.h"
@@ -81,7 +82,7 @@ TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
   table_->SetHost(host_);
   // Whatever waited for the table to show everything goes on from here.
   connect(&host_->Queue(), &TShowQueue::Idle, this, [this] {
-    if (network_) network_->Link().EngineIdle();
+    if (network_) network_->EngineIdle();
     TryContinueOpponentTurn();
   });
   recordsUi_ = MakeRecordsUi(*this);
@@ -156,6 +157,10 @@ TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
   connect(menu_.ConnecttoPartner1, &QAction::triggered, this,
           [this] { network_->ConnecttoPartner1Click(); });
   connect(menu_.StopWaiting1, &QAction::triggered, this, [this] { network_->StopWaiting1Click(); });
+  connect(menu_.Online1, &QAction::triggered, this, [this] { network_->Online().ShowSignIn(); });
+  connect(menu_.Contacts1, &QAction::triggered, this,
+          [this] { network_->Online().ShowContacts(); });
+  connect(menu_.Lobby1, &QAction::triggered, this, [this] { network_->Online().ShowLobby(); });
   SetNetworkMenuConnected(menu_, false);
 
   const TStartSize start = ChooseStartSize(startup_.Resolution, ScreenSize());
@@ -185,6 +190,9 @@ TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
 
 TfmCanMain::~TfmCanMain() {
   settings_->OnSaveFailure = nullptr;
+  // A message still open (the lost connection's warning) is deleted with the
+  // window: its end must not start the computer's turn in a window going away.
+  continuePending_ = false;
   // The connection ends while the windows it reports to still exist.
   network_.reset();
   networkWindows_.reset();
@@ -621,7 +629,7 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   thinker_->Stop();
   sound_->Settings.MusicOn = false;
   sound_->StopMusic();
-  if (network_) network_->Link().Close();
+  if (network_) network_->CloseLink();
   // Heard at once: the table will not play anything after this.
   if (!quitting_) {
     // A hand that ended on the table still counts in the records.

@@ -80,6 +80,9 @@ std::vector<QAction*> TMainMenu::All() const {
           ShowRuleDifferences1,
           StopWaiting1,
           ChatWindowontop,
+          Online1,
+          Contacts1,
+          Lobby1,
           HelpTopics1,
           CanastaHomePage1,
           CheckUpgrade1,
@@ -144,6 +147,16 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
   m.ChatWindowontop = Add(network, "ChatWindowontop", TMainMenu::tr("&Chat window always on top"),
                           TMainMenu::tr("Keep the chat window above other windows"));
   m.ChatWindowontop->setCheckable(true);
+  network->addSeparator();
+  m.Online1 = Add(network, "Online1", TMainMenu::tr("&Online..."),
+                  TMainMenu::tr("Sign in to play friends anywhere over XMPP"),
+                  {Qt::CTRL | Qt::SHIFT | Qt::Key_O}, true);
+  m.Contacts1 = Add(network, "Contacts1", TMainMenu::tr("Con&tacts..."),
+                    TMainMenu::tr("Your online contacts: add one or invite one to a game"),
+                    {Qt::CTRL | Qt::SHIFT | Qt::Key_C}, true);
+  m.Lobby1 = Add(network, "Lobby1", TMainMenu::tr("&Lobby..."),
+                 TMainMenu::tr("Meet other players online and invite one"),
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_L}, true);
 
   QMenu* help = AddMenu(bar, TMainMenu::tr("&Help"));
   m.HelpTopics1 = Add(help, "HelpTopics1", TMainMenu::tr("&Help Topics"),

@@ -38,6 +38,9 @@ struct TMainMenu {
   QAction* ShowRuleDifferences1 = nullptr;
   QAction* StopWaiting1 = nullptr;
   QAction* ChatWindowontop = nullptr;
+  QAction* Online1 = nullptr;    // sign in to an XMPP account
+  QAction* Contacts1 = nullptr;  // the account's contacts, to invite one
+  QAction* Lobby1 = nullptr;     // the room where players meet
   // &Help
   QAction* HelpTopics1 = nullptr;
   QAction* CanastaHomePage1 = nullptr;

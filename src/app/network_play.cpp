@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/network_windows.h"
+#include "app/online_play.h"
 #include "engine/game.h"
 #include "table/engine_text.h"
 #include "table/plain_text.h"
@@ -15,19 +16,36 @@
 namespace canasta {
 
 TNetworkPlay::TNetworkPlay(TfmCanMain& window) : window_(window) {
-  session_ = std::make_unique<net::TSession>(window.Game(), link_, *this);
+  session_ = std::make_unique<net::TSession>(window.Game(), switch_, *this);
   link_.Attach(*session_);
   link_.Warn = [this](const TText& text) { PartnerWarning(text); };
   window.Events().Subscribe(session_.get());
+  online_ = std::make_unique<TOnlinePlay>(window, *this);
 }
 
 TNetworkPlay::~TNetworkPlay() {
   window_.Events().Unsubscribe(session_.get());
+  switch_.Close();
+  online_.reset();
   link_.Attach(*session_);
   link_.Close();
 }
 
+void TNetworkPlay::EngineIdle() {
+  link_.EngineIdle();
+  online_->EngineIdle();
+}
+
+void TNetworkPlay::StartOnline(net::ILink& link, const std::string& playerName) {
+  TGame& g = window_.Game();
+  session_->SavedComputerLevel = g.ComputerLevel;
+  session_->NetPlayerName = playerName;
+  link_.Close();
+  switch_.Use(link);
+}
+
 void TNetworkPlay::ConnecttoPartner1Click() {
+  switch_.Use(link_);
   TGame& g = window_.Game();
   session_->SavedComputerLevel = g.ComputerLevel;
   net::TfmConnect dialog(window_.Settings(), QString::fromStdString(g.CurrentPlayerName), &window_);
@@ -35,6 +53,7 @@ void TNetworkPlay::ConnecttoPartner1Click() {
 }
 
 void TNetworkPlay::AcceptInvitation(const QString& address, bool serve) {
+  switch_.Use(link_);
   TGame& g = window_.Game();
   session_->SavedComputerLevel = g.ComputerLevel;
   net::TfmConnect dialog(window_.Settings(), QString::fromStdString(g.CurrentPlayerName), &window_);
@@ -54,7 +73,7 @@ void TNetworkPlay::BeginAttempt(net::TfmConnect& dialog, bool ok) {
     session_->StartAttempt(asServer_ ? net::RoleServer : net::RoleClient, true);
     StartConnection(asServer_ ? QString() : dialog.PartnerAddress());
   } else {
-    link_.Close();
+    switch_.Close();
     session_->Disconnect();
   }
 }
@@ -92,7 +111,7 @@ void TNetworkPlay::StopWaiting1Click() {
   if (session_->NetConnected &&
       !window_.Host()->MessageNow(TMessageKind::Confirmation, net::DisconnectQuestion))
     return;
-  link_.Close();
+  switch_.Close();
   session_->Disconnect();
   CloseConnectingWindow();
   // The connection's words leave the status bar: the game goes on.
@@ -168,7 +187,7 @@ std::optional<bool> TNetworkPlay::AskToResume(const TText& question) {
   box->setObjectName("resumeQuestion");
   QObject::connect(box, &QDialog::finished, &window_, [this](int result) {
     if (session_) session_->AnswerResume(result == QMessageBox::Yes);
-    link_.EngineIdle();
+    EngineIdle();
   });
   box->show();
   return std::nullopt;
@@ -178,8 +197,11 @@ void TNetworkPlay::ConnectionStateChanged(uint8_t state) {
   SetNetworkMenuConnected(window_.Menu(), state != net::NotConnected);
   window_.Host()->ShowStatus(net::ConnectionStateText(state, window_.Game().OpponentNameText()),
                              false);
+  if (state != net::NotConnected) return;
+  // The lobby shows this player free again, however the game ended.
+  online_->Account().GameEnded({});
   // The game goes on against the computer, also in the partner's turn.
-  if (state == net::NotConnected) window_.ContinueOpponentTurnLater();
+  window_.ContinueOpponentTurnLater();
 }
 
 }  // namespace canasta

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/link_switch.h"
 #include "network/connect_dialog_qt.h"
 #include "network/partner_warning.h"
 #include "network/session.h"
@@ -15,6 +16,7 @@
 namespace canasta {
 
 class TfmCanMain;
+class TOnlinePlay;
 
 class TNetworkPlay : public net::ISessionUi {
  public:
@@ -23,6 +25,15 @@ class TNetworkPlay : public net::ISessionUi {
 
   net::TSession& Session() { return *session_; }
   net::TTcpLink& Link() { return link_; }
+  // Play over XMPP: the account, its windows and its link.
+  TOnlinePlay& Online() { return *online_; }
+  // The table has shown everything: the links go on with what waits.
+  void EngineIdle();
+  // Ends whichever connection runs (the window closes).
+  void CloseLink() { switch_.Close(); }
+  // An accepted invitation starts the game over XMPP, as a connection made
+  // through the connect dialog would.
+  void StartOnline(net::ILink& link, const std::string& playerName);
 
   // "&Connect to Opponent..."
   void ConnecttoPartner1Click();
@@ -58,11 +69,14 @@ class TNetworkPlay : public net::ISessionUi {
 
   TfmCanMain& window_;
   net::TTcpLink link_;
+  TLinkSwitch switch_{link_};
   std::unique_ptr<net::TSession> session_;
   QPointer<net::TfmTryConnect> connecting_;
   net::TPartnerWarning partnerWarning_;
   QPointer<QMessageBox> partnerBox_;
   bool asServer_ = false;
+  // After the session: it is attached to it.
+  std::unique_ptr<TOnlinePlay> online_;
 };
 
 }  // namespace canasta

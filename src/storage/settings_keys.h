@@ -61,6 +61,17 @@ inline constexpr TSettingKey<bool> ServerOrClient{"Network\\ServerorClient", fal
 inline constexpr TSettingKey<const char*> LANAddress{"Network\\LANAddress", ""};
 // Address history, newest first: "Network\\LANHist0", "Network\\LANHist1", ...
 inline constexpr std::string_view LANHist = "Network\\LANHist";
+// Play over XMPP: the account's address and, when not found from it, the
+// server and port (-1: from the address). The password is never stored here.
+inline constexpr TSettingKey<const char*> OnlineAddress{"Online\\Address", ""};
+inline constexpr TSettingKey<const char*> OnlineServer{"Online\\Server", ""};
+inline constexpr TSettingKey<int32_t> OnlinePort{"Online\\Port", -1};
+// The password goes to the desktop's secret store when this is on.
+inline constexpr TSettingKey<bool> OnlineRememberPassword{"Online\\Remember Password", true};
+// Invitations from outside the contacts: refused at once instead of asked.
+inline constexpr TSettingKey<bool> OnlineRefuseStrangers{"Online\\Refuse Strangers", false};
+// The lobby room; empty: "canasta" on the server's conference service.
+inline constexpr TSettingKey<const char*> OnlineLobbyRoom{"Online\\Lobby Room", ""};
 
 // The chat window. Its place defaults to the main window's corner, known
 // only at run time; "MS Sans Serif" stands for the system's sans font.
