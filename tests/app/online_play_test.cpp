@@ -91,9 +91,8 @@ struct OnlinePlayTest : testing::Test, TJoinedWindows {
     ASSERT_TRUE(QTest::qWaitFor([&] { return bc->lvRequests->count() == 1; }, WaitMs));
     EXPECT_EQ(bc->lvRequests->item(0)->text(), "ann@localhost");
     bc->bnAccept->click();
-    // Bob's acceptance asks for Ann's presence in turn.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ac->lvRequests->count() == 1; }, WaitMs));
-    ac->bnAccept->click();
+    // Bob's acceptance asks for Ann's presence in turn, which her program
+    // grants by itself: she asked first, so she is never asked.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           const int row = ac->Row("bob@localhost");
@@ -103,6 +102,7 @@ struct OnlinePlayTest : testing::Test, TJoinedWindows {
         },
         WaitMs));
     EXPECT_TRUE(ac->lvContacts->currentItem()->text().contains("can play"));
+    EXPECT_EQ(ac->lvRequests->count(), 0);
   }
 
   static QDialog* VisibleBox(TfmCanMain& w, const char* name) {
