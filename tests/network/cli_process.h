@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace canasta::net::test {
 
@@ -115,6 +117,18 @@ inline int CardCount(const std::string& json, const std::string& pile) {
   for (size_t i = json.find('[', at) + 1; i < json.size() && json[i] != ']'; ++i)
     if (json[i] == '{') ++cards;
   return cards;
+}
+
+// The card codes of a pile of canasta-cli's state, bottom first; {-1}
+// when the state has no such pile.
+inline std::vector<int> Codes(const std::string& json, const std::string& pile) {
+  std::vector<int> codes;
+  const size_t at = json.find("\"" + pile + "\":[");
+  if (at == std::string::npos) return {-1};
+  const size_t end = json.find(']', at);
+  for (size_t c = json.find("\"Code\":", at); c < end; c = json.find("\"Code\":", c + 1))
+    codes.push_back(std::atoi(json.c_str() + c + 7));
+  return codes;
 }
 
 inline void Settle(TCliProcess& a, TCliProcess& b, int rounds = 3) {

@@ -22,17 +22,8 @@
 namespace canasta::net::test {
 namespace {
 
-// The card codes of a pile of the state, bottom first.
-std::vector<int> Codes(const std::string& json, const std::string& pile) {
-  std::vector<int> codes;
-  const size_t at = json.find("\"" + pile + "\":[");
-  if (at == std::string::npos) return {-1};
-  const size_t end = json.find(']', at);
-  for (size_t c = json.find("\"Code\":", at); c < end; c = json.find("\"Code\":", c + 1))
-    codes.push_back(std::atoi(json.c_str() + c + 7));
-  return codes;
-}
-
+// Piles read from canasta-cli's state and from a table, by the same name.
+using canasta::net::test::Codes;
 using canasta::test::Codes;
 
 TEST(Loopback, HandshakeAWholeHandASecondClientRefusedAndDisconnect) {

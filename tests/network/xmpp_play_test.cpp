@@ -21,16 +21,6 @@
 namespace canasta::net::test {
 namespace {
 
-std::vector<int> PileCodes(const std::string& json, const std::string& pile) {
-  std::vector<int> codes;
-  const size_t at = json.find("\"" + pile + "\":[");
-  if (at == std::string::npos) return {-1};
-  const size_t end = json.find(']', at);
-  for (size_t c = json.find("\"Code\":", at); c < end; c = json.find("\"Code\":", c + 1))
-    codes.push_back(std::atoi(json.c_str() + c + 7));
-  return codes;
-}
-
 // What both sides saw of a match: the scores of each hand, the chat, and the
 // piles a few turns into the next hand.
 struct TTranscript {
@@ -88,8 +78,8 @@ TTranscript PlayMatch(TCliProcess& ann, TCliProcess& bob) {
   const std::string a = ann.Command("state"), b = bob.Command("state");
   t.Chat = a.substr(a.find("\"ChatLog\""), 200);
   for (const char* pile : {"Stock", "DiscardPile", "PlayerHand", "OpponentMelds", "PlayerMelds"}) {
-    t.Piles.push_back(PileCodes(a, pile));
-    t.Piles.push_back(PileCodes(b, pile));
+    t.Piles.push_back(Codes(a, pile));
+    t.Piles.push_back(Codes(b, pile));
   }
   return t;
 }
@@ -179,11 +169,10 @@ TEST(XmppPlay, ALostGameIsResumedAfterANewInvitation) {
   }
   ASSERT_EQ(bob->Command("answer yes"), "ok");
   ASSERT_EQ(ann.Command("load " + file.string()), "ok");
-  EXPECT_TRUE(Until(*bob, [&] {
-    return PileCodes(bob->Command("state"), "Stock") == PileCodes(atLoss, "Stock");
-  }));
-  EXPECT_EQ(PileCodes(ann.Command("state"), "Stock"), PileCodes(atLoss, "Stock"));
-  EXPECT_EQ(PileCodes(bob->Command("state"), "DiscardPile"), PileCodes(atLoss, "DiscardPile"));
+  EXPECT_TRUE(
+      Until(*bob, [&] { return Codes(bob->Command("state"), "Stock") == Codes(atLoss, "Stock"); }));
+  EXPECT_EQ(Codes(ann.Command("state"), "Stock"), Codes(atLoss, "Stock"));
+  EXPECT_EQ(Codes(bob->Command("state"), "DiscardPile"), Codes(atLoss, "DiscardPile"));
 }
 
 }  // namespace
