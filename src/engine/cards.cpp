@@ -4,25 +4,6 @@
 
 namespace canasta {
 
-int32_t CardPoints(uint8_t code) {
-  if (IsRedThree(code)) return 0;
-  if (IsBlackThree(code)) return 5;
-  const uint8_t rank = RankOf(code);
-  if (rank == 0) return 50;
-  if (rank == 1 || rank == 13) return 20;
-  if (rank >= 7) return 10;
-  return 5;
-}
-
-TCard MakeCard(uint8_t code, uint8_t deck) {
-  TCard c;
-  c.Code = code;
-  c.Rank = RankOf(code);
-  c.Points = CardPoints(code);
-  c.Deck = deck;
-  return c;
-}
-
 TCardImage CardImageName(int suit, int rankIndex) {
   static const char* const suits[] = {"spade", "club", "diamond", "heart"};
   static const char* const ranks[] = {"2", "3",  "4", "5", "6", "7", "8",

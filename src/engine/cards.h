@@ -49,12 +49,21 @@ inline uint8_t RankOf(uint8_t code) {
   const uint8_t r = code % 13;
   return r == 0 ? 13 : r;
 }
-int32_t CardPoints(uint8_t code);
 inline bool IsRedThree(uint8_t code) {
   return code == RedThreeDiamonds || code == RedThreeHearts;
 }
 inline bool IsBlackThree(uint8_t code) {
   return code == BlackThreeSpades || code == BlackThreeClubs;
+}
+// Inline with MakeCard: every deal and every look ahead's world makes 108 cards.
+inline int32_t CardPoints(uint8_t code) {
+  if (IsRedThree(code)) return 0;
+  if (IsBlackThree(code)) return 5;
+  const uint8_t rank = RankOf(code);
+  if (rank == 0) return 50;
+  if (rank == 1 || rank == 13) return 20;
+  if (rank >= 7) return 10;
+  return 5;
 }
 inline bool IsWildcard(uint8_t code) {
   return RankOf(code) < 2;
@@ -64,7 +73,14 @@ inline bool IsNatural(uint8_t code) {
 }
 
 // A card with Code, Rank and Points filled in; column, face and deck default.
-TCard MakeCard(uint8_t code, uint8_t deck = 0);
+inline TCard MakeCard(uint8_t code, uint8_t deck = 0) {
+  TCard c;
+  c.Code = code;
+  c.Rank = RankOf(code);
+  c.Points = CardPoints(code);
+  c.Deck = deck;
+  return c;
+}
 
 // Picture name of a face: suit word + rank word ("heart2", "spadeb" .. "clubh"),
 // and the card code it shows. The picture loader adds the size suffix.

@@ -30,13 +30,18 @@ uint64_t Mix(uint64_t h, uint64_t v) {
 
 // The deck of a hand of a pair, top card first.
 std::vector<TCard> DeckFor(uint64_t seed, int64_t pair, int64_t hand) {
-  std::vector<TCard> deck;
-  for (uint8_t code = 1; code <= JokerCode; ++code)
-    for (uint8_t deck01 = 0; deck01 < 2; ++deck01) {
-      deck.push_back(MakeCard(code, deck01));
-      if (code == JokerCode) deck.push_back(MakeCard(code, deck01));
-    }
-  // Four jokers: two of each deck.
+  // The unshuffled order, made once: every hand of every pair starts from it.
+  static const std::vector<TCard> ordered = [] {
+    std::vector<TCard> cards;
+    for (uint8_t code = 1; code <= JokerCode; ++code)
+      for (uint8_t deck01 = 0; deck01 < 2; ++deck01) {
+        cards.push_back(MakeCard(code, deck01));
+        // Four jokers: two of each deck.
+        if (code == JokerCode) cards.push_back(MakeCard(code, deck01));
+      }
+    return cards;
+  }();
+  std::vector<TCard> deck = ordered;
   std::mt19937_64 rng(Mix(Mix(seed, static_cast<uint64_t>(pair)), static_cast<uint64_t>(hand)));
   for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[rng() % (i + 1)]);
   return deck;
