@@ -12,6 +12,8 @@ int32_t RankPoints(int rank) {
 }
 
 namespace {
+constexpr int CanastaSize = 7;
+
 // The counts CountAllCards fills, side by side for comparing.
 std::array<TCounts, 7> CardCounts(const TGame& g, TSide me) {
   const TSideState &mine = g.State().Side(me), &theirs = g.State().Side(Other(me));
@@ -42,6 +44,8 @@ void TComputerBase::Count() {
 
 TCard TComputerBase::TakeTopOfPile() {
   const TCard top = G->TakePileTopIntoHand(Me);
+  pileRestToCome_ = true;
+  pileTop_ = top;
   Step(TCountKind::DiscardRank, top.Rank, -1);
   HandGained(top.Rank);
   return top;
@@ -71,14 +75,49 @@ int TComputerBase::WildcardsInColumn(int column) const {
 
 void TComputerBase::TakeRestOfPile() {
   G->TakePileRest(Me);
+  pileRestToCome_ = false;
   CardsMoved();
+}
+
+int TComputerBase::CardsToCome() const {
+  if (!pileRestToCome_) return 0;
+  const TCardPile& rest = G->State().DiscardPile;
+  int n = 0;
+  for (int i = 0; i < rest.Count; ++i)
+    if (!IsRedThree(rest.Cards[i].Code)) ++n;  // laid out, not taken up
+  return n;
+}
+
+bool TComputerBase::MayGoOutWith(int rank, int cards) {
+  Count();
+  const bool completes = meld(rank) < CanastaSize && meld(rank) + cards >= CanastaSize;
+  return canastas() + (completes ? 1 : 0) >= needed();
+}
+
+int TComputerBase::PileTopInHand(int rank) const {
+  if (!pileRestToCome_ || pileTop_.Rank != rank) return -1;
+  const TCardPile& h = Mine().Hand;
+  for (int i = 0; i < h.Count; ++i)
+    if (h.Cards[i].Code == pileTop_.Code && h.Cards[i].Deck == pileTop_.Deck) return i;
+  return -1;
 }
 
 int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
   int melded = 0;
   while (limit == 0 || melded < limit) {
-    const int i = fromEnd ? LastOfRank(rank) : FirstOfRank(rank);
+    int i = fromEnd ? LastOfRank(rank) : FirstOfRank(rank);
     if (i < 0) break;
+    const int left = Mine().Hand.Count + CardsToCome();
+    // Without the canastas to go out the last card stays, to pass with.
+    if (left == 1 && !MayGoOutWith(rank, 1)) break;
+    // That card is one of the hand's: the pile's top card is melded first.
+    const bool lastFollows = limit == 0 || melded + 2 <= limit;
+    const bool bothOfRank = FirstOfRank(rank) != LastOfRank(rank);
+    if (left == 2 && Mine().Hand.Count == 2 && bothOfRank && lastFollows &&
+        !MayGoOutWith(rank, 2)) {
+      const int top = PileTopInHand(rank);
+      if (top >= 0) i = top;
+    }
     G->MeldFromHand(Me, i);
     HandLost(rank);
     MeldGained(rank, rank);
@@ -168,6 +207,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
 
   bool meldAndDiscard = true, drew = false;
   drewThisTurn_ = false;
+  pileRestToCome_ = false;
   if (hasDrawn) {
     if (begun == PhaseTopCardTaken && G->State().DiscardPile.Count > 0) TakeRestOfPile();
     CardsMoved();
@@ -185,6 +225,7 @@ void TComputerBase::ComputerTurn(TGame& game) {
       meldAndDiscard = false;
     } else {
       const TCard top = TakeTopOfPile();
+      pileRestToCome_ = false;  // the top card alone
       Count();
       MeldTopCardAlone(top.Rank);
     }
@@ -205,6 +246,7 @@ void TComputerBase::MeldDiscardAndEndTurn(TGame& game, bool drew) {
   Attach(game);
   const uint32_t hand = G->HandsStarted();
   drewThisTurn_ = drew;
+  pileRestToCome_ = false;
   Count();
   Melding();
   if (drew) WithdrawShortFirstMeld();

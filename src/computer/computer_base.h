@@ -149,8 +149,18 @@ class TComputerBase : public IComputerPlayer {
   // Takes the rest of the discard pile into the hand, top first.
   void TakeRestOfPile();
   // Melds hand cards of a rank one by one, up to limit (0 = all), scanning
-  // from the first card upward or from the last card downward.
+  // from the first card upward or from the last card downward. The hand's
+  // last card stays while melding it would not go out: without the canastas
+  // to go out the turn must end with a card to pass.
   int MeldCardsOfRank(int rank, int limit, bool fromEnd);
+  // Melding that many more cards of the rank leaves the canastas to go out.
+  bool MayGoOutWith(int rank, int cards);
+  // The hand index of the pile's top card taken this turn while it is of
+  // that rank and its rest still to come; -1 otherwise.
+  int PileTopInHand(int rank) const;
+  // The cards the pile's rest brings into the hand while its top card alone
+  // is taken: meanwhile the hand may be melded empty.
+  int CardsToCome() const;
 
  private:
   void Step(TCountKind kind, int index, int by) {
@@ -164,6 +174,8 @@ class TComputerBase : public IComputerPlayer {
 
   TRandom* ownRng_ = nullptr;
   bool drewThisTurn_ = false;
+  bool pileRestToCome_ = false;
+  TCard pileTop_;
 
   void DrawFromStock();
   void WithdrawShortFirstMeld();

@@ -34,6 +34,9 @@ void TComputerBase::WithdrawShortFirstMeld() {
   const int32_t value = Mine().MeldValue;
   // Everything but the red threes was melded in this turn.
   if (value == 0 || value >= MinimumMeld(Mine().Score) || Mine().MeldValueBeforeTurn != 0) return;
+  // Going out asks no minimum, and the partner's engine ends the hand on the
+  // meld that empties it: there is nothing left to take back.
+  if (Mine().Hand.Count == 0 && G->HasGoneOut(Me)) return;
   for (int i = Mine().Melds.Count - 1; i >= 0; --i)
     if (!IsRedThree(Mine().Melds.Cards[i].Code)) G->UndoMeldCard(Me, i);
   CardsMoved();

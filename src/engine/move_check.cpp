@@ -278,6 +278,8 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
               if (TopCardLeftPending(side)) return RefuseMelds({MeldErrorTopCard, 0, 0});
               if (s.Hand.Count > 1 || CanastasOnTable(s.Melds) >= Rules.NumberOfCanastas)
                 return Refuse(TRefusalKind::NoForcedPass);
+              // A pass keeps the last card; an empty hand has gone out unlawfully.
+              if (s.Hand.Count == 0) return CheckTurnEnd(side, 0);
               return {};
             } else {
               static_assert(std::is_void_v<T>, "every move is judged");

@@ -90,10 +90,13 @@ class TCheckedComputer : public IComputerPlayer {
     Turn(game);
     start_ = outer;
   }
-  // After the level's melding: a first meld must reach the minimum.
+  // After the level's melding: a first meld must reach the minimum, unless
+  // it went out (concealed going out asks no minimum).
   void Melded(const TGame& game) {
     const int32_t value = game.MeldValueOfTable(TSide::Opponent);
-    if (start_.Unmelded && value > 0 && value < start_.Minimum) ++result_.ShortFirstMelds;
+    const bool wentOut = game.State().Opponent().Hand.Count == 0;
+    if (start_.Unmelded && value > 0 && value < start_.Minimum && !wentOut)
+      ++result_.ShortFirstMelds;
   }
   void NewHand(TGame& game) override { inner_->NewHand(game); }
   IComputerPlayer& Inner() { return *inner_; }

@@ -268,6 +268,9 @@ TEST(Advanced, PairInHandCountsTheTopCard) {
 TEST(Advanced, GoOutWithPairsMeldsBlackThrees) {
   ComputerTable t;
   t.SetOpponentHand(Cards("Kh Kd Ah Ad Jo 2s 3s 3c 3s"));
+  // Going out is tried only with the canasta it needs.
+  t.SetOpponentMeld(7, Cards("8s 8c 8d 8h 8s 8c 8d"));
+  t.Melded();
   Advanced p;
   p.Attach(t.Game);
   p.GoOutWithPairs();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "computer/computer_player.h"
 #include "computer_table.h"
@@ -215,6 +217,62 @@ TEST_P(FrameTest, NoTurnIsTakenOverWhileTheComputerPlaysOne) {
   t.Game.StartOpponentTurn();
   EXPECT_FALSE(tookOver);
   EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 5);  // one turn: drew one, threw one
+}
+
+// Two canastas to go out and one on the table; a pair of fours in the hand
+// and a four alone on the pile, onto the computer's meld of fours. Melding
+// all three empties the hand: only when that completes the second canasta
+// may the turn end so, otherwise a card stays to pass with. Every move of
+// the turn must pass the rules a partner's engine holds it to.
+struct LastCardCase {
+  const char* Name;
+  const char* Fours;  // the meld of fours before the turn
+  bool GoesOut;
+};
+
+const LastCardCase LastCardCases[] = {
+    {"a card stays to pass with", "4c 4d 4h", false},
+    {"the second canasta goes out", "4c 4c 4d 4h 4h Jo", true},
+};
+
+TEST_P(FrameTest, TheLastCardStaysUnlessItGoesOut) {
+  for (const LastCardCase& c : LastCardCases) {
+    SCOPED_TRACE(c.Name);
+    ComputerTable t;
+    t.Game.Rules.NumberOfCanastas = 2;
+    t.SetPlayerHand(Cards("9d 9h 10c 10d 5s 6s 7s 8s"));
+    t.SetOpponentHand(Cards("4d 4s"));
+    t.SetOpponentMeld(12, Cards("Kc Kc Kd Kd Ks Ks Kh"));
+    t.SetOpponentMeld(3, Cards(c.Fours));
+    t.Melded();
+    t.SetDiscardPile(Cards("4s"));
+    t.SetStock(Cards("5h 6h 7h"));
+    std::vector<std::string> refused;
+    t.Game.MoveApplying = [&](TSide side, const TMove& move) {
+      const TRefusal r = t.Game.Check(side, move);
+      if (!r.Ok())
+        refused.push_back("move kind " + std::to_string(move.index()) + ": " +
+                          std::string(r.Reason().Source()));
+    };
+    auto p = MakeLevel(GetParam());
+    p->ComputerTurn(t.Game);
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    // A hand still running keeps a card.
+    if (!t.HandEnded()) {
+      EXPECT_GE(t.Game.State().Opponent().Hand.Count, 1);
+    }
+    // The Advanced level takes the four and melds it either way.
+    if (GetParam() == 1) {
+      EXPECT_EQ(t.HandEnded(), c.GoesOut);
+      if (c.GoesOut) {
+        EXPECT_EQ(t.Game.State().WentOut, WentOutOpponent);
+      } else {
+        EXPECT_TRUE(t.Said("passes the discard"));
+        EXPECT_EQ(t.Meld(3), 5);
+      }
+    }
+    EXPECT_EQ(t.Game.CheckInvariants(), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameTest, ::testing::Values(0, 1, 2), [](const auto& info) {

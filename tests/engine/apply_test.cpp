@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/fixture.h"
+#include "support/position.h"
 
 namespace canasta::test {
 namespace {
@@ -136,6 +137,45 @@ TEST(Apply, ThePlayersOperationsAreNoMovesOfTheOtherSide) {
   EXPECT_EQ(CardsOf(f.Game.State()), before);
   for (const TMove& m : f.Game.LegalMoves(TSide::Opponent))
     EXPECT_NE(f.Game.Check(TSide::Opponent, m).Kind, TRefusalKind::PlayerOnly);
+}
+
+// A pass is the turn's end for a side that holds one card and may not go
+// out: the card stays. With nothing left in the hand the side has gone out,
+// which needs the canastas to go out; with them it throws instead of passing.
+struct TPassCase {
+  const char* Name;
+  const char* Hand;
+  bool Canasta;
+  TRefusalKind Expected;
+};
+
+const TPassCase PassCases[] = {
+    {"one card kept", "9c", false, TRefusalKind::None},
+    {"the hand melded away", "", false, TRefusalKind::MeldRefused},
+    {"two cards held", "9c 9d", false, TRefusalKind::NoForcedPass},
+    {"one card with the canasta to go out", "9c", true, TRefusalKind::NoForcedPass},
+};
+
+TEST(Apply, APassKeepsTheLastCardWithoutTheCanastasToGoOut) {
+  for (const TPassCase& c : PassCases) {
+    TableFixture f;
+    SetPosition(f.Game, [](TGameState& pos) {
+      pos.OpponentsTurn = 1;
+      pos.Player().TurnPhase = PhaseOpponent;
+      pos.Opponent().TurnPhase = OpponentPhaseDrawn;
+    });
+    f.SetOpponentHand(Cards(c.Hand));
+    f.SetOpponentMeld(7, Cards("8s 8c 8d"));
+    if (c.Canasta) f.SetOpponentMeld(12, Cards("Kc Kc Kd Kd Ks Ks Kh"));
+    f.SetDiscardPile(Cards("4c"));
+    const TMove pass = moves::PassDiscard{};
+    const TRefusal refusal = f.Game.Check(TSide::Opponent, pass);
+    EXPECT_EQ(refusal.Kind, c.Expected) << c.Name << ": " << refusal.Reason().Source();
+    if (c.Expected == TRefusalKind::MeldRefused) {
+      EXPECT_EQ(refusal.Meld.Kind, MeldErrorCanastaToGoOut) << c.Name;
+    }
+    EXPECT_EQ(Offered(f.Game, TSide::Opponent, pass), refusal.Ok()) << c.Name;
+  }
 }
 
 }  // namespace

@@ -348,6 +348,31 @@ TEST(LegalMoves, EveryMoveIsOfferedUnderOtherRules) {
     }
 }
 
+// Two canastas to go out: a level that melded its hand empty without them
+// ended its turn with a pass the partner's engine refuses. In these seeded
+// matches the Advanced level took a one-card pile onto its meld of that
+// rank with its last cards.
+struct TSeededPairing {
+  int Server, Client;
+  uint64_t Seed;
+};
+
+const TSeededPairing EmptyHandMatches[] = {
+    {RandomSide, LevelAdvanced, 4},     {LevelBeginner, LevelAdvanced, 16},
+    {LevelAdvanced, LevelBeginner, 19}, {LevelAdvanced, LevelAdvanced, 25},
+    {LevelAdvanced, LevelExpert, 2},
+};
+
+TEST(LegalMoves, NoLevelMeldsItsHandEmptyWithoutTheCanastasToGoOut) {
+  const TRuleChange twoCanastas{"NumberOfCanastas", 2};
+  for (const TSeededPairing& p : EmptyHandMatches) {
+    const TMatch match = PlayJudged(p.Seed, p.Server, p.Client, false, twoCanastas);
+    EXPECT_TRUE(match.Failure.empty()) << SideName(p.Server) << " vs " << SideName(p.Client)
+                                       << ", seed " << p.Seed << ": " << match.Failure;
+    EXPECT_GT(match.Hands, 0);
+  }
+}
+
 // The client is the random player, whose every move goes through Apply; the
 // server is each level in turn.
 TEST(Replay, AMatchReplaysFromItsMovesToTheSameTable) {

@@ -61,11 +61,12 @@ struct TMatchRun {
   std::string Refused;
 };
 
-TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSide, RandomSide}) {
+// rules ("NumberOfCards=2,ThreeBlock=1"; by default CANASTA_MIRRORED_RULES)
+// plays both sides by other rules.
+TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSide, RandomSide},
+                       const char* rules = std::getenv("CANASTA_MIRRORED_RULES")) {
   TPeer server(seed, "Ann"), client(seed + 1000, "Bob");
-  // CANASTA_MIRRORED_RULES ("NumberOfCards=2,ThreeBlock=1") plays both
-  // sides by other rules.
-  if (const char* rules = std::getenv("CANASTA_MIRRORED_RULES")) {
+  if (rules) {
     std::string list = rules;
     for (size_t at = 0; at < list.size();) {
       const size_t comma = std::min(list.find(',', at), list.size());
@@ -257,6 +258,33 @@ TEST(MirroredPlay, TwoEnginesThroughTheCodecStayTheSameTable) {
     hands += pairingHands;
   }
   RecordProperty("hands", hands);
+}
+
+// Seeded matches under other rules that once parted the two sides.
+struct TSeededMatch {
+  const char* What;
+  TPairing Pairing;
+  uint64_t Seed;
+  const char* Rules;
+};
+
+const TSeededMatch PartedMatches[] = {
+    // The Expert drew, melded its whole hand as its first meld (short of the
+    // minimum, which going out does not ask) and took the melds back after
+    // the partner had scored its going out.
+    {"a concealed going out",
+     {LevelAdvanced, LevelExpert},
+     20,
+     "InitialBlockForBoth=0,DrawExtra=0"},
+};
+
+TEST(MirroredPlay, MatchesThatOncePartedStayTheSameTable) {
+  for (const TSeededMatch& m : PartedMatches) {
+    const TMatchRun run = PlayMirrored(m.Seed, 1, m.Pairing, m.Rules);
+    EXPECT_TRUE(run.Failure.empty()) << m.What << ": " << run.Failure;
+    EXPECT_TRUE(run.Refused.empty()) << m.What << ": " << run.Refused;
+    EXPECT_EQ(run.Matches, 1) << m.What;
+  }
 }
 
 }  // namespace
