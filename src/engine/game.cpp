@@ -79,11 +79,6 @@ void TGame::CountAllCards(TSide viewer) {
   CountByRank(theirs.KnownCards, KnownRankCount);
 }
 
-int32_t TGame::PlayerMeldValue(bool allColumns) {
-  CountPlayerColumns();
-  return PlayerMeldValueOfTable(allColumns);
-}
-
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {
   return MeldValueOfPile(s.Player().Melds, allColumns);
 }
