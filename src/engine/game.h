@@ -211,7 +211,7 @@ class TGame : private TGameState {
     if (Host.ShowsTable()) Host.TableChanged(change);
   }
   // CheckCardInvariant plus counters that match the piles; empty when sound.
-  std::string CheckInvariants();
+  std::string CheckInvariants() const;
 
   // --- the moves of either side (side_moves.cpp) ---
   // Every move that is not the player's own click goes through these: the

@@ -61,6 +61,7 @@ const Question Questions[] = {
     {"PlayerMeldValueOfTable", [](const TGame& g) { return g.PlayerMeldValueOfTable(false); }},
     {"MeldCheck", [](const TGame& g) { return int{g.MeldCheck(0)}; }},
     {"MeldCheckWithTopCard", [](const TGame& g) { return int{g.MeldCheckWithTopCard(-1)}; }},
+    {"CheckInvariants", [](const TGame& g) { return int(g.CheckInvariants().size()); }},
 };
 
 TEST(Questions, LeaveTheCountersAndTheReasonAloneAndAnswerFromThePiles) {
