@@ -92,7 +92,9 @@ class TConnectedTable {
 
   // A lost connection saves nothing: every broken stream would write a file.
   struct TNoSaver : net::ILostGameSaver {
-    net::TLostGameSave Save(TGame&, const std::string&, const std::string&) override { return {}; }
+    net::TLostGameSave Save(const TGame&, const std::string&, const std::string&) override {
+      return {};
+    }
   } noSaver_;
   TNullLink link_;
   net::ISessionUi ui_;

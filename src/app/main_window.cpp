@@ -467,7 +467,7 @@ void TfmCanMain::SaveGameCommand() {
     host_->MessageNow(TMessageKind::Information, SaveWhileTakingText);
     return;
   }
-  if (!g.MeldCheckWithTopCard()) {
+  if (!g.NoteMeldCheck(0, true)) {
     host_->MessageNow(TMessageKind::Information, SaveBadMeldText);
     return;
   }

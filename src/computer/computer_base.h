@@ -136,7 +136,10 @@ class TComputerBase : public IComputerPlayer {
   // The points of the level's melds (red threes left out).
   int32_t meldvalue() const { return Mine().MeldValue; }
   int needed() const { return G->Rules.NumberOfCanastas; }
-  bool frozen() { return G->IsPileFrozenFor(); }
+  bool frozen() {
+    G->CountColumnsForFreeze();
+    return G->IsPileFrozenFor();
+  }
 
   // A first meld is held to the minimum as the player's is (first_meld_check.cpp).
   // Taking the pile is played out first on a scratch table; melds that fall

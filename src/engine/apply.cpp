@@ -36,6 +36,9 @@ void TGame::Apply(TSide side, const TMove& move) {
 }
 
 void TGame::GoingOutTest(TSide side) {
+  // Both sides' columns are recounted after every move, as the levels'
+  // card counting has always found them here.
+  CountColumns();
   if (HasGoneOut(side)) CheckEndOfHand();
 }
 

@@ -79,11 +79,6 @@ void TGame::CountAllCards(TSide viewer) {
   CountByRank(theirs.KnownCards, KnownRankCount);
 }
 
-int32_t TGame::PlayerMeldValue(bool allColumns) {
-  CountPlayerColumns();
-  return PlayerMeldValueOfTable(allColumns);
-}
-
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {
   return MeldValueOfPile(s.Player().Melds, allColumns);
 }
@@ -201,28 +196,23 @@ void TGame::ColumnClosed(TPileKind kind, const TTablePlace& removedAt) {
   if (last) Host.TableChanged({TTablePart::ClosedColumn, removedAt, *last});
 }
 
-std::string TGame::CheckInvariants() {
+std::string TGame::CheckInvariants() const {
   std::string failure = CheckCardInvariant(*this);
   if (!failure.empty()) return failure;
-  // Recount, compare with the piles, and put the counters back as they were.
-  std::array<TCounts, SideCount> melds, hands;
+  // The piles counted afresh, aside from the counters a level keeps.
+  std::array<TCounts, SideCount> melds{}, hands{};
   for (int i = 0; i < SideCount; ++i) {
-    melds[i] = Sides[i].MeldCount;
-    hands[i] = Sides[i].HandCount;
+    CountByColumn(Sides[i].Melds, melds[i]);
+    CountByRank(Sides[i].Hand, hands[i]);
   }
-  CountColumns();
   constexpr const char* MeldsOutside[SideCount] = {"a player meld lies outside the columns",
                                                    "an opponent meld lies outside the columns"};
   constexpr const char* HandsDisagree[SideCount] = {"player hand counts disagree",
                                                     "opponent hand counts disagree"};
   for (int i = 0; i < SideCount && failure.empty(); ++i)
-    if (Total(Sides[i].MeldCount) != Sides[i].Melds.Count) failure = MeldsOutside[i];
+    if (Total(melds[i]) != Sides[i].Melds.Count) failure = MeldsOutside[i];
   for (int i = 0; i < SideCount && failure.empty(); ++i)
-    if (Total(Sides[i].HandCount) != Sides[i].Hand.Count) failure = HandsDisagree[i];
-  for (int i = 0; i < SideCount; ++i) {
-    Sides[i].MeldCount = melds[i];
-    Sides[i].HandCount = hands[i];
-  }
+    if (Total(hands[i]) != Sides[i].Hand.Count) failure = HandsDisagree[i];
   return failure;
 }
 

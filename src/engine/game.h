@@ -175,12 +175,9 @@ class TGame : private TGameState {
   // hand and both sides' melds by column, the melds, the discard pile and
   // the other's known cards by rank. The other side's hand stays untouched.
   void CountAllCards(TSide viewer = TSide::Opponent);
-  // Recounts the player's columns (a recount point the computer's card
-  // counting relies on), then returns PlayerMeldValueOfTable.
-  int32_t PlayerMeldValue(bool allColumns = false);
-  // The player's meld value without touching any counter: what painting and
-  // the status bar show. Red threes never count; unless allColumns, only
-  // columns of at least three cards do.
+  // The player's meld value, from the melds alone (no counter is read or
+  // touched). Red threes never count; unless allColumns, only columns of at
+  // least three cards do.
   int32_t PlayerMeldValueOfTable(bool allColumns = false) const {
     return canasta::PlayerMeldValueOfTable(*this, allColumns);
   }
@@ -214,7 +211,7 @@ class TGame : private TGameState {
     if (Host.ShowsTable()) Host.TableChanged(change);
   }
   // CheckCardInvariant plus counters that match the piles; empty when sound.
-  std::string CheckInvariants();
+  std::string CheckInvariants() const;
 
   // --- the moves of either side (side_moves.cpp) ---
   // Every move that is not the player's own click goes through these: the
@@ -257,7 +254,7 @@ class TGame : private TGameState {
   // Whether the side has gone out with a table that may stand: tested after
   // every move of the partner, whose hand can be empty between the steps of
   // taking the pile.
-  bool HasGoneOut(TSide side);
+  bool HasGoneOut(TSide side) const;
   // How far the side is in its turn: the opponent's progress as saved games
   // keep it, the player's turn phase (the same numbers for these steps).
   void MarkTurnProgress(TSide side, uint8_t phase);
@@ -318,8 +315,13 @@ class TGame : private TGameState {
   }
   void EndHand() { Apply(TSide::Player, moves::EndHand{}); }
   void CheckForcedPass();
-  bool CanTakePile(bool allowForced);
-  bool IsPileFrozenFor();
+  bool CanTakePile(bool allowForced) const;
+  bool IsPileFrozenFor() const;
+  // The questions above read the piles alone. These recount the player's
+  // columns where asking them always did, since a level playing the
+  // player's side steps those counters along from there.
+  void CountColumnsForPileTaking();
+  void CountColumnsForFreeze();
   bool MustTakeTopCard(int handCount, const TCounts& meldCounts) const;
   bool CanDiscard(const TCard& card) const;
   void SetStockExhausted(bool exhausted);
@@ -400,8 +402,14 @@ class TGame : private TGameState {
   }
   void UpdateBlackThreesAllowed();
   bool CheckCanasta(TSide side, int column);
-  bool MeldCheck(int handCountAdjust = 0);
-  bool MeldCheckWithTopCard(int handCountAdjust = 0);
+  // The player's table judged as it stands (with the hand adjusted), the
+  // way the discard's meld check judges it; None when it may stand.
+  TMeldError PlayerTableError(int handCountAdjust, bool withTopCard) const;
+  bool MeldCheck(int handCountAdjust = 0) const;
+  bool MeldCheckWithTopCard(int handCountAdjust = 0) const;
+  // The meld check (with the top card when asked) that leaves a failing
+  // reason in MeldError, where the status bar's hint finds it.
+  bool NoteMeldCheck(int handCountAdjust = 0, bool withTopCard = false);
 
   // --- the one way in (apply.cpp) ---
   // Makes the side's move: the player's own operations, and the moves of
@@ -553,9 +561,6 @@ class TGame : private TGameState {
   TRefusal CheckOperation(const moves::DiscardHandCard&) const;
   TRefusal CheckOperation(const moves::DiscardTableRedThree&) const;
   TRefusal CheckOperation(const moves::EndHand&) const;
-  // The player's table judged as it stands (with the hand adjusted), the
-  // way the discard's meld check judges it; None when it may stand.
-  TMeldError PlayerTableError(int handCountAdjust, bool withTopCard) const;
   // The player's own operations (turns.cpp, melds.cpp, undo.cpp).
   void Play(const moves::DrawTurn&);
   void Play(const moves::TakePile&);

@@ -178,7 +178,7 @@ void AddAutomaticWildcard(TGame& g, int rank) {
 void FinishMelds(TGame& g, int column) {
   g.CheckCanasta(TSide::Player, column);
   if (g.State().PileTakingPending) g.CompletePileTaking();
-  if (g.State().Player().Hand.Count == 0 && !g.State().TopCardPending && g.MeldCheckWithTopCard()) {
+  if (g.State().Player().Hand.Count == 0 && !g.State().TopCardPending && g.NoteMeldCheck(0, true)) {
     g.CheckEndOfHand();
     return;
   }
@@ -382,21 +382,20 @@ TMeldError MeldErrorOfTable(const TCardPile& melds, int32_t canastas, int handCo
   return {};
 }
 
-bool TGame::MeldCheck(int handCountAdjust) {
-  const TMeldError error = PlayerTableError(handCountAdjust, false);
+bool TGame::MeldCheck(int handCountAdjust) const {
+  return PlayerTableError(handCountAdjust, false).Kind == MeldErrorNone;
+}
+
+bool TGame::MeldCheckWithTopCard(int handCountAdjust) const {
+  return PlayerTableError(handCountAdjust, true).Kind == MeldErrorNone;
+}
+
+bool TGame::NoteMeldCheck(int handCountAdjust, bool withTopCard) {
+  const TMeldError error = PlayerTableError(handCountAdjust, withTopCard);
   // A passing check leaves the last reason in place for the status bar.
   if (error.Kind == MeldErrorNone) return true;
   MeldError = error;
   return false;
-}
-
-bool TGame::MeldCheckWithTopCard(int handCountAdjust) {
-  const bool ok = MeldCheck(handCountAdjust);
-  if (TopCardPending) {
-    MeldError = {MeldErrorTopCard, 0, 0};
-    return false;
-  }
-  return ok;
 }
 
 }  // namespace canasta

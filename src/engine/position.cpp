@@ -79,7 +79,8 @@ void TGame::TakeUpTurn(TSide side) {
 
 void TGame::NoteTurnStartMeldValues(TSide side) {
   if (side == TSide::Opponent) {
-    Player().MeldValueBeforeTurn = PlayerMeldValue(false);
+    CountPlayerColumns();
+    Player().MeldValueBeforeTurn = PlayerMeldValueOfTable(false);
   } else {
     Player().MeldValue = MeldValueOfTable(TSide::Player);
     Opponent().MeldValueBeforeTurn = Opponent().MeldValue;

@@ -36,7 +36,8 @@ void MarkDrawn(TGame& g, TSide side) {
 
 // The meld values before the turn: going out concealed earns more.
 void TurnStarts(TGame& g) {
-  StateOf(g).Player().MeldValueBeforeTurn = g.PlayerMeldValue(false);
+  g.CountPlayerColumns();
+  StateOf(g).Player().MeldValueBeforeTurn = g.PlayerMeldValueOfTable(false);
   StateOf(g).Opponent().MeldValueBeforeTurn = StateOf(g).Opponent().MeldValue;
 }
 

@@ -69,7 +69,8 @@ void TGame::EndTurn(TSide side) {
   }
   OpponentsTurn = 0;
   Opponent().TurnPhase = OpponentPhaseFinished;
-  Player().MeldValueBeforeTurn = PlayerMeldValue(false);
+  CountPlayerColumns();
+  Player().MeldValueBeforeTurn = PlayerMeldValueOfTable(false);
   // The whole table: the pile counts, the frozen mark and a fanned pile lie
   // outside the card rectangles, and a full repaint costs under 2 ms.
   Host.RepaintAll();
@@ -84,8 +85,7 @@ bool TGame::EndHandOnEmptyStock(TSide side) {
   return CheckEndOfHand();
 }
 
-bool TGame::HasGoneOut(TSide side) {
-  CountColumns();
+bool TGame::HasGoneOut(TSide side) const {
   const TSideState& s = Side(side);
   if (s.Hand.Count != 0 || opponentTopCardPending_) return false;
   // The meld check of a table with an empty hand is the test of going out.

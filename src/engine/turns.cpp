@@ -205,11 +205,16 @@ void TGame::Play(const moves::DrawTurn&) {
   if (redThreeKept) CheckForcedPass();
 }
 
-bool TGame::IsPileFrozenFor() {
+bool TGame::IsPileFrozenFor() const {
   if (DiscardFrozen) return true;
   if (!(Rules.InitialBlock && Rules.InitialBlockForBoth)) return false;
-  if (!OpponentsTurn) return PlayerMeldValue(false) == 0;
+  if (!OpponentsTurn) return PlayerMeldValueOfTable(false) == 0;
   return Opponent().MeldValue == 0;
+}
+
+void TGame::CountColumnsForFreeze() {
+  if (DiscardFrozen || !(Rules.InitialBlock && Rules.InitialBlockForBoth) || OpponentsTurn) return;
+  CountPlayerColumns();
 }
 
 bool TGame::MustTakeTopCard(int handCount, const TCounts& meldCounts) const {
@@ -221,14 +226,15 @@ bool TGame::MustTakeTopCard(int handCount, const TCounts& meldCounts) const {
   return (n >= 3 && n <= 6) || (n >= 7 && n <= 8 && Rules.AddToCanasta);
 }
 
-bool TGame::CanTakePile(bool allowForced) {
+bool TGame::CanTakePile(bool allowForced) const {
   if (DiscardPile.Count == 0) return false;
   if (DiscardPile.Count == 1 && Player().Hand.Count == 1) return false;
-  const bool frozen = IsPileFrozenFor();
-  // The player's counts are recounted here as they always were: what reads
-  // them after this question finds them fresh.
+  return PileMayBeTaken(TSide::Player, allowForced, IsPileFrozenFor());
+}
+
+void TGame::CountColumnsForPileTaking() {
+  if (DiscardPile.Count == 0 || (DiscardPile.Count == 1 && Player().Hand.Count == 1)) return;
   CountPlayerColumns();
-  return PileMayBeTaken(TSide::Player, allowForced, frozen);
 }
 
 void TGame::Play(const moves::TakePile&) {
@@ -249,6 +255,7 @@ void TGame::Play(const moves::TakePile&) {
     }
     return;
   }
+  CountColumnsForPileTaking();
   if (!CanTakePile(true)) {
     ShowHint(DiscardPile.Count == 1 && Player().Hand.Count == 1 ? HintOneCardPile
                                                                 : HintCannotMeldTopCard);
@@ -315,7 +322,7 @@ void TGame::TakeRestOfPile() {
 
 void TGame::CompletePileTaking() {
   if (!PileTakingPending) return;
-  if (!MeldCheck()) return;
+  if (!NoteMeldCheck()) return;
   CountPlayerColumns();
   const int r = TakenTopRank;
   if (Player().MeldCount[r] < MeldCountBeforeTake + 3) return;
@@ -323,7 +330,7 @@ void TGame::CompletePileTaking() {
     CountAllCards();
     if (Player().MeldRankCount[r] < RankCountBeforeTake + 3) return;
   }
-  if (PlayerMeldValue(false) < PlayerMinimumMeld &&
+  if (PlayerMeldValueOfTable(false) < PlayerMinimumMeld &&
       !(Rules.BonusCounts && Player().MeldStatus.Canastas > 0))
     return;
   SetTurnPhase(PhaseMeldSingle);
@@ -350,7 +357,7 @@ void TGame::Play(const moves::DiscardHandCard& m) {
     return;
   }
   TCard card = Player().Hand.Cards[handIndex];
-  if (!MeldCheckWithTopCard(-1) || !CanDiscard(card)) {
+  if (!NoteMeldCheck(-1, true) || !CanDiscard(card)) {
     ShowHint(HintCannotDiscard);
     return;
   }
@@ -383,7 +390,7 @@ void TGame::Play(const moves::DiscardTableRedThree& m) {
   TCard card = Player().Melds.Cards[meldIndex];
   if (!IsRedThree(card.Code) || card.Column != 2) return;
   // Ending the turn this way must leave the same legal table as a discard.
-  if (!MeldCheckWithTopCard(0)) {
+  if (!NoteMeldCheck(0, true)) {
     ShowHint(HintCannotDiscard);
     return;
   }
@@ -449,7 +456,7 @@ void TGame::CheckForcedPass() {
   if (OpponentsTurn || Player().Hand.Count != 1) return;
   if (Player().MeldStatus.Canastas >= Rules.NumberOfCanastas) return;
   if (TopCardPending && DiscardPile.Count > 0) return;
-  if (!MeldCheck()) return;
+  if (!NoteMeldCheck()) return;
   if (LastCardCompletesCanasta(*this)) return;
   Host.MessageBox(TMessageKind::Information,
                   CANASTA_TEXT("Engine",

@@ -250,12 +250,18 @@ int TRandomPlayer::FindHandCard(const TGame& g, int rank) const {
 
 bool TRandomPlayer::Draw(TGame& g) {
   int endHandRefused = 0;
+  // Asking whether the pile may be taken recounts the player's columns where
+  // a click on it would.
+  const auto pileTakes = [&g](bool allowForced) {
+    g.CountColumnsForPileTaking();
+    return g.CanTakePile(allowForced);
+  };
   for (int attempt = 0; attempt < 10; ++attempt) {
     if (!MyTurn(g)) return true;
     if (g.State().Player().TurnPhase != PhaseDraw || g.State().HasDrawn) return false;
     const TMark before = MarkOf(g);
     if (g.State().StockExhausted) {
-      if (endHandRefused == 0 && !(g.CanTakePile(true) && Chance(0.6))) {
+      if (endHandRefused == 0 && !(pileTakes(true) && Chance(0.6))) {
         lastAction_ = {};
         lastAction_.Kind = TGesture::TKind::EndHand;
         g.EndHand();  // the End Hand button, enabled in phase 0
@@ -266,7 +272,7 @@ bool TRandomPlayer::Draw(TGame& g) {
       }
       ClickPile(g);
     } else if (!avoidPile_ && !g.State().DiscardPile.Empty() &&
-               Chance(g.CanTakePile(false) ? 0.6 : 0.08)) {
+               Chance(pileTakes(false) ? 0.6 : 0.08)) {
       ClickPile(g);
     } else {
       ClickStock(g);

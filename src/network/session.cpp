@@ -391,7 +391,7 @@ TText TLostGameSave::Sentence() const {
   return {};
 }
 
-TLostGameSave TLostGameFileSaver::Save(TGame& game, const std::string& playerName,
+TLostGameSave TLostGameFileSaver::Save(const TGame& game, const std::string& playerName,
                                        const std::string& opponentName) {
   TLostGameSave save;
   std::string path;
@@ -399,11 +399,11 @@ TLostGameSave TLostGameFileSaver::Save(TGame& game, const std::string& playerNam
   if (r.Ok) {
     save.Path = path;
     save.TurnStart = r.TurnStart;
-    if (r.TurnStart) save.MeldError = game.State().MeldError.Reason();
+    if (r.TurnStart) save.MeldError = r.MeldError.Reason();
   } else {
     save.Error = r.Message.empty()
                      ? TText::Composed(CANASTA_TEXT("Engine", "your meld is incorrect: %1"),
-                                       {game.State().MeldError.Reason()})
+                                       {r.MeldError.Reason()})
                      : r.Message;
   }
   return save;

@@ -103,7 +103,7 @@ struct TLostGameSave {
 class ILostGameSaver {
  public:
   virtual ~ILostGameSaver() = default;
-  virtual TLostGameSave Save(TGame& game, const std::string& playerName,
+  virtual TLostGameSave Save(const TGame& game, const std::string& playerName,
                              const std::string& opponentName) = 0;
 };
 
@@ -111,7 +111,7 @@ class ILostGameSaver {
 // that name is taken: a lost game never replaces another.
 class TLostGameFileSaver : public ILostGameSaver {
  public:
-  TLostGameSave Save(TGame& game, const std::string& playerName,
+  TLostGameSave Save(const TGame& game, const std::string& playerName,
                      const std::string& opponentName) override;
 };
 

@@ -124,16 +124,21 @@ TText UnsoundPositionText(const std::string& detail) {
 namespace {
 
 // The file text of what a save writes, or why it writes nothing.
-TFileResult SavedText(TGame& game, bool silent, std::string& text) {
+TFileResult SavedText(const TGame& game, bool silent, std::string& text) {
   if (game.State().PileTakingPending && !silent)
     return Failure(SaveWhileTakingText, TMessageKind::Information);
   TGameState position = game.State();
   bool turnStart = false;
-  if (!game.MeldCheckWithTopCard()) {
+  const TMeldError meldError = game.PlayerTableError(0, true);
+  if (meldError.Kind != MeldErrorNone) {
     // Loaded again, melds the turn cannot take back would hold the player
     // fast: a silent save keeps the turn as it stood before them.
-    if (!silent || position.Snapshot.Side != TSide::Player)
-      return Failure(silent ? TText() : TText(SaveBadMeldText), TMessageKind::Information);
+    if (!silent || position.Snapshot.Side != TSide::Player) {
+      TFileResult refused =
+          Failure(silent ? TText() : TText(SaveBadMeldText), TMessageKind::Information);
+      refused.MeldError = meldError;
+      return refused;
+    }
     RestoreTurnSnapshot(position, TSide::Player);
     turnStart = true;
   }
@@ -149,6 +154,7 @@ TFileResult SavedText(TGame& game, bool silent, std::string& text) {
                          [] { return static_cast<int32_t>(keys() % 1000); });
   TFileResult ok{true, {}, {}};
   ok.TurnStart = turnStart;
+  ok.MeldError = meldError;
   return ok;
 }
 
@@ -164,7 +170,7 @@ std::string NumberedName(const fs::path& file, int n) {
 
 }  // namespace
 
-TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {
+TFileResult SaveGame(const TGame& game, const std::string& fileName, bool silent) {
   std::string text;
   TFileResult result = SavedText(game, silent, text);
   if (!result.Ok) return result;
@@ -173,7 +179,7 @@ TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent) {
   return result;
 }
 
-TFileResult SaveGameAsNew(TGame& game, const std::string& fileName, std::string& path) {
+TFileResult SaveGameAsNew(const TGame& game, const std::string& fileName, std::string& path) {
   std::string text;
   TFileResult result = SavedText(game, true, text);
   if (!result.Ok) return result;
@@ -271,7 +277,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   return result;
 }
 
-TFileResult AutosaveAtExit(TGame& game, bool autoSave, bool fileHoldsThisGame) {
+TFileResult AutosaveAtExit(const TGame& game, bool autoSave, bool fileHoldsThisGame) {
   const std::string path = AutosavePath();
   if (autoSave && game.State().GameInProgress) return SaveGame(game, path, true);
   if (fileHoldsThisGame && !game.State().GameInProgress && !game.IsNetworkGame()) {

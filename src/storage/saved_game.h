@@ -83,6 +83,8 @@ struct TFileResult {
   // A silent save found the player's melds of this turn incorrect and wrote
   // the turn as it stood before them (after its draw).
   bool TurnStart = false;
+  // Why the player's melds of this turn are incorrect, when they are.
+  TMeldError MeldError{};
 };
 
 // True when the file starts with the magic. A missing file fails without a
@@ -105,11 +107,11 @@ TText UnsoundPositionText(const std::string& detail);
 // silent) and when the meld check fails (message unless silent); a silent
 // save then writes the turn as it stood before the player's melds
 // (TurnStart). Nothing is written that fails the card check.
-TFileResult SaveGame(TGame& game, const std::string& fileName, bool silent);
+TFileResult SaveGame(const TGame& game, const std::string& fileName, bool silent);
 // A silent save that never replaces a file: fileName when no file has that
 // name, else the first free of "NAME (2).can", "NAME (3).can", ...; path
 // tells the name written.
-TFileResult SaveGameAsNew(TGame& game, const std::string& fileName, std::string& path);
+TFileResult SaveGameAsNew(const TGame& game, const std::string& fileName, std::string& path);
 
 struct TLoadResult : TFileResult {
   std::vector<std::string> Payload;  // the LOADGAME fields (sent in a network game)
@@ -125,7 +127,7 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
 // and that game has ended; an autosave this run did not make, or the one a
 // network game would leave, is never lost. A failed meld check leaves an
 // older autosave in place.
-TFileResult AutosaveAtExit(TGame& game, bool autoSave, bool fileHoldsThisGame);
+TFileResult AutosaveAtExit(const TGame& game, bool autoSave, bool fileHoldsThisGame);
 // Whether two paths name the same file (false when either does not exist).
 bool SameFile(const std::string& a, const std::string& b);
 

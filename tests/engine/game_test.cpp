@@ -101,8 +101,8 @@ TEST(Counters, MeldValueCountedOnlyOrAllColumns) {
   f.SetPlayerMeld(12, Cards("Ks Kc Jo"));  // 70
   f.SetPlayerMeld(8, Cards("9s 9c"));      // 20, too short to count
   f.SetPlayerMeld(2, Cards("3h 3d"));      // red threes never count
-  EXPECT_EQ(f.Game.PlayerMeldValue(false), 70);
-  EXPECT_EQ(f.Game.PlayerMeldValue(true), 90);
+  EXPECT_EQ(f.Game.PlayerMeldValueOfTable(false), 70);
+  EXPECT_EQ(f.Game.PlayerMeldValueOfTable(true), 90);
   f.SetOpponentMeld(12, Cards("Ks Kc Jo"));
   f.SetOpponentMeld(2, Cards("3h"));
   EXPECT_EQ(f.Game.MeldValueOfTable(TSide::Opponent), 70);

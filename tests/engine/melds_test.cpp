@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/meld_columns.h"
 #include "support/fixture.h"
@@ -136,7 +137,9 @@ TEST(Melds, MeldCheckReasonsInOrder) {
         pos.Player().MeldStatus.Canastas = static_cast<uint8_t>(g.Rules.NumberOfCanastas);
       });
     SetPosition(g, [&](TGameState& pos) { pos.MeldError = {}; });
-    const bool ok = g.MeldCheckWithTopCard(c.adjust);
+    EXPECT_EQ(std::as_const(g).MeldCheckWithTopCard(c.adjust), c.ok);
+    EXPECT_EQ(g.State().MeldError.Reason().English(), "") << "the question leaves no reason";
+    const bool ok = g.NoteMeldCheck(c.adjust, true);
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(g.State().MeldError.Reason().English(), c.reason);
     // Without the top card the plain check gives the table's own verdict.
@@ -222,7 +225,7 @@ TEST(Melds, ThreeNaturalsAndFourWildcardsAreNoCanasta) {
   g.AddWildcard(6);
   EXPECT_EQ(MeldColumnCount(g, 6), 7);
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
-  EXPECT_FALSE(g.MeldCheck(-1));
+  EXPECT_FALSE(g.NoteMeldCheck(-1));
   EXPECT_EQ(g.State().MeldError.Reason().English(),
             "there are too many wildcards within one column");
 }

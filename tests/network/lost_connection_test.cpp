@@ -117,7 +117,7 @@ TEST_F(LostConnection, EveryWayTheConnectionEndsSavesTheHandAndTheWarningNamesIt
 TEST_F(LostConnection, EveryWayTheConnectionEndsCallsTheSaverPutIn) {
   struct TElsewhere : ILostGameSaver {
     int Calls = 0;
-    TLostGameSave Save(TGame&, const std::string&, const std::string&) override {
+    TLostGameSave Save(const TGame&, const std::string&, const std::string&) override {
       ++Calls;
       TLostGameSave save;
       save.Path = "elsewhere.can";
@@ -277,7 +277,7 @@ TEST_F(LostConnection, IncorrectMeldsSaveTheTurnBeforeThemAndSaySo) {
   ASSERT_GE(single, 0);
   ann.Game.MeldCard(single);
   ASSERT_FALSE(ann.Game.MeldCheckWithTopCard());
-  const std::string reason = ann.Game.State().MeldError.Reason().English();
+  const std::string reason = ann.Game.PlayerTableError(0, true).Reason().English();
   ann.Host.Requests.clear();
 
   ann.Session.ConnectionLost("broken stream");
@@ -294,7 +294,7 @@ TEST_F(LostConnection, IncorrectMeldsSaveTheTurnBeforeThemAndSaySo) {
 TEST_F(LostConnection, TheSaverIsThePartThatWrites) {
   struct TNoSaver : ILostGameSaver {
     int Calls = 0;
-    TLostGameSave Save(TGame&, const std::string&, const std::string&) override {
+    TLostGameSave Save(const TGame&, const std::string&, const std::string&) override {
       ++Calls;
       return {};
     }
