@@ -198,7 +198,9 @@ void TXmppAccount::GameStarted(const QString& partner) {
 }
 
 void TXmppAccount::GameEnded(const QString& partner) {
-  SendStep(partner, static_cast<int>(TGameKind::Closed), {});
+  // Without a partner (a game already over) only the lobby hears of it: a
+  // step to no address would reach this account itself.
+  if (!partner.isEmpty()) SendStep(partner, static_cast<int>(TGameKind::Closed), {});
   Command([](TWorker& w) { w.SetPlaying(false); });
 }
 

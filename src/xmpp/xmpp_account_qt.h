@@ -95,7 +95,8 @@ class TXmppAccount : public QObject, private IWorkerEvents {
   // The partner hears when this program goes away (directed presence), and
   // the lobby shows whether it plays.
   void GameStarted(const QString& partner);
-  // The partner is told that the game's connection is over (gameClosed there).
+  // The partner is told that the game's connection is over (gameClosed there);
+  // an empty partner only shows this player free again in the lobby.
   void GameEnded(const QString& partner);
 
   // Joins the room under the account's name: a bare address, or a name
