@@ -237,6 +237,7 @@ double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
   g.CheckAfterEveryAction = false;
   g.KeepOpponentKnownCards = true;
   g.MoveDelay = 0;
+  g.DealsNextHand = false;
   g.SideMoveDone = nullptr;
   g.OpponentMoveMade = nullptr;
   g.Rng.Seed(Mix(world, 0x5EED));

@@ -465,6 +465,9 @@ class TGame : private TGameState {
   // In a network game the side that accepted the connection deals after a
   // hand with equal totals; the connection code sets this.
   bool NetServer = false;
+  // A look ahead plays to the end of the hand it starts in: the next hand is
+  // not dealt (its shuffle would cost more than the rest of the hand).
+  bool DealsNextHand = true;
 
   // --- undo (undo.cpp) ---
   void PushUndo(const TCard& card);

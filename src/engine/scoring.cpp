@@ -74,6 +74,7 @@ void TGame::DealNextHand() {
   // Against the computer the next hand follows at once; in a network game
   // the side with the higher hand total deals (the server on a tie).
   const auto [playerTotal, opponentTotal, difference] = PlayOnPending_;
+  if (!DealsNextHand) return;
   if (!IsNetworkGame() || playerTotal > opponentTotal ||
       (playerTotal == opponentTotal && NetServer))
     DealHand(false);
