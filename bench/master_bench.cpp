@@ -26,7 +26,8 @@ struct TPosition {
     Game.KeepOpponentKnownCards = true;
     Game.Computer = Opponent.get();
     Game.NewGame();
-    for (int t = 0; t < turns && !Game.State().OpponentsTurn; ++t) Player->ComputerTurn(Game);
+    for (int t = 0; t < turns && !Game.State().OpponentsTurn; ++t)
+      Game.PlayLevelTurn(*Player, TSide::Player);
   }
 };
 
@@ -64,7 +65,7 @@ void BM_MasterTurn(benchmark::State& state) {
     copy.CopyPositionFrom(position.Game);
     copy.KeepOpponentKnownCards = true;
     copy.Computer = nullptr;
-    master.ComputerTurn(copy);
+    copy.PlayLevelTurn(master, TSide::Player);
   }
   state.counters["searches"] = static_cast<double>(master.Searches) / state.iterations();
   state.counters["playouts"] = static_cast<double>(master.Playouts) / state.iterations();

@@ -51,9 +51,8 @@ void TBeginnerPlayer::MeldTopCardOfPile(int rank) {
 }
 
 void TBeginnerPlayer::TakePile() {
-  G->UnfreezeDiscardPile();
-  G->Host.Pause(G->MoveDelay);
-  const TCard top = TakeTopOfPile();
+  // The table pauses before the Beginner takes the pile (its pace).
+  const TCard top = TakeTopOfPile(true);
   Count();
   MeldTopCardOfPile(top.Rank);
   MakeFirstMeld();

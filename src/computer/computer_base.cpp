@@ -13,19 +13,33 @@ int32_t RankPoints(int rank) {
 
 namespace {
 constexpr int CanastaSize = 7;
-
-// The counts CountAllCards fills, side by side for comparing.
-std::array<TCounts, 7> CardCounts(const TGame& g, TSide me) {
-  const TSideState &mine = g.State().Side(me), &theirs = g.State().Side(Other(me));
-  return {
-      mine.HandCount,     mine.MeldCount,       theirs.MeldCount,        g.State().DiscardRankCount,
-      mine.MeldRankCount, theirs.MeldRankCount, g.State().KnownRankCount};
-}
 }  // namespace
 
 void TComputerBase::Recount() {
-  G->CountAllCards(Me);
-  for (int r = 0; r < ColumnCount; ++r) G->StepCount(Me, TCountKind::Hand, r, supposed_[r]);
+  counts_ = CountCards(G->State(), Me);
+  for (int r = 0; r < ColumnCount; ++r) counts_.Hand[r] += supposed_[r];
+}
+
+void TComputerBase::RecountPlayerColumns() {
+  const TSideState& player = G->State().Player();
+  TCounts byColumn{};
+  CountByColumn(player.Melds, byColumn);
+  if (Me == TSide::Opponent) {
+    counts_.TheirMeld = byColumn;
+    return;
+  }
+  counts_.Meld = byColumn;
+  counts_.Hand.fill(0);
+  for (int i = 0; i < player.Hand.Count; ++i)
+    ++counts_.Hand[player.Hand.Cards[i].Rank % ColumnCount];
+}
+
+bool TComputerBase::frozen() {
+  const TGameState& s = G->State();
+  const TRules& rules = G->Rules;
+  if (!s.DiscardFrozen && rules.InitialBlock && rules.InitialBlockForBoth && !s.OpponentsTurn)
+    RecountPlayerColumns();
+  return G->IsPileFrozenFor();
 }
 
 void TComputerBase::Count() {
@@ -36,17 +50,20 @@ void TComputerBase::Count() {
   }
   if (!G->CheckAfterEveryAction) return;
   // Checked games: the counts kept along the way must equal a fresh recount.
-  const std::array<TCounts, 7> kept = CardCounts(*G, Me);
+  const TCardCounts kept = counts_;
   Recount();
-  if (kept != CardCounts(*G, Me))
-    G->ReportInvariantFailure("the computer's card counts went stale after a move");
+  if (kept != counts_)
+    sink_->InvariantFailure("the computer's card counts went stale after a move");
 }
 
-TCard TComputerBase::TakeTopOfPile() {
-  const TCard top = G->TakePileTopIntoHand(Me);
+TCard TComputerBase::TakeTopOfPile(bool thaw) {
+  const bool any = G->State().DiscardPile.Count > 0;
+  const TCard top = any ? G->State().DiscardPile.Top() : TCard{};
+  if (any) RecountPlayerColumns();
+  Make(moves::TakePileTopCard{thaw});
   pileRestToCome_ = true;
   pileTop_ = top;
-  Step(TCountKind::DiscardRank, top.Rank, -1);
+  Step(counts_.DiscardRank, top.Rank, -1);
   HandGained(top.Rank);
   return top;
 }
@@ -74,7 +91,7 @@ int TComputerBase::WildcardsInColumn(int column) const {
 }
 
 void TComputerBase::TakeRestOfPile() {
-  G->TakePileRest(Me);
+  Make(moves::DrawPileRest{});
   pileRestToCome_ = false;
   CardsMoved();
 }
@@ -118,7 +135,7 @@ int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
       const int top = PileTopInHand(rank);
       if (top >= 0) i = top;
     }
-    G->MeldFromHand(Me, i);
+    Make(moves::MeldHandCard{static_cast<uint8_t>(i)});
     HandLost(rank);
     MeldGained(rank, rank);
     ++melded;
@@ -137,7 +154,7 @@ bool TComputerBase::CanTakeDiscardPile(const TCard& card, bool isFrozen) {
                     (hand(r) >= 2 || (hand(r) == 1 && wild() > 0 && !rules.NaturalPair) ||
                      (meld(r) >= 3 && (!rules.NaturalPair || !rules.AddExistingMeld)));
   const bool pair = isFrozen && hand(r) >= 2 && roomOnMeld;
-  const bool forced = G->State().StockExhausted && G->MustTakeTopCard(handsize(), Mine().MeldCount);
+  const bool forced = G->State().StockExhausted && G->MustTakeTopCard(handsize(), counts_.Meld);
   if (!open && !pair && !forced) return false;
   if (meld(r) == 0 && handsize() + pilesize() < 4) return false;
   return true;
@@ -147,19 +164,22 @@ void TComputerBase::MeldWildcardOnto(int column) {
   int i = FirstOfRank(0);
   if (i < 0) i = FirstOfRank(1);
   if (i < 0) {
-    G->Host.MessageBox(TMessageKind::Error,
-                       CANASTA_TEXT("Engine", "Meld error: Wildcard not found."));
+    sink_->Error(CANASTA_TEXT("Engine", "Meld error: Wildcard not found."));
     return;
   }
   const int rank = Mine().Hand.Cards[i].Rank;
-  G->MeldWildcard(Me, i, column);
+  Make(moves::AddWildcard{static_cast<uint8_t>(column), static_cast<int16_t>(i)});
   HandLost(rank);
   MeldGained(column, rank);
 }
 
 void TComputerBase::DrawFromStock() {
   auto draw = [this] {
-    const TCard card = G->DrawStockCard(Me);
+    // The card drawn is the hand's newest, or the red three laid out at once.
+    const int melds = Mine().Melds.Count;
+    RecountPlayerColumns();
+    Make(moves::DrawNew{});
+    const TCard card = Mine().Melds.Count > melds ? Mine().Melds.Top() : Mine().Hand.Top();
     if (IsRedThree(card.Code))
       MeldGained(2, 2);  // laid out at once
     else
@@ -176,31 +196,37 @@ void TComputerBase::DrawFromStock() {
 void TComputerBase::Discard() {
   Count();
   if (handsize() < 2 && canastas() < needed()) {
-    G->PassDiscard(Me);
+    Make(moves::PassDiscard{});
     return;
   }
   if (handsize() == 0) return;  // went out by melding
   const TDiscardChoice choice = ChooseDiscard();
   if (choice.FromMelds) {
-    G->DiscardRedThree(Me, choice.MeldIndex);
+    Make(moves::DiscardTableRedThree{static_cast<uint8_t>(choice.MeldIndex)});
   } else {
     const int i = choice.HandIndex >= 0 && choice.HandIndex < handsize() ? choice.HandIndex : 0;
-    G->DiscardFromHand(Me, i);
+    Make(moves::DiscardHandCard{static_cast<uint8_t>(i)});
   }
   CardsMoved();
 }
 
-void TComputerBase::ComputerTurn(TGame& game) {
-  Attach(game);
-  const bool opponent = Me == TSide::Opponent;
-  // A turn taken over from the network partner may have begun already: it
-  // drew, or took the pile's top card and left the rest pending.
-  const uint8_t begun = opponent ? G->State().Opponent().TurnPhase : uint8_t{OpponentPhaseStart};
-  const uint32_t hand = G->HandsStarted();
+bool TComputerBase::PlayTurn(const TGame& view, const TLevelTurn& turn, IMoveSink& sink) {
+  Attach(view, sink, turn.Side);
+  if (turn.From == TTurnFrom::Start) return WholeTurn(turn);
+  if (turn.From == TTurnFrom::Melding) {
+    drewThisTurn_ = turn.Drew;
+    pileRestToCome_ = false;
+    Count();
+    Melding();
+    if (turn.Drew) WithdrawShortFirstMeld();
+  }
+  Discard();
+  return true;
+}
+
+bool TComputerBase::WholeTurn(const TLevelTurn& turn) {
+  const uint8_t begun = turn.TakenOverAt;
   const bool hasDrawn = begun == OpponentPhaseDrawn || begun == PhaseTopCardTaken;
-  G->TakeUpTurn(Me);
-  G->Host.SetBusyCursor(true);
-  G->NoteTurnStartMeldValues(Me);
   InitialMinimum = MinimumMeld(Mine().Score);
   Count();
   TurnStart();
@@ -219,9 +245,9 @@ void TComputerBase::ComputerTurn(TGame& game) {
     drewThisTurn_ = true;
   } else {
     Count();
-    if (!G->MustTakeTopCard(handsize(), Mine().MeldCount)) {
-      G->EndHandOnEmptyStock(Me);
-      if (!FinishAfterEmptyStockEnd()) return;
+    if (!G->MustTakeTopCard(handsize(), counts_.Meld)) {
+      Make(moves::EndHand{});
+      if (!FinishAfterEmptyStockEnd()) return false;
       meldAndDiscard = false;
     } else {
       const TCard top = TakeTopOfPile();
@@ -232,54 +258,14 @@ void TComputerBase::ComputerTurn(TGame& game) {
   }
 
   if (meldAndDiscard) {
-    if (opponent) G->MarkTurnProgress(Me, OpponentPhaseDrawn);
+    sink_->Drawn();
     Count();
     Melding();
     if (drew) WithdrawShortFirstMeld();
     if (AfterMelding) AfterMelding(*G);
     Discard();
   }
-  EndOfTurn(hand);
-}
-
-void TComputerBase::MeldDiscardAndEndTurn(TGame& game, bool drew) {
-  Attach(game);
-  const uint32_t hand = G->HandsStarted();
-  drewThisTurn_ = drew;
-  pileRestToCome_ = false;
-  Count();
-  Melding();
-  if (drew) WithdrawShortFirstMeld();
-  Discard();
-  EndOfTurn(hand);
-}
-
-void TComputerBase::DiscardAndEndTurn(TGame& game) {
-  Attach(game);
-  const uint32_t hand = G->HandsStarted();
-  Discard();
-  EndOfTurn(hand);
-}
-
-void TComputerBase::EndOfTurn(uint32_t hand) {
-  const bool opponent = Me == TSide::Opponent;
-  // The discard ended the turn; going out by melding leaves it to end here,
-  // unless the hand is over already (ended on the exhausted stock).
-  // A hand ended in this turn may have dealt the next one already, whose
-  // first turn is not this one to end or to hand over.
-  const bool sameHand = G->HandsStarted() == hand;
-  const bool stillMine = sameHand && (G->State().OpponentsTurn != 0) == opponent;
-  if (stillMine && G->State().Player().TurnPhase != PhaseHandOver) G->EndTurn(Me);
-  G->Host.SetBusyCursor(false);
-  G->CheckEndOfHand();
-  // Only now: the end of the hand above scores a going out by the value
-  // from before this turn.
-  G->NoteMeldValueBeforeTurn(Me);
-  // The player's turn ended with the opponent's marked: it starts once this
-  // one is over (the player's own discard starts it the same way).
-  if (!opponent && sameHand && G->State().OpponentsTurn &&
-      G->State().Player().TurnPhase != PhaseHandOver)
-    G->StartOpponentTurn();
+  return true;
 }
 
 }  // namespace canasta

@@ -1,10 +1,12 @@
-// What the three computer levels share: the turn frame (draw or take the
-// pile, melding, the discard, the end of the turn), the card counts the
-// levels decide on, and the small meld actions every level uses. Each level
-// fills the frame with its own decision routines; every card it moves goes
-// through the engine's side operations, as the network partner's do. A level
-// plays the side it is attached to: "mine" and "theirs" below are that side
-// and the other.
+// What the three computer levels share: the turn's course (draw or take the
+// pile, melding, the discard), the card counts the levels decide on, and the
+// small meld actions every level uses. Each level fills the course with its
+// own decision routines. A level reads a const view of the game and hands
+// every card it moves to the engine as a move (IMoveSink), which applies it
+// before the level looks again; the turn's frame (taking it up, its end, the
+// end of the hand) is the engine's (TGame::PlayLevelTurn). A level plays the
+// side it is attached to: "mine" and "theirs" below are that side and the
+// other.
 #pragma once
 
 #include <cstdint>
@@ -25,28 +27,30 @@ struct TDiscardChoice {
 
 class TComputerBase : public IComputerPlayer {
  public:
-  void ComputerTurn(TGame& game) override;
+  bool PlayTurn(const TGame& view, const TLevelTurn& turn, IMoveSink& sink) override;
+  const TCardCounts* CardCounts() const override { return &counts_; }
 
   // Called after the melding of every computer turn, before the discard
   // choice and the end-of-hand check (the self-play harness inspects melds).
-  std::function<void(TGame&)> AfterMelding;
+  std::function<void(const TGame&)> AfterMelding;
 
   // Shared routines, public so that tests can drive them on a position.
   // The level keeps the side it was last attached to (the opponent's at
   // first).
-  void Attach(TGame& game) {
-    G = &game;
-    mine_ = &game.State().Side(Me);
-    theirs_ = &game.State().Side(Other(Me));
+  void Attach(const TGame& view, IMoveSink& sink) {
+    G = &view;
+    sink_ = &sink;
+    mine_ = &view.State().Side(Me);
+    theirs_ = &view.State().Side(Other(Me));
     countValid_ = false;
   }
-  void Attach(TGame& game, TSide side) {
-    PlaySide(side);
-    Attach(game);
+  void Attach(const TGame& view, IMoveSink& sink, TSide side) {
+    Me = side;
+    Attach(view, sink);
   }
   void PlaySide(TSide side) {
     Me = side;
-    if (G) Attach(*G);
+    if (G) Attach(*G, *sink_);
   }
   TSide PlaysSide() const { return Me; }
   bool CanTakeDiscardPile(const TCard& card, bool frozen);
@@ -55,22 +59,21 @@ class TComputerBase : public IComputerPlayer {
 
   int32_t InitialMinimum = 0;
 
-  // The level's random numbers: the game's, unless the level brought its own
-  // (a level that must not change the deals that follow).
-  TRandom& Rng() const { return ownRng_ ? *ownRng_ : G->Rng; }
+  // The level's random numbers: the table's (lent by the engine through the
+  // sink), unless the level brought its own (a level that must not change the
+  // deals that follow).
+  TRandom& Rng() const { return ownRng_ ? *ownRng_ : sink_->Random(); }
 
-  // The turn from its discard on: the discard the level chooses, then the
-  // end of the turn. A look ahead plays it on a scratch table at the point
-  // where the level's own turn chose its discard.
-  void DiscardAndEndTurn(TGame& game);
-  // The turn from its melding on (after the draw, or the pile's taking).
-  void MeldDiscardAndEndTurn(TGame& game, bool drew);
+  // The card counts as the level keeps them (tests compare them).
+  const TCardCounts& Counts() const { return counts_; }
 
  protected:
   void UseOwnRandom(TRandom* rng) { ownRng_ = rng; }
   // This turn's cards came from the stock (not the pile).
   bool DrewThisTurn() const { return drewThisTurn_; }
-  TGame* G = nullptr;
+  const TGame* G = nullptr;
+  // A move of the level: applied before this returns.
+  void Make(const TMove& move) { sink_->Make(move); }
   TSide Me = TSide::Opponent;
   // The two sides as of the last Attach.
   const TSideState& Mine() const { return *mine_; }
@@ -100,8 +103,8 @@ class TComputerBase : public IComputerPlayer {
   // CountAllCards for the level's side, with its what-ifs kept.
   void Recount();
   void CardsMoved() { countValid_ = false; }
-  void HandGained(int rank) { Step(TCountKind::Hand, rank, +1); }
-  void HandLost(int rank) { Step(TCountKind::Hand, rank, -1); }
+  void HandGained(int rank) { Step(counts_.Hand, rank, +1); }
+  void HandLost(int rank) { Step(counts_.Hand, rank, -1); }
   // A what-if on the level's own hand ("were the pile's top card in it"):
   // cards of a rank added to the counts the level decides on (and to the
   // hand's size, unless only the rank's count is asked about), kept across
@@ -109,21 +112,23 @@ class TComputerBase : public IComputerPlayer {
   // itself back.
   void Suppose(int rank, int by, bool handSizeToo = true) {
     supposed_[rank % ColumnCount] += by;
-    G->StepCount(Me, TCountKind::Hand, rank % ColumnCount, by);
+    counts_.Hand[rank % ColumnCount] += by;
     if (handSizeToo) supposedSize_ += by;
   }
   void MeldGained(int column, int rank) {
-    Step(TCountKind::Meld, column, +1);
-    Step(TCountKind::MeldRank, rank, +1);
+    Step(counts_.Meld, column, +1);
+    Step(counts_.MeldRank, rank, +1);
   }
-  // The top card of the pile, taken into the hand.
-  TCard TakeTopOfPile();
-  int hand(int r) const { return Mine().HandCount[r]; }
-  int meld(int r) const { return Mine().MeldCount[r]; }
-  int theirs(int r) const { return Theirs().MeldCount[r]; }
-  int pile(int r) const { return G->State().DiscardRankCount[r]; }
-  int nat(int r) const { return Mine().MeldRankCount[r]; }
-  int known(int r) const { return G->State().KnownRankCount[r]; }
+  // The top card of the pile, taken into the hand; thaw: the pile's freeze
+  // ends with it (the Beginner's way).
+  TCard TakeTopOfPile(bool thaw = false);
+  int hand(int r) const { return counts_.Hand[r]; }
+  int meld(int r) const { return counts_.Meld[r]; }
+  int theirs(int r) const { return counts_.TheirMeld[r]; }
+  int theirnat(int r) const { return counts_.TheirMeldRank[r]; }
+  int pile(int r) const { return counts_.DiscardRank[r]; }
+  int nat(int r) const { return counts_.MeldRank[r]; }
+  int known(int r) const { return counts_.KnownRank[r]; }
   int jokers() const { return hand(0); }
   int twos() const { return hand(1); }
   int wild() const { return hand(0) + hand(1); }
@@ -136,10 +141,7 @@ class TComputerBase : public IComputerPlayer {
   // The points of the level's melds (red threes left out).
   int32_t meldvalue() const { return Mine().MeldValue; }
   int needed() const { return G->Rules.NumberOfCanastas; }
-  bool frozen() {
-    G->CountColumnsForFreeze();
-    return G->IsPileFrozenFor();
-  }
+  bool frozen();
 
   // A first meld is held to the minimum as the player's is (first_meld_check.cpp).
   // Taking the pile is played out first on a scratch table; melds that fall
@@ -166,9 +168,15 @@ class TComputerBase : public IComputerPlayer {
   int CardsToCome() const;
 
  private:
-  void Step(TCountKind kind, int index, int by) {
-    if (countValid_) G->StepCount(Me, kind, index % ColumnCount, by);
+  void Step(TCounts& counts, int index, int by) {
+    if (countValid_) counts[index % ColumnCount] += by;
   }
+  // The player's hand and melds by column counted afresh, as the engine
+  // recounts them when the player's side draws or asks whether the pile is
+  // frozen: what the level counts of them starts over from there.
+  void RecountPlayerColumns();
+  IMoveSink* sink_ = nullptr;
+  TCardCounts counts_;
   bool countValid_ = false;
   const TSideState* mine_ = nullptr;
   const TSideState* theirs_ = nullptr;
@@ -182,9 +190,8 @@ class TComputerBase : public IComputerPlayer {
 
   void DrawFromStock();
   void WithdrawShortFirstMeld();
-  // The turn's close once its discard (or going out) is done: the turn
-  // handed over, the end of the hand checked.
-  void EndOfTurn(uint32_t handAtStart);
+  // The turn from its start: the draw or the pile, melding, the discard.
+  bool WholeTurn(const TLevelTurn& turn);
   // The move that ends the turn: a discard, or a pass when going out is
   // not allowed yet; nothing when the level went out by melding.
   void Discard();

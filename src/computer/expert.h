@@ -10,7 +10,7 @@ namespace canasta {
 
 class TExpertPlayer : public TComputerBase {
  public:
-  void NewHand(TGame& game) override;
+  void NewHand(const TGame& game) override;
 
   // Memory across the turns of a hand.
   uint8_t AggressiveTurn = 0;

@@ -110,7 +110,7 @@ TDiscardChoice TExpertPlayer::ChooseDiscard() {
     }
     if (chosen < 0 && m > 8) {
       for (int q = 3; q <= 13 && chosen < 0; ++q)
-        if (hand(q) > 0 && Theirs().MeldRankCount[q] != theirs(q)) pick(q);
+        if (hand(q) > 0 && theirnat(q) != theirs(q)) pick(q);
     }
     if (chosen >= 0) DumpRank = static_cast<uint8_t>(chosen);
   }

@@ -6,7 +6,7 @@
 
 namespace canasta {
 
-void TExpertPlayer::NewHand(TGame&) {
+void TExpertPlayer::NewHand(const TGame&) {
   AggressiveTurn = 0;
   BlockWithThrees = 0;
   PileProspect = 0;
@@ -275,8 +275,8 @@ void TExpertPlayer::TakePile() {
     MeldRank(r, 3);
   }
   PileProspect = 0;
+  // The rest's taking ends the pile's freeze.
   TakeRestOfPile();
-  G->UnfreezeDiscardPile();
 }
 
 void TExpertPlayer::FirstMeldAfterTake() {

@@ -25,7 +25,8 @@ bool TComputerBase::TakingReachesMinimum() const {
   scratch.CheckAfterEveryAction = false;
   const std::unique_ptr<TComputerBase> level = Clone();
   level->AfterMelding = nullptr;
-  level->Attach(scratch);
+  TLevelMoves sink(scratch, Me);
+  level->Attach(scratch, sink);
   level->TakePile();
   return scratch.State().Side(Me).MeldValue >= MinimumMeld(Mine().Score);
 }
@@ -38,7 +39,7 @@ void TComputerBase::WithdrawShortFirstMeld() {
   // meld that empties it: there is nothing left to take back.
   if (Mine().Hand.Count == 0 && G->HasGoneOut(Me)) return;
   for (int i = Mine().Melds.Count - 1; i >= 0; --i)
-    if (!IsRedThree(Mine().Melds.Cards[i].Code)) G->UndoMeldCard(Me, i);
+    if (!IsRedThree(Mine().Melds.Cards[i].Code)) Make(moves::UndoMeldAt{static_cast<uint8_t>(i)});
   CardsMoved();
 }
 

@@ -55,7 +55,8 @@ void TMasterPlayer::SeedFrom(const TGame& game) {
   random_.Seed(VisibleFingerprint(game.State(), Me) ^ TurnSalt);
 }
 
-void TMasterPlayer::ComputerTurn(TGame& game) {
+bool TMasterPlayer::PlayTurn(const TGame& game, const TLevelTurn& turn, IMoveSink& sink) {
+  Me = turn.Side;
   SeedFrom(game);
   if (!turnStart_) {
     turnStartHost_ = std::make_unique<TSilentHost>();
@@ -65,9 +66,10 @@ void TMasterPlayer::ComputerTurn(TGame& game) {
   turnStart_->CopyPositionFrom(game);
   turnStart_->KeepOpponentKnownCards = game.KeepOpponentKnownCards;
   memoryAtStart_ = static_cast<const TExpertPlayer&>(*this);
-  TExpertPlayer::ComputerTurn(game);
+  const bool closes = TExpertPlayer::PlayTurn(game, turn, sink);
   plan_ = {};
   planNext_ = 0;
+  return closes;
 }
 
 TMasterPlan TMasterPlayer::PlanTurn(TGame& copy, const std::atomic<bool>* cancel) const {
@@ -80,7 +82,7 @@ TMasterPlan TMasterPlayer::PlanTurn(TGame& copy, const std::atomic<bool>* cancel
   // Nobody plays the other side on the copy: the turn ends with it.
   copy.Computer = nullptr;
   copy.CheckAfterEveryAction = false;
-  planner.ComputerTurn(copy);
+  copy.PlayLevelTurn(planner, Me);
   plan.Complete = !(cancel && cancel->load());
   return plan;
 }

@@ -73,18 +73,18 @@ class TMasterPlayer : public TExpertPlayer {
   TMasterPlayer(const TMasterPlayer& other);
   ~TMasterPlayer() override;
 
-  void ComputerTurn(TGame& game) override;
+  bool PlayTurn(const TGame& view, const TLevelTurn& turn, IMoveSink& sink) override;
 
   // The turn this player would play from the position, worked out on the
   // given game (a copy the caller owns; it is played on). Thread-safe: the
   // player itself is not changed. Cancel stops it at once (incomplete plan).
   TMasterPlan PlanTurn(TGame& copy, const std::atomic<bool>* cancel = nullptr) const;
-  // The next ComputerTurn replays these decisions instead of searching; a
+  // The next turn replays these decisions instead of searching; a
   // decision whose position does not match is searched as usual.
   void FollowPlan(TMasterPlan plan);
 
   const TMasterSettings& Settings() const { return settings_; }
-  // Its own random numbers, seeded from what the side sees (ComputerTurn
+  // Its own random numbers, seeded from what the side sees (PlayTurn
   // does it at the start of every turn).
   void SeedFrom(const TGame& game);
   void SetThinkMs(int32_t ms) { settings_.ThinkMs = ms; }

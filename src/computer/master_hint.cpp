@@ -236,7 +236,8 @@ class TMasterHintRunner {
   // Master's melds would only make a first meld short of its minimum.
   static TMasterMove AfterDraw(TMasterPlayer& m, TGame& g, TSide side, const TGame& original) {
     TMasterMove move;
-    m.Attach(g, side);
+    TLevelMoves sink(g, side);
+    m.Attach(g, sink, side);
     m.SeedFrom(g);
     m.InitialMinimum = MinimumMeld(g.State().Side(side).Score);
     m.Count();
@@ -264,7 +265,7 @@ class TMasterHintRunner {
       // Only a short first meld (or black threes the player may not meld
       // yet): the advice is the discard, melding nothing.
       g.CopyPositionFrom(original);
-      m.Attach(g, side);
+      m.Attach(g, sink, side);
       m.SeedFrom(g);
     }
     m.Count();
@@ -311,7 +312,7 @@ TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings&
     step.Game = scratch.get();
     step.Start();
     scratch->SideMoveDone = [&step](TSide mover) { step.Moved(mover); };
-    master.ComputerTurn(*scratch);
+    scratch->PlayLevelTurn(master, side);
     step.Finish();
     move = step.Move;
   } else {

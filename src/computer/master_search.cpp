@@ -248,23 +248,22 @@ double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
   mine.ForceDiscard = c.Discard;
   mine.ForceMelding = c.Melding;
   TExpertPlayer theirs;
-  theirs.PlaySide(Other(r.Side));
   const uint32_t hand = g.HandsStarted();
   if (r.Start == TPlayoutStart::TurnStart)
-    mine.ComputerTurn(g);
+    g.PlayLevelTurn(mine, r.Side);
   else if (r.Start == TPlayoutStart::Melding)
-    mine.MeldDiscardAndEndTurn(g, r.Drew);
+    g.PlayLevelTurn(mine, r.Side, TTurnFrom::Melding, r.Drew);
   else
-    mine.DiscardAndEndTurn(g);
+    g.PlayLevelTurn(mine, r.Side, TTurnFrom::Discard);
   for (int turn = 0; turn < MaxPlayoutTurns && !events.Ended && g.HandsStarted() == hand &&
                      g.State().Player().TurnPhase != PhaseHandOver;
        ++turn) {
     if (r.Cancel && r.Cancel->load(std::memory_order_relaxed)) break;
     const TSide next = g.State().OpponentsTurn ? TSide::Opponent : TSide::Player;
     if (next == r.Side)
-      mine.ComputerTurn(g);
+      g.PlayLevelTurn(mine, r.Side);
     else
-      theirs.ComputerTurn(g);
+      g.PlayLevelTurn(theirs, next);
   }
   const int me = SideIndex(r.Side), other = 1 - me;
   if (!events.Ended) {

@@ -47,7 +47,8 @@ class TPlayoutExpert : public TExpertPlayer {
   std::optional<TMeldingChoice> ForceMelding;
   // Only the melding of the turn, on the given table.
   void MeldOn(TGame& game) {
-    Attach(game);
+    TLevelMoves sink(game, PlaysSide());
+    Attach(game, sink);
     Count();
     Melding();
   }

@@ -18,24 +18,44 @@ int FindInHand(const TGame& g, TSide side, uint8_t code) {
   return -1;
 }
 
+// The side's first hand card of that rank; -1 when none.
+int FindFirstOfRank(const TGame& g, TSide side, int rank) {
+  const TCardPile& hand = g.State().Side(side).Hand;
+  for (int i = 0; i < hand.Count; ++i)
+    if (hand.Cards[i].Rank == rank) return i;
+  return -1;
+}
+
 }  // namespace
+
+void TGame::ApplyLevelMove(TSide side, const TMove& move) {
+  const bool outer = levelMoving_;
+  levelMoving_ = true;
+  Apply(side, move);
+  levelMoving_ = outer;
+}
 
 void TGame::Apply(TSide side, const TMove& move) {
   if (MoveApplying) MoveApplying(side, move);
   std::visit(
       [&](const auto& m) {
         if constexpr (requires { this->Play(m); }) {
-          // The player's own operations: the other side has none of them.
-          if (side == TSide::Player) Play(m);
-        } else {
-          Play(side, m);
+          // The player's own clicks; a level makes the same kinds by the side
+          // operations, on either side.
+          if (side == TSide::Player && !levelMoving_) {
+            Play(m);
+            return;
+          }
         }
+        if constexpr (requires { this->Play(side, m); }) Play(side, m);
       },
       move);
   if (MoveApplied) MoveApplied(side, move);
 }
 
 void TGame::GoingOutTest(TSide side) {
+  // A level's turn is closed by its driver, which ends the hand then.
+  if (levelMoving_) return;
   // Both sides' columns are recounted after every move, as the levels'
   // card counting has always found them here.
   CountColumns();
@@ -59,6 +79,7 @@ void TGame::Play(TSide side, const moves::DrawPileTop&) {
 
 void TGame::Play(TSide side, const moves::DrawPileRest&) {
   TakePileRest(side);
+  pileRestDue_[SideIndex(side)] = false;
   // The meld that completed the taking may have emptied the side's hand: it
   // went out, and the rest of the pile is sent after that meld.
   GoingOutTest(side);
@@ -107,6 +128,40 @@ void TGame::Play(TSide side, const moves::DiscardRedThree& m) {
   GoingOutTest(side);
 }
 
+void TGame::Play(TSide side, const moves::MeldHandCard& m) {
+  MeldFromHand(side, m.Index);
+}
+
+void TGame::Play(TSide side, const moves::AddWildcard& m) {
+  int i = m.Index;
+  // None named: a joker before a two, the first of the hand.
+  for (const uint8_t rank : {0, 1})
+    if (i < 0) i = FindFirstOfRank(*this, side, rank);
+  if (i >= 0) MeldWildcard(side, i, m.Column);
+}
+
+void TGame::Play(TSide side, const moves::DiscardHandCard& m) {
+  DiscardFromHand(side, m.Index);
+}
+
+void TGame::Play(TSide side, const moves::DiscardTableRedThree& m) {
+  DiscardRedThree(side, m.Index);
+}
+
+void TGame::Play(TSide side, const moves::EndHand&) {
+  EndHandOnEmptyStock(side);
+}
+
+void TGame::Play(TSide side, const moves::TakePileTopCard& m) {
+  if (m.Thaw) UnfreezeDiscardPile();
+  TakePileTopIntoHand(side);
+  pileRestDue_[SideIndex(side)] = true;
+}
+
+void TGame::Play(TSide side, const moves::UndoMeldAt& m) {
+  UndoMeldCard(side, m.Index);
+}
+
 void TGame::Play(TSide side, const moves::PassDiscard&) {
   PassDiscard(side);
 }
@@ -146,27 +201,36 @@ std::vector<TMove> TGame::LegalMoves(TSide side) const {
     candidates.push_back(moves::Undo{c.Column, c.Code});
     candidates.push_back(moves::DiscardRedThree{c.Code});
   }
+  // The index kinds: the player's clicks, or a level's side operations.
+  for (int i = 0; i < s.Hand.Count; ++i) {
+    const auto index = static_cast<uint8_t>(i);
+    candidates.push_back(moves::MeldHandCard{index});
+    candidates.push_back(moves::DiscardHandCard{index});
+    for (uint8_t column = 0; column < ColumnCount; ++column)
+      candidates.push_back(moves::AddWildcard{column, static_cast<int16_t>(i)});
+  }
+  for (uint8_t column = 0; column < ColumnCount; ++column)
+    candidates.push_back(moves::AddWildcard{column, -1});
+  for (int i = 0; i < s.Melds.Count; ++i) {
+    candidates.push_back(moves::DiscardTableRedThree{static_cast<uint8_t>(i)});
+    candidates.push_back(moves::UndoMeldAt{static_cast<uint8_t>(i)});
+  }
+  for (const TMove& m : {TMove{moves::EndHand{}}, TMove{moves::TakePileTopCard{false}},
+                         TMove{moves::TakePileTopCard{true}}})
+    candidates.push_back(m);
   if (side == TSide::Player) {
     for (const TMove& m :
          {TMove{moves::DrawTurn{}}, TMove{moves::TakePile{}}, TMove{moves::UndoMeld{}},
-          TMove{moves::UndoAllMelds{}}, TMove{moves::UndoPileTaking{}}, TMove{moves::EndHand{}}})
+          TMove{moves::UndoAllMelds{}}, TMove{moves::UndoPileTaking{}}})
       candidates.push_back(m);
     for (int i = 0; i < s.Hand.Count; ++i) {
       const auto index = static_cast<uint8_t>(i);
-      candidates.push_back(moves::MeldHandCard{index});
       candidates.push_back(moves::MeldRank{index, true});
       candidates.push_back(moves::MeldRank{index, false});
-      candidates.push_back(moves::DiscardHandCard{index});
       candidates.push_back(moves::MeldWildcards{static_cast<int16_t>(i + 1)});
-      for (uint8_t column = 0; column < ColumnCount; ++column)
-        candidates.push_back(moves::AddWildcard{column, static_cast<int16_t>(i)});
     }
-    for (uint8_t column = 0; column < ColumnCount; ++column) {
-      candidates.push_back(moves::AddWildcard{column, -1});
+    for (uint8_t column = 0; column < ColumnCount; ++column)
       candidates.push_back(moves::FillToCanasta{column});
-    }
-    for (int i = 0; i < s.Melds.Count; ++i)
-      candidates.push_back(moves::DiscardTableRedThree{static_cast<uint8_t>(i)});
   }
   std::vector<TMove> legal;
   for (const TMove& m : candidates) {

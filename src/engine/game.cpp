@@ -66,17 +66,28 @@ void TGame::CountColumns() {
   CountColumns(TSide::Opponent);
 }
 
-void TGame::CountAllCards(TSide viewer) {
+TCardCounts CountCards(const TGameState& state, TSide viewer) {
+  const TSideState& mine = state.Side(viewer);
+  const TSideState& theirs = state.Side(Other(viewer));
+  TCardCounts c;
+  CountByRank(mine.Hand, c.Hand);
+  CountMelds(mine.Melds, c.Meld, c.MeldRank);
+  CountMelds(theirs.Melds, c.TheirMeld, c.TheirMeldRank);
+  CountByRank(state.DiscardPile, c.DiscardRank);
+  CountByRank(theirs.KnownCards, c.KnownRank);
+  return c;
+}
+
+void TGame::ShowCardCounts(TSide viewer, const TCardCounts& counts) {
   TSideState& mine = Side(viewer);
   TSideState& theirs = Side(Other(viewer));
-  for (TCounts* c : {&mine.HandCount, &mine.MeldCount, &theirs.MeldCount, &DiscardRankCount,
-                     &mine.MeldRankCount, &theirs.MeldRankCount, &KnownRankCount})
-    c->fill(0);
-  CountByRank(mine.Hand, mine.HandCount);
-  CountMelds(mine.Melds, mine.MeldCount, mine.MeldRankCount);
-  CountMelds(theirs.Melds, theirs.MeldCount, theirs.MeldRankCount);
-  CountByRank(DiscardPile, DiscardRankCount);
-  CountByRank(theirs.KnownCards, KnownRankCount);
+  mine.HandCount = counts.Hand;
+  mine.MeldCount = counts.Meld;
+  theirs.MeldCount = counts.TheirMeld;
+  DiscardRankCount = counts.DiscardRank;
+  mine.MeldRankCount = counts.MeldRank;
+  theirs.MeldRankCount = counts.TheirMeldRank;
+  KnownRankCount = counts.KnownRank;
 }
 
 int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {

@@ -25,6 +25,7 @@
 #include "engine/cards.h"
 #include "engine/game_options.h"
 #include "engine/host.h"
+#include "engine/level_turn.h"
 #include "engine/match_events.h"
 #include "engine/move_check.h"
 #include "engine/moves.h"
@@ -52,17 +53,6 @@ struct TTableSize {
   int32_t ColumnWidth = 45;
 };
 
-// The computer player of a level; the engine calls it when the opponent's
-// turn starts and no network game runs.
-class IComputerPlayer {
- public:
-  virtual ~IComputerPlayer() = default;
-  // Plays its side's whole turn through the engine's side operations.
-  virtual void ComputerTurn(TGame& game) = 0;
-  // A new hand was dealt (the Expert forgets what it remembered).
-  virtual void NewHand(TGame&) {}
-};
-
 // What "New Game" asks before it leaves a network match in progress.
 constexpr const char* NewInNetworkGameText = CANASTA_TEXT(
     "Engine", "You have a network game running. Are you sure you want to start a new game?");
@@ -85,9 +75,6 @@ enum class TMeldMode { All, UpToThree };
 
 // Hints shown in the status bar (index = HintIndex).
 TText HintText(int index, const TMeldError& meldError);
-
-// The card counts that CountAllCards fills and a computer level steps along.
-enum class TCountKind : uint8_t { Hand, Meld, MeldRank, DiscardRank };
 
 struct TUndoEntry {
   TCard Card;
@@ -171,10 +158,14 @@ class TGame : private TGameState {
   void CountColumns(TSide side);
   // Only the player's two piles: what the player's own moves and checks read.
   void CountPlayerColumns() { CountColumns(TSide::Player); }
-  // Card counting for a computer level on the viewer's side: the viewer's
-  // hand and both sides' melds by column, the melds, the discard pile and
-  // the other's known cards by rank. The other side's hand stays untouched.
-  void CountAllCards(TSide viewer = TSide::Opponent);
+  // Card counting on the viewer's side (CountCards) kept in the state, where
+  // canasta-cli shows it: the viewer's hand and both sides' melds by column,
+  // the melds, the discard pile and the other's known cards by rank. The
+  // other side's hand stays untouched.
+  void CountAllCards(TSide viewer = TSide::Opponent) {
+    ShowCardCounts(viewer, CountCards(*this, viewer));
+  }
+  void ShowCardCounts(TSide viewer, const TCardCounts& counts);
   // The player's meld value, from the melds alone (no counter is read or
   // touched). Red threes never count; unless allColumns, only columns of at
   // least three cards do.
@@ -273,17 +264,6 @@ class TGame : private TGameState {
   // The initial-block rule was changed during a hand: the pile is frozen, or
   // no longer, as the rule now says.
   void ApplyInitialBlock(bool block) { DiscardFrozen = block ? 1 : 0; }
-  // The computer's card counts (CountAllCards) are stepped along with its
-  // own moves between recounts, and with its what-ifs on its hand. The
-  // discard pile's counts are the table's, whatever the side.
-  void StepCount(TSide side, TCountKind kind, int index, int by) {
-    TSideState& s = Side(side);
-    TCounts& counts = kind == TCountKind::Hand       ? s.HandCount
-                      : kind == TCountKind::Meld     ? s.MeldCount
-                      : kind == TCountKind::MeldRank ? s.MeldRankCount
-                                                     : DiscardRankCount;
-    counts[index] += by;
-  }
   // When set, hears each of the moves above once it is done (tests and the
   // simulator check the cards there).
   std::function<void(TSide)> SideMoveDone;
@@ -362,6 +342,16 @@ class TGame : private TGameState {
     ++thinkingTicket_;
   }
   void PlayComputerTurn();
+  // A level's turn on the side, from its start or from where a look ahead
+  // takes it up, in the turn's frame: the turn taken up, the level's moves
+  // applied one at a time, the turn handed over and the end of the hand
+  // checked. The level's counts are kept where canasta-cli shows them.
+  void PlayLevelTurn(IComputerPlayer& level, TSide side, TTurnFrom from = TTurnFrom::Start,
+                     bool drew = false);
+  // A level's move: the side operations make it on either side (the
+  // player's own clicks keep their hints and undo), and the end of the hand
+  // waits for the turn's close.
+  void ApplyLevelMove(TSide side, const TMove& move);
   // Run after every meld while PileTakingPending is set.
   void CompletePileTaking();
   // Moves the rest of the discard pile into the player's hand.
@@ -593,6 +583,17 @@ class TGame : private TGameState {
   void Play(TSide side, const moves::HandOver&);
   void Play(TSide side, const moves::NewGame&);
   void Play(TSide side, const moves::LoadGame&);
+  // The same kinds as the player's operations, made by the side operations
+  // (a computer level on either side), and the levels' own.
+  void Play(TSide side, const moves::MeldHandCard&);
+  void Play(TSide side, const moves::AddWildcard&);
+  void Play(TSide side, const moves::DiscardHandCard&);
+  void Play(TSide side, const moves::DiscardTableRedThree&);
+  void Play(TSide side, const moves::EndHand&);
+  void Play(TSide side, const moves::TakePileTopCard&);
+  void Play(TSide side, const moves::UndoMeldAt&);
+  // The levels' moves judged as the side operations make them.
+  TRefusal CheckLevelMove(TSide side, const TMove& move) const;
   // After a move of the partner: a side that went out ends the hand.
   void GoingOutTest(TSide side);
   TRefusal CheckTurnEnd(TSide side, int handLeft) const;
@@ -619,6 +620,11 @@ class TGame : private TGameState {
   TPlayOn PlayOnPending_;
   void DealNextHand();
   bool computerTurnRunning_ = false;
+  // A level's move is being applied (ApplyLevelMove).
+  bool levelMoving_ = false;
+  // The side took the pile's top card into its hand this turn and its rest
+  // is still to come.
+  std::array<bool, SideCount> pileRestDue_{};
   bool thinking_ = false, thoughtOver_ = false;
   uint32_t thinkingTicket_ = 0;
   uint32_t handsStarted_ = 0;

@@ -149,6 +149,9 @@ int32_t TGame::MinimumMeldOf(TSide side) const {
 }
 
 TRefusal TGame::CheckPileRest(TSide side) const {
+  // A level that took the top card into its hand melds it as it judges the
+  // rules itself; the rest follows.
+  if (pileRestDue_[SideIndex(side)]) return {};
   const bool pending = side == TSide::Opponent ? opponentTopCardPending_ : PileTakingPending != 0;
   if (!pending || Snapshot.Side != side || Snapshot.DiscardPile.Count == 0)
     return Refuse(TRefusalKind::NoPileTaking);
@@ -194,6 +197,58 @@ TRefusal TGame::CheckTurnEnd(TSide side, int handLeft) const {
   return {};
 }
 
+// The levels' moves by index are judged as the kinds that name the card.
+// Where a level goes its own way: it weighs the pile's taking by its own
+// reading of the rules, so only a taking after a draw or of a pile whose top
+// card melds nowhere (a wildcard or a three) is refused.
+TRefusal TGame::CheckLevelMove(TSide side, const TMove& move) const {
+  const bool inTurn = Player().TurnPhase != PhaseHandOver &&
+                      (side == TSide::Opponent ? OpponentsTurn != 0 : OpponentsTurn == 0);
+  if (!inTurn) return Refuse(TRefusalKind::NotInTurn);
+  const TSideState& s = Side(side);
+  const auto handCode = [&](int i) { return s.Hand.Cards[i].Code; };
+  const bool inHand = [&] {
+    if (const auto* m = std::get_if<moves::MeldHandCard>(&move)) return m->Index < s.Hand.Count;
+    if (const auto* m = std::get_if<moves::DiscardHandCard>(&move)) return m->Index < s.Hand.Count;
+    return true;
+  }();
+  if (!inHand) return Refuse(TRefusalKind::CardNotHeld);
+  return std::visit(
+      [&](const auto& m) -> TRefusal {
+        using T = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<T, moves::MeldHandCard>) {
+          return Check(side, moves::Meld{handCode(m.Index)});
+        } else if constexpr (std::is_same_v<T, moves::DiscardHandCard>) {
+          return Check(side, moves::Discard{handCode(m.Index)});
+        } else if constexpr (std::is_same_v<T, moves::AddWildcard>) {
+          int i = m.Index < s.Hand.Count ? m.Index : -1;
+          for (int k = 0; k < s.Hand.Count && m.Index < 0 && i < 0; ++k)
+            if (s.Hand.Cards[k].Rank == 0) i = k;
+          for (int k = 0; k < s.Hand.Count && m.Index < 0 && i < 0; ++k)
+            if (s.Hand.Cards[k].Rank == 1) i = k;
+          if (i < 0) return Refuse(TRefusalKind::CardNotHeld);
+          return Check(side, moves::MeldWildcard{handCode(i), m.Column});
+        } else if constexpr (std::is_same_v<T, moves::DiscardTableRedThree>) {
+          if (m.Index >= s.Melds.Count) return Refuse(TRefusalKind::CardNotHeld);
+          return Check(side, moves::DiscardRedThree{s.Melds.Cards[m.Index].Code});
+        } else if constexpr (std::is_same_v<T, moves::EndHand>) {
+          return Check(side, moves::HandOver{});
+        } else if constexpr (std::is_same_v<T, moves::UndoMeldAt>) {
+          if (m.Index >= s.Melds.Count) return Refuse(TRefusalKind::CardNotHeld);
+          const TCard& c = s.Melds.Cards[m.Index];
+          return Check(side, moves::Undo{c.Column, c.Code});
+        } else if constexpr (std::is_same_v<T, moves::TakePileTopCard>) {
+          if (HasDrawnIn(side)) return Refuse(TRefusalKind::AlreadyDrawn);
+          if (DiscardPile.Count == 0 || DiscardPile.Top().Rank < 3)
+            return Refuse(TRefusalKind::PileNotTaken);
+          return {};
+        } else {
+          return Refuse(TRefusalKind::PlayerOnly);
+        }
+      },
+      move);
+}
+
 TRefusal TGame::Check(TSide side, const TMove& move) const {
   const TSideState& s = Side(side);
   const bool inTurn = Player().TurnPhase != PhaseHandOver &&
@@ -210,9 +265,22 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
         } else if constexpr (std::is_same_v<T, moves::LoadGame>) {
           return TurnUnderWay() ? Refuse(TRefusalKind::TurnUnderWay) : TRefusal{};
         } else if constexpr (requires { this->CheckOperation(m); }) {
-          if (side != TSide::Player) return Refuse(TRefusalKind::PlayerOnly);
+          if (side != TSide::Player || levelMoving_) {
+            // The index kinds a level makes by the side operations, on
+            // either side (as Apply makes them).
+            if constexpr (std::is_same_v<T, moves::MeldHandCard> ||
+                          std::is_same_v<T, moves::AddWildcard> ||
+                          std::is_same_v<T, moves::DiscardHandCard> ||
+                          std::is_same_v<T, moves::DiscardTableRedThree> ||
+                          std::is_same_v<T, moves::EndHand>)
+              return CheckLevelMove(side, m);
+            return Refuse(TRefusalKind::PlayerOnly);
+          }
           if (!inTurn) return Refuse(TRefusalKind::NotInTurn);
           return CheckOperation(m);
+        } else if constexpr (std::is_same_v<T, moves::TakePileTopCard> ||
+                             std::is_same_v<T, moves::UndoMeldAt>) {
+          return CheckLevelMove(side, m);
         } else {
           if (!inTurn) return Refuse(TRefusalKind::NotInTurn);
           if constexpr (std::is_same_v<T, moves::DrawNew>) {

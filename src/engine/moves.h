@@ -144,6 +144,22 @@ struct EndHand {
   bool operator==(const EndHand&) const = default;
 };
 
+// The computer levels' own ways, which the player's clicks have none of.
+// The discard pile's top card into the hand, to be melded with hand cards of
+// the level's choice before the rest follows (the partner hears the top
+// card's taking). Thaw: the Beginner's way, the table pausing first and the
+// pile's freeze ending at once, not only with the rest.
+struct TakePileTopCard {
+  bool Thaw = false;
+  bool operator==(const TakePileTopCard&) const = default;
+};
+// A card melded in this turn back into the hand, named by its place in the
+// melds.
+struct UndoMeldAt {
+  uint8_t Index = 0;
+  bool operator==(const UndoMeldAt&) const = default;
+};
+
 }  // namespace moves
 
 // The wire's kinds come first, in the order their index is known by; new
@@ -155,7 +171,8 @@ using TMove =
                  moves::LoadGame, moves::DrawTurn, moves::TakePile, moves::MeldHandCard,
                  moves::MeldRank, moves::AddWildcard, moves::FillToCanasta, moves::MeldWildcards,
                  moves::UndoMeld, moves::UndoAllMelds, moves::UndoPileTaking,
-                 moves::DiscardHandCard, moves::DiscardTableRedThree, moves::EndHand>;
+                 moves::DiscardHandCard, moves::DiscardTableRedThree, moves::EndHand,
+                 moves::TakePileTopCard, moves::UndoMeldAt>;
 
 // The kinds the partner's program knows: only these are reported and sent.
 inline bool IsWireMove(const TMove& move) {

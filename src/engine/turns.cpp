@@ -501,7 +501,7 @@ void TGame::PlayComputerTurn() {
   // nothing else may start one meanwhile.
   const bool outer = !computerTurnRunning_;
   computerTurnRunning_ = true;
-  Computer->ComputerTurn(*this);
+  PlayLevelTurn(*Computer, TSide::Opponent);
   if (outer) computerTurnRunning_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "computer/computer_player.h"
 #include "computer/master.h"
@@ -122,25 +123,38 @@ class TTimedLevel : public IComputerPlayer {
  public:
   TTimedLevel(IComputerPlayer& inner, TArenaMatch& match, int who, TTurnClock& clock)
       : inner_(inner), match_(match), who_(who), clock_(clock) {}
-  void ComputerTurn(TGame& game) override {
-    const double before = clock_.Nested;
-    const auto start = std::chrono::steady_clock::now();
-    inner_.ComputerTurn(game);
+  bool PlayTurn(const TGame& game, const TLevelTurn& turn, IMoveSink& sink) override {
+    // The turn's close may run the other side's turn (or the next hand's
+    // first) inside it: timed from here to TurnOver.
+    turns_.push_back({std::chrono::steady_clock::now(), clock_.Nested});
+    return inner_.PlayTurn(game, turn, sink);
+  }
+  void TurnOver(const TGame& game) override {
+    inner_.TurnOver(game);
+    const TTurn turn = turns_.back();
+    turns_.pop_back();
     const double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const double own = elapsed - (clock_.Nested - before);
-    clock_.Nested = before + elapsed;
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turn.Start)
+            .count();
+    const double own = elapsed - (clock_.Nested - turn.NestedBefore);
+    clock_.Nested = turn.NestedBefore + elapsed;
     ++match_.Turns[who_];
     match_.TurnMsSum[who_] += own;
     match_.TurnMsMax[who_] = std::max(match_.TurnMsMax[who_], own);
   }
-  void NewHand(TGame& game) override { inner_.NewHand(game); }
+  void NewHand(const TGame& game) override { inner_.NewHand(game); }
+  const TCardCounts* CardCounts() const override { return inner_.CardCounts(); }
 
  private:
+  struct TTurn {
+    std::chrono::steady_clock::time_point Start;
+    double NestedBefore = 0;
+  };
   IComputerPlayer& inner_;
   TArenaMatch& match_;
   int who_;
   TTurnClock& clock_;
+  std::vector<TTurn> turns_;
 };
 
 void Violation(TArenaMatch& m, const std::string& what) {
@@ -198,7 +212,7 @@ TArenaMatch PlayMatch(const TArenaOptions& o, int64_t pair, bool firstOnPlayerSi
       game.AbandonHand();
       continue;
     }
-    timedPlayer.ComputerTurn(game);
+    game.PlayLevelTurn(timedPlayer, TSide::Player);
     if (const std::string failure = game.TakeInvariantFailure(); !failure.empty())
       Violation(m, failure);
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "computer/computer_base.h"
 #include "computer/computer_player.h"
@@ -82,14 +83,31 @@ class TCheckedComputer : public IComputerPlayer {
   TCheckedComputer(std::unique_ptr<IComputerPlayer> inner, TSelfPlayResult& result, bool check,
                    bool time, bool record)
       : inner_(std::move(inner)), result_(result), check_(check), time_(time), record_(record) {}
-  void ComputerTurn(TGame& game) override {
-    // Nested turns (the next hand's first one) keep their own start.
-    const TTurnStart outer = start_;
+  bool PlayTurn(const TGame& game, const TLevelTurn& turn, IMoveSink& sink) override {
+    // Nested turns (the next hand's first one, inside this turn's close)
+    // keep their own start.
+    turns_.push_back({start_, time_ ? ThreadMicros() : 0.0, nested_});
     start_ = {game.MeldValueOfTable(TSide::Opponent) == 0,
               MinimumMeld(game.State().Opponent().Score)};
-    Turn(game);
-    start_ = outer;
+    return inner_->PlayTurn(game, turn, sink);
   }
+  void TurnOver(const TGame& game) override {
+    inner_->TurnOver(game);
+    const TTurn turn = turns_.back();
+    turns_.pop_back();
+    if (time_) {
+      const double elapsed = ThreadMicros() - turn.Micros;
+      const double own = elapsed - (nested_ - turn.NestedBefore);
+      nested_ = turn.NestedBefore + elapsed;
+      if (own > result_.MaxTurnMicros) result_.MaxTurnMicros = own;
+      result_.TurnMicrosSum += own;
+      if (own > 1000) ++result_.TurnsOver1ms;
+      if (record_) result_.TurnMicros.push_back(static_cast<float>(own));
+    }
+    AfterTurn(game);
+    start_ = turn.Outer;
+  }
+  const TCardCounts* CardCounts() const override { return inner_->CardCounts(); }
   // After the level's melding: a first meld must reach the minimum, unless
   // it went out (concealed going out asks no minimum).
   void Melded(const TGame& game) {
@@ -98,7 +116,7 @@ class TCheckedComputer : public IComputerPlayer {
     if (start_.Unmelded && value > 0 && value < start_.Minimum && !wentOut)
       ++result_.ShortFirstMelds;
   }
-  void NewHand(TGame& game) override { inner_->NewHand(game); }
+  void NewHand(const TGame& game) override { inner_->NewHand(game); }
   IComputerPlayer& Inner() { return *inner_; }
 
  private:
@@ -106,27 +124,14 @@ class TCheckedComputer : public IComputerPlayer {
     bool Unmelded = false;
     int32_t Minimum = 0;
   };
+  // A turn under way: the start of the turn it runs inside, when it began
+  // and the time nested turns had taken by then.
+  struct TTurn {
+    TTurnStart Outer;
+    double Micros = 0, NestedBefore = 0;
+  };
 
-  void Turn(TGame& game) {
-    if (!time_) {
-      inner_->ComputerTurn(game);
-      AfterTurn(game);
-      return;
-    }
-    const double start = ThreadMicros();
-    const double innerBefore = nested_;
-    inner_->ComputerTurn(game);
-    const double elapsed = ThreadMicros() - start;
-    const double own = elapsed - (nested_ - innerBefore);
-    nested_ = innerBefore + elapsed;
-    if (own > result_.MaxTurnMicros) result_.MaxTurnMicros = own;
-    result_.TurnMicrosSum += own;
-    if (own > 1000) ++result_.TurnsOver1ms;
-    if (record_) result_.TurnMicros.push_back(static_cast<float>(own));
-    AfterTurn(game);
-  }
-
-  void AfterTurn(TGame& game) {
+  void AfterTurn(const TGame& game) {
     if (game.State().Opponent().Hand.Count == 0 &&
         game.State().Opponent().MeldStatus.Canastas < game.Rules.NumberOfCanastas)
       ++result_.EmptyHandTurns;
@@ -142,6 +147,7 @@ class TCheckedComputer : public IComputerPlayer {
   bool check_, time_, record_;
   double nested_ = 0;
   TTurnStart start_;
+  std::vector<TTurn> turns_;
 };
 
 std::string Describe(const TGame& g) {
@@ -185,7 +191,7 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
   TCheckedComputer computer(MakeComputerPlayer(o.Level), r, o.CheckEveryAction, o.TimeTurns,
                             o.TimeTurns && o.RecordTurnTimes);
   if (auto* base = dynamic_cast<TComputerBase*>(&computer.Inner()))
-    base->AfterMelding = [&r, &computer](TGame& g) {
+    base->AfterMelding = [&r, &computer](const TGame& g) {
       r.OddMelds += CountOddMelds(g);
       computer.Melded(g);
     };
@@ -247,7 +253,7 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
     }
     if (playerLevel) {
       // The level's turn starts the opponent's when it ends.
-      playerLevel->ComputerTurn(game);
+      game.PlayLevelTurn(*playerLevel, TSide::Player);
     } else if (!player.PlayTurn(game)) {
       // The player's side got stuck: not the computer's doing, so it is
       // counted apart; the hand is dealt anew when the turn cap is reached.

@@ -8,7 +8,10 @@ namespace canasta {
 
 class TSimpleOpponent : public IComputerPlayer {
  public:
-  void ComputerTurn(TGame& game) override;
+  bool PlayTurn(const TGame& view, const TLevelTurn& turn, IMoveSink& moves) override;
+  // Only the turn taken up and the end of the hand checked: no busy cursor,
+  // no meld values noted.
+  bool FramedTurn() const override { return false; }
 };
 
 // One shared instance: the simple opponent keeps no state between turns.

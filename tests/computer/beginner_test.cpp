@@ -38,7 +38,7 @@ TEST_P(FirstMeldPossibleTest, Decides) {
   Beginner b;
   Advanced a;
   TBeginnerPlayer& p = c.Level == 0 ? static_cast<TBeginnerPlayer&>(b) : a;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.InitialMinimum = c.Minimum;
   t.Game.CountAllCards();
   const auto r = p.FirstMeldPossible();
@@ -84,7 +84,7 @@ TEST_P(CompleteCanastasTest, AtMostThreeWildcardsAndACardLeft) {
   if (*c.Meld) t.SetOpponentMeld(9, Cards(c.Meld));
   t.Melded();
   Beginner p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.CompleteCanastas();
   EXPECT_EQ(t.Meld(9), c.MeldAfter);
   EXPECT_EQ(t.WildcardsIn(9), c.WildcardsAfter);
@@ -106,7 +106,7 @@ TEST(Beginner, GoesOutWithPairsAcesFirst) {
   t.SetOpponentMeld(9, Cards("10s 10c 10d 10h 10s 10c 10d"));
   t.Melded();
   Beginner p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.GoOutWithPairs();
   EXPECT_EQ(t.Meld(13), 3);
   EXPECT_EQ(t.Meld(12), 3);
@@ -145,7 +145,7 @@ TEST_P(SpareWildcardsTest, NoColumnGetsMoreWildcardsThanNaturals) {
   Beginner b;
   Advanced a;
   TBeginnerPlayer& p = c.Level == 0 ? static_cast<TBeginnerPlayer&>(b) : a;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.GoOutWithPairs();
   EXPECT_EQ(CountOddMelds(t.Game), 0);
   EXPECT_EQ(t.Game.CheckInvariants(), "");
@@ -170,7 +170,7 @@ TEST(Beginner, WholeTurnGoesOut) {
   t.SetDiscardPile(Cards("4c 3c"));
   t.SetStock(Cards("7s"));
   Beginner p;
-  p.ComputerTurn(t.Game);
+  PlayTurn(t.Game, p);
   EXPECT_TRUE(t.HandEnded());
   EXPECT_EQ(t.Game.State().WentOut, WentOutOpponent);
 }
@@ -200,7 +200,7 @@ TEST_P(DiscardTest, Picks) {
     Beginner b;
     Advanced a;
     TComputerBase& p = c.Level == 0 ? static_cast<TComputerBase&>(b) : a;
-    p.Attach(t.Game);
+    p.Attach(t.Game, t.Moves);
     const TDiscardChoice choice = c.Level == 0 ? b.ChooseDiscard() : a.ChooseDiscard();
     ASSERT_GE(choice.HandIndex, 0);
     EXPECT_EQ(t.Game.State().Opponent().Hand.Cards[choice.HandIndex].Code, Code(c.Expected))
@@ -235,7 +235,7 @@ int AdvancedTakes(const char* pile, int tries) {
     t.SetOpponentHand(Cards("Ks Kd Kh 10s 10d 10h Qh Qd 4s 5d 6c 7h 8s 9c"));
     t.SetDiscardPile(Cards(pile));
     Advanced p;
-    p.Attach(t.Game);
+    p.Attach(t.Game, t.Moves);
     if (p.WantDiscardPile()) ++taken;
     EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 14);  // the top card was only looked at
   }
@@ -260,7 +260,7 @@ TEST(Advanced, PairInHandCountsTheTopCard) {
     t.Melded();
     t.SetDiscardPile(Cards("4c Ks"));
     Advanced p;
-    p.Attach(t.Game);
+    p.Attach(t.Game, t.Moves);
     EXPECT_TRUE(p.WantDiscardPile()) << seed;
   }
 }
@@ -272,7 +272,7 @@ TEST(Advanced, GoOutWithPairsMeldsBlackThrees) {
   t.SetOpponentMeld(7, Cards("8s 8c 8d 8h 8s 8c 8d"));
   t.Melded();
   Advanced p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.GoOutWithPairs();
   EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 0);
   EXPECT_EQ(t.Meld(2), 3);
@@ -285,7 +285,7 @@ TEST(Advanced, CanastaFirstMeldWhileTakingThePile) {
   t.SetOpponentHand(Cards("Ks Kd Kh Jo Jo 2s Qs Qd Qh 5d 6c 7h 8s 9c 4d"));
   t.SetDiscardPile(Cards("4c 5h Kc"));
   Advanced p;
-  p.ComputerTurn(t.Game);
+  PlayTurn(t.Game, p);
   EXPECT_GE(t.Meld(12), 7);  // four kings and three wildcards in one go
   EXPECT_GT(t.Game.State().Opponent().MeldValue, 0);
   EXPECT_EQ(t.Game.State().Opponent().MeldStatus.Canastas, 1);

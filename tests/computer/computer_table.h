@@ -52,7 +52,14 @@ struct ComputerTable : TableFixture {
   }
   bool HandEnded() const { return Said("scoring "); }
   uint8_t TopCode() const { return Game.State().DiscardPile.Top().Code; }
+  // Where a level attached here for its routines makes its moves.
+  TLevelMoves Moves{Game, TSide::Opponent};
 };
+
+// The level's whole turn on its side, as the engine drives it.
+inline void PlayTurn(TGame& game, TComputerBase& level) {
+  game.PlayLevelTurn(level, level.PlaysSide());
+}
 
 // n natural cards (fours to aces, no wildcards or threes) that the given card
 // lists leave over, for stocks of an exact size.

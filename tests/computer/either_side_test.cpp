@@ -104,8 +104,8 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
     passed = (t.Game.State().OpponentsTurn != 0) == player;
   };
   auto p = MakeLevel(level);
-  p->Attach(t.Game, side);
-  p->ComputerTurn(t.Game);
+  p->PlaySide(side);
+  canasta::test::PlayTurn(t.Game, *p);
   if (!passed && broken.empty()) broken = "the turn did not pass to the other side";
   return last;
 }
@@ -169,8 +169,8 @@ TEST(EitherSide, EndingTheHandOnTheEmptyStockLeavesTheNextHandsFirstTurnAlone) {
     });
     const uint32_t hands = t.Game.HandsStarted();
     auto p = MakeLevel(level);
-    p->Attach(t.Game, TSide::Player);
-    p->ComputerTurn(t.Game);
+    p->PlaySide(TSide::Player);
+    canasta::test::PlayTurn(t.Game, *p);
     ASSERT_EQ(t.Game.HandsStarted(), hands + 1) << "the hand ended and the next was dealt";
     EXPECT_EQ(t.Game.State().Player().Hand.Count, 15);
     EXPECT_EQ(t.Game.State().OpponentsTurn, 0);

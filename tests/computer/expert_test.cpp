@@ -34,7 +34,7 @@ TEST(Expert, AggressivenessDrawnPerTurn) {
     StockOf(t, c.Stock, {Cards("4c 5d")});
     t.Game.Aggressiveness = c.Aggressiveness;
     Expert p;
-    p.Attach(t.Game);
+    p.Attach(t.Game, t.Moves);
     int aggressive = 0;
     const int turns = 4000;
     for (int i = 0; i < turns; ++i) {
@@ -61,7 +61,7 @@ TEST(Expert, OneCanastaNeededNoTakeWhileStockAtLeast68) {
     t.SetPlayerHand(Spare(108 - 14 - stock, {hand, meld, Cards("Ks")}));
     ASSERT_EQ(t.Game.State().Stock.Count, stock);
     Expert p;
-    p.Attach(t.Game);
+    p.Attach(t.Game, t.Moves);
     p.AggressiveTurn = 0;
     const bool takes = p.WantDiscardPile();
     EXPECT_EQ(takes, stock < 68) << stock;
@@ -77,7 +77,7 @@ TEST(Expert, FirstMeldAfterTakeMayPutFourWildcardsOnOneMeld) {
   t.SetOpponentMeld(4, Cards("5s 5d 5h"));
   t.Melded();
   Expert p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.InitialMinimum = 120;
   p.FirstMeldPlan = 0;
   p.FirstMeldAfterTake();
@@ -93,7 +93,7 @@ TEST(Expert, BlockWithThreesSetLateAndThrown) {
   t.Melded();
   StockOf(t, 60, {hand, Cards("10s 10c 10d")});
   Expert p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.TurnStart();
   t.Game.CountAllCards();
   p.Melding();
@@ -107,7 +107,7 @@ TEST(Expert, NoBlockWithThreesEarly) {
   t.SetOpponentHand(Cards("3s 3c 5d 9h Qc"));
   t.SetDiscardPile(Cards("4c 5c"));
   Expert p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.TurnStart();  // a full stock: more than 71 cards
   t.Game.CountAllCards();
   p.Melding();
@@ -124,7 +124,7 @@ TEST(Expert, RedThreeFromTheTableUnderTheFreezeRule) {
   t.SetDiscardPile(Cards("4c 3c"));
   t.SetStock(Cards("8c"));
   Expert p;
-  p.ComputerTurn(t.Game);
+  PlayTurn(t.Game, p);
   EXPECT_TRUE(IsRedThree(t.TopCode()));
   EXPECT_EQ(t.Game.State().DiscardFrozen, 1);
   EXPECT_EQ(t.Meld(2), 1);
@@ -156,7 +156,7 @@ TEST(Expert, JudgesThePileWithItsRedThreesAdded) {
     ASSERT_EQ(t.Game.State().Stock.Count, 40);
     SetPosition(t.Game, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
     Expert p;
-    p.Attach(t.Game);
+    p.Attach(t.Game, t.Moves);
     p.AggressiveTurn = 1;
     EXPECT_EQ(p.WantDiscardPile(), c.Takes) << c.Pile;
     EXPECT_EQ(t.Game.CheckInvariants(), "");
@@ -175,7 +175,7 @@ TEST(Expert, ScoreRace) {
       pos.Opponent().Score = c.OpponentScore;
     });
     Expert p;
-    p.Attach(t.Game);
+    p.Attach(t.Game, t.Moves);
     EXPECT_EQ(p.ScoreRace(), c.Expected) << c.PlayerScore << " " << c.OpponentScore;
   }
 }

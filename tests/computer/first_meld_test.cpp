@@ -38,7 +38,7 @@ TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
     valueAtRest = t.Game.State().Opponent().MeldValue;
   };
   auto p = MakeLevel(level);
-  p->ComputerTurn(t.Game);
+  PlayTurn(t.Game, *p);
 
   if (tookRest) {
     EXPECT_GE(valueAtRest, minimum);

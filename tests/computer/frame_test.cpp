@@ -37,7 +37,7 @@ TEST_P(CanTakeDiscardPileTest, Decides) {
   t.SetDiscardPile(Cards(c.Pile));
   if (c.MeldColumn) t.SetOpponentMeld(c.MeldColumn, Cards(c.Meld));
   TBeginnerPlayer p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   EXPECT_EQ(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), c.Frozen), c.Expected);
 }
 
@@ -78,7 +78,7 @@ TEST_P(FrameTest, OneCardAndNotEnoughCanastasPasses) {
   t.SetDiscardPile(Cards("4c 3c"));
   t.SetStock(Cards("5h"));
   auto p = MakeLevel(GetParam());
-  p->ComputerTurn(t.Game);
+  PlayTurn(t.Game, *p);
   EXPECT_TRUE(t.Said("message information: The computer passes the discard."));
   EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 1);
   EXPECT_EQ(t.TopCode(), Code("3c"));
@@ -96,7 +96,7 @@ TEST_P(FrameTest, OneCardWithEnoughCanastasDiscardsAndGoesOut) {
   t.SetDiscardPile(Cards("4c 3c"));
   t.SetStock(Cards("5h"));
   auto p = MakeLevel(GetParam());
-  p->ComputerTurn(t.Game);
+  PlayTurn(t.Game, *p);
   EXPECT_FALSE(t.Said("passes the discard"));
   EXPECT_TRUE(t.HandEnded());
   EXPECT_EQ(t.Game.State().WentOut, WentOutOpponent);
@@ -110,7 +110,7 @@ TEST_P(FrameTest, RedThreesAreReplacedAndMelded) {
   t.SetDiscardPile(Cards("4c 3c"));
   t.SetStock(Cards("3d 3h 5h 9s"));
   auto p = MakeLevel(GetParam());
-  p->ComputerTurn(t.Game);
+  PlayTurn(t.Game, *p);
   EXPECT_EQ(t.Meld(2), 2);                                 // both red threes on the table
   EXPECT_EQ(t.Game.State().Stock.Count, 108 - 5 - 2 - 3);  // two replaced, 5h kept
   EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 5);      // drew 5h, discarded one
@@ -126,7 +126,7 @@ TEST_P(FrameTest, RedThreeEmptyingTheStockGetsNoExtraCard) {
   t.SetDiscardPile(Cards("3c"));  // black three on top of the rest
   t.SetRestUnderDiscardPile(true);
   auto p = MakeLevel(GetParam());
-  p->ComputerTurn(t.Game);
+  PlayTurn(t.Game, *p);
   EXPECT_EQ(t.Game.State().Stock.Count, 0);
   EXPECT_EQ(t.Meld(2), 1);
   EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 4);  // nothing came in, one card went out
@@ -141,7 +141,7 @@ TEST_P(FrameTest, TheMeldValueBeforeTheNextTurnIsRecordedAtTheEnd) {
   t.SetDiscardPile(Cards("4c 3c"));
   t.SetStock(Cards("5h 9s"));
   auto p = MakeLevel(GetParam());
-  p->ComputerTurn(t.Game);
+  PlayTurn(t.Game, *p);
   ASSERT_EQ(t.Game.State().OpponentsTurn, 0);
   if (GetParam() == LevelBeginner) {
     EXPECT_GT(t.Game.State().Opponent().MeldValue, 0);
@@ -163,7 +163,7 @@ TEST_P(FrameTest, AnExhaustedStockEndsTheHandOnce) {
   t.SetDiscardPile(Cards("3c"));  // not forced: a black three on top
   t.Game.SetStockExhausted(true);
   auto p = MakeLevel(GetParam());
-  p->ComputerTurn(t.Game);
+  PlayTurn(t.Game, *p);
   const auto& said = t.Host.Requests;
   const auto scorings = std::count_if(
       said.begin(), said.end(), [](const std::string& r) { return r.rfind("scoring ", 0) == 0; });
@@ -213,7 +213,7 @@ TEST_P(FrameTest, NoTurnIsTakenOverWhileTheComputerPlaysOne) {
   auto p = MakeLevel(GetParam());
   t.Game.Computer = p.get();
   bool tookOver = true;
-  p->AfterMelding = [&](TGame& g) { tookOver = g.ContinueOpponentTurn(); };
+  p->AfterMelding = [&](const TGame&) { tookOver = t.Game.ContinueOpponentTurn(); };
   t.Game.StartOpponentTurn();
   EXPECT_FALSE(tookOver);
   EXPECT_EQ(t.Game.State().Opponent().Hand.Count, 5);  // one turn: drew one, threw one
@@ -255,7 +255,7 @@ TEST_P(FrameTest, TheLastCardStaysUnlessItGoesOut) {
                           std::string(r.Reason().Source()));
     };
     auto p = MakeLevel(GetParam());
-    p->ComputerTurn(t.Game);
+    PlayTurn(t.Game, *p);
     EXPECT_EQ(refused, std::vector<std::string>{});
     // A hand still running keeps a card.
     if (!t.HandEnded()) {
@@ -284,7 +284,7 @@ TEST(MeldWildcardOnto, WithoutWildcardShowsErrorAndLeavesMeld) {
   t.SetOpponentHand(Cards("5s 6s"));
   t.SetOpponentMeld(9, Cards("10s 10c"));
   TBeginnerPlayer p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.MeldWildcardOnto(9);
   EXPECT_TRUE(t.Said("message error: Meld error: Wildcard not found."));
   EXPECT_EQ(t.Meld(9), 2);
@@ -298,7 +298,7 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
   t.Melded();
   const int32_t before = t.Game.State().Opponent().MeldValue;
   TBeginnerPlayer p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   p.MeldWildcardOnto(9);
   EXPECT_EQ(t.Meld(9), 7);
   EXPECT_EQ(t.WildcardsIn(9), 1);
@@ -317,7 +317,7 @@ TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
   t.SetOpponentHand(Cards("Kh 5s 6s"));
   t.SetDiscardPile(Cards("4c Ks"));
   TBeginnerPlayer p;
-  p.Attach(t.Game);
+  p.Attach(t.Game, t.Moves);
   EXPECT_FALSE(p.CanTakeDiscardPile(t.Game.State().DiscardPile.Top(), false)) << "one king only";
   EXPECT_TRUE(t.Game.InvariantFailure().empty());
 

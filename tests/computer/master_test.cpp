@@ -180,7 +180,7 @@ TEST(MasterPlan, ATurnPlannedOnACopyReplaysOnTheGame) {
     ASSERT_FALSE(plan.Decisions.empty());
     const size_t decisions = plan.Decisions.size();
     master.FollowPlan(std::move(plan));
-    master.ComputerTurn(t.Game);
+    PlayTurn(t.Game, master);
     EXPECT_EQ(master.Searches, 0);
     EXPECT_EQ(master.Replayed, static_cast<int64_t>(decisions));
     EXPECT_EQ(t.Game.CheckInvariants(), "");
@@ -203,7 +203,7 @@ TEST(MasterPlan, ATurnLeavesTheGamesRandomNumbersAlone) {
     const uint32_t hand = t.Game.HandsStarted();
     TMasterPlayer master(Quick());
     master.PlaySide(c.Side);
-    master.ComputerTurn(t.Game);
+    PlayTurn(t.Game, master);
     ASSERT_EQ(t.Game.HandsStarted(), hand) << "no new deal in the turn";
     TRandom expected = before;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(t.Game.Rng.Below(1000000), expected.Below(1000000));
@@ -221,7 +221,7 @@ TEST(MasterPlan, APlanForAnotherPositionIsSearchedAgain) {
   plan.Complete = true;
   plan.Decisions.push_back({TMasterDecision::TKind::Pile, 12345, true, {}});
   master.FollowPlan(plan);
-  master.ComputerTurn(t.Game);
+  PlayTurn(t.Game, master);
   EXPECT_EQ(master.Replayed, 0);
   EXPECT_GT(master.Searches, 0);
 }

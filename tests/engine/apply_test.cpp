@@ -30,6 +30,15 @@ bool Offered(const TGame& g, TSide side, const TMove& move) {
   return false;
 }
 
+// The player's kinds a computer level makes as well, on either side.
+bool MadeByLevels(const TMove& move) {
+  return std::holds_alternative<moves::MeldHandCard>(move) ||
+         std::holds_alternative<moves::AddWildcard>(move) ||
+         std::holds_alternative<moves::DiscardHandCard>(move) ||
+         std::holds_alternative<moves::DiscardTableRedThree>(move) ||
+         std::holds_alternative<moves::EndHand>(move);
+}
+
 struct TCase {
   const char* Name;
   std::function<void(TableFixture&)> Position;
@@ -102,8 +111,11 @@ TEST(Apply, ThePlayersOperationsAreJudgedAsTheirClicksAre) {
     EXPECT_EQ(refusal.Kind, c.Expected) << c.Name << ": " << refusal.Reason().Source();
     EXPECT_EQ(refusal.Hint, c.Hint) << c.Name;
     EXPECT_EQ(Offered(f.Game, TSide::Player, move), refusal.Ok()) << c.Name;
-    // The other side never makes the player's own operations.
-    EXPECT_EQ(f.Game.Check(TSide::Opponent, move).Kind, TRefusalKind::PlayerOnly) << c.Name;
+    // The other side never makes the player's own operations; the kinds a
+    // level makes by index are the other side's too, and wait for its turn.
+    EXPECT_EQ(f.Game.Check(TSide::Opponent, move).Kind,
+              MadeByLevels(move) ? TRefusalKind::NotInTurn : TRefusalKind::PlayerOnly)
+        << c.Name;
 
     const std::string before = CardsOf(f.Game.State());
     f.Game.Apply(TSide::Player, move);

@@ -24,10 +24,13 @@ std::vector<int32_t> Counters(const TGameState& s) {
 
 // Counters stepped away from the table, as a level's what-ifs leave them.
 void StepAway(TGame& g) {
-  for (TSide side : {TSide::Player, TSide::Opponent})
-    for (TCountKind kind : {TCountKind::Hand, TCountKind::Meld, TCountKind::MeldRank})
-      g.StepCount(side, kind, 13, 5);
-  g.StepCount(TSide::Player, TCountKind::DiscardRank, 13, 5);
+  SetPosition(g, [](TGameState& pos) {
+    for (TSide side : {TSide::Player, TSide::Opponent})
+      for (TCounts* c :
+           {&pos.Side(side).HandCount, &pos.Side(side).MeldCount, &pos.Side(side).MeldRankCount})
+        (*c)[13] += 5;
+    pos.DiscardRankCount[13] += 5;
+  });
 }
 
 // A player's turn under the initial block for both, with a pair of kings in

@@ -140,6 +140,7 @@ class TMoveJudge {
     cardsOnly_ = Cards(g_.State());
     operation_ = !IsWireMove(move);
     what_ = std::string(side == TSide::Player ? "player " : "opponent ") + MoveText(move);
+    if (refused_) what_ += " (" + std::string(refusal.Reason().Source()) + ")";
     if (refused_) {
       ++Refused;
       // Only the player's own clicks may be refused: they show a hint.

@@ -46,7 +46,7 @@ class TLevelSide {
     if (newHand) Player->NewHand(g);
     const int hands = g.State().Player().Score + g.State().Opponent().Score;
     const std::string before = Phases(g);
-    Player->ComputerTurn(g);
+    g.PlayLevelTurn(*Player, TSide::Player);
     Trace = "before " + before + " after " + Phases(g);
     EndedHand = g.State().Player().TurnPhase == PhaseHandOver ||
                 g.State().Player().Score + g.State().Opponent().Score != hands;
