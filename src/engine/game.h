@@ -303,17 +303,6 @@ class TGame : private TGameState {
   void DealHand(bool atStart = false);
   // The side that draws first in the next deal (a tool sets up a match).
   void ChooseStarter(TSide side) { PlayerStarts = side == TSide::Player ? 1 : 0; }
-  // The player's own operations, made through Apply (the table's clicks and
-  // keys call them by these names).
-  void DrawFromStock() { Apply(TSide::Player, moves::DrawTurn{}); }
-  void TakeDiscardPile() { Apply(TSide::Player, moves::TakePile{}); }
-  void DiscardCard(int handIndex) {
-    Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(handIndex)});
-  }
-  void DiscardRedThreeFromTable(int meldIndex) {
-    Apply(TSide::Player, moves::DiscardTableRedThree{static_cast<uint8_t>(meldIndex)});
-  }
-  void EndHand() { Apply(TSide::Player, moves::EndHand{}); }
   void CheckForcedPass();
   bool CanTakePile(bool allowForced) const;
   bool IsPileFrozenFor() const;
@@ -380,26 +369,6 @@ class TGame : private TGameState {
   TCard GiveToPlayer(TCard card, std::optional<TTablePlace> animateFrom = std::nullopt);
 
   // --- melds (melds.cpp) ---
-  // The player's meld operations, made through Apply.
-  void MeldCard(int handIndex) {
-    Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(handIndex)});
-  }
-  void MeldSeveral(int handIndex, TMeldMode mode) {
-    Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(handIndex), mode == TMeldMode::All});
-  }
-  // A wildcard of the hand onto a meld column: the hand card given, else a
-  // joker before a two.
-  void AddWildcard(int column, int handIndex = -1) {
-    Apply(TSide::Player,
-          moves::AddWildcard{static_cast<uint8_t>(column), static_cast<int16_t>(handIndex)});
-  }
-  void FillToCanasta(int column) {
-    Apply(TSide::Player, moves::FillToCanasta{static_cast<uint8_t>(column)});
-  }
-  // Moves count wildcards of the hand into column 1 (the wildcard canasta).
-  void MeldWildcards(int count) {
-    Apply(TSide::Player, moves::MeldWildcards{static_cast<int16_t>(count)});
-  }
   void UpdateBlackThreesAllowed();
   bool CheckCanasta(TSide side, int column);
   // The player's table judged as it stands (with the hand adjusted), the
@@ -471,9 +440,6 @@ class TGame : private TGameState {
   bool PopUndo(TUndoEntry& entry);
   void ClearUndo();
   bool UndoEmpty() const { return undoStack_.empty(); }
-  void UndoMeld() { Apply(TSide::Player, moves::UndoMeld{}); }
-  void UndoAll() { Apply(TSide::Player, moves::UndoAllMelds{}); }
-  void UndoTakingPile() { Apply(TSide::Player, moves::UndoPileTaking{}); }
   const std::vector<TUndoEntry>& UndoStack() const { return undoStack_; }  // newest at the back
 
   // --- player controls (controller.cpp); the table's input (layout/table_input.h)

@@ -264,7 +264,7 @@ bool TRandomPlayer::Draw(TGame& g) {
       if (endHandRefused == 0 && !(pileTakes(true) && Chance(0.6))) {
         lastAction_ = {};
         lastAction_.Kind = TGesture::TKind::EndHand;
-        g.EndHand();  // the End Hand button, enabled in phase 0
+        g.Apply(TSide::Player, moves::EndHand{});  // the End Hand button, enabled in phase 0
         Done(g);
         if (TurnPassed(g, before)) return true;
         ++endHandRefused;

@@ -88,7 +88,7 @@ TEST_F(MasterWindowTest, ThinksApartWhileTheTableDropsClicksThenPlaysAsHeadless)
   auto master = MakeComputerPlayer(LevelMaster);
   static_cast<TMasterPlayer&>(*master).SetThinkMs(10);
   headless.Computer = master.get();
-  headless.DiscardCard(discard);
+  headless.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(discard)});
   ASSERT_FALSE(headless.State().OpponentsTurn) << "the headless Master played its turn";
 
   QTest::mouseClick(w->Table(), Qt::RightButton, {}, OnHandCard(g, discard));

@@ -63,7 +63,7 @@ struct StartExitTest : testing::Test, TTempHome {
           !IsRedThree(g.State().Player().Hand.Cards[i].Code))
         natural = i;
     ASSERT_GE(natural, 0);
-    g.DiscardCard(natural);
+    g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(natural)});
     ASSERT_EQ(g.State().Player().TurnPhase, PhaseDraw) << "the computer's turn is over";
   }
 

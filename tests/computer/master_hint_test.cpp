@@ -66,11 +66,13 @@ std::string MeldAll(TGame& g, const TMasterMove& m) {
     // Two jokers of a deck are alike: the hand must hold one fewer.
     const int before = CountInHand(g, id);
     if (IsNatural(id.Code))
-      g.MeldCard(i);
+      g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(i)});
     else if (k < m.Columns.size() && m.Columns[k] == 1)
-      g.MeldWildcards(1);
+      g.Apply(TSide::Player, moves::MeldWildcards{1});
     else
-      g.AddWildcard(k < m.Columns.size() ? m.Columns[k] : -1, i);
+      g.Apply(TSide::Player,
+              moves::AddWildcard{static_cast<uint8_t>(k < m.Columns.size() ? m.Columns[k] : -1),
+                                 static_cast<int16_t>(i)});
     if (CountInHand(g, id) >= before && g.State().Player().TurnPhase != PhaseHandOver)
       return "melding " + CardWords(id.Code) + " was refused (column " +
              std::to_string(k < m.Columns.size() ? m.Columns[k] : -1) + ", " + g.StatusText() + ")";
@@ -86,11 +88,11 @@ std::string Apply(TGame& g, const TMasterMove& m) {
       return "no hint in the player's turn";
     case K::DrawStock:
       if (g.State().HasDrawn) return "draws again";
-      g.DrawFromStock();
+      g.Apply(TSide::Player, moves::DrawTurn{});
       return g.State().HasDrawn ? "" : "the draw was refused";
     case K::TakePile: {
       if (g.State().HasDrawn) return "takes the pile after drawing";
-      g.TakeDiscardPile();
+      g.Apply(TSide::Player, moves::TakePile{});
       if (!g.State().HasDrawn) return "taking the pile was refused";
       if (const std::string e = MeldAll(g, m); !e.empty()) return e;
       return g.State().PileTakingPending ? "the pile is still to be taken" : "";
@@ -107,7 +109,7 @@ std::string Apply(TGame& g, const TMasterMove& m) {
       const int i = InHand(g, m.Cards.at(0));
       if (i < 0) return "throws a card not in the hand";
       const uint32_t hands = g.HandsStarted();
-      g.DiscardCard(i);
+      g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(i)});
       // Within a hand the same physical card never comes back to the hand.
       return InHand(g, m.Cards[0]) < 0 || g.HandsStarted() != hands
                  ? ""
@@ -117,11 +119,11 @@ std::string Apply(TGame& g, const TMasterMove& m) {
       return "throws a red three";  // only under rules these games do not play
     case K::TakePileBack:
       if (!g.State().PileTakingPending) return "takes back a pile not being taken";
-      g.TakeDiscardPile();
+      g.Apply(TSide::Player, moves::TakePile{});
       return g.State().PileTakingPending ? "taking the pile back was refused" : "";
     case K::EndHand: {
       if (!g.State().StockExhausted) return "ends the hand with stock left";
-      g.EndHand();
+      g.Apply(TSide::Player, moves::EndHand{});
       return "";
     }
   }
@@ -228,9 +230,9 @@ TEST(MasterHint, WhileThePileIsTakenTheHintFinishesTheTaking) {
     TGame& g = f.Game;
     f.SetPlayerHand(Cards(std::string("Ks Kc ") + c.hand));
     f.SetDiscardPile(Cards("4c 8d Kd"));
-    g.TakeDiscardPile();
-    g.MeldCard(HandIndex(g, "Ks"));
-    g.MeldCard(HandIndex(g, "Kc"));
+    g.Apply(TSide::Player, moves::TakePile{});
+    g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Ks"))});
+    g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kc"))});
     // Thirty points of kings: short of the first meld's fifty.
     ASSERT_EQ(g.State().PileTakingPending, 1);
     const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());

@@ -214,7 +214,7 @@ TEST(Draw, CardsAndRedThreesByRule) {
     f.SetPlayerHand(Cards("4s 4c 6h 7h 8h"));
     f.SetStock(Cards(c.stockTop));
     const int stock = g.State().Stock.Count;
-    g.DrawFromStock();
+    g.Apply(TSide::Player, moves::DrawTurn{});
     EXPECT_EQ(g.State().Player().Hand.Count, 5 + c.handGain);
     EXPECT_EQ(g.State().Player().Melds.Count, c.redThrees);
     EXPECT_EQ(stock - g.State().Stock.Count, c.stockUsed);
@@ -236,9 +236,9 @@ TEST(Draw, CardsAndRedThreesByRule) {
 TEST(Draw, SecondClickIsRefused) {
   TableFixture f;
   f.SetPlayerHand(Cards("4s 4c 6h"));
-  f.Game.DrawFromStock();
+  f.Game.Apply(TSide::Player, moves::DrawTurn{});
   const int stock = f.Game.State().Stock.Count;
-  f.Game.DrawFromStock();
+  f.Game.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(f.Game.State().Stock.Count, stock);
   EXPECT_EQ(f.Game.State().HintIndex, 3);
   EXPECT_TRUE(HasRequest(f.Host, "hint You have already drawn"));
@@ -253,7 +253,7 @@ TEST(Draw, LastCardOfStockExhaustsIt) {
   f.SetStock(Cards("9h"));
   f.SetRestUnderDiscardPile(true);
   ASSERT_EQ(g.State().Stock.Count, 1);
-  g.DrawFromStock();
+  g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(g.State().Stock.Count, 0);
   EXPECT_EQ(g.State().Player().Hand.Count, 4) << "only one card was left to draw";
   EXPECT_EQ(g.State().StockExhausted, 1);
@@ -264,7 +264,7 @@ TEST(Draw, LastCardOfStockExhaustsIt) {
   g.SetTurnPhase(PhaseDraw);
   EXPECT_TRUE(f.Host.EndHandEnabled);
   EXPECT_EQ(f.Host.Status, StockExhaustedText);
-  g.DrawFromStock();
+  g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(g.State().Player().Hand.Count, 4);
   EXPECT_EQ(g.State().HasDrawn, 0);
 }
@@ -279,7 +279,7 @@ TEST(EndHand, RefusedWhileForcedToTakeTheTopCard) {
   f.SetDiscardPile(Cards("9h"));
   f.SetRestUnderDiscardPile(true);  // empty stock
   ASSERT_EQ(g.State().StockExhausted, 1);
-  g.EndHand();
+  g.Apply(TSide::Player, moves::EndHand{});
   EXPECT_TRUE(HasRequest(f.Host,
                          "message warning: You cannot end this hand now, because you must \n\rmeld "
                          "the top card of the pile. (You are 'forced')."));
@@ -297,7 +297,7 @@ TEST(EndHand, EndsTheHandWithoutFinishBonusAndDealsAgain) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetDiscardPile(Cards("5h"));
   f.SetRestUnderDiscardPile(true);
-  g.EndHand();
+  g.Apply(TSide::Player, moves::EndHand{});
   EXPECT_TRUE(HasRequest(f.Host, "token HANDOVER|"));
   EXPECT_EQ(g.State().WentOut, WentOutNobody);
   // 30 melded - 15 in hand = 15; the opponent -15: no finish bonus for anyone.
@@ -427,7 +427,7 @@ TEST(Pile, RefusalsShowTheirHints) {
     TableFixture f;
     LayOut(f, *c);
     const TGameState before = f.Game.State();
-    f.Game.TakeDiscardPile();
+    f.Game.Apply(TSide::Player, moves::TakePile{});
     EXPECT_EQ(f.Game.State().HintIndex, rc.hint) << rc.name;
     EXPECT_TRUE(HasRequest(f.Host, rc.text)) << rc.name;
     EXPECT_EQ(f.Game.State().DiscardPile.Count, before.DiscardPile.Count);
@@ -443,7 +443,7 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetDiscardPile(Cards("3h 4c 9h Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().DiscardPile.Count, 0);
   EXPECT_EQ(CodesIn(g.State().Player().Melds, Code("Ks")), 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 5) << "three kings, the top king and the red three";
@@ -470,7 +470,7 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   f.SetPlayerHand(Cards("Kh Kd Qh Qd Qc 5s"));
   f.SetDiscardPile(Cards("4c 9h Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseTopCardTaken);
   EXPECT_EQ(g.State().TopCardPending, 1);
   EXPECT_EQ(g.State().PileTakingPending, 1);
@@ -512,7 +512,7 @@ TEST(Pile, PendingTakingNeedsTwoNaturalsOfTheRank) {
   SetPosition(g, [&](TGameState& pos) {
     pos.DiscardFrozen = 1;  // frozen: even an existing meld needs the pair
   });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   ASSERT_EQ(g.State().PileTakingPending, 1);
   EXPECT_EQ(g.State().MeldCountBeforeTake, 3);
   EXPECT_EQ(g.State().RankCountBeforeTake, 3);
@@ -539,7 +539,7 @@ TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
   f.SetRestUnderDiscardPile(true);
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
   const int pile = g.State().DiscardPile.Count;
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().DiscardPile.Count, pile - 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 4);
   EXPECT_EQ(g.State().TopCardPending, 0);
@@ -554,13 +554,13 @@ TEST(Pile, HugePileSoundAndAlreadyDrawn) {
   f.SetPlayerHand(Cards("Kh Kd 5s"));
   f.SetDiscardPile(Cards("4c 4c 5c 5c 6c 6c 7c 7c 8c 8c 9c 9c Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_TRUE(HasRequest(f.Host, "sound Take Huge Pile"));
   f.Host.Requests.clear();
   SetPosition(g, [&](TGameState& pos) {
     pos.PileTakingPending = 0;  // as if completed
   });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().HintIndex, 3);
 }
 
@@ -617,7 +617,7 @@ TEST(ForcedPass, RedThreeDrawnWithOneCardInHandPassesAfterTheDraw) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetPlayerMeld(13, Cards("Ah Ad Ac"));
   f.SetStock(Cards("3h 7c"));
-  g.DrawFromStock();
+  g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(CountRequests(f.Host, "message information: You only have one card left"), 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 7);
   // The pass handed the turn over and nothing of the draw undid it.
@@ -635,7 +635,7 @@ TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
   f.SetPlayerHand(Cards("5s"));
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetStock(Cards("3h 7c"));
-  g.DrawFromStock();
+  g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(CountRequests(f.Host, "message"), 0);
   EXPECT_EQ(g.State().Player().Hand.Count, 2);
   EXPECT_EQ(g.State().HasDrawn, 1);
@@ -646,7 +646,7 @@ TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
 TEST(Discard, BeforeDrawingIsRefused) {
   TableFixture f;
   f.SetPlayerHand(Cards("5s 6s"));
-  f.Game.DiscardCard(0);
+  f.Game.Apply(TSide::Player, moves::DiscardHandCard{0});
   EXPECT_EQ(f.Game.State().HintIndex, 2);
   EXPECT_EQ(f.Game.State().Player().Hand.Count, 2);
 }
@@ -657,9 +657,9 @@ TEST(Discard, WhileTheTopCardIsPendingIsRefused) {
   f.SetPlayerHand(Cards("Kh Kd 5s 6s"));
   f.SetDiscardPile(Cards("4c Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   ASSERT_EQ(g.State().TopCardPending, 1);
-  g.DiscardCard(0);
+  g.Apply(TSide::Player, moves::DiscardHandCard{0});
   EXPECT_EQ(g.State().HintIndex, 4);
   EXPECT_TRUE(HasRequest(
       f.Host, "hint Discarding is not possible now: you have not melded the top card correctly"));
@@ -682,7 +682,7 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     SetPosition(g, [&](TGameState& pos) { pos.Player().KnownCards.Count = 0; });
     g.AddKnownCard(TSide::Player, g.State().Player().Hand.Cards[2]);
     const int index = g.State().Player().Hand.Cards[0].Code == Code(c.card) ? 0 : 2;
-    g.DiscardCard(index);
+    g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(index)});
     EXPECT_EQ(g.State().Player().Hand.Count, 2) << c.card;
     EXPECT_EQ(g.State().DiscardPile.Cards[1].Code, Code(c.card));
     EXPECT_EQ(g.State().DiscardFrozen, c.freezes ? 1 : 0) << c.card;
@@ -708,7 +708,7 @@ TEST(Discard, RedThreeFromTheTableOnlyUnderTheRule) {
     f.SetPlayerMeld(2, Cards("3h"));
     f.SetDiscardPile(Cards("4h"));
     f.PlayerHasDrawn();
-    g.DiscardRedThreeFromTable(0);
+    g.Apply(TSide::Player, moves::DiscardTableRedThree{0});
     if (!threeBlock) {
       EXPECT_EQ(g.State().Player().Melds.Count, 1);
       EXPECT_EQ(g.State().HasDrawn, 1);
@@ -731,7 +731,7 @@ TEST(Discard, LastCardGoesOutAndScores) {
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
   SetPosition(g, [&](TGameState& pos) { pos.Player().MeldValueBeforeTurn = 70; });
-  g.DiscardCard(0);
+  g.Apply(TSide::Player, moves::DiscardHandCard{0});
   EXPECT_EQ(g.State().WentOut, WentOutPlayer);
   // 70 on the table + 500 natural canasta + 100 for going out.
   EXPECT_TRUE(HasRequest(f.Host, "scoring 670 -15"));
@@ -769,7 +769,7 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
     f.PlayerHasDrawn();
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     const int hand = g.State().Player().Hand.Count;
-    g.DiscardCard(0);
+    g.Apply(TSide::Player, moves::DiscardHandCard{0});
     if (c.discarded) {
       EXPECT_EQ(g.State().HintIndex, 0);
       EXPECT_NE(g.State().Player().Hand.Count, hand);
@@ -783,7 +783,7 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
     EXPECT_EQ(g.State().HasDrawn, 1);
     EXPECT_EQ(g.State().OpponentsTurn, 0);
     // Melding the eight instead completes the missing canasta and goes out.
-    g.MeldCard(0);
+    g.Apply(TSide::Player, moves::MeldHandCard{0});
     EXPECT_EQ(g.State().WentOut, WentOutPlayer);
   }
 }
@@ -797,11 +797,11 @@ TEST(Melds, LastCardMeldedWithoutCanastasCanBeUndone) {
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
   SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
-  g.MeldCard(0);
+  g.Apply(TSide::Player, moves::MeldHandCard{0});
   EXPECT_EQ(g.State().WentOut, WentOutNobody);
   EXPECT_EQ(CountRequests(f.Host, "scoring"), 0);
   EXPECT_FALSE(g.MeldCheckWithTopCard());
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_EQ(g.State().Player().Hand.Count, 1);
   EXPECT_EQ(g.State().HasDrawn, 1);
 }
@@ -899,7 +899,7 @@ TEST(Turns, TheStatusFollowsTheTableAsShown) {
     g.MoveDelay = 0;
     const std::string draw = "status " + std::string(TurnPhaseTexts[PhaseDraw]);
     const size_t start = host.Shown.size();
-    g.DiscardCard(HandIndex(g, "5s"));
+    g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(HandIndex(g, "5s"))});
     // The thrown card is seen going before the next turn's words.
     const size_t thrown = host.First("move " + std::to_string(Code("5s")), start);
     ASSERT_LT(thrown, host.Shown.size());

@@ -686,7 +686,7 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
       pos.Player().TurnPhase = PhaseDraw;
       pos.DiscardFrozen = 1;
     });
-    f.Game.TakeDiscardPile();
+    f.Game.Apply(TSide::Player, moves::TakePile{});
   };
   TableFixture f;
   position(f);
@@ -702,7 +702,7 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
     EXPECT_EQ(g.Game.State().TakenTopRank, RankOf(Code("Ad")));
     EXPECT_EQ(g.Game.State().TakenTopCard.Code, Code("Ad"));
     if (undo) {
-      g.Game.UndoTakingPile();
+      g.Game.Apply(TSide::Player, moves::UndoPileTaking{});
       EXPECT_EQ(g.Game.State().PileTakingPending, 0);
       EXPECT_EQ(g.Game.State().DiscardPile.Count, 3);
       EXPECT_EQ(g.Game.State().DiscardPile.Top().Code, Code("Ad"));
@@ -712,7 +712,7 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
         for (int i = 0; i < g.Game.State().Player().Hand.Count; ++i)
           if (g.Game.State().Player().Hand.Cards[i].Code == Code(name)) index = i;
         ASSERT_GE(index, 0);
-        g.Game.MeldCard(index);
+        g.Game.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(index)});
       }
       EXPECT_EQ(g.Game.State().PileTakingPending, 0);
       EXPECT_EQ(g.Game.State().DiscardPile.Count, 0);
@@ -804,7 +804,7 @@ TEST_F(SavedGameFiles, ASilentSaveWithIncorrectMeldsWritesTheTurnBeforeThem) {
   f.PlayerHasDrawn();
   const TGameState turnStart = f.Game.State();
   // A five alone is a column the meld check refuses.
-  f.Game.MeldCard(HandIndex(f.Game, "5s"));
+  f.Game.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(f.Game, "5s"))});
   ASSERT_FALSE(f.Game.MeldCheckWithTopCard());
   const TGameState melded = f.Game.State();
 
