@@ -465,7 +465,7 @@ void TfmCanMain::SaveGameCommand() {
                       UnsoundPositionText(playStarted_ ? broken : "no hand dealt yet"));
     return;
   }
-  if (g.State().PileTakingPending) {
+  if (g.State().Player().Turn.PileTakingPending) {
     host_->MessageNow(TMessageKind::Information, SaveWhileTakingText);
     return;
   }

@@ -287,12 +287,12 @@ class TGame : private TGameState {
   // When set, hears each of the moves above once it is done (tests and the
   // simulator check the cards there).
   std::function<void(TSide)> SideMoveDone;
-  // Set between the taking of the top card and of the rest (or its undo) by
-  // the side that moves: meanwhile it cannot have gone out.
-  bool OpponentTopCardPending() const { return opponentTopCardPending_; }
+  // Set between the partner's taking of the top card and of the rest (or
+  // its undo): meanwhile it cannot have gone out.
+  bool OpponentTopCardPending() const { return Opponent().Turn.TopCardPending != 0; }
   // The connection ended: the rest of a pile the partner was taking never
   // comes, so its side may go out again.
-  void ForgetPendingTopCard() { opponentTopCardPending_ = false; }
+  void ForgetPendingTopCard() { PileTakingSettled(TSide::Opponent); }
   // When set, hears every move of the opponent's side as the partner's
   // program would send it, so that a computer level's play can be replayed
   // on a network peer. (The player's side reports to the partner.)
@@ -351,7 +351,7 @@ class TGame : private TGameState {
     ++thinkingTicket_;
   }
   void PlayComputerTurn();
-  // Run after every meld while PileTakingPending is set.
+  // Run after every meld while the player's pile taking waits for its melds.
   void CompletePileTaking();
   // Moves the rest of the discard pile into the player's hand.
   void TakeRestOfPile();
@@ -503,13 +503,15 @@ class TGame : private TGameState {
   // Counts the side moves under way, to be heard once the outermost is done.
   friend class side_move::TSideMove;
   int32_t sideMoveDepth_ = 0;
-  bool opponentTopCardPending_ = false;
-  // Each side's stock draws in its running turn while it has done nothing
-  // else; -1 once it has (a pile taking, a meld): no more draws then.
-  std::array<int8_t, SideCount> turnStockDraws_{};
-  // Each side's cards (by code) melded from the hand in its running turn:
-  // only these may be taken back.
-  std::array<std::array<uint8_t, JokerCode + 1>, SideCount> turnMelded_{};
+  // The side's pile taking waits for its rest, or no longer.
+  void PileTakingUnderWay(TSide side) {
+    Side(side).Turn.TopCardPending = 1;
+    Side(side).Turn.PileTakingPending = 1;
+  }
+  void PileTakingSettled(TSide side) {
+    Side(side).Turn.TopCardPending = 0;
+    Side(side).Turn.PileTakingPending = 0;
+  }
   // The side's turn begins with this draw: its counts start over.
   void StartTurnCounts(TSide side);
   TRefusal CheckPileRest(TSide side) const;
@@ -561,9 +563,6 @@ class TGame : private TGameState {
   TRefusal CheckTurnEnd(TSide side, int handLeft) const;
   bool TopCardLeftPending(TSide side) const;
   bool handFromPartner_ = false, matchFromPartner_ = false;
-  // The pile's top card while it lies in the computer's hand: the partner
-  // sends it to the melds at once, so its meld from the hand is not reported.
-  TCard pileTopInHand_{};
   bool awaitingPlayOn_ = false;
   std::vector<TUndoEntry> undoStack_;
   std::string invariantFailure_;

@@ -101,15 +101,16 @@ int32_t MeldValueOfPile(const TCardPile& melds, bool allColumns) {
 }
 
 bool TGame::HasDrawnIn(TSide side) const {
-  if (side == TSide::Player) return HasDrawn != 0;
+  if (side == TSide::Player) return Player().Turn.HasDrawn != 0;
   const uint8_t phase = Opponent().TurnPhase;
   return phase != OpponentPhaseStart && phase != OpponentPhaseFinished && phase != PhaseHandOver;
 }
 
 bool TGame::TurnUnderWay() const {
   if (Player().TurnPhase == PhaseHandOver) return false;
-  if (OpponentsTurn) return HasDrawnIn(TSide::Opponent) || opponentTopCardPending_;
-  return HasDrawn || PileTakingPending || TopCardPending || !undoStack_.empty();
+  if (OpponentsTurn) return HasDrawnIn(TSide::Opponent) || Opponent().Turn.TopCardPending;
+  return Player().Turn.HasDrawn || Player().Turn.PileTakingPending ||
+         Player().Turn.TopCardPending || !undoStack_.empty();
 }
 
 bool TGame::FrozenForMelds(TSide side, const TCardPile& melds) const {
@@ -149,8 +150,8 @@ int32_t TGame::MinimumMeldOf(TSide side) const {
 }
 
 TRefusal TGame::CheckPileRest(TSide side) const {
-  const bool pending = side == TSide::Opponent ? opponentTopCardPending_ : PileTakingPending != 0;
-  if (!pending || Snapshot.Side != side || Snapshot.DiscardPile.Count == 0)
+  if (!Side(side).Turn.PileTakingPending || Snapshot.Side != side ||
+      Snapshot.DiscardPile.Count == 0)
     return Refuse(TRefusalKind::NoPileTaking);
   // The side's table before the taking, kept for its undo.
   const TCard top = Snapshot.DiscardPile.Top();
@@ -180,8 +181,7 @@ TRefusal TGame::CheckPileRest(TSide side) const {
 // A top card taken whose rest never came: on an exhausted stock the taking
 // may be forced to the top card alone, which is then complete.
 bool TGame::TopCardLeftPending(TSide side) const {
-  const bool pending = side == TSide::Opponent ? opponentTopCardPending_ : TopCardPending != 0;
-  return pending && Stock.Count > 0;
+  return Side(side).Turn.TopCardPending && Stock.Count > 0;
 }
 
 // The table the side leaves when its turn ends with handLeft cards in the hand.
@@ -217,7 +217,7 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
           if (!inTurn) return Refuse(TRefusalKind::NotInTurn);
           if constexpr (std::is_same_v<T, moves::DrawNew>) {
             if (Stock.Count == 0) return Refuse(TRefusalKind::StockEmpty);
-            const int8_t draws = turnStockDraws_[SideIndex(side)];
+            const int8_t draws = s.Turn.StockDraws;
             if (drawn && (draws < 0 || draws >= Rules.NumberOfCards))
               return Refuse(TRefusalKind::AlreadyDrawn);
             return {};
@@ -229,9 +229,7 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
           } else if constexpr (std::is_same_v<T, moves::DrawPileRest>) {
             return CheckPileRest(side);
           } else if constexpr (std::is_same_v<T, moves::UndoPile>) {
-            const bool pending =
-                side == TSide::Opponent ? opponentTopCardPending_ : PileTakingPending != 0;
-            return pending ? TRefusal{} : Refuse(TRefusalKind::NoPileTaking);
+            return s.Turn.PileTakingPending ? TRefusal{} : Refuse(TRefusalKind::NoPileTaking);
           } else if constexpr (std::is_same_v<T, moves::HandOver>) {
             if (drawn) return Refuse(TRefusalKind::AlreadyDrawn);
             if (Stock.Count != 0) return Refuse(TRefusalKind::StockNotEmpty);
@@ -261,7 +259,7 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
                 found = s.Melds.Cards[i].Code == m.Code && s.Melds.Cards[i].Column == m.Column;
               if (!found || IsRedThree(m.Code)) return Refuse(TRefusalKind::CardNotHeld);
               // Only what this turn melded from the hand comes back.
-              if (m.Code > JokerCode || turnMelded_[SideIndex(side)][m.Code] == 0)
+              if (m.Code > JokerCode || s.Turn.Melded[m.Code] == 0)
                 return Refuse(TRefusalKind::NotMeldedThisTurn);
               return {};
             } else if constexpr (std::is_same_v<T, moves::Discard>) {

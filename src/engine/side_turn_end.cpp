@@ -50,17 +50,17 @@ void TGame::PassDiscard(TSide side) {
 void TGame::EndTurn(TSide side) {
   const TSideMove move(*this, side);
   // A taking left pending cannot outlast the turn.
-  opponentTopCardPending_ = false;
-  pileTopInHand_ = {};
+  PileTakingSettled(side);
+  Side(side).Turn.TopCardInHand = {};
   if (side == TSide::Player) {
     // As the player's own discard leaves it; the opponent's turn starts once
     // whoever plays the player's side has finished (TComputerBase).
     ClearUndo();
-    HasDrawn = 0;
-    MayTakePile = 1;
-    TopCardPending = 0;
-    PileTakingPending = 0;
-    StockDrawsThisTurn = 0;
+    Player().Turn.HasDrawn = 0;
+    Player().Turn.MayTakePile = 1;
+    Player().Turn.TopCardPending = 0;
+    Player().Turn.PileTakingPending = 0;
+    Player().Turn.StockDrawsThisTurn = 0;
     OpponentsTurn = 1;
     Opponent().TurnPhase = OpponentPhaseStart;
     Host.RepaintAll();
@@ -87,7 +87,7 @@ bool TGame::EndHandOnEmptyStock(TSide side) {
 
 bool TGame::HasGoneOut(TSide side) const {
   const TSideState& s = Side(side);
-  if (s.Hand.Count != 0 || opponentTopCardPending_) return false;
+  if (s.Hand.Count != 0 || s.Turn.TopCardPending) return false;
   // The meld check of a table with an empty hand is the test of going out.
   // The canastas are counted from the melds: a loaded position's recorded
   // ones are a claim.

@@ -173,7 +173,7 @@ void TTableInput::Click(TMouseButton button, TShiftState shift, const THit& hit)
       return;
     }
     if (!handRightClick) return;
-    if (!s.HasDrawn) {
+    if (!s.Player().Turn.HasDrawn) {
       game_.ShowHint(HintDrawBeforeDiscarding);
       return;
     }
@@ -225,7 +225,7 @@ void TTableInput::KeyDown(int key, TShiftState shift) {
       return;
     case keys::Escape:
       if (IsKeyboardPhase(phase))
-        game_.SetTurnPhase(s.PileTakingPending ? PhaseTopCardTaken : PhaseMeldSingle);
+        game_.SetTurnPhase(s.Player().Turn.PileTakingPending ? PhaseTopCardTaken : PhaseMeldSingle);
       return;
     case keys::F6:
       // The stock, unless it is exhausted: then the key is a click on nothing.

@@ -62,7 +62,7 @@ struct HintWindowTest : testing::Test, TTempHome {
     EXPECT_TRUE(Settled(w->Game()));
     QTest::keyClick(w->Table(), Qt::Key_F6);
     EXPECT_TRUE(Settled(w->Game()));
-    EXPECT_TRUE(w->Game().State().HasDrawn);
+    EXPECT_TRUE(w->Game().State().Player().Turn.HasDrawn);
     return w;
   }
 };

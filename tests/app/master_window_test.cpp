@@ -186,7 +186,7 @@ TEST_F(MasterWindowTest, AHintIsMarkedAndSaidAndOffAgainstAPartner) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) gold += shown.pixelColor(x, y) == QColor(255, 215, 0);
   EXPECT_GT(gold, 20) << "the hint's cards or pile marked";
-  EXPECT_FALSE(g.State().HasDrawn) << "a hint never makes the move";
+  EXPECT_FALSE(g.State().Player().Turn.HasDrawn) << "a hint never makes the move";
 
   // Once the player moves on, the marks go.
   QTest::keyClick(w->Table(), Qt::Key_F6);

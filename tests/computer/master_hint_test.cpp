@@ -87,15 +87,15 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     case K::None:
       return "no hint in the player's turn";
     case K::DrawStock:
-      if (g.State().HasDrawn) return "draws again";
+      if (g.State().Player().Turn.HasDrawn) return "draws again";
       g.Apply(TSide::Player, moves::DrawTurn{});
-      return g.State().HasDrawn ? "" : "the draw was refused";
+      return g.State().Player().Turn.HasDrawn ? "" : "the draw was refused";
     case K::TakePile: {
-      if (g.State().HasDrawn) return "takes the pile after drawing";
+      if (g.State().Player().Turn.HasDrawn) return "takes the pile after drawing";
       g.Apply(TSide::Player, moves::TakePile{});
-      if (!g.State().HasDrawn) return "taking the pile was refused";
+      if (!g.State().Player().Turn.HasDrawn) return "taking the pile was refused";
       if (const std::string e = MeldAll(g, m); !e.empty()) return e;
-      return g.State().PileTakingPending ? "the pile is still to be taken" : "";
+      return g.State().Player().Turn.PileTakingPending ? "the pile is still to be taken" : "";
     }
     case K::Meld:
     case K::GoOut: {
@@ -118,9 +118,9 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     case K::DiscardRedThree:
       return "throws a red three";  // only under rules these games do not play
     case K::TakePileBack:
-      if (!g.State().PileTakingPending) return "takes back a pile not being taken";
+      if (!g.State().Player().Turn.PileTakingPending) return "takes back a pile not being taken";
       g.Apply(TSide::Player, moves::TakePile{});
-      return g.State().PileTakingPending ? "taking the pile back was refused" : "";
+      return g.State().Player().Turn.PileTakingPending ? "taking the pile back was refused" : "";
     case K::EndHand: {
       if (!g.State().StockExhausted) return "ends the hand with stock left";
       g.Apply(TSide::Player, moves::EndHand{});
@@ -147,9 +147,10 @@ TEST(MasterHint, EveryHintIsAMoveThePlayerMayMake) {
         break;
       const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());
       const std::string said = HintSentence(m);
-      ASSERT_EQ(Apply(g, m), "") << said << " (drawn " << int(g.State().HasDrawn) << ", phase "
-                                 << int(g.State().Player().TurnPhase) << ", pile taking "
-                                 << int(g.State().PileTakingPending) << ", hand "
+      ASSERT_EQ(Apply(g, m), "") << said << " (drawn " << int(g.State().Player().Turn.HasDrawn)
+                                 << ", phase " << int(g.State().Player().TurnPhase)
+                                 << ", pile taking "
+                                 << int(g.State().Player().Turn.PileTakingPending) << ", hand "
                                  << int(g.State().Player().Hand.Count) << ")";
       ASSERT_EQ(g.InvariantFailure(), "") << said;
       ++moves;
@@ -234,11 +235,11 @@ TEST(MasterHint, WhileThePileIsTakenTheHintFinishesTheTaking) {
     g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Ks"))});
     g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kc"))});
     // Thirty points of kings: short of the first meld's fifty.
-    ASSERT_EQ(g.State().PileTakingPending, 1);
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());
     ASSERT_EQ(m.Kind, c.kind) << HintSentence(m);
     ASSERT_EQ(Apply(g, m), "") << HintSentence(m);
-    EXPECT_EQ(g.State().PileTakingPending, 0);
+    EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
     EXPECT_EQ(g.State().DiscardPile.Count == 0, c.completes) << HintSentence(m);
     EXPECT_EQ(g.InvariantFailure(), "");
   }

@@ -130,7 +130,7 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     TGame& g = f.Game;
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = c.minimum; });
     g.Rules.BonusCounts = c.bonusCounts;
-    SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
+    SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.TopCardPending = c.topCardPending; });
     // Emptying the hand: the canastas to go out are there, the table is judged.
     if (c.adjust < 0)
       SetPosition(g, [&](TGameState& pos) {
@@ -322,7 +322,7 @@ TEST(Melds, RefusalsLeaveTheTableAlone) {
     f.SetPlayerMeld(12, Cards("Ks Kc Kd"));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = c.drawn; });
+    SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.HasDrawn = c.drawn; });
     g.Rules.WildcardCanasta = c.wildcardRule;
     const TCardPile handBefore = g.State().Player().Hand, meldsBefore = g.State().Player().Melds;
     if (c.action == 0) g.Apply(TSide::Player, moves::MeldHandCard{0});
@@ -559,7 +559,7 @@ TEST(Melds, GoingOut) {
     f.SetDiscardPile(Cards("4c"));
     TGame& g = f.Game;
     g.Rules.NumberOfCanastas = c.required;
-    SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
+    SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.TopCardPending = c.topCardPending; });
     f.Host.Requests.clear();
     if (c.action == 0) g.Apply(TSide::Player, moves::MeldHandCard{0});
     if (c.action == 1) g.Apply(TSide::Player, moves::MeldRank{0, true});
@@ -586,12 +586,12 @@ TEST(Melds, MeldsCompleteAPendingTaking) {
     TGame& g = f.Game;
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = minimum; });
     g.Apply(TSide::Player, moves::TakePile{});
-    ASSERT_EQ(g.State().PileTakingPending, 1);
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), true});
     EXPECT_EQ(MeldColumnCount(g, 12), 3);
     const bool complete = minimum == 30;  // three kings are worth 30
-    EXPECT_EQ(g.State().PileTakingPending, complete ? 0 : 1);
-    EXPECT_EQ(g.State().TopCardPending, complete ? 0 : 1);
+    EXPECT_EQ(g.State().Player().Turn.PileTakingPending, complete ? 0 : 1);
+    EXPECT_EQ(g.State().Player().Turn.TopCardPending, complete ? 0 : 1);
     EXPECT_EQ(g.State().Player().Hand.Count, complete ? 6 : 4);
     EXPECT_EQ(g.UndoStack().empty(), complete);
   }

@@ -220,7 +220,7 @@ class MeldPerft {
       // are not followed further.
       if (pushed == 0) {
         EXPECT_TRUE(Signature(g) == here) << Trace(seq) << " refused, now:" << Describe(g);
-      } else if (g.State().HasDrawn && !g.State().OpponentsTurn) {
+      } else if (g.State().Player().Turn.HasDrawn && !g.State().OpponentsTurn) {
         ++Sequences;
         if (g.State().Player().MeldStatus.Canastas > initialCanastas_) ++Canastas;
         EXPECT_EQ(CheckCardInvariant(g.State()), "") << Trace(seq);

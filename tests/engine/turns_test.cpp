@@ -219,9 +219,9 @@ TEST(Draw, CardsAndRedThreesByRule) {
     EXPECT_EQ(g.State().Player().Melds.Count, c.redThrees);
     EXPECT_EQ(stock - g.State().Stock.Count, c.stockUsed);
     EXPECT_EQ(CountRequests(f.Host, "token DRAWNEW|"), c.stockUsed);
-    EXPECT_EQ(g.State().HasDrawn, 1);
-    EXPECT_EQ(g.State().MayTakePile, 0);
-    EXPECT_EQ(g.State().StockDrawsThisTurn, 0);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
+    EXPECT_EQ(g.State().Player().Turn.MayTakePile, 0);
+    EXPECT_EQ(g.State().Player().Turn.StockDrawsThisTurn, 0);
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
     EXPECT_EQ(g.State().Snapshot.Hand.Count, g.State().Player().Hand.Count)
         << "snapshot after the draw";
@@ -260,13 +260,13 @@ TEST(Draw, LastCardOfStockExhaustsIt) {
   EXPECT_TRUE(f.Host.EndHandVisible);
   EXPECT_FALSE(f.Host.EndHandEnabled) << "enabled only in phase 0";
   // Next turn: the stock cannot be drawn from; phase 0 says so.
-  SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = 0; });
+  SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.HasDrawn = 0; });
   g.SetTurnPhase(PhaseDraw);
   EXPECT_TRUE(f.Host.EndHandEnabled);
   EXPECT_EQ(f.Host.Status, StockExhaustedText);
   g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(g.State().Player().Hand.Count, 4);
-  EXPECT_EQ(g.State().HasDrawn, 0);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
 }
 
 // ---------------------------------------------------------------- end hand
@@ -431,7 +431,7 @@ TEST(Pile, RefusalsShowTheirHints) {
     EXPECT_EQ(f.Game.State().HintIndex, rc.hint) << rc.name;
     EXPECT_TRUE(HasRequest(f.Host, rc.text)) << rc.name;
     EXPECT_EQ(f.Game.State().DiscardPile.Count, before.DiscardPile.Count);
-    EXPECT_EQ(f.Game.State().MayTakePile, 1);
+    EXPECT_EQ(f.Game.State().Player().Turn.MayTakePile, 1);
   }
 }
 
@@ -449,10 +449,10 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   EXPECT_EQ(g.State().Player().Melds.Count, 5) << "three kings, the top king and the red three";
   EXPECT_EQ(g.State().Player().Hand.Count, 4);
   EXPECT_EQ(g.State().Player().KnownCards.Count, 2) << "4c and 9h; the red three lies on the table";
-  EXPECT_EQ(g.State().TopCardPending, 0);
-  EXPECT_EQ(g.State().PileTakingPending, 0);
-  EXPECT_EQ(g.State().HasDrawn, 1);
-  EXPECT_EQ(g.State().MayTakePile, 0);
+  EXPECT_EQ(g.State().Player().Turn.TopCardPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.MayTakePile, 0);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILETOP|"));
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILEREST|"));
@@ -472,12 +472,12 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseTopCardTaken);
-  EXPECT_EQ(g.State().TopCardPending, 1);
-  EXPECT_EQ(g.State().PileTakingPending, 1);
-  EXPECT_EQ(g.State().NaturalPairNeeded, 1);
-  EXPECT_EQ(g.State().MeldCountBeforeTake, 0);
-  EXPECT_EQ(g.State().RankCountBeforeTake, 0);
-  EXPECT_EQ(g.State().TakenTopRank, 12);
+  EXPECT_EQ(g.State().Player().Turn.TopCardPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.NaturalPairNeeded, 1);
+  EXPECT_EQ(g.State().Player().Turn.MeldCountBeforeTake, 0);
+  EXPECT_EQ(g.State().Player().Turn.RankCountBeforeTake, 0);
+  EXPECT_EQ(g.State().Player().Turn.TakenTopRank, 12);
   EXPECT_EQ(g.State().PlayerMinimumMeld, 60) << "the top king is added to the minimum";
   EXPECT_EQ(g.State().DiscardPile.Count, 2);
   EXPECT_EQ(g.State().Snapshot.DiscardPile.Count, 2)
@@ -487,13 +487,13 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   MeldByHand(g, Code("Kh"));
   MeldByHand(g, Code("Kd"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   MeldByHand(g, Code("Qh"));
   MeldByHand(g, Code("Qd"));
   MeldByHand(g, Code("Qc"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.State().PileTakingPending, 0);
-  EXPECT_EQ(g.State().TopCardPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.TopCardPending, 0);
   EXPECT_EQ(g.State().DiscardFrozen, 0);
   EXPECT_EQ(g.State().DiscardPile.Count, 0);
   EXPECT_EQ(g.State().Player().Hand.Count, 3);
@@ -513,18 +513,18 @@ TEST(Pile, PendingTakingNeedsTwoNaturalsOfTheRank) {
     pos.DiscardFrozen = 1;  // frozen: even an existing meld needs the pair
   });
   g.Apply(TSide::Player, moves::TakePile{});
-  ASSERT_EQ(g.State().PileTakingPending, 1);
-  EXPECT_EQ(g.State().MeldCountBeforeTake, 3);
-  EXPECT_EQ(g.State().RankCountBeforeTake, 3);
+  ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.MeldCountBeforeTake, 3);
+  EXPECT_EQ(g.State().Player().Turn.RankCountBeforeTake, 3);
   // The column grows by three, but two of them are wildcards.
   MeldByHand(g, JokerCode, 12);
   MeldByHand(g, Code("2c"), 12);
   MeldByHand(g, Code("Ks"), 12);
   g.CompletePileTaking();
-  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   MeldByHand(g, Code("Kh"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
   EXPECT_EQ(g.State().DiscardPile.Count, 0);
 }
 
@@ -542,9 +542,9 @@ TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
   g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().DiscardPile.Count, pile - 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 4);
-  EXPECT_EQ(g.State().TopCardPending, 0);
-  EXPECT_EQ(g.State().PileTakingPending, 0);
-  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.TopCardPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
 }
 
@@ -558,7 +558,7 @@ TEST(Pile, HugePileSoundAndAlreadyDrawn) {
   EXPECT_TRUE(HasRequest(f.Host, "sound Take Huge Pile"));
   f.Host.Requests.clear();
   SetPosition(g, [&](TGameState& pos) {
-    pos.PileTakingPending = 0;  // as if completed
+    pos.Player().Turn.PileTakingPending = 0;  // as if completed
   });
   g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().HintIndex, 3);
@@ -598,13 +598,13 @@ TEST(ForcedPass, LastCardThatCannotGoOut) {
     EXPECT_EQ(passed, c.passes) << c.name;
     if (c.passes) {
       // The opponent has had its turn and the player's next turn begins.
-      EXPECT_EQ(g.State().HasDrawn, 0) << c.name;
-      EXPECT_EQ(g.State().MayTakePile, 1) << c.name;
+      EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0) << c.name;
+      EXPECT_EQ(g.State().Player().Turn.MayTakePile, 1) << c.name;
       EXPECT_EQ(g.State().OpponentsTurn, 0) << c.name;
       EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw) << c.name;
       EXPECT_EQ(g.State().Player().Hand.Count, 1) << c.name;
     } else {
-      EXPECT_EQ(g.State().HasDrawn, 1) << c.name;
+      EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1) << c.name;
     }
   }
 }
@@ -621,8 +621,8 @@ TEST(ForcedPass, RedThreeDrawnWithOneCardInHandPassesAfterTheDraw) {
   EXPECT_EQ(CountRequests(f.Host, "message information: You only have one card left"), 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 7);
   // The pass handed the turn over and nothing of the draw undid it.
-  EXPECT_EQ(g.State().HasDrawn, 0);
-  EXPECT_EQ(g.State().MayTakePile, 1);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
+  EXPECT_EQ(g.State().Player().Turn.MayTakePile, 1);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
   EXPECT_EQ(g.State().Opponent().Hand.Count, 1) << "the opponent drew the 7c";
 }
@@ -638,7 +638,7 @@ TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
   g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(CountRequests(f.Host, "message"), 0);
   EXPECT_EQ(g.State().Player().Hand.Count, 2);
-  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
 }
 
 // ---------------------------------------------------------------- discarding
@@ -658,7 +658,7 @@ TEST(Discard, WhileTheTopCardIsPendingIsRefused) {
   f.SetDiscardPile(Cards("4c Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
   g.Apply(TSide::Player, moves::TakePile{});
-  ASSERT_EQ(g.State().TopCardPending, 1);
+  ASSERT_EQ(g.State().Player().Turn.TopCardPending, 1);
   g.Apply(TSide::Player, moves::DiscardHandCard{0});
   EXPECT_EQ(g.State().HintIndex, 4);
   EXPECT_TRUE(HasRequest(
@@ -691,8 +691,8 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     EXPECT_EQ(g.State().DiscardPile.Count, 3);
     EXPECT_EQ(g.State().OpponentsTurn, 0);
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
-    EXPECT_EQ(g.State().HasDrawn, 0);
-    EXPECT_EQ(g.State().MayTakePile, 1);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
+    EXPECT_EQ(g.State().Player().Turn.MayTakePile, 1);
     EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
 }
@@ -711,13 +711,13 @@ TEST(Discard, RedThreeFromTheTableOnlyUnderTheRule) {
     g.Apply(TSide::Player, moves::DiscardTableRedThree{0});
     if (!threeBlock) {
       EXPECT_EQ(g.State().Player().Melds.Count, 1);
-      EXPECT_EQ(g.State().HasDrawn, 1);
+      EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
       continue;
     }
     EXPECT_EQ(g.State().Player().Melds.Count, 0);
     EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("3h"));
     EXPECT_EQ(g.State().DiscardFrozen, 1);
-    EXPECT_EQ(g.State().HasDrawn, 0);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
     EXPECT_EQ(g.State().OpponentsTurn, 1) << "the partner moves next";
     EXPECT_TRUE(HasRequest(f.Host, "token DISCARDREDTHREE|41"));
   }
@@ -780,7 +780,7 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
                                                           ? "you need 1 Canasta to go out"
                                                           : "you need 2 Canastas to go out");
     EXPECT_EQ(g.State().Player().Hand.Count, 1);
-    EXPECT_EQ(g.State().HasDrawn, 1);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
     EXPECT_EQ(g.State().OpponentsTurn, 0);
     // Melding the eight instead completes the missing canasta and goes out.
     g.Apply(TSide::Player, moves::MeldHandCard{0});
@@ -803,7 +803,7 @@ TEST(Melds, LastCardMeldedWithoutCanastasCanBeUndone) {
   EXPECT_FALSE(g.MeldCheckWithTopCard());
   g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_EQ(g.State().Player().Hand.Count, 1);
-  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
 }
 
 // ---------------------------------------------------------------- opponent, new game

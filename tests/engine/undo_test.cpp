@@ -230,14 +230,14 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     // The rule is read when the pile is taken: take it again under this rule.
     f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
     SetPosition(g, [&](TGameState& pos) {
-      pos.HasDrawn = 0;
-      pos.MayTakePile = 1;
-      pos.PileTakingPending = 0;
-      pos.TopCardPending = 0;
+      pos.Player().Turn.HasDrawn = 0;
+      pos.Player().Turn.MayTakePile = 1;
+      pos.Player().Turn.PileTakingPending = 0;
+      pos.Player().Turn.TopCardPending = 0;
       pos.PlayerMinimumMeld = 50;
     });
     g.Apply(TSide::Player, moves::TakePile{});
-    ASSERT_EQ(g.State().PileTakingPending, 1);
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     EXPECT_EQ(g.State().PlayerMinimumMeld, topCardCounts ? 50 : 60);  // a king is 10
     const TCardPile handAfterTake = g.State().Player().Hand;
     g.ComputerLevel = LevelNetwork;
@@ -254,10 +254,10 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     for (int k = 0; k < ColumnCount; ++k)
       EXPECT_EQ(ColumnCards(g, TPileKind::PlayerHand, k),
                 ColumnCards(g, TPileKind::PlayerHand, k, &handAfterTake));
-    EXPECT_EQ(g.State().TopCardPending, 0);
-    EXPECT_EQ(g.State().PileTakingPending, 0);
-    EXPECT_EQ(g.State().HasDrawn, 0);
-    EXPECT_EQ(g.State().MayTakePile, 1);
+    EXPECT_EQ(g.State().Player().Turn.TopCardPending, 0);
+    EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
+    EXPECT_EQ(g.State().Player().Turn.MayTakePile, 1);
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
     // The penalty is said where the player looks, not only taken.
     EXPECT_EQ(g.StatusText(),
@@ -284,10 +284,10 @@ TEST(Undo, TakingAfterWindowSizeChange) {
     f.SetDiscardPile(Cards("4c 8d Kd"));
     TGame& g = f.Game;
     g.Apply(TSide::Player, moves::TakePile{});
-    ASSERT_EQ(g.State().PileTakingPending, 1);
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     LayOut(g, ComputeLayout(size));
     g.Apply(TSide::Player, moves::TakePile{});
-    ASSERT_EQ(g.State().PileTakingPending, 0);
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 0);
     const TLayout& l = LayoutOf(g);
     for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
       const TCard& c = g.State().Player().Hand.Cards[i];
@@ -332,20 +332,20 @@ TEST(Undo, TakingThatWouldLeaveTheHandEmpty) {
       pos.PlayerMinimumMeld = 0;
     });
     g.Apply(TSide::Player, moves::TakePile{});
-    ASSERT_EQ(g.State().PileTakingPending, 1);
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     for (const char* king : {"Kh", "Kd"})
       g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, king))});
     if (c.completes) {
-      EXPECT_EQ(g.State().PileTakingPending, 0);
+      EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
       EXPECT_EQ(g.State().Player().Hand.Count, 1);
       continue;
     }
     ASSERT_EQ(g.State().Player().Hand.Count, 0);
-    EXPECT_EQ(g.State().PileTakingPending, 1);
+    EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     EXPECT_FALSE(g.UndoStack().empty());
     g.Apply(TSide::Player, moves::TakePile{});  // undoes the taking
     EXPECT_EQ(g.State().Player().Hand.Count, 2);
-    EXPECT_EQ(g.State().HasDrawn, 0);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
     EXPECT_EQ(g.State().DiscardPile.Count, static_cast<int>(Cards(c.pile).size()));
     EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
@@ -364,18 +364,18 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
     pos.PlayerMinimumMeld = 0;
   });
   g.Apply(TSide::Player, moves::TakePile{});
-  ASSERT_EQ(g.State().PileTakingPending, 1);
+  ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "3s")), true});
   g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kh"))});
   g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kd"))});
   ASSERT_EQ(g.State().Player().Hand.Count, 0);
-  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   EXPECT_EQ(g.State().MeldError.Reason().English(),
             "the Black Threes have not been melded correctly");
   EXPECT_EQ(g.UndoStack().size(), 5u);
   g.Apply(TSide::Player, moves::UndoAllMelds{});
   EXPECT_EQ(g.State().Player().Hand.Count, 5);
-  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
@@ -384,7 +384,7 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
 TEST(Undo, TakingThatCompletedACanasta) {
   PendingTake f("Ks Kc Kd Kh 2s Jo", true, "Ks Kc 5c 9h 7c 6d");
   TGame& g = f.Game;
-  ASSERT_EQ(g.State().PileTakingPending, 1);
+  ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   ASSERT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_FALSE(std::any_of(f.Host.Requests.begin(), f.Host.Requests.end(),
@@ -403,7 +403,7 @@ TEST(Undo, TakingThatCompletedACanasta) {
 TEST(Undo, TakingThatCannotBeFoundDealsAgain) {
   PendingTake f;
   TGame& g = f.Game;
-  ASSERT_EQ(g.State().PileTakingPending, 1);
+  ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   // The top card is gone from the melds (a damaged state).
   SetPosition(g, [&](TGameState& pos) { pos.Snapshot.Melds.Count = 0; });
   f.Host.Requests.clear();
@@ -413,7 +413,7 @@ TEST(Undo, TakingThatCannotBeFoundDealsAgain) {
                         "new hand will be dealt."));
   EXPECT_TRUE(Requested(f.Host, "sound Deal"));
   EXPECT_EQ(g.State().Player().Score, 500);
-  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 

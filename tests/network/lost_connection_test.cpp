@@ -206,7 +206,7 @@ TEST_F(LostConnection, ASaveThatFailsIsNeverReportedAsDone) {
   {
     // In the middle of taking the pile the melds are not yet correct: the
     // turn as it stood when the taking began is saved, and said so.
-    SetPosition(ann.Game, [&](TGameState& pos) { pos.TopCardPending = 1; });
+    SetPosition(ann.Game, [&](TGameState& pos) { pos.Player().Turn.TopCardPending = 1; });
     ann.Session.PartnerClosed();
     EXPECT_EQ(ann.Session.PartnerLostText().English(),
               "Connection to Bob lost. The network game has ended. Your melds of this turn were "
