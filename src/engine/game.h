@@ -89,6 +89,11 @@ TText HintText(int index, const TMeldError& meldError);
 // The card counts that CountAllCards fills and a computer level steps along.
 enum class TCountKind : uint8_t { Hand, Meld, MeldRank, DiscardRank };
 
+// Who makes a card move: the player's own click, or whoever plays a side
+// through the side operations (a level, the harness, the partner). The move
+// is the same; only the order in which the window is shown it differs.
+enum class TMover : uint8_t { Click, SideOperation };
+
 struct TUndoEntry {
   TCard Card;
 };
@@ -561,7 +566,17 @@ class TGame : private TGameState {
   // After a move of the partner: a side that went out ends the hand.
   void GoingOutTest(TSide side);
   TRefusal CheckTurnEnd(TSide side, int handLeft) const;
+  // The meld check of the side's table as it lies, with handLeft cards in
+  // the hand and a first meld of at least minimum: what ending the turn,
+  // completing a pile taking and going out are judged by. The canastas are
+  // counted from the melds: a loaded position's recorded ones are a claim.
+  TMeldError SideTableError(TSide side, int handLeft, int32_t minimum) const;
   bool TopCardLeftPending(TSide side) const;
+  // The hand card onto the discard pile, face up, reported to whoever
+  // follows the side; a wildcard or a red three freezes the pile.
+  void PutHandCardOnPile(TSide side, int handIndex, TMover mover);
+  // A red three of the side's melds onto the pile, which it freezes.
+  void PutRedThreeOnPile(TSide side, int meldIndex);
   bool handFromPartner_ = false, matchFromPartner_ = false;
   bool awaitingPlayOn_ = false;
   std::vector<TUndoEntry> undoStack_;

@@ -166,8 +166,7 @@ TRefusal TGame::CheckPileRest(TSide side) const {
     if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
   const int32_t canastas = CanastasOnTable(s.Melds);
   const int32_t minimum = MinimumMeldOf(side) + (Rules.TopCardCounts ? 0 : top.Points);
-  const TMeldError error =
-      MeldErrorOfTable(s.Melds, canastas, s.Hand.Count + comingIn, true, minimum, Rules);
+  const TMeldError error = SideTableError(side, s.Hand.Count + comingIn, minimum);
   if (error.Kind != MeldErrorNone) return RefuseMelds(error);
   if (TallyMeldColumn(s.Melds, r).Count < before + 3) return Refuse(TRefusalKind::TakingShort);
   if ((frozen || Rules.NaturalPair) && CountOfRank(s.Melds, r) < CountOfRank(Snapshot.Melds, r) + 3)
@@ -187,11 +186,14 @@ bool TGame::TopCardLeftPending(TSide side) const {
 // The table the side leaves when its turn ends with handLeft cards in the hand.
 TRefusal TGame::CheckTurnEnd(TSide side, int handLeft) const {
   if (TopCardLeftPending(side)) return RefuseMelds({MeldErrorTopCard, 0, 0});
-  const TSideState& s = Side(side);
-  const TMeldError error = MeldErrorOfTable(s.Melds, CanastasOnTable(s.Melds), handLeft, true,
-                                            MinimumMeldOf(side), Rules);
+  const TMeldError error = SideTableError(side, handLeft, MinimumMeldOf(side));
   if (error.Kind != MeldErrorNone) return RefuseMelds(error);
   return {};
+}
+
+TMeldError TGame::SideTableError(TSide side, int handLeft, int32_t minimum) const {
+  const TCardPile& melds = Side(side).Melds;
+  return MeldErrorOfTable(melds, CanastasOnTable(melds), handLeft, true, minimum, Rules);
 }
 
 TRefusal TGame::Check(TSide side, const TMove& move) const {

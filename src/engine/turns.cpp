@@ -357,7 +357,7 @@ void TGame::Play(const moves::DiscardHandCard& m) {
     ShowHint(HintDrawBeforeDiscarding);
     return;
   }
-  TCard card = Player().Hand.Cards[handIndex];
+  const TCard card = Player().Hand.Cards[handIndex];
   if (!NoteMeldCheck(-1, true) || !CanDiscard(card)) {
     ShowHint(HintCannotDiscard);
     return;
@@ -367,15 +367,7 @@ void TGame::Play(const moves::DiscardHandCard& m) {
   Player().Turn.HasDrawn = 0;
   Player().Turn.MayTakePile = 1;
 
-  ReportMove(moves::Discard{card.Code});
-  const TTablePlace from = CardAt(TPileKind::PlayerHand, handIndex);
-  card = RemoveCardAt(Player().Hand, handIndex);
-  Host.MoveCardAnimated(card, from, OnDiscardPile);
-  ColumnClosed(TPileKind::PlayerHand, from);
-  card.FaceUp = 1;
-  AddCard(DiscardPile, card);
-  RemoveKnownCard(TSide::Player, card);
-  if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
+  PutHandCardOnPile(TSide::Player, handIndex, TMover::Click);
   PilesChanged(*this);
   // Only once the card has been seen going: the status follows the table.
   SetTurnPhase(PhaseDraw);
@@ -388,8 +380,8 @@ void TGame::Play(const moves::DiscardTableRedThree& m) {
   const int meldIndex = m.Index;
   if (!Rules.ThreeBlock || !Player().Turn.HasDrawn) return;
   if (meldIndex < 0 || meldIndex >= Player().Melds.Count) return;
-  TCard card = Player().Melds.Cards[meldIndex];
-  if (!IsRedThree(card.Code) || card.Column != 2) return;
+  const TCard& card = Player().Melds.Cards[meldIndex];
+  if (!IsRedThree(card.Code) || card.Column != ThreesColumn) return;
   // Ending the turn this way must leave the same legal table as a discard.
   if (!NoteMeldCheck(0, true)) {
     ShowHint(HintCannotDiscard);
@@ -399,14 +391,7 @@ void TGame::Play(const moves::DiscardTableRedThree& m) {
   Host.SetUndoEnabled(false);
   Player().Turn.HasDrawn = 0;
   Player().Turn.MayTakePile = 1;
-  DiscardFrozen = 1;
-  const TTablePlace from = CardAt(TPileKind::PlayerMelds, meldIndex);
-  card = RemoveCardAt(Player().Melds, meldIndex);
-  ReportMove(moves::DiscardRedThree{card.Code});
-  Host.MoveCardAnimated(card, from, OnDiscardPile);
-  ColumnClosed(TPileKind::PlayerMelds, from);
-  card.FaceUp = 1;
-  AddCard(DiscardPile, card);
+  PutRedThreeOnPile(TSide::Player, meldIndex);
   PilesChanged(*this);
   SetTurnPhase(PhaseDraw);
 

@@ -1,6 +1,7 @@
 // The player's click and a side's move share one card move: from a mirrored
-// position, the player's discard and the opponent's leave the same table
-// on their own side, report the same move and end the turn the same way.
+// position, the player's discard (of a hand card or of a red three of the
+// table) and the opponent's leave the same table on their own side, report
+// the same move and end the turn the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,27 +27,32 @@ std::vector<int> CodesOf(const TCardPile& pile) {
 }
 
 struct Outcome {
-  std::vector<int> Hand, Pile, Known;
+  std::vector<int> Hand, Melds, Pile, Known;
   bool TopFaceUp = false;
   uint8_t Frozen = 0;
   std::vector<TMove> Reported;
   bool OtherSidesTurn = false;
 };
 
-// The mover holds the same hand on its own side and discards `card`: the
-// player by a click, the opponent by its side's move.
-Outcome Discard(TSide mover, const char* card) {
+// The mover holds the same hand (and a red three on the table) on its own
+// side and discards `card`: the player by a click, the opponent by its
+// side's move; with fromTable the red three of its melds.
+Outcome Discard(TSide mover, const char* card, bool fromTable = false) {
   TableFixture f;
   MovesHeard heard;
   f.Game.Events = &heard;
   f.Game.ComputerLevel = LevelNetwork;
   f.Game.KeepOpponentKnownCards = true;
   f.Game.OpponentMoveMade = [&](const TMove& m) { heard.Moves.push_back(m); };
+  f.Game.Rules.ThreeBlock = 1;
   const std::vector<int> hand = Cards("Kh Kd 5s 9c Jo 2h");
-  if (mover == TSide::Player)
+  if (mover == TSide::Player) {
     f.SetPlayerHand(hand);
-  else
+    f.SetPlayerMeld(ThreesColumn, Cards("3h"));
+  } else {
     f.SetOpponentHand(hand);
+    f.SetOpponentMeld(ThreesColumn, Cards("3h"));
+  }
   f.SetDiscardPile(Cards("4c 7h"));
   SetPosition(f.Game, [&](TGameState& pos) {
     pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
@@ -58,19 +64,23 @@ Outcome Discard(TSide mover, const char* card) {
   // The mover has seen every card of its hand shown: each one is known.
   const TCardPile& held = f.Game.State().Side(mover).Hand;
   for (int i = 0; i < held.Count; ++i) f.Game.AddKnownCard(mover, held.Cards[i]);
+  const TCardPile& from = fromTable ? f.Game.State().Side(mover).Melds : held;
   int index = -1;
-  for (int i = 0; i < held.Count && index < 0; ++i)
-    if (held.Cards[i].Code == Code(card)) index = i;
+  for (int i = 0; i < from.Count && index < 0; ++i)
+    if (from.Cards[i].Code == Code(card)) index = i;
   EXPECT_GE(index, 0);
-  const TMove move = mover == TSide::Player
-                         ? TMove{moves::DiscardHandCard{static_cast<uint8_t>(index)}}
-                         : TMove{moves::Discard{Code(card)}};
+  const auto at = static_cast<uint8_t>(index);
+  const TMove move = mover == TSide::Player ? (fromTable ? TMove{moves::DiscardTableRedThree{at}}
+                                                         : TMove{moves::DiscardHandCard{at}})
+                                            : (fromTable ? TMove{moves::DiscardRedThree{Code(card)}}
+                                                         : TMove{moves::Discard{Code(card)}});
   EXPECT_TRUE(f.Game.Check(mover, move).Ok());
   f.Game.Apply(mover, move);
 
   const TGameState& s = f.Game.State();
   Outcome o;
   o.Hand = CodesOf(s.Side(mover).Hand);
+  o.Melds = CodesOf(s.Side(mover).Melds);
   o.Pile = CodesOf(s.DiscardPile);
   const TKnownCards& known = s.Side(mover).KnownCards;
   for (int i = 0; i < known.Count; ++i) o.Known.push_back(known.Cards[i].Code);
@@ -86,14 +96,19 @@ Outcome Discard(TSide mover, const char* card) {
 TEST(Apply, ADiscardIsOneCardMoveForTheClickAndTheSide) {
   struct Case {
     const char* card;
+    bool fromTable;
     uint8_t frozen;
   };
-  const Case cases[] = {{"9c", 0}, {"Kd", 0}, {"Jo", 1}, {"2h", 1}};
+  const Case cases[] = {
+      {"9c", false, 0}, {"Kd", false, 0}, {"Jo", false, 1}, {"2h", false, 1}, {"3h", true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.card);
-    const Outcome player = Discard(TSide::Player, c.card);
-    const Outcome opponent = Discard(TSide::Opponent, c.card);
+    const Outcome player = Discard(TSide::Player, c.card, c.fromTable);
+    const Outcome opponent = Discard(TSide::Opponent, c.card, c.fromTable);
     EXPECT_EQ(player.Hand, opponent.Hand);
+    EXPECT_EQ(player.Melds, opponent.Melds);
+    EXPECT_EQ(player.Hand.size(), c.fromTable ? 6u : 5u);
+    EXPECT_EQ(player.Melds.size(), c.fromTable ? 0u : 1u);
     EXPECT_EQ(player.Pile, opponent.Pile);
     EXPECT_EQ(player.Known, opponent.Known);
     EXPECT_EQ(std::count(player.Known.begin(), player.Known.end(), Code(c.card)), 0);
@@ -103,7 +118,8 @@ TEST(Apply, ADiscardIsOneCardMoveForTheClickAndTheSide) {
     EXPECT_EQ(opponent.Frozen, c.frozen);
     ASSERT_EQ(player.Reported.size(), 1u);
     EXPECT_EQ(player.Reported, opponent.Reported);
-    EXPECT_EQ(player.Reported[0], TMove{moves::Discard{Code(c.card)}});
+    EXPECT_EQ(player.Reported[0], c.fromTable ? TMove{moves::DiscardRedThree{Code(c.card)}}
+                                              : TMove{moves::Discard{Code(c.card)}});
     EXPECT_TRUE(player.OtherSidesTurn);
     EXPECT_TRUE(opponent.OtherSidesTurn);
   }
