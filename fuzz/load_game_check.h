@@ -43,17 +43,20 @@ inline bool SamePosition(const TGameState& a, const TGameState& b) {
   return a.Player().MeldStatus == b.Player().MeldStatus &&
          a.Opponent().MeldStatus == b.Opponent().MeldStatus &&
          a.Snapshot.MeldStatus == b.Snapshot.MeldStatus && a.DiscardFrozen == b.DiscardFrozen &&
-         a.HasDrawn == b.HasDrawn && a.PileTakingPending == b.PileTakingPending &&
-         a.TopCardPending == b.TopCardPending && a.BlackThreesAllowed == b.BlackThreesAllowed &&
-         a.GameInProgress == b.GameInProgress && a.OpponentCardsShown == b.OpponentCardsShown &&
-         a.MeldCountBeforeTake == b.MeldCountBeforeTake &&
-         a.RankCountBeforeTake == b.RankCountBeforeTake &&
-         a.NaturalPairNeeded == b.NaturalPairNeeded &&
+         a.Player().Turn.HasDrawn == b.Player().Turn.HasDrawn &&
+         a.Player().Turn.PileTakingPending == b.Player().Turn.PileTakingPending &&
+         a.Player().Turn.TopCardPending == b.Player().Turn.TopCardPending &&
+         a.BlackThreesAllowed == b.BlackThreesAllowed && a.GameInProgress == b.GameInProgress &&
+         a.OpponentCardsShown == b.OpponentCardsShown &&
+         a.Player().Turn.MeldCountBeforeTake == b.Player().Turn.MeldCountBeforeTake &&
+         a.Player().Turn.RankCountBeforeTake == b.Player().Turn.RankCountBeforeTake &&
+         a.Player().Turn.NaturalPairNeeded == b.Player().Turn.NaturalPairNeeded &&
          a.Opponent().MeldValue == b.Opponent().MeldValue &&
          a.Opponent().Score == b.Opponent().Score && a.Player().Score == b.Player().Score &&
          a.PlayerMinimumMeld == b.PlayerMinimumMeld &&
          a.Player().TurnPhase == b.Player().TurnPhase &&
-         a.Opponent().TurnPhase == b.Opponent().TurnPhase && a.MayTakePile == b.MayTakePile &&
+         a.Opponent().TurnPhase == b.Opponent().TurnPhase &&
+         a.Player().Turn.MayTakePile == b.Player().Turn.MayTakePile &&
          a.StockExhausted == b.StockExhausted && a.OpponentsTurn == b.OpponentsTurn &&
          a.OpponentCardsHidden == b.OpponentCardsHidden &&
          a.Player().KnownCards.Count == b.Player().KnownCards.Count;

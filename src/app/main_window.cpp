@@ -244,8 +244,10 @@ void TfmCanMain::CreateMenus() {
   // would give way to the start's own.
   menu_.Load1->setEnabled(false);
   menu_.Save1->setEnabled(false);
-  connect(menu_.UndoMeld1, &QAction::triggered, this, [this] { game_->UndoMeld(); });
-  connect(menu_.UndoAll1, &QAction::triggered, this, [this] { game_->UndoAll(); });
+  connect(menu_.UndoMeld1, &QAction::triggered, this,
+          [this] { game_->Apply(TSide::Player, moves::UndoMeld{}); });
+  connect(menu_.UndoAll1, &QAction::triggered, this,
+          [this] { game_->Apply(TSide::Player, moves::UndoAllMelds{}); });
   connect(menu_.Hint1, &QAction::triggered, this, &TfmCanMain::HintCommand);
   menu_.Hint1->setEnabled(!game_->IsNetworkGame());
   connect(menu_.ShowRuleDifferences1, &QAction::triggered, networkWindows_.get(),
@@ -463,7 +465,7 @@ void TfmCanMain::SaveGameCommand() {
                       UnsoundPositionText(playStarted_ ? broken : "no hand dealt yet"));
     return;
   }
-  if (g.State().PileTakingPending) {
+  if (g.State().Player().Turn.PileTakingPending) {
     host_->MessageNow(TMessageKind::Information, SaveWhileTakingText);
     return;
   }

@@ -173,7 +173,7 @@ TMasterMove FillShortColumns(const TGame& game) {
 TMasterMove FinishTakingPile(const TGame& game) {
   const TGameState& s = game.State();
   const TCardPile& hand = s.Player().Hand;
-  const int rank = s.TakenTopRank;
+  const int rank = s.Player().Turn.TakenTopRank;
   TMasterMove move;
   move.Kind = TMasterMove::TKind::Meld;
   const auto add = [&](const TCard& c, int column) {
@@ -184,7 +184,8 @@ TMasterMove FinishTakingPile(const TGame& game) {
     if (hand.Cards[i].Rank == rank && IsNatural(hand.Cards[i].Code)) add(hand.Cards[i], rank);
   if (!move.Cards.empty()) return move;
   const auto tallies = TallyMeldColumns(s.Player().Melds);
-  if (!s.NaturalPairNeeded && tallies[rank].Count < s.MeldCountBeforeTake + 3)
+  if (!s.Player().Turn.NaturalPairNeeded &&
+      tallies[rank].Count < s.Player().Turn.MeldCountBeforeTake + 3)
     for (int i = 0; i < hand.Count; ++i)
       if (IsWildcard(hand.Cards[i].Code)) {
         add(hand.Cards[i], rank);
@@ -286,13 +287,15 @@ TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings&
   const bool player = side == TSide::Player;
   const bool sidesTurn = (game.State().OpponentsTurn != 0) != player;
   if (!sidesTurn || game.State().Player().TurnPhase == PhaseHandOver) return {};
-  const bool atStart = player
-                           ? !game.State().HasDrawn && game.State().Player().TurnPhase == PhaseDraw
-                           : game.State().Opponent().TurnPhase == OpponentPhaseStart;
-  const bool drawn = player ? game.State().HasDrawn && !game.State().PileTakingPending &&
-                                  !game.State().TopCardPending
+  const bool atStart =
+      player ? !game.State().Player().Turn.HasDrawn && game.State().Player().TurnPhase == PhaseDraw
+             : game.State().Opponent().TurnPhase == OpponentPhaseStart;
+  const bool drawn = player ? game.State().Player().Turn.HasDrawn &&
+                                  !game.State().Player().Turn.PileTakingPending &&
+                                  !game.State().Player().Turn.TopCardPending
                             : game.State().Opponent().TurnPhase == OpponentPhaseDrawn;
-  const bool takingPile = player && (game.State().PileTakingPending || game.State().TopCardPending);
+  const bool takingPile = player && (game.State().Player().Turn.PileTakingPending ||
+                                     game.State().Player().Turn.TopCardPending);
   if (takingPile) return FinishTakingPile(game);
   if (!atStart && !drawn) return {};
 

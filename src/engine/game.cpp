@@ -95,8 +95,8 @@ int32_t PlayerMeldValueOfTable(const TGameState& s, bool allColumns) {
 }
 
 void DeriveMeldValuesBeforeTurn(TGameState& s) {
-  const bool playerMidTurn =
-      s.HasDrawn && s.Player().TurnPhase != PhaseOpponent && s.Snapshot.Side == TSide::Player;
+  const bool playerMidTurn = s.Player().Turn.HasDrawn && s.Player().TurnPhase != PhaseOpponent &&
+                             s.Snapshot.Side == TSide::Player;
   s.Player().MeldValueBeforeTurn =
       MeldValueOfPile(playerMidTurn ? s.Snapshot.Melds : s.Player().Melds, false);
   s.Opponent().MeldValueBeforeTurn = s.Opponent().MeldValue;
@@ -126,10 +126,6 @@ void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {
   Rng = other.Rng;
   ComputerLevel = other.ComputerLevel;
   Aggressiveness = other.Aggressiveness;
-  opponentTopCardPending_ = other.opponentTopCardPending_;
-  pileTopInHand_ = other.pileTopInHand_;
-  turnStockDraws_ = other.turnStockDraws_;
-  turnMelded_ = other.turnMelded_;
 }
 
 void TGame::BuildDeck() {

@@ -76,6 +76,11 @@ enum class TMeldMode { All, UpToThree };
 // Hints shown in the status bar (index = HintIndex).
 TText HintText(int index, const TMeldError& meldError);
 
+// Who makes a card move: the player's own click, or whoever plays a side
+// through the side operations (a level, the harness, the partner). The move
+// is the same; only the order in which the window is shown it differs.
+enum class TMover : uint8_t { Click, SideOperation };
+
 struct TUndoEntry {
   TCard Card;
 };
@@ -267,12 +272,12 @@ class TGame : private TGameState {
   // When set, hears each of the moves above once it is done (tests and the
   // simulator check the cards there).
   std::function<void(TSide)> SideMoveDone;
-  // Set between the taking of the top card and of the rest (or its undo) by
-  // the side that moves: meanwhile it cannot have gone out.
-  bool OpponentTopCardPending() const { return opponentTopCardPending_; }
+  // Set between the partner's taking of the top card and of the rest (or
+  // its undo): meanwhile it cannot have gone out.
+  bool OpponentTopCardPending() const { return Opponent().Turn.TopCardPending != 0; }
   // The connection ended: the rest of a pile the partner was taking never
   // comes, so its side may go out again.
-  void ForgetPendingTopCard() { opponentTopCardPending_ = false; }
+  void ForgetPendingTopCard() { PileTakingSettled(TSide::Opponent); }
   // When set, hears every move of the opponent's side as the partner's
   // program would send it, so that a computer level's play can be replayed
   // on a network peer. (The player's side reports to the partner.)
@@ -283,17 +288,6 @@ class TGame : private TGameState {
   void DealHand(bool atStart = false);
   // The side that draws first in the next deal (a tool sets up a match).
   void ChooseStarter(TSide side) { PlayerStarts = side == TSide::Player ? 1 : 0; }
-  // The player's own operations, made through Apply (the table's clicks and
-  // keys call them by these names).
-  void DrawFromStock() { Apply(TSide::Player, moves::DrawTurn{}); }
-  void TakeDiscardPile() { Apply(TSide::Player, moves::TakePile{}); }
-  void DiscardCard(int handIndex) {
-    Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(handIndex)});
-  }
-  void DiscardRedThreeFromTable(int meldIndex) {
-    Apply(TSide::Player, moves::DiscardTableRedThree{static_cast<uint8_t>(meldIndex)});
-  }
-  void EndHand() { Apply(TSide::Player, moves::EndHand{}); }
   void CheckForcedPass();
   bool CanTakePile(bool allowForced) const;
   bool IsPileFrozenFor() const;
@@ -352,7 +346,7 @@ class TGame : private TGameState {
   // player's own clicks keep their hints and undo), and the end of the hand
   // waits for the turn's close.
   void ApplyLevelMove(TSide side, const TMove& move);
-  // Run after every meld while PileTakingPending is set.
+  // Run after every meld while the player's pile taking waits for its melds.
   void CompletePileTaking();
   // Moves the rest of the discard pile into the player's hand.
   void TakeRestOfPile();
@@ -370,26 +364,6 @@ class TGame : private TGameState {
   TCard GiveToPlayer(TCard card, std::optional<TTablePlace> animateFrom = std::nullopt);
 
   // --- melds (melds.cpp) ---
-  // The player's meld operations, made through Apply.
-  void MeldCard(int handIndex) {
-    Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(handIndex)});
-  }
-  void MeldSeveral(int handIndex, TMeldMode mode) {
-    Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(handIndex), mode == TMeldMode::All});
-  }
-  // A wildcard of the hand onto a meld column: the hand card given, else a
-  // joker before a two.
-  void AddWildcard(int column, int handIndex = -1) {
-    Apply(TSide::Player,
-          moves::AddWildcard{static_cast<uint8_t>(column), static_cast<int16_t>(handIndex)});
-  }
-  void FillToCanasta(int column) {
-    Apply(TSide::Player, moves::FillToCanasta{static_cast<uint8_t>(column)});
-  }
-  // Moves count wildcards of the hand into column 1 (the wildcard canasta).
-  void MeldWildcards(int count) {
-    Apply(TSide::Player, moves::MeldWildcards{static_cast<int16_t>(count)});
-  }
   void UpdateBlackThreesAllowed();
   bool CheckCanasta(TSide side, int column);
   // The player's table judged as it stands (with the hand adjusted), the
@@ -464,9 +438,6 @@ class TGame : private TGameState {
   bool PopUndo(TUndoEntry& entry);
   void ClearUndo();
   bool UndoEmpty() const { return undoStack_.empty(); }
-  void UndoMeld() { Apply(TSide::Player, moves::UndoMeld{}); }
-  void UndoAll() { Apply(TSide::Player, moves::UndoAllMelds{}); }
-  void UndoTakingPile() { Apply(TSide::Player, moves::UndoPileTaking{}); }
   const std::vector<TUndoEntry>& UndoStack() const { return undoStack_; }  // newest at the back
 
   // --- player controls (controller.cpp); the table's input (layout/table_input.h)
@@ -530,13 +501,15 @@ class TGame : private TGameState {
   // Counts the side moves under way, to be heard once the outermost is done.
   friend class side_move::TSideMove;
   int32_t sideMoveDepth_ = 0;
-  bool opponentTopCardPending_ = false;
-  // Each side's stock draws in its running turn while it has done nothing
-  // else; -1 once it has (a pile taking, a meld): no more draws then.
-  std::array<int8_t, SideCount> turnStockDraws_{};
-  // Each side's cards (by code) melded from the hand in its running turn:
-  // only these may be taken back.
-  std::array<std::array<uint8_t, JokerCode + 1>, SideCount> turnMelded_{};
+  // The side's pile taking waits for its rest, or no longer.
+  void PileTakingUnderWay(TSide side) {
+    Side(side).Turn.TopCardPending = 1;
+    Side(side).Turn.PileTakingPending = 1;
+  }
+  void PileTakingSettled(TSide side) {
+    Side(side).Turn.TopCardPending = 0;
+    Side(side).Turn.PileTakingPending = 0;
+  }
   // The side's turn begins with this draw: its counts start over.
   void StartTurnCounts(TSide side);
   TRefusal CheckPileRest(TSide side) const;
@@ -597,11 +570,18 @@ class TGame : private TGameState {
   // After a move of the partner: a side that went out ends the hand.
   void GoingOutTest(TSide side);
   TRefusal CheckTurnEnd(TSide side, int handLeft) const;
+  // The meld check of the side's table as it lies, with handLeft cards in
+  // the hand and a first meld of at least minimum: what ending the turn,
+  // completing a pile taking and going out are judged by. The canastas are
+  // counted from the melds: a loaded position's recorded ones are a claim.
+  TMeldError SideTableError(TSide side, int handLeft, int32_t minimum) const;
   bool TopCardLeftPending(TSide side) const;
+  // The hand card onto the discard pile, face up, reported to whoever
+  // follows the side; a wildcard or a red three freezes the pile.
+  void PutHandCardOnPile(TSide side, int handIndex, TMover mover);
+  // A red three of the side's melds onto the pile, which it freezes.
+  void PutRedThreeOnPile(TSide side, int meldIndex);
   bool handFromPartner_ = false, matchFromPartner_ = false;
-  // The pile's top card while it lies in the computer's hand: the partner
-  // sends it to the melds at once, so its meld from the hand is not reported.
-  TCard pileTopInHand_{};
   bool awaitingPlayOn_ = false;
   std::vector<TUndoEntry> undoStack_;
   std::string invariantFailure_;

@@ -167,8 +167,9 @@ void AddAutomaticWildcard(TGame& g, int rank) {
   const TColumnTally t = TallyMeldColumn(g.State().Player().Melds, rank);
   const bool twoInColumn = rank == 2 ? t.BlackThrees == 2 : t.Count == 2;
   if (!twoInColumn) return;
-  const bool keepsDiscard = g.State().Player().Hand.Count >= 2 || HasCanastasToGoOut(g) ||
-                            (g.State().TopCardPending && g.State().DiscardPile.Count > 0);
+  const bool keepsDiscard =
+      g.State().Player().Hand.Count >= 2 || HasCanastasToGoOut(g) ||
+      (g.State().Player().Turn.TopCardPending && g.State().DiscardPile.Count > 0);
   // The wildcard comes unasked, so the player is told.
   if (keepsDiscard && PlaceWildcard(g, rank)) g.ShowNotice(AutomaticWildcardText);
 }
@@ -177,8 +178,9 @@ void AddAutomaticWildcard(TGame& g, int rank) {
 // pile taking, going out with an empty hand, or else the forced pass.
 void FinishMelds(TGame& g, int column) {
   g.CheckCanasta(TSide::Player, column);
-  if (g.State().PileTakingPending) g.CompletePileTaking();
-  if (g.State().Player().Hand.Count == 0 && !g.State().TopCardPending && g.NoteMeldCheck(0, true)) {
+  if (g.State().Player().Turn.PileTakingPending) g.CompletePileTaking();
+  if (g.State().Player().Hand.Count == 0 && !g.State().Player().Turn.TopCardPending &&
+      g.NoteMeldCheck(0, true)) {
     g.CheckEndOfHand();
     return;
   }
@@ -187,7 +189,7 @@ void FinishMelds(TGame& g, int column) {
 
 // Meld operations start like this; false when the player has not drawn yet.
 bool StartMeld(TGame& g, bool setPhase) {
-  if (!g.State().HasDrawn) {
+  if (!g.State().Player().Turn.HasDrawn) {
     g.ShowHint(HintDrawBeforeMelding);
     return false;
   }
@@ -201,7 +203,7 @@ bool StartMeld(TGame& g, bool setPhase) {
 void TGame::Play(const moves::MeldHandCard& m) {
   const int handIndex = m.Index;
   if (!StartMeld(*this, true)) return;
-  if (Player().Hand.Count == 0 && !PileTakingPending) return;
+  if (Player().Hand.Count == 0 && !Player().Turn.PileTakingPending) return;
   if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
   const TCard card = Player().Hand.Cards[handIndex];
   if (!IsNatural(card.Code)) return;  // wildcards go to MeldWildcards

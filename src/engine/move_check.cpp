@@ -101,15 +101,16 @@ int32_t MeldValueOfPile(const TCardPile& melds, bool allColumns) {
 }
 
 bool TGame::HasDrawnIn(TSide side) const {
-  if (side == TSide::Player) return HasDrawn != 0;
+  if (side == TSide::Player) return Player().Turn.HasDrawn != 0;
   const uint8_t phase = Opponent().TurnPhase;
   return phase != OpponentPhaseStart && phase != OpponentPhaseFinished && phase != PhaseHandOver;
 }
 
 bool TGame::TurnUnderWay() const {
   if (Player().TurnPhase == PhaseHandOver) return false;
-  if (OpponentsTurn) return HasDrawnIn(TSide::Opponent) || opponentTopCardPending_;
-  return HasDrawn || PileTakingPending || TopCardPending || !undoStack_.empty();
+  if (OpponentsTurn) return HasDrawnIn(TSide::Opponent) || Opponent().Turn.TopCardPending;
+  return Player().Turn.HasDrawn || Player().Turn.PileTakingPending ||
+         Player().Turn.TopCardPending || !undoStack_.empty();
 }
 
 bool TGame::FrozenForMelds(TSide side, const TCardPile& melds) const {
@@ -152,8 +153,8 @@ TRefusal TGame::CheckPileRest(TSide side) const {
   // A level that took the top card into its hand melds it as it judges the
   // rules itself; the rest follows.
   if (pileRestDue_[SideIndex(side)]) return {};
-  const bool pending = side == TSide::Opponent ? opponentTopCardPending_ : PileTakingPending != 0;
-  if (!pending || Snapshot.Side != side || Snapshot.DiscardPile.Count == 0)
+  if (!Side(side).Turn.PileTakingPending || Snapshot.Side != side ||
+      Snapshot.DiscardPile.Count == 0)
     return Refuse(TRefusalKind::NoPileTaking);
   // The side's table before the taking, kept for its undo.
   const TCard top = Snapshot.DiscardPile.Top();
@@ -168,8 +169,7 @@ TRefusal TGame::CheckPileRest(TSide side) const {
     if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
   const int32_t canastas = CanastasOnTable(s.Melds);
   const int32_t minimum = MinimumMeldOf(side) + (Rules.TopCardCounts ? 0 : top.Points);
-  const TMeldError error =
-      MeldErrorOfTable(s.Melds, canastas, s.Hand.Count + comingIn, true, minimum, Rules);
+  const TMeldError error = SideTableError(side, s.Hand.Count + comingIn, minimum);
   if (error.Kind != MeldErrorNone) return RefuseMelds(error);
   if (TallyMeldColumn(s.Melds, r).Count < before + 3) return Refuse(TRefusalKind::TakingShort);
   if ((frozen || Rules.NaturalPair) && CountOfRank(s.Melds, r) < CountOfRank(Snapshot.Melds, r) + 3)
@@ -183,16 +183,13 @@ TRefusal TGame::CheckPileRest(TSide side) const {
 // A top card taken whose rest never came: on an exhausted stock the taking
 // may be forced to the top card alone, which is then complete.
 bool TGame::TopCardLeftPending(TSide side) const {
-  const bool pending = side == TSide::Opponent ? opponentTopCardPending_ : TopCardPending != 0;
-  return pending && Stock.Count > 0;
+  return Side(side).Turn.TopCardPending && Stock.Count > 0;
 }
 
 // The table the side leaves when its turn ends with handLeft cards in the hand.
 TRefusal TGame::CheckTurnEnd(TSide side, int handLeft) const {
   if (TopCardLeftPending(side)) return RefuseMelds({MeldErrorTopCard, 0, 0});
-  const TSideState& s = Side(side);
-  const TMeldError error = MeldErrorOfTable(s.Melds, CanastasOnTable(s.Melds), handLeft, true,
-                                            MinimumMeldOf(side), Rules);
+  const TMeldError error = SideTableError(side, handLeft, MinimumMeldOf(side));
   if (error.Kind != MeldErrorNone) return RefuseMelds(error);
   return {};
 }
@@ -249,6 +246,11 @@ TRefusal TGame::CheckLevelMove(TSide side, const TMove& move) const {
       move);
 }
 
+TMeldError TGame::SideTableError(TSide side, int handLeft, int32_t minimum) const {
+  const TCardPile& melds = Side(side).Melds;
+  return MeldErrorOfTable(melds, CanastasOnTable(melds), handLeft, true, minimum, Rules);
+}
+
 TRefusal TGame::Check(TSide side, const TMove& move) const {
   const TSideState& s = Side(side);
   const bool inTurn = Player().TurnPhase != PhaseHandOver &&
@@ -285,7 +287,7 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
           if (!inTurn) return Refuse(TRefusalKind::NotInTurn);
           if constexpr (std::is_same_v<T, moves::DrawNew>) {
             if (Stock.Count == 0) return Refuse(TRefusalKind::StockEmpty);
-            const int8_t draws = turnStockDraws_[SideIndex(side)];
+            const int8_t draws = s.Turn.StockDraws;
             if (drawn && (draws < 0 || draws >= Rules.NumberOfCards))
               return Refuse(TRefusalKind::AlreadyDrawn);
             return {};
@@ -297,9 +299,7 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
           } else if constexpr (std::is_same_v<T, moves::DrawPileRest>) {
             return CheckPileRest(side);
           } else if constexpr (std::is_same_v<T, moves::UndoPile>) {
-            const bool pending =
-                side == TSide::Opponent ? opponentTopCardPending_ : PileTakingPending != 0;
-            return pending ? TRefusal{} : Refuse(TRefusalKind::NoPileTaking);
+            return s.Turn.PileTakingPending ? TRefusal{} : Refuse(TRefusalKind::NoPileTaking);
           } else if constexpr (std::is_same_v<T, moves::HandOver>) {
             if (drawn) return Refuse(TRefusalKind::AlreadyDrawn);
             if (Stock.Count != 0) return Refuse(TRefusalKind::StockNotEmpty);
@@ -329,7 +329,7 @@ TRefusal TGame::Check(TSide side, const TMove& move) const {
                 found = s.Melds.Cards[i].Code == m.Code && s.Melds.Cards[i].Column == m.Column;
               if (!found || IsRedThree(m.Code)) return Refuse(TRefusalKind::CardNotHeld);
               // Only what this turn melded from the hand comes back.
-              if (m.Code > JokerCode || turnMelded_[SideIndex(side)][m.Code] == 0)
+              if (m.Code > JokerCode || s.Turn.Melded[m.Code] == 0)
                 return Refuse(TRefusalKind::NotMeldedThisTurn);
               return {};
             } else if constexpr (std::is_same_v<T, moves::Discard>) {

@@ -47,26 +47,26 @@ TMeldError TGame::PlayerTableError(int handCountAdjust, bool withTopCard) const 
   // A pending taking still brings the rest of the pile into the hand, except
   // its red threes, which go to the table: the hand is judged as it will be.
   int comingIn = 0;
-  if (PileTakingPending)
+  if (Player().Turn.PileTakingPending)
     for (int i = 0; i < DiscardPile.Count; ++i)
       if (!IsRedThree(DiscardPile.Cards[i].Code)) ++comingIn;
   const TMeldError error = MeldErrorOfTable(Player().Melds, Player().MeldStatus.Canastas,
                                             Player().Hand.Count + handCountAdjust + comingIn,
-                                            HasDrawn != 0, PlayerMinimumMeld, Rules);
-  if (withTopCard && TopCardPending) return {MeldErrorTopCard, 0, 0};
+                                            Player().Turn.HasDrawn != 0, PlayerMinimumMeld, Rules);
+  if (withTopCard && Player().Turn.TopCardPending) return {MeldErrorTopCard, 0, 0};
   return error;
 }
 
 TRefusal TGame::CheckOperation(const moves::DrawTurn&) const {
   if (StockExhausted || Stock.Count == 0) return Refuse(TRefusalKind::StockEmpty);
-  if (HasDrawn) return Refuse(TRefusalKind::AlreadyDrawn, HintAlreadyDrawn);
+  if (Player().Turn.HasDrawn) return Refuse(TRefusalKind::AlreadyDrawn, HintAlreadyDrawn);
   return {};
 }
 
 TRefusal TGame::CheckOperation(const moves::TakePile&) const {
-  if (!MayTakePile) {
+  if (!Player().Turn.MayTakePile) {
     // A second click undoes the taking that waits for its melds.
-    if (PileTakingPending) return {};
+    if (Player().Turn.PileTakingPending) return {};
     return Refuse(TRefusalKind::AlreadyDrawn, HintAlreadyDrawn);
   }
   const bool oneCardEach = DiscardPile.Count == 1 && Player().Hand.Count == 1;
@@ -79,7 +79,7 @@ TRefusal TGame::CheckOperation(const moves::TakePile&) const {
 }
 
 TRefusal TGame::CheckOperation(const moves::MeldHandCard& m) const {
-  if (!HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
+  if (!Player().Turn.HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
   const TCardPile& hand = Player().Hand;
   if (m.Index >= hand.Count) return Refuse(TRefusalKind::CardNotHeld);
   const TCard& card = hand.Cards[m.Index];
@@ -95,7 +95,7 @@ TRefusal TGame::CheckOperation(const moves::MeldHandCard& m) const {
 }
 
 TRefusal TGame::CheckOperation(const moves::MeldRank& m) const {
-  if (!HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
+  if (!Player().Turn.HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
   const TCardPile& hand = Player().Hand;
   if (m.Index >= hand.Count) return Refuse(TRefusalKind::CardNotHeld);
   const int rank = hand.Cards[m.Index].Rank;
@@ -110,7 +110,7 @@ TRefusal TGame::CheckOperation(const moves::MeldRank& m) const {
 }
 
 TRefusal TGame::CheckOperation(const moves::AddWildcard& m) const {
-  if (!HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
+  if (!Player().Turn.HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
   if (!TakesPlayersWildcards(Rules, m.Column)) return Refuse(TRefusalKind::ColumnRefused);
   // With one card left and no way to go out, only a card that completes a
   // canasta may leave the hand.
@@ -123,7 +123,7 @@ TRefusal TGame::CheckOperation(const moves::AddWildcard& m) const {
 }
 
 TRefusal TGame::CheckOperation(const moves::FillToCanasta& m) const {
-  if (!HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
+  if (!Player().Turn.HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
   if (!TakesPlayersWildcards(Rules, m.Column)) return Refuse(TRefusalKind::ColumnRefused);
   const int count = TallyMeldColumn(Player().Melds, m.Column).Count;
   if (count < 4 || count >= CanastaSize || count + Wildcards(Player().Hand) < CanastaSize)
@@ -132,7 +132,7 @@ TRefusal TGame::CheckOperation(const moves::FillToCanasta& m) const {
 }
 
 TRefusal TGame::CheckOperation(const moves::MeldWildcards& m) const {
-  if (!HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
+  if (!Player().Turn.HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeMelding);
   if (!Rules.WildcardCanasta) return Refuse(TRefusalKind::ColumnRefused, HintWildcardCanastaRule);
   const int inHand = Wildcards(Player().Hand);
   if (inHand + TallyMeldColumn(Player().Melds, WildcardColumn).Count < CanastaSize)
@@ -150,13 +150,13 @@ TRefusal TGame::CheckOperation(const moves::UndoAllMelds&) const {
 }
 
 TRefusal TGame::CheckOperation(const moves::UndoPileTaking&) const {
-  return PileTakingPending ? TRefusal{} : Refuse(TRefusalKind::NoPileTaking);
+  return Player().Turn.PileTakingPending ? TRefusal{} : Refuse(TRefusalKind::NoPileTaking);
 }
 
 TRefusal TGame::CheckOperation(const moves::DiscardHandCard& m) const {
   const TCardPile& hand = Player().Hand;
   if (m.Index >= hand.Count) return Refuse(TRefusalKind::CardNotHeld);
-  if (!HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeDiscarding);
+  if (!Player().Turn.HasDrawn) return Refuse(TRefusalKind::NotDrawn, HintDrawBeforeDiscarding);
   if (!CanDiscard(hand.Cards[m.Index]))
     return Refuse(TRefusalKind::RedThreeRule, HintCannotDiscard);
   if (const TMeldError error = PlayerTableError(-1, true); error.Kind != MeldErrorNone) {
@@ -169,7 +169,7 @@ TRefusal TGame::CheckOperation(const moves::DiscardHandCard& m) const {
 
 TRefusal TGame::CheckOperation(const moves::DiscardTableRedThree& m) const {
   if (!Rules.ThreeBlock) return Refuse(TRefusalKind::RedThreeRule);
-  if (!HasDrawn) return Refuse(TRefusalKind::NotDrawn);
+  if (!Player().Turn.HasDrawn) return Refuse(TRefusalKind::NotDrawn);
   const TCardPile& melds = Player().Melds;
   if (m.Index >= melds.Count || !IsRedThree(melds.Cards[m.Index].Code) ||
       melds.Cards[m.Index].Column != ThreesColumn)
@@ -184,7 +184,7 @@ TRefusal TGame::CheckOperation(const moves::DiscardTableRedThree& m) const {
 
 TRefusal TGame::CheckOperation(const moves::EndHand&) const {
   if (!StockExhausted) return Refuse(TRefusalKind::StockNotEmpty);
-  if (HasDrawn) return Refuse(TRefusalKind::AlreadyDrawn);
+  if (Player().Turn.HasDrawn) return Refuse(TRefusalKind::AlreadyDrawn);
   TCounts meldCounts{};
   CountByColumn(Player().Melds, meldCounts);
   if (MustTakeTopCard(Player().Hand.Count, meldCounts))

@@ -7,8 +7,10 @@ namespace canasta {
 void TGame::LoadPosition(const TGameState& position) {
   static_cast<TGameState&>(*this) = position;
   // A side that has drawn in the loaded turn draws no more.
-  turnStockDraws_.fill(-1);
-  for (auto& melded : turnMelded_) melded.fill(0);
+  for (TSideState& side : Sides) {
+    side.Turn.StockDraws = -1;
+    side.Turn.Melded.fill(0);
+  }
   // Whoever loads it says where it came from (MarkPositionFromPartner).
   handFromPartner_ = matchFromPartner_ = false;
   ForgetRightClick();

@@ -27,13 +27,19 @@ inline void Report(TGame& g, TSide side, const TMove& move) {
   if (g.OpponentMoveMade) g.OpponentMoveMade(move);
 }
 
-// A card the side took off its hand or melds (where it lay: from) goes face
-// up on the pile; a wildcard or a red three freezes it.
-inline void PutOnPile(TGame& g, TCard card, TTablePlace from) {
+// A card the side took off its hand or melds goes face up on the pile; a
+// wildcard or a red three freezes it. The caller shows it on its way.
+inline void PutOnPile(TGame& g, TCard card) {
   card.FaceUp = 1;
   AddCard(StateOf(g).DiscardPile, card);
-  g.Host.MoveCardAnimated(card, from, OnDiscardPile);
   if (IsWildcard(card.Code) || IsRedThree(card.Code)) StateOf(g).DiscardFrozen = 1;
+}
+
+// The player's own click shows its card leaving before the hand closes up
+// behind it; a side operation closes the hand first and then the card flies,
+// as the window has always shown a level's moves.
+inline bool CardFliesBeforeHandCloses(TMover mover) {
+  return mover == TMover::Click;
 }
 
 // One move of a side: heard once it is done. A move made inside another (a

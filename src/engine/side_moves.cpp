@@ -28,8 +28,8 @@ void SetProgress(TGame& g, TSide side, uint8_t phase) {
 // The side has drawn or taken the top card.
 void MarkDrawn(TGame& g, TSide side) {
   if (side == TSide::Player) {
-    StateOf(g).HasDrawn = 1;
-    StateOf(g).MayTakePile = 0;
+    StateOf(g).Player().Turn.HasDrawn = 1;
+    StateOf(g).Player().Turn.MayTakePile = 0;
   }
   SetProgress(g, side, OpponentPhaseDrawn);
 }
@@ -77,8 +77,8 @@ bool KeepsKnownCards(const TGame& g, TSide side) {
 }  // namespace
 
 void TGame::StartTurnCounts(TSide side) {
-  turnStockDraws_[SideIndex(side)] = 0;
-  turnMelded_[SideIndex(side)].fill(0);
+  Side(side).Turn.StockDraws = 0;
+  Side(side).Turn.Melded.fill(0);
 }
 
 void TGame::AddToHand(TSide side, TCard card, std::optional<TTablePlace> animateFrom) {
@@ -118,7 +118,8 @@ void TGame::RemoveFromHand(TSide side, int index) {
 
 TCard TGame::MeldFromHand(TSide side, int index) {
   const TSideMove move(*this, side);
-  turnStockDraws_[SideIndex(side)] = -1;
+  TTurnState& turn = Side(side).Turn;
+  turn.StockDraws = -1;
   const TCardPile& hand = Side(side).Hand;
   if (index < 0 || index >= hand.Count) {
     RemoveFromHand(side, index);  // reports the fault
@@ -127,9 +128,9 @@ TCard TGame::MeldFromHand(TSide side, int index) {
   const TCard card = hand.Cards[index];
   const TTablePlace from = CardAt(HandOf(side), index);
   RemoveFromHand(side, index);
-  if (card.Code <= JokerCode) ++turnMelded_[SideIndex(side)][card.Code];
-  if (pileTopInHand_.Code != 0 && SameCard(card, pileTopInHand_))
-    pileTopInHand_ = {};  // the partner has it melded already
+  if (card.Code <= JokerCode) ++turn.Melded[card.Code];
+  if (turn.TopCardInHand.Code != 0 && SameCard(card, turn.TopCardInHand))
+    turn.TopCardInHand = {};  // the partner has it melded already
   else
     Report(*this, side, moves::Meld{card.Code});
   return MeldCardOf(*this, side, card, from);
@@ -138,7 +139,7 @@ TCard TGame::MeldFromHand(TSide side, int index) {
 TCard TGame::DrawStockCard(TSide side) {
   const TSideMove move(*this, side);
   if (Stock.Count == 0) return {};
-  int8_t& draws = turnStockDraws_[SideIndex(side)];
+  int8_t& draws = Side(side).Turn.StockDraws;
   if (!HasDrawnIn(side)) StartTurnCounts(side);
   TurnStarts(*this);
   Report(*this, side, moves::DrawNew{});
@@ -149,20 +150,20 @@ TCard TGame::DrawStockCard(TSide side) {
   const bool replaced = IsRedThree(card.Code) && Rules.DrawExtra && Stock.Count > 0;
   if (draws >= 0 && !replaced) ++draws;
   MarkDrawn(*this, side);
-  opponentTopCardPending_ = false;
+  PileTakingSettled(side);
   return card;
 }
 
 TCard TGame::TakePileTopIntoHand(TSide side) {
   const TSideMove move(*this, side);
   if (!HasDrawnIn(side)) StartTurnCounts(side);
-  turnStockDraws_[SideIndex(side)] = -1;
+  Side(side).Turn.StockDraws = -1;
   if (DiscardPile.Count == 0) return {};
   TurnStarts(*this);
   Report(*this, side, moves::DrawPileTop{});
   const TCard top = TakeTopCard(DiscardPile);
   AddToHand(side, top, OnDiscardPile);
-  pileTopInHand_ = top;
+  Side(side).Turn.TopCardInHand = top;
   MarkDrawn(*this, side);
   return top;
 }
@@ -170,7 +171,7 @@ TCard TGame::TakePileTopIntoHand(TSide side) {
 void TGame::TakePileTop(TSide side) {
   const TSideMove move(*this, side);
   if (!HasDrawnIn(side)) StartTurnCounts(side);
-  turnStockDraws_[SideIndex(side)] = -1;
+  Side(side).Turn.StockDraws = -1;
   SetProgress(*this, side, PhaseTopCardTaken);
   if (DiscardPile.Count == 0) return;
   if (DiscardPile.Count > HugePile) Events->Sound(TSoundEvent::TakeHugePile, 0);
@@ -188,7 +189,7 @@ void TGame::TakePileTop(TSide side) {
           static_cast<uint8_t>(i * OpponentCardStep() / TableSize.ColumnWidth);
   const TCard top = TakeTopCard(DiscardPile);
   MeldCardOf(*this, side, top, OnDiscardPile);
-  opponentTopCardPending_ = true;
+  PileTakingUnderWay(side);
 }
 
 void TGame::TakePileRest(TSide side) {
@@ -204,17 +205,18 @@ void TGame::TakePileRest(TSide side) {
       AddKnownCard(side, hand.Top());  // seen by the other side as it was taken
   }
   DiscardFrozen = 0;
-  opponentTopCardPending_ = false;
+  PileTakingSettled(side);
   // The taking is final: the melds that justified it stay.
-  turnMelded_[SideIndex(side)].fill(0);
+  Side(side).Turn.Melded.fill(0);
 }
 
 void TGame::UndoPileTop(TSide side) {
   const TSideMove move(*this, side);
   SetProgress(*this, side, PhaseDraw);
   Report(*this, side, moves::UndoPile{});
-  if (!opponentTopCardPending_) return;  // nothing was taken: the snapshot is not the side's
-  opponentTopCardPending_ = false;
+  // Nothing was taken: the snapshot is not the side's.
+  if (!Side(side).Turn.PileTakingPending) return;
+  PileTakingSettled(side);
   const TGameState before = State();
   canasta::RestoreTurnSnapshot(*this, side);
   if (!CheckCardInvariant(*this).empty()) {
@@ -231,11 +233,11 @@ void TGame::UndoPileTop(TSide side) {
 
 void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   const TSideMove move(*this, side);
-  turnStockDraws_[SideIndex(side)] = -1;
   TSideState& s = Side(side);
+  s.Turn.StockDraws = -1;
   if (handIndex < 0 || handIndex >= s.Hand.Count || column < 0 || column >= ColumnCount) return;
   TCard card = s.Hand.Cards[handIndex];
-  if (card.Code <= JokerCode) ++turnMelded_[SideIndex(side)][card.Code];
+  if (card.Code <= JokerCode) ++s.Turn.Melded[card.Code];
   Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   const TTablePlace from = CardAt(HandOf(side), handIndex);
   const int before = TallyMeldColumn(s.Melds, column).Count;
@@ -251,8 +253,8 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
 
 void TGame::UndoMeldCard(TSide side, int meldIndex) {
   const TSideMove move(*this, side);
-  turnStockDraws_[SideIndex(side)] = -1;
   TSideState& s = Side(side);
+  s.Turn.StockDraws = -1;
   if (meldIndex < 0 || meldIndex >= s.Melds.Count) return;
   const int column = s.Melds.Cards[meldIndex].Column;
   if (column < 0 || column >= ColumnCount) return;
@@ -265,7 +267,7 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
     s.MeldStatus.CanastaKind[column] = NoCanasta;
   }
   const TCard card = RemoveCardAt(s.Melds, meldIndex);
-  uint8_t& melded = turnMelded_[SideIndex(side)][card.Code <= JokerCode ? card.Code : 0];
+  uint8_t& melded = s.Turn.Melded[card.Code <= JokerCode ? card.Code : 0];
   if (melded > 0) --melded;
   CheckCanasta(side, column);
   if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;

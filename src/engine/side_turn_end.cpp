@@ -7,29 +7,44 @@ namespace canasta {
 
 using namespace side_move;
 
+void TGame::PutHandCardOnPile(TSide side, int handIndex, TMover mover) {
+  TCard card = Side(side).Hand.Cards[handIndex];
+  card.FaceUp = 1;
+  const TTablePlace from = CardAt(HandOf(side), handIndex);
+  Report(*this, side, moves::Discard{card.Code});
+  const bool flightFirst = CardFliesBeforeHandCloses(mover);
+  if (flightFirst) Host.MoveCardAnimated(card, from, OnDiscardPile);
+  RemoveFromHand(side, handIndex);
+  if (!flightFirst) Host.MoveCardAnimated(card, from, OnDiscardPile);
+  PutOnPile(*this, card);
+}
+
+void TGame::PutRedThreeOnPile(TSide side, int meldIndex) {
+  TSideState& s = Side(side);
+  const TTablePlace from = CardAt(MeldsOf(side), meldIndex);
+  TCard card = RemoveCardAt(s.Melds, meldIndex);
+  card.FaceUp = 1;
+  Report(*this, side, moves::DiscardRedThree{card.Code});
+  Host.MoveCardAnimated(card, from, OnDiscardPile);
+  // The player's threes close up; the opponent's row is drawn anew once
+  // its turn ends.
+  if (side == TSide::Player) ColumnClosed(TPileKind::PlayerMelds, from);
+  PutOnPile(*this, card);
+}
+
 void TGame::DiscardFromHand(TSide side, int handIndex) {
   const TSideMove move(*this, side);
   const TCardPile& hand = Side(side).Hand;
-  if (handIndex >= 0 && handIndex < hand.Count) {
-    const TCard card = hand.Cards[handIndex];
-    const TTablePlace from = CardAt(HandOf(side), handIndex);
-    Report(*this, side, moves::Discard{card.Code});
-    RemoveFromHand(side, handIndex);
-    PutOnPile(*this, card, from);
-  }
+  if (handIndex >= 0 && handIndex < hand.Count)
+    PutHandCardOnPile(side, handIndex, TMover::SideOperation);
   EndTurn(side);
 }
 
 void TGame::DiscardRedThree(TSide side, int meldIndex) {
   const TSideMove move(*this, side);
   TSideState& s = Side(side);
-  if (meldIndex >= 0 && meldIndex < s.Melds.Count && IsRedThree(s.Melds.Cards[meldIndex].Code)) {
-    Report(*this, side, moves::DiscardRedThree{s.Melds.Cards[meldIndex].Code});
-    const TTablePlace from = CardAt(MeldsOf(side), meldIndex);
-    const TCard card = RemoveCardAt(s.Melds, meldIndex);
-    PutOnPile(*this, card, from);
-    DiscardFrozen = 1;
-  }
+  if (meldIndex >= 0 && meldIndex < s.Melds.Count && IsRedThree(s.Melds.Cards[meldIndex].Code))
+    PutRedThreeOnPile(side, meldIndex);
   EndTurn(side);
 }
 
@@ -50,17 +65,17 @@ void TGame::PassDiscard(TSide side) {
 void TGame::EndTurn(TSide side) {
   const TSideMove move(*this, side);
   // A taking left pending cannot outlast the turn.
-  opponentTopCardPending_ = false;
-  pileTopInHand_ = {};
+  PileTakingSettled(side);
+  Side(side).Turn.TopCardInHand = {};
   if (side == TSide::Player) {
     // As the player's own discard leaves it; the opponent's turn starts once
     // whoever plays the player's side has finished (TComputerBase).
     ClearUndo();
-    HasDrawn = 0;
-    MayTakePile = 1;
-    TopCardPending = 0;
-    PileTakingPending = 0;
-    StockDrawsThisTurn = 0;
+    Player().Turn.HasDrawn = 0;
+    Player().Turn.MayTakePile = 1;
+    Player().Turn.TopCardPending = 0;
+    Player().Turn.PileTakingPending = 0;
+    Player().Turn.StockDrawsThisTurn = 0;
     OpponentsTurn = 1;
     Opponent().TurnPhase = OpponentPhaseStart;
     Host.RepaintAll();
@@ -87,12 +102,9 @@ bool TGame::EndHandOnEmptyStock(TSide side) {
 
 bool TGame::HasGoneOut(TSide side) const {
   const TSideState& s = Side(side);
-  if (s.Hand.Count != 0 || opponentTopCardPending_) return false;
+  if (s.Hand.Count != 0 || s.Turn.TopCardPending) return false;
   // The meld check of a table with an empty hand is the test of going out.
-  // The canastas are counted from the melds: a loaded position's recorded
-  // ones are a claim.
-  return MeldErrorOfTable(s.Melds, CanastasOnTable(s.Melds), 0, true, 0, Rules).Kind ==
-         MeldErrorNone;
+  return SideTableError(side, 0, MinimumMeldOf(side)).Kind == MeldErrorNone;
 }
 
 }  // namespace canasta

@@ -51,6 +51,39 @@ constexpr TSide Other(TSide side) {
   return side == TSide::Player ? TSide::Opponent : TSide::Player;
 }
 
+// Where one side stands in its running turn. The player's clicks keep the
+// first fields (saved games, the LOADGAME message and canasta-cli carry the
+// player's under these names); a pile taking under way marks the side that
+// takes it, whether the player's click or the partner's first step took the
+// top card.
+struct TTurnState {
+  uint8_t HasDrawn = 0;  // the opponent's is read from its progress
+  uint8_t MayTakePile = 1;
+  // The top card is on the side's melds and the rest of the pile waits for
+  // the melds that justify it (both set together while it waits).
+  uint8_t TopCardPending = 0;
+  uint8_t PileTakingPending = 0;
+  // The cards drawn so far in the one draw of a click that draws several;
+  // nought again once the draw is done.
+  uint8_t StockDrawsThisTurn = 0;
+  // The player's taking under way: its top card, and what completing it
+  // needs (the counts of the rank before the taking, a natural pair).
+  TCard TakenTopCard{};
+  uint8_t TakenTopRank = 0;
+  int32_t MeldCountBeforeTake = 0, RankCountBeforeTake = 0;
+  uint8_t NaturalPairNeeded = 0;
+  // The stock draws of the side's moves (a level, the partner) in this turn
+  // while it has done nothing else; -1 once it has (a pile taking, a meld):
+  // no more draws then. Unlike StockDrawsThisTurn it lasts the whole turn.
+  int8_t StockDraws = 0;
+  // The cards (by code) melded from the hand in this turn: only these may
+  // be taken back.
+  std::array<uint8_t, JokerCode + 1> Melded{};
+  // The pile's top card while it lies in a level's hand: the partner's
+  // program melds it at once, so its meld from the hand is not reported.
+  TCard TopCardInHand{};
+};
+
 // What each side holds on its own: its hand, its melds and their canastas,
 // the counts taken of them, and its score.
 struct TSideState {
@@ -75,6 +108,7 @@ struct TSideState {
   // The cards of the side's hand that the other side has seen: taken with
   // the pile, or melded and taken back.
   TKnownCards KnownCards{};
+  TTurnState Turn;
 };
 
 // What an undo of a pile taking puts back: the player's turn as it stood
@@ -130,19 +164,10 @@ struct TGameState {
   uint8_t OpponentsTurn = 0;
   uint8_t HintIndex = 0;
   uint8_t DiscardFrozen = 0;
-  uint8_t TopCardPending = 0;
-  uint8_t PileTakingPending = 0;
-  uint8_t HasDrawn = 0;
-  uint8_t MayTakePile = 1;
-  uint8_t StockDrawsThisTurn = 0;
   uint8_t BlackThreesAllowed = 0;
   uint8_t StockExhausted = 0;
   uint8_t EndedOnEmptyStock = 0;
   uint8_t OpponentCardsShown = 0;
-  TCard TakenTopCard{};
-  uint8_t TakenTopRank = 0;
-  int32_t MeldCountBeforeTake = 0, RankCountBeforeTake = 0;
-  uint8_t NaturalPairNeeded = 0;
   TMeldError MeldError;
   // The discard pile is drawn fanned out after a deal until the next click.
   uint8_t DiscardPileSpread = 0;

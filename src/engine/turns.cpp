@@ -37,13 +37,13 @@ void TGame::ResetHandState() {
   Host.SetRulesMenuHint(RulesMenuHint);
   ClearUndo();
   Host.SetUndoEnabled(false);
-  TopCardPending = 0;
+  Player().Turn.TopCardPending = 0;
   DiscardFrozen = Options.OwnRules.InitialBlock ? 1 : 0;
   BlackThreesAllowed = 0;
-  MayTakePile = 1;
-  StockDrawsThisTurn = 0;
-  HasDrawn = 0;
-  PileTakingPending = 0;
+  Player().Turn.MayTakePile = 1;
+  Player().Turn.StockDrawsThisTurn = 0;
+  Player().Turn.HasDrawn = 0;
+  Player().Turn.PileTakingPending = 0;
   OpponentCardsHidden = 0;
   for (TSideState& side : Sides) {
     side.MeldValue = 0;
@@ -54,8 +54,8 @@ void TGame::ResetHandState() {
   SetStockExhausted(false);
   EndedOnEmptyStock = 0;
   Opponent().TurnPhase = OpponentPhaseStart;
-  opponentTopCardPending_ = false;
-  pileTopInHand_ = {};
+  PileTakingSettled(TSide::Opponent);
+  for (TSideState& side : Sides) side.Turn.TopCardInHand = {};
   for (TCardPile* p :
        {&Stock, &DiscardPile, &Opponent().Hand, &Player().Hand, &Opponent().Melds, &Player().Melds})
     p->Count = 0;
@@ -169,7 +169,7 @@ void TGame::SetStockExhausted(bool exhausted) {
 
 void TGame::Play(const moves::DrawTurn&) {
   if (StockExhausted || Stock.Count == 0) return;
-  if (HasDrawn) {
+  if (Player().Turn.HasDrawn) {
     ShowHint(HintAlreadyDrawn);
     return;
   }
@@ -177,28 +177,28 @@ void TGame::Play(const moves::DrawTurn&) {
   bool redThreeKept = false;  // a red three counted as a drawn card
   for (;;) {
     TCard c = TakeFromStock();
-    MayTakePile = 0;
-    if (StockDrawsThisTurn < 2) ++StockDrawsThisTurn;
+    Player().Turn.MayTakePile = 0;
+    if (Player().Turn.StockDrawsThisTurn < 2) ++Player().Turn.StockDrawsThisTurn;
     ReportMove(moves::DrawNew{});
     GiveToPlayer(c, OnStock);
     if (IsRedThree(c.Code)) {
       if (Rules.DrawExtra && Stock.Count > 0) {
-        --StockDrawsThisTurn;  // replaced: it does not use up a draw
+        --Player().Turn.StockDrawsThisTurn;  // replaced: it does not use up a draw
         continue;
       }
       redThreeKept = true;
     }
-    if (StockDrawsThisTurn != Rules.NumberOfCards && Stock.Count > 0) {
+    if (Player().Turn.StockDrawsThisTurn != Rules.NumberOfCards && Stock.Count > 0) {
       SetTurnPhase(PhaseSecondCard);
       continue;
     }
     break;
   }
   SetTurnPhase(PhaseMeldSingle);
-  TopCardPending = 0;
-  HasDrawn = 1;
-  PileTakingPending = 0;
-  StockDrawsThisTurn = 0;
+  Player().Turn.TopCardPending = 0;
+  Player().Turn.HasDrawn = 1;
+  Player().Turn.PileTakingPending = 0;
+  Player().Turn.StockDrawsThisTurn = 0;
   TakeTurnSnapshot();
   // Only once the draw is complete: a pass in the middle of it would hand
   // the turn over and then be overwritten by the rest of the draw.
@@ -238,13 +238,13 @@ void TGame::CountColumnsForPileTaking() {
 }
 
 void TGame::Play(const moves::TakePile&) {
-  if (!MayTakePile) {
-    if (PileTakingPending) {
+  if (!Player().Turn.MayTakePile) {
+    if (Player().Turn.PileTakingPending) {
       const int32_t scoreBefore = Player().Score;
       Play(moves::UndoPileTaking{});
-      if (!PileTakingPending && !OpponentsTurn && Player().TurnPhase != PhaseHandOver &&
-          !HasDrawn) {
-        MayTakePile = 1;
+      if (!Player().Turn.PileTakingPending && !OpponentsTurn &&
+          Player().TurnPhase != PhaseHandOver && !Player().Turn.HasDrawn) {
+        Player().Turn.MayTakePile = 1;
         SetTurnPhase(PhaseDraw);
         // The penalty is the rule, but a silent one would look like a fault.
         if (Player().Score != scoreBefore)
@@ -266,45 +266,46 @@ void TGame::Play(const moves::TakePile&) {
   const bool frozen = IsPileFrozenFor();
 
   Host.SetRulesMenuHint(RulesLockedHint);
-  MayTakePile = 0;
+  Player().Turn.MayTakePile = 0;
   if (DiscardPile.Count > HugePile) Events->Sound(TSoundEvent::TakeHugePile, 0);
   CountPlayerColumns();
 
-  TopCardPending = 1;
+  Player().Turn.TopCardPending = 1;
   TCard top = TakeTopCard(DiscardPile);
   const int r = top.Rank;
-  MeldCountBeforeTake = Player().MeldCount[r];
+  Player().Turn.MeldCountBeforeTake = Player().MeldCount[r];
   top.FaceUp = 1;
   PutInRankColumn(top);
   AddCard(Player().Melds, top);
-  TakenTopCard = top;
+  Player().Turn.TakenTopCard = top;
   Host.MoveCardAnimated(top, OnDiscardPile, NewestIn(TPileKind::PlayerMelds));
   ReportMove(moves::DrawPileTop{});
   CheckCanasta(TSide::Player, top.Column);
-  HasDrawn = 1;
+  Player().Turn.HasDrawn = 1;
 
   if (forcedOnly) {
     // The exhausted stock forces the top card only; the rest stays.
     SetTurnPhase(PhaseMeldSingle);
-    TopCardPending = 0;
-    PileTakingPending = 0;
-    StockDrawsThisTurn = 0;
+    Player().Turn.TopCardPending = 0;
+    Player().Turn.PileTakingPending = 0;
+    Player().Turn.StockDrawsThisTurn = 0;
     TakeTurnSnapshot();
-  } else if (!frozen && MeldCountBeforeTake >= 1 && !(Rules.NaturalPair && Rules.AddExistingMeld)) {
+  } else if (!frozen && Player().Turn.MeldCountBeforeTake >= 1 &&
+             !(Rules.NaturalPair && Rules.AddExistingMeld)) {
     ReportMove(moves::DrawPileRest{});
     SetTurnPhase(PhaseMeldSingle);
     DiscardFrozen = 0;
-    TopCardPending = 0;
-    PileTakingPending = 0;
+    Player().Turn.TopCardPending = 0;
+    Player().Turn.PileTakingPending = 0;
     TakeRestOfPile();
   } else {
     SetTurnPhase(PhaseTopCardTaken);
-    PileTakingPending = 1;
-    TakenTopRank = static_cast<uint8_t>(r);
+    Player().Turn.PileTakingPending = 1;
+    Player().Turn.TakenTopRank = static_cast<uint8_t>(r);
     if (!Rules.TopCardCounts) PlayerMinimumMeld += top.Points;
     CountAllCards();
-    RankCountBeforeTake = Player().MeldRankCount[r] - 1;
-    NaturalPairNeeded = frozen || Rules.NaturalPair;
+    Player().Turn.RankCountBeforeTake = Player().MeldRankCount[r] - 1;
+    Player().Turn.NaturalPairNeeded = frozen || Rules.NaturalPair;
   }
   CheckForcedPass();
   TakeTurnSnapshot();
@@ -321,23 +322,23 @@ void TGame::TakeRestOfPile() {
 }
 
 void TGame::CompletePileTaking() {
-  if (!PileTakingPending) return;
+  if (!Player().Turn.PileTakingPending) return;
   if (!NoteMeldCheck()) return;
   CountPlayerColumns();
-  const int r = TakenTopRank;
-  if (Player().MeldCount[r] < MeldCountBeforeTake + 3) return;
-  if (NaturalPairNeeded) {
+  const int r = Player().Turn.TakenTopRank;
+  if (Player().MeldCount[r] < Player().Turn.MeldCountBeforeTake + 3) return;
+  if (Player().Turn.NaturalPairNeeded) {
     CountAllCards();
-    if (Player().MeldRankCount[r] < RankCountBeforeTake + 3) return;
+    if (Player().MeldRankCount[r] < Player().Turn.RankCountBeforeTake + 3) return;
   }
   if (PlayerMeldValueOfTable(false) < PlayerMinimumMeld &&
       !(Rules.BonusCounts && Player().MeldStatus.Canastas > 0))
     return;
   SetTurnPhase(PhaseMeldSingle);
   DiscardFrozen = 0;
-  PileTakingPending = 0;
-  TopCardPending = 0;
-  MayTakePile = 0;
+  Player().Turn.PileTakingPending = 0;
+  Player().Turn.TopCardPending = 0;
+  Player().Turn.MayTakePile = 0;
   ReportMove(moves::DrawPileRest{});
   TakeRestOfPile();
   // The taking is final: it can no longer be undone.
@@ -352,29 +353,21 @@ bool TGame::CanDiscard(const TCard& card) const {
 void TGame::Play(const moves::DiscardHandCard& m) {
   const int handIndex = m.Index;
   if (handIndex < 0 || handIndex >= Player().Hand.Count) return;
-  if (!HasDrawn) {
+  if (!Player().Turn.HasDrawn) {
     ShowHint(HintDrawBeforeDiscarding);
     return;
   }
-  TCard card = Player().Hand.Cards[handIndex];
+  const TCard card = Player().Hand.Cards[handIndex];
   if (!NoteMeldCheck(-1, true) || !CanDiscard(card)) {
     ShowHint(HintCannotDiscard);
     return;
   }
   ClearUndo();
   Host.SetUndoEnabled(false);
-  HasDrawn = 0;
-  MayTakePile = 1;
+  Player().Turn.HasDrawn = 0;
+  Player().Turn.MayTakePile = 1;
 
-  ReportMove(moves::Discard{card.Code});
-  const TTablePlace from = CardAt(TPileKind::PlayerHand, handIndex);
-  card = RemoveCardAt(Player().Hand, handIndex);
-  Host.MoveCardAnimated(card, from, OnDiscardPile);
-  ColumnClosed(TPileKind::PlayerHand, from);
-  card.FaceUp = 1;
-  AddCard(DiscardPile, card);
-  RemoveKnownCard(TSide::Player, card);
-  if (IsWildcard(card.Code) || IsRedThree(card.Code)) DiscardFrozen = 1;
+  PutHandCardOnPile(TSide::Player, handIndex, TMover::Click);
   PilesChanged(*this);
   // Only once the card has been seen going: the status follows the table.
   SetTurnPhase(PhaseDraw);
@@ -385,10 +378,10 @@ void TGame::Play(const moves::DiscardHandCard& m) {
 
 void TGame::Play(const moves::DiscardTableRedThree& m) {
   const int meldIndex = m.Index;
-  if (!Rules.ThreeBlock || !HasDrawn) return;
+  if (!Rules.ThreeBlock || !Player().Turn.HasDrawn) return;
   if (meldIndex < 0 || meldIndex >= Player().Melds.Count) return;
-  TCard card = Player().Melds.Cards[meldIndex];
-  if (!IsRedThree(card.Code) || card.Column != 2) return;
+  const TCard& card = Player().Melds.Cards[meldIndex];
+  if (!IsRedThree(card.Code) || card.Column != ThreesColumn) return;
   // Ending the turn this way must leave the same legal table as a discard.
   if (!NoteMeldCheck(0, true)) {
     ShowHint(HintCannotDiscard);
@@ -396,16 +389,9 @@ void TGame::Play(const moves::DiscardTableRedThree& m) {
   }
   ClearUndo();
   Host.SetUndoEnabled(false);
-  HasDrawn = 0;
-  MayTakePile = 1;
-  DiscardFrozen = 1;
-  const TTablePlace from = CardAt(TPileKind::PlayerMelds, meldIndex);
-  card = RemoveCardAt(Player().Melds, meldIndex);
-  ReportMove(moves::DiscardRedThree{card.Code});
-  Host.MoveCardAnimated(card, from, OnDiscardPile);
-  ColumnClosed(TPileKind::PlayerMelds, from);
-  card.FaceUp = 1;
-  AddCard(DiscardPile, card);
+  Player().Turn.HasDrawn = 0;
+  Player().Turn.MayTakePile = 1;
+  PutRedThreeOnPile(TSide::Player, meldIndex);
   PilesChanged(*this);
   SetTurnPhase(PhaseDraw);
 
@@ -415,7 +401,9 @@ void TGame::Play(const moves::DiscardTableRedThree& m) {
 
 void TGame::Play(const moves::EndHand&) {
   // The button is there only before the player draws or takes the pile.
-  if (!StockExhausted || OpponentsTurn || HasDrawn || Player().TurnPhase == PhaseHandOver) return;
+  if (!StockExhausted || OpponentsTurn || Player().Turn.HasDrawn ||
+      Player().TurnPhase == PhaseHandOver)
+    return;
   CountPlayerColumns();
   if (MustTakeTopCard(Player().Hand.Count, Player().MeldCount)) {
     Host.MessageBox(TMessageKind::Warning,
@@ -455,7 +443,7 @@ bool LastCardCompletesCanasta(TGame& g) {
 void TGame::CheckForcedPass() {
   if (OpponentsTurn || Player().Hand.Count != 1) return;
   if (Player().MeldStatus.Canastas >= Rules.NumberOfCanastas) return;
-  if (TopCardPending && DiscardPile.Count > 0) return;
+  if (Player().Turn.TopCardPending && DiscardPile.Count > 0) return;
   if (!NoteMeldCheck()) return;
   if (LastCardCompletesCanasta(*this)) return;
   Host.MessageBox(TMessageKind::Information,
@@ -468,11 +456,11 @@ void TGame::CheckForcedPass() {
   ReportMove(moves::PassDiscard{});
   SetTurnPhase(PhaseOpponent);
   // The player's turn state is settled before the opponent moves.
-  TopCardPending = 0;
-  HasDrawn = 0;
-  PileTakingPending = 0;
-  StockDrawsThisTurn = 0;
-  MayTakePile = 1;
+  Player().Turn.TopCardPending = 0;
+  Player().Turn.HasDrawn = 0;
+  Player().Turn.PileTakingPending = 0;
+  Player().Turn.StockDrawsThisTurn = 0;
+  Player().Turn.MayTakePile = 1;
   TakeTurnSnapshot();
   StartOpponentTurn();
 }

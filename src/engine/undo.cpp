@@ -76,10 +76,10 @@ void TGame::Play(const moves::UndoAllMelds&) {
 }
 
 void TGame::Play(const moves::UndoPileTaking&) {
-  if (!Rules.TopCardCounts) PlayerMinimumMeld -= TakenTopCard.Points;
-  TopCardPending = 0;
-  PileTakingPending = 0;
-  HasDrawn = 0;
+  if (!Rules.TopCardCounts) PlayerMinimumMeld -= Player().Turn.TakenTopCard.Points;
+  Player().Turn.TopCardPending = 0;
+  Player().Turn.PileTakingPending = 0;
+  Player().Turn.HasDrawn = 0;
   RestoreTurnSnapshot();
   // The melds made since the taking went with the snapshot; their undo
   // entries must not take other cards of the same code off the table.
@@ -90,12 +90,14 @@ void TGame::Play(const moves::UndoPileTaking&) {
   int index = -1;
   for (int i = 0; i < Player().Melds.Count; ++i) {
     const TCard& c = Player().Melds.Cards[i];
-    if (c.Code == TakenTopCard.Code && c.Deck == TakenTopCard.Deck) index = i;
+    if (c.Code == Player().Turn.TakenTopCard.Code && c.Deck == Player().Turn.TakenTopCard.Deck)
+      index = i;
   }
   if (index < 0) {
     for (int i = 0; i < Player().Melds.Count; ++i) {
       const TCard& c = Player().Melds.Cards[i];
-      if (c.Code == TakenTopCard.Code && c.Column == TakenTopCard.Rank) index = i;
+      if (c.Code == Player().Turn.TakenTopCard.Code && c.Column == Player().Turn.TakenTopCard.Rank)
+        index = i;
     }
   }
   if (index < 0) {
@@ -121,7 +123,7 @@ void TGame::Play(const moves::UndoPileTaking&) {
   Host.RepaintAll();
   ReportMove(moves::UndoPile{});
   SetTurnPhase(PhaseDraw);
-  MayTakePile = 1;
+  Player().Turn.MayTakePile = 1;
 }
 
 }  // namespace canasta

@@ -101,12 +101,13 @@ bool TRandomPlayer::MyTurn(const TGame& g) {
 // has passed (discard, forced pass, or going out and a new deal).
 static bool PassedAfterMeld(const TGame& g) {
   return g.State().OpponentsTurn || g.State().Player().TurnPhase >= PhaseOpponent ||
-         (g.State().Player().TurnPhase == PhaseDraw && !g.State().HasDrawn);
+         (g.State().Player().TurnPhase == PhaseDraw && !g.State().Player().Turn.HasDrawn);
 }
 
 bool TRandomPlayer::TurnPassed(const TGame& g, const TMark& before) const {
   if (g.State().OpponentsTurn || g.State().Player().TurnPhase >= PhaseOpponent) return true;
-  return g.State().Player().TurnPhase == PhaseDraw && !g.State().HasDrawn && !(MarkOf(g) == before);
+  return g.State().Player().TurnPhase == PhaseDraw && !g.State().Player().Turn.HasDrawn &&
+         !(MarkOf(g) == before);
 }
 
 namespace {
@@ -258,13 +259,13 @@ bool TRandomPlayer::Draw(TGame& g) {
   };
   for (int attempt = 0; attempt < 10; ++attempt) {
     if (!MyTurn(g)) return true;
-    if (g.State().Player().TurnPhase != PhaseDraw || g.State().HasDrawn) return false;
+    if (g.State().Player().TurnPhase != PhaseDraw || g.State().Player().Turn.HasDrawn) return false;
     const TMark before = MarkOf(g);
     if (g.State().StockExhausted) {
       if (endHandRefused == 0 && !(pileTakes(true) && Chance(0.6))) {
         lastAction_ = {};
         lastAction_.Kind = TGesture::TKind::EndHand;
-        g.EndHand();  // the End Hand button, enabled in phase 0
+        g.Apply(TSide::Player, moves::EndHand{});  // the End Hand button, enabled in phase 0
         Done(g);
         if (TurnPassed(g, before)) return true;
         ++endHandRefused;
@@ -278,10 +279,10 @@ bool TRandomPlayer::Draw(TGame& g) {
       ClickStock(g);
     }
     if (TurnPassed(g, before)) return true;
-    if (g.State().HasDrawn && !g.State().MayTakePile &&
+    if (g.State().Player().Turn.HasDrawn && !g.State().Player().Turn.MayTakePile &&
         g.State().DiscardPile.Count != before.Discard)
       ++stats_.PileTakes;
-    if (g.State().HasDrawn) return false;
+    if (g.State().Player().Turn.HasDrawn) return false;
   }
   return false;
 }
@@ -369,16 +370,17 @@ bool TRandomPlayer::MeldSomething(TGame& g) {
 }
 
 bool TRandomPlayer::CompleteTaking(TGame& g) {
-  for (int tries = 0; tries < 6 && g.State().PileTakingPending; ++tries) {
+  for (int tries = 0; tries < 6 && g.State().Player().Turn.PileTakingPending; ++tries) {
     if (PassedAfterMeld(g)) return true;
     g.CountPlayerColumns();
-    const int rank = g.State().TakenTopRank;
+    const int rank = g.State().Player().Turn.TakenTopRank;
     const int natural = FindHandCard(g, rank);
     if (natural >= 0 && rank >= 3) {
       ClickHandCard(g, natural, TMouseButton::Left, TShiftState{true, false, false});
-    } else if (!g.State().NaturalPairNeeded &&
+    } else if (!g.State().Player().Turn.NaturalPairNeeded &&
                g.State().Player().HandCount[0] + g.State().Player().HandCount[1] > 0 &&
-               g.State().Player().MeldCount[rank] < g.State().MeldCountBeforeTake + 3) {
+               g.State().Player().MeldCount[rank] <
+                   g.State().Player().Turn.MeldCountBeforeTake + 3) {
       ClickMeldColumn(g, rank, {});
     } else {
       // Towards the first-meld minimum: another rank held three times.
@@ -433,13 +435,13 @@ bool TRandomPlayer::Discard(TGame& g, bool anyCard) {
 bool TRandomPlayer::Finish(TGame& g) {
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (!MyTurn(g)) return true;
-    if (g.State().Player().TurnPhase == PhaseDraw && !g.State().HasDrawn) {
+    if (g.State().Player().TurnPhase == PhaseDraw && !g.State().Player().Turn.HasDrawn) {
       if (Draw(g)) return true;
       continue;
     }
-    if (g.State().PileTakingPending) {
+    if (g.State().Player().Turn.PileTakingPending) {
       if (CompleteTaking(g)) return true;
-      if (g.State().PileTakingPending) {
+      if (g.State().Player().Turn.PileTakingPending) {
         ClickPile(g);  // undo the taking, then draw again
         ++stats_.Undos;
         avoidPile_ = true;
@@ -488,9 +490,10 @@ bool TRandomPlayer::Finish(TGame& g) {
 bool TRandomPlayer::PlayTurn(TGame& g) {
   if (!MyTurn(g)) return true;
   avoidPile_ = false;
-  if (g.State().Player().TurnPhase == PhaseDraw && !g.State().HasDrawn && Draw(g)) return true;
-  if (!g.State().HasDrawn) return Finish(g);
-  if (g.State().PileTakingPending && Chance(0.8) && CompleteTaking(g)) return true;
+  if (g.State().Player().TurnPhase == PhaseDraw && !g.State().Player().Turn.HasDrawn && Draw(g))
+    return true;
+  if (!g.State().Player().Turn.HasDrawn) return Finish(g);
+  if (g.State().Player().Turn.PileTakingPending && Chance(0.8) && CompleteTaking(g)) return true;
   const int melds = rng_.Below(9);
   for (int i = 0; i < melds; ++i)
     if (MeldSomething(g)) return true;

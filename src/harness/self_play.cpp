@@ -157,8 +157,8 @@ std::string Describe(const TGame& g) {
                 "opponent_hand=%d has_drawn=%d frozen=%d status=",
                 g.State().Player().TurnPhase, g.State().OpponentsTurn, g.State().Stock.Count,
                 g.State().StockExhausted, g.State().DiscardPile.Count,
-                g.State().Player().Hand.Count, g.State().Opponent().Hand.Count, g.State().HasDrawn,
-                g.State().DiscardFrozen);
+                g.State().Player().Hand.Count, g.State().Opponent().Hand.Count,
+                g.State().Player().Turn.HasDrawn, g.State().DiscardFrozen);
   std::string out = buf + g.StatusText() + " player_melds=";
   for (int i = 0; i < g.State().Player().Melds.Count; ++i)
     out += std::to_string(g.State().Player().Melds.Cards[i].Column) + ":" +
@@ -166,8 +166,9 @@ std::string Describe(const TGame& g) {
   out += "player_hand=";
   for (int i = 0; i < g.State().Player().Hand.Count; ++i)
     out += std::to_string(g.State().Player().Hand.Cards[i].Code) + " ";
-  out += "pending=" + std::to_string(g.State().PileTakingPending) + "/" +
-         std::to_string(g.State().TopCardPending) + " undo=" + std::to_string(g.UndoStack().size());
+  out += "pending=" + std::to_string(g.State().Player().Turn.PileTakingPending) + "/" +
+         std::to_string(g.State().Player().Turn.TopCardPending) +
+         " undo=" + std::to_string(g.UndoStack().size());
   return out;
 }
 

@@ -109,11 +109,11 @@ void TTableInput::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int
 
 void TTableInput::MeldHandCard(int handIndex, TShiftState shift) {
   if (shift.Shift)
-    game_.MeldSeveral(handIndex, TMeldMode::All);
+    game_.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(handIndex), true});
   else if (shift.Ctrl)
-    game_.MeldSeveral(handIndex, TMeldMode::UpToThree);
+    game_.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(handIndex), false});
   else
-    game_.MeldCard(handIndex);
+    game_.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(handIndex)});
 }
 
 // Towards a wildcard canasta in column 1: Shift fills it to seven, Ctrl to
@@ -121,7 +121,9 @@ void TTableInput::MeldHandCard(int handIndex, TShiftState shift) {
 void TTableInput::MeldWildcardsTowardsCanasta(TShiftState shift) {
   game_.CountPlayerColumns();
   const int inColumn = game_.State().Player().MeldCount[WildcardCanastaColumn];
-  game_.MeldWildcards(shift.Shift ? 7 - inColumn : shift.Ctrl ? 3 - inColumn : 1);
+  game_.Apply(TSide::Player, moves::MeldWildcards{static_cast<int16_t>(shift.Shift  ? 7 - inColumn
+                                                                       : shift.Ctrl ? 3 - inColumn
+                                                                                    : 1)});
 }
 
 void TTableInput::Click(TMouseButton button, TShiftState shift, const THit& hit) {
@@ -136,11 +138,11 @@ void TTableInput::Click(TMouseButton button, TShiftState shift, const THit& hit)
   if (button == TMouseButton::Left) {
     switch (hit.Kind) {
       case HitStock:
-        game_.DrawFromStock();
+        game_.Apply(TSide::Player, moves::DrawTurn{});
         break;
       case HitDiscardPile:
         // While a taking is pending this click undoes it.
-        game_.TakeDiscardPile();
+        game_.Apply(TSide::Player, moves::TakePile{});
         break;
       case HitHandNatural:
         MeldHandCard(hit.Index, shift);
@@ -150,9 +152,9 @@ void TTableInput::Click(TMouseButton button, TShiftState shift, const THit& hit)
         // the meld operations.
         const int column = s.Player().Melds.Cards[hit.Index].Column;
         if (shift.Shift)
-          game_.FillToCanasta(column);
+          game_.Apply(TSide::Player, moves::FillToCanasta{static_cast<uint8_t>(column)});
         else
-          game_.AddWildcard(column);
+          game_.Apply(TSide::Player, moves::AddWildcard{static_cast<uint8_t>(column)});
         break;
       }
       case HitHandWildcard:
@@ -166,15 +168,17 @@ void TTableInput::Click(TMouseButton button, TShiftState shift, const THit& hit)
 
   if (button == TMouseButton::Right) {
     if (hit.Kind == HitThrees) {
-      game_.DiscardRedThreeFromTable(hit.Index);  // with ThreeBlock, after the draw
+      game_.Apply(TSide::Player, moves::DiscardTableRedThree{static_cast<uint8_t>(
+                                     hit.Index)});  // with ThreeBlock, after the draw
       return;
     }
     if (!handRightClick) return;
-    if (!s.HasDrawn) {
+    if (!s.Player().Turn.HasDrawn) {
       game_.ShowHint(HintDrawBeforeDiscarding);
       return;
     }
-    if (game_.CountRightClick(hit.Index)) game_.DiscardCard(hit.Index);
+    if (game_.CountRightClick(hit.Index))
+      game_.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(hit.Index)});
   }
   // The middle button does nothing.
 }
@@ -200,9 +204,9 @@ void TTableInput::KeyDown(int key, TShiftState shift) {
   if (key == keys::Delete) {
     game_.ForgetRightClick();
     if (shift.Ctrl)
-      game_.UndoAll();
+      game_.Apply(TSide::Player, moves::UndoAllMelds{});
     else
-      game_.UndoMeld();
+      game_.Apply(TSide::Player, moves::UndoMeld{});
     return;
   }
   const TGameState& s = game_.State();
@@ -221,7 +225,7 @@ void TTableInput::KeyDown(int key, TShiftState shift) {
       return;
     case keys::Escape:
       if (IsKeyboardPhase(phase))
-        game_.SetTurnPhase(s.PileTakingPending ? PhaseTopCardTaken : PhaseMeldSingle);
+        game_.SetTurnPhase(s.Player().Turn.PileTakingPending ? PhaseTopCardTaken : PhaseMeldSingle);
       return;
     case keys::F6:
       // The stock, unless it is exhausted: then the key is a click on nothing.
@@ -298,16 +302,17 @@ void TTableInput::DropHandCard(int handIndex, TShiftState shift, int32_t x, int3
     // Each drop makes the move of the click it stands for: the right click
     // on the hand card, the left click on it, or the left click on the meld.
     if (target.Kind == TDropKind::DiscardPile) {
-      game_.DiscardCard(handIndex);
+      game_.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(handIndex)});
     } else if (natural) {
       MeldHandCard(handIndex, shift);
     } else if (target.Column == WildcardCanastaColumn &&
                TallyMeldColumn(s.Player().Melds, WildcardCanastaColumn).Count == 0) {
       MeldWildcardsTowardsCanasta(shift);
     } else if (shift.Shift) {
-      game_.FillToCanasta(target.Column);
+      game_.Apply(TSide::Player, moves::FillToCanasta{static_cast<uint8_t>(target.Column)});
     } else {
-      game_.AddWildcard(target.Column, handIndex);
+      game_.Apply(TSide::Player, moves::AddWildcard{static_cast<uint8_t>(target.Column),
+                                                    static_cast<int16_t>(handIndex)});
     }
     return;
   }

@@ -98,8 +98,8 @@ void TRemoteOpponent::Apply(const TLoadedGame& m) {
   const uint8_t phase = s.Player().TurnPhase;
   const bool drawn = phase == PhaseMeldSingle || phase == PhaseMeldDouble ||
                      (phase >= PhaseKeyMeld && phase <= PhaseKeyWildcard);
-  s.HasDrawn = drawn ? 1 : 0;
-  s.MayTakePile = drawn ? 0 : 1;
+  s.Player().Turn.HasDrawn = drawn ? 1 : 0;
+  s.Player().Turn.MayTakePile = drawn ? 0 : 1;
   s.OpponentsTurn = phase == PhaseOpponent ? 1 : 0;
   s.OpponentCardsHidden = 1;
   TakeTurnSnapshot(s);

@@ -125,7 +125,7 @@ namespace {
 
 // The file text of what a save writes, or why it writes nothing.
 TFileResult SavedText(const TGame& game, bool silent, std::string& text) {
-  if (game.State().PileTakingPending && !silent)
+  if (game.State().Player().Turn.PileTakingPending && !silent)
     return Failure(SaveWhileTakingText, TMessageKind::Information);
   TGameState position = game.State();
   bool turnStart = false;
@@ -247,14 +247,14 @@ TLoadResult LoadGameFromText(TGame& game, std::string_view text, const std::stri
   // Everything checked: now the game takes the loaded position.
   result.Payload = LoadGamePayload(parsed.State);
   TGameState& s = parsed.State;
-  s.MayTakePile = !s.HasDrawn;
+  s.Player().Turn.MayTakePile = !s.Player().Turn.HasDrawn;
   // The file does not hold the card being taken, which completing or undoing
   // the taking needs: the snapshot taken right after it was placed ends with it.
-  if (s.PileTakingPending && s.Snapshot.Melds.Count > 0) {
+  if (s.Player().Turn.PileTakingPending && s.Snapshot.Melds.Count > 0) {
     const TCard& top = s.Snapshot.Melds.Cards[s.Snapshot.Melds.Count - 1];
     if (IsNatural(top.Code)) {
-      s.TakenTopCard = top;
-      s.TakenTopRank = top.Rank;
+      s.Player().Turn.TakenTopCard = top;
+      s.Player().Turn.TakenTopRank = top.Rank;
     }
   }
   s.StockExhausted = s.Stock.Count == 0;

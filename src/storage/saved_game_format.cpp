@@ -179,12 +179,13 @@ std::string FormatSavedGame(const TGameState& s, uint8_t sizeIndex,
   for (int i = 0; i < SavedPileCount; ++i)
     WritePile(w, SavedPileView(s, i), layout, i >= FirstColumnPile, nextKey() % 1000);
   for (const TMeldStatus* status : SavedMeldStatuses(s)) WriteStatus(w, *status);
-  for (uint8_t flag : {s.DiscardFrozen, s.HasDrawn, s.PileTakingPending, s.TopCardPending,
-                       s.BlackThreesAllowed, s.GameInProgress, s.OpponentCardsShown})
+  for (uint8_t flag : {s.DiscardFrozen, s.Player().Turn.HasDrawn, s.Player().Turn.PileTakingPending,
+                       s.Player().Turn.TopCardPending, s.BlackThreesAllowed, s.GameInProgress,
+                       s.OpponentCardsShown})
     w.Line({flag ? 1 : 0});
-  w.Line({s.MeldCountBeforeTake});
-  w.Line({s.RankCountBeforeTake});
-  w.Line({s.NaturalPairNeeded ? 1 : 0});
+  w.Line({s.Player().Turn.MeldCountBeforeTake});
+  w.Line({s.Player().Turn.RankCountBeforeTake});
+  w.Line({s.Player().Turn.NaturalPairNeeded ? 1 : 0});
   w.Line({s.OpponentCardsShown ? 12 : 10});
   w.Line({s.Opponent().MeldValue, s.Opponent().Score, s.Player().Score, s.PlayerMinimumMeld});
   w.Line({s.Player().TurnPhase, s.Opponent().TurnPhase});
@@ -223,13 +224,15 @@ TParsedGame ParseSavedGame(std::string_view text, const TGameState& base) {
   const auto statuses = SavedMeldStatuses(s);
   for (int i = 0; i < 3 && ok; ++i) ok = ReadStatus(r, *statuses[i]);
   int32_t cardStep = 0;
-  ok = ok && r.Get(0, 1, s.DiscardFrozen, "a flag") && r.Get(0, 1, s.HasDrawn, "a flag") &&
-       r.Get(0, 1, s.PileTakingPending, "a flag") && r.Get(0, 1, s.TopCardPending, "a flag") &&
+  ok = ok && r.Get(0, 1, s.DiscardFrozen, "a flag") &&
+       r.Get(0, 1, s.Player().Turn.HasDrawn, "a flag") &&
+       r.Get(0, 1, s.Player().Turn.PileTakingPending, "a flag") &&
+       r.Get(0, 1, s.Player().Turn.TopCardPending, "a flag") &&
        r.Get(0, 1, s.BlackThreesAllowed, "a flag") && r.Get(0, 1, s.GameInProgress, "a flag") &&
        r.Get(0, 1, s.OpponentCardsShown, "a flag") &&
-       r.Get(0, DeckSize, s.MeldCountBeforeTake, "a card count") &&
-       r.Get(0, DeckSize, s.RankCountBeforeTake, "a card count") &&
-       r.Get(0, 1, s.NaturalPairNeeded, "a flag") &&
+       r.Get(0, DeckSize, s.Player().Turn.MeldCountBeforeTake, "a card count") &&
+       r.Get(0, DeckSize, s.Player().Turn.RankCountBeforeTake, "a card count") &&
+       r.Get(0, 1, s.Player().Turn.NaturalPairNeeded, "a flag") &&
        r.Get(0, 1000, cardStep, "the opponent's card step") &&
        r.Get(-ScoreLimit, ScoreLimit, s.Opponent().MeldValue, "a meld value") &&
        r.Get(-ScoreLimit, ScoreLimit, s.Opponent().Score, "a score") &&

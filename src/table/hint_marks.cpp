@@ -62,7 +62,7 @@ uint64_t HintPositionKey(const TGame& g) {
   for (uint64_t part :
        {uint64_t{p.Hand.Count}, uint64_t{p.Melds.Count}, uint64_t{g.State().Stock.Count},
         uint64_t{g.State().DiscardPile.Count}, uint64_t{g.State().Player().TurnPhase},
-        uint64_t{g.State().HasDrawn}, uint64_t{g.State().OpponentsTurn}})
+        uint64_t{g.State().Player().Turn.HasDrawn}, uint64_t{g.State().OpponentsTurn}})
     key = key * 131 + part;
   return key;
 }

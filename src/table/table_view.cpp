@@ -28,7 +28,7 @@ TTableView::TTableView(const TCardPictures& pictures, QWidget* parent)
   bnEndHand_->setFocusPolicy(Qt::NoFocus);
   bnEndHand_->hide();
   connect(bnEndHand_, &QPushButton::clicked, this, [this] {
-    if (game_ && !game_->Busy()) game_->EndHand();
+    if (game_ && !game_->Busy()) game_->Apply(TSide::Player, moves::EndHand{});
   });
 }
 

@@ -82,7 +82,7 @@ struct CardDragTest : testing::Test, TTempHome {
     if (drawn) {
       QTest::keyClick(w->Table(), Qt::Key_F6);
       EXPECT_TRUE(Settled(w->Game()));
-      EXPECT_TRUE(w->Game().State().HasDrawn);
+      EXPECT_TRUE(w->Game().State().Player().Turn.HasDrawn);
     }
     return w;
   }

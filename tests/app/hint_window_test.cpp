@@ -62,7 +62,7 @@ struct HintWindowTest : testing::Test, TTempHome {
     EXPECT_TRUE(Settled(w->Game()));
     QTest::keyClick(w->Table(), Qt::Key_F6);
     EXPECT_TRUE(Settled(w->Game()));
-    EXPECT_TRUE(w->Game().State().HasDrawn);
+    EXPECT_TRUE(w->Game().State().Player().Turn.HasDrawn);
     return w;
   }
 };
@@ -123,7 +123,7 @@ TEST_F(HintWindowTest, LeavingTheHintsPositionTakesItsWordsAndMarksAway) {
         !IsBlackThree(g.State().Player().Hand.Cards[i].Code))
       natural = i;
   ASSERT_GE(natural, 0);
-  g.MeldCard(natural);
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(natural)});
   ASSERT_TRUE(Settled(g));
   const QString phaseText = w->StatusBar()->Text();
 

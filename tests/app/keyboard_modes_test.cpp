@@ -71,7 +71,7 @@ TEST_F(KeyboardModesTest, ShiftWithADigitMeldsEveryCardOfTheRank) {
     QWidget* table = w->Table();
     ASSERT_TRUE(Settled(g));
     QTest::keyClick(table, Qt::Key_F6);
-    ASSERT_TRUE(g.State().HasDrawn);
+    ASSERT_TRUE(g.State().Player().Turn.HasDrawn);
     ASSERT_TRUE(Settled(g));
     QTest::keyClick(table, Qt::Key_F8);
     ASSERT_EQ(g.State().Player().TurnPhase, PhaseKeyMeld);

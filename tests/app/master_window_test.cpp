@@ -88,7 +88,7 @@ TEST_F(MasterWindowTest, ThinksApartWhileTheTableDropsClicksThenPlaysAsHeadless)
   auto master = MakeComputerPlayer(LevelMaster);
   static_cast<TMasterPlayer&>(*master).SetThinkMs(10);
   headless.Computer = master.get();
-  headless.DiscardCard(discard);
+  headless.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(discard)});
   ASSERT_FALSE(headless.State().OpponentsTurn) << "the headless Master played its turn";
 
   QTest::mouseClick(w->Table(), Qt::RightButton, {}, OnHandCard(g, discard));
@@ -186,7 +186,7 @@ TEST_F(MasterWindowTest, AHintIsMarkedAndSaidAndOffAgainstAPartner) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) gold += shown.pixelColor(x, y) == QColor(255, 215, 0);
   EXPECT_GT(gold, 20) << "the hint's cards or pile marked";
-  EXPECT_FALSE(g.State().HasDrawn) << "a hint never makes the move";
+  EXPECT_FALSE(g.State().Player().Turn.HasDrawn) << "a hint never makes the move";
 
   // Once the player moves on, the marks go.
   QTest::keyClick(w->Table(), Qt::Key_F6);

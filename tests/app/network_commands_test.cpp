@@ -318,7 +318,7 @@ TEST_F(NetworkCommandsTest, ThePartnerGoneInItsTurnLeavesTheTurnToTheComputer) {
   TfmCanMain& stays = toMove(ann->Game()) ? *bob : *ann;
   const std::string moverName = mover->Game().CurrentPlayerName;
   TGame& g = stays.Game();
-  mover->Game().DrawFromStock();
+  mover->Game().Apply(TSide::Player, moves::DrawTurn{});
   ASSERT_TRUE(QTest::qWaitFor([&] { return g.State().Opponent().TurnPhase == OpponentPhaseDrawn; },
                               WaitMs));
   const int stock = g.State().Stock.Count;

@@ -116,7 +116,7 @@ struct NetworkGuardTest : testing::Test, TJoinedWindows {
     ASSERT_TRUE(QTest::qWaitFor([&] { return toMove(a) != toMove(b); }, WaitMs));
     TGame& mover = toMove(a) ? a : b;
     TGame& other = toMove(a) ? b : a;
-    mover.DrawFromStock();
+    mover.Apply(TSide::Player, moves::DrawTurn{});
     // A draw may send more than one move (a red three is laid out and
     // replaced); the partner applies each once its table has shown the last.
     EXPECT_TRUE(QTest::qWaitFor(

@@ -141,13 +141,13 @@ struct OnlinePlayTest : testing::Test, TJoinedWindows {
     TGame& mover = ToMove(a) ? a : b;
     TGame& other = ToMove(a) ? b : a;
     const int discardsBefore = other.State().DiscardPile.Count;
-    mover.DrawFromStock();
+    mover.Apply(TSide::Player, moves::DrawTurn{});
     ASSERT_TRUE(Settled(mover));
     const TCardPile& hand = mover.State().Player().Hand;
     int card = 0;
     while (card < hand.Count && !mover.CanDiscard(hand.Cards[card])) ++card;
     ASSERT_LT(card, hand.Count);
-    mover.DiscardCard(card);
+    mover.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(card)});
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return other.State().DiscardPile.Count == discardsBefore + 1 && ToMove(other); },
         WaitMs))

@@ -98,7 +98,7 @@ TEST_F(ShortcutsTest, EngineKeysStillReachTheTable) {
   };
   const Case cases[] = {
       {"F6 draws", QKeyCombination(Qt::Key_F6), false,
-       [](const TGameState&, const TGame& g) { EXPECT_TRUE(g.State().HasDrawn); }},
+       [](const TGameState&, const TGame& g) { EXPECT_TRUE(g.State().Player().Turn.HasDrawn); }},
       {"Esc leaves the meld mode", QKeyCombination(Qt::Key_Escape), true,
        [](const TGameState&, const TGame& g) {
          EXPECT_NE(g.State().Player().TurnPhase, PhaseKeyMeld);

@@ -56,14 +56,14 @@ struct StartExitTest : testing::Test, TTempHome {
     ASSERT_EQ(g.State().Player().TurnPhase, PhaseDraw);
     InputOf(g).MouseUp(TMouseButton::Left, {}, LayoutOf(g).LeftMargin + 2,
                        LayoutOf(g).StockTop + 2);
-    ASSERT_TRUE(g.State().HasDrawn);
+    ASSERT_TRUE(g.State().Player().Turn.HasDrawn);
     int natural = -1;
     for (int i = 0; i < g.State().Player().Hand.Count && natural < 0; ++i)
       if (IsNatural(g.State().Player().Hand.Cards[i].Code) &&
           !IsRedThree(g.State().Player().Hand.Cards[i].Code))
         natural = i;
     ASSERT_GE(natural, 0);
-    g.DiscardCard(natural);
+    g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(natural)});
     ASSERT_EQ(g.State().Player().TurnPhase, PhaseDraw) << "the computer's turn is over";
   }
 
@@ -518,7 +518,7 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
 TEST_F(StartExitTest, SaveWhileTakingThePileIsRefused) {
   auto w = Start();
   TGame& g = w->Game();
-  SetPosition(g, [&](TGameState& pos) { pos.PileTakingPending = 1; });
+  SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.PileTakingPending = 1; });
   QString shown;
   OnNextModal<QMessageBox>([&shown](QMessageBox& box) {
     shown = box.text();
@@ -526,7 +526,7 @@ TEST_F(StartExitTest, SaveWhileTakingThePileIsRefused) {
   });
   w->Menu().Save1->trigger();
   EXPECT_EQ(shown.toStdString(), SaveWhileTakingText);
-  SetPosition(g, [&](TGameState& pos) { pos.PileTakingPending = 0; });
+  SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.PileTakingPending = 0; });
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(TableQueueTest, TheComputersTurnIsDecidedAtOnceAndShownAfterwards) {
   g.OpponentMoveMade = [&depths](const TMove&) { depths.Note(); };
 
   QTest::keyClick(w.Table(), Qt::Key_F6);
-  ASSERT_TRUE(g.State().HasDrawn);
+  ASSERT_TRUE(g.State().Player().Turn.HasDrawn);
   ASSERT_TRUE(Settled(g));
   const QPoint discard = DiscardPoint(g);
   ASSERT_GE(discard.x(), 0);
@@ -88,12 +88,12 @@ TEST_F(TableQueueTest, TheComputersTurnIsDecidedAtOnceAndShownAfterwards) {
   QTest::keyClick(w.Table(), Qt::Key_F6);
   ASSERT_TRUE(Settled(g));
   EXPECT_EQ(g.State().Stock.Count, stock);
-  EXPECT_FALSE(g.State().HasDrawn);
+  EXPECT_FALSE(g.State().Player().Turn.HasDrawn);
   EXPECT_EQ(w.Host()->Shown(), nullptr);
 
   // Now the player's click counts again.
   QTest::keyClick(w.Table(), Qt::Key_F6);
-  EXPECT_TRUE(g.State().HasDrawn);
+  EXPECT_TRUE(g.State().Player().Turn.HasDrawn);
   g.OpponentMoveMade = nullptr;
   ASSERT_FALSE(depths.Depths.empty());
   for (int depth : depths.Depths) EXPECT_EQ(depth, 0) << "an event loop ran inside an engine call";

@@ -66,11 +66,13 @@ std::string MeldAll(TGame& g, const TMasterMove& m) {
     // Two jokers of a deck are alike: the hand must hold one fewer.
     const int before = CountInHand(g, id);
     if (IsNatural(id.Code))
-      g.MeldCard(i);
+      g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(i)});
     else if (k < m.Columns.size() && m.Columns[k] == 1)
-      g.MeldWildcards(1);
+      g.Apply(TSide::Player, moves::MeldWildcards{1});
     else
-      g.AddWildcard(k < m.Columns.size() ? m.Columns[k] : -1, i);
+      g.Apply(TSide::Player,
+              moves::AddWildcard{static_cast<uint8_t>(k < m.Columns.size() ? m.Columns[k] : -1),
+                                 static_cast<int16_t>(i)});
     if (CountInHand(g, id) >= before && g.State().Player().TurnPhase != PhaseHandOver)
       return "melding " + CardWords(id.Code) + " was refused (column " +
              std::to_string(k < m.Columns.size() ? m.Columns[k] : -1) + ", " + g.StatusText() + ")";
@@ -85,15 +87,15 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     case K::None:
       return "no hint in the player's turn";
     case K::DrawStock:
-      if (g.State().HasDrawn) return "draws again";
-      g.DrawFromStock();
-      return g.State().HasDrawn ? "" : "the draw was refused";
+      if (g.State().Player().Turn.HasDrawn) return "draws again";
+      g.Apply(TSide::Player, moves::DrawTurn{});
+      return g.State().Player().Turn.HasDrawn ? "" : "the draw was refused";
     case K::TakePile: {
-      if (g.State().HasDrawn) return "takes the pile after drawing";
-      g.TakeDiscardPile();
-      if (!g.State().HasDrawn) return "taking the pile was refused";
+      if (g.State().Player().Turn.HasDrawn) return "takes the pile after drawing";
+      g.Apply(TSide::Player, moves::TakePile{});
+      if (!g.State().Player().Turn.HasDrawn) return "taking the pile was refused";
       if (const std::string e = MeldAll(g, m); !e.empty()) return e;
-      return g.State().PileTakingPending ? "the pile is still to be taken" : "";
+      return g.State().Player().Turn.PileTakingPending ? "the pile is still to be taken" : "";
     }
     case K::Meld:
     case K::GoOut: {
@@ -107,7 +109,7 @@ std::string Apply(TGame& g, const TMasterMove& m) {
       const int i = InHand(g, m.Cards.at(0));
       if (i < 0) return "throws a card not in the hand";
       const uint32_t hands = g.HandsStarted();
-      g.DiscardCard(i);
+      g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(i)});
       // Within a hand the same physical card never comes back to the hand.
       return InHand(g, m.Cards[0]) < 0 || g.HandsStarted() != hands
                  ? ""
@@ -116,12 +118,12 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     case K::DiscardRedThree:
       return "throws a red three";  // only under rules these games do not play
     case K::TakePileBack:
-      if (!g.State().PileTakingPending) return "takes back a pile not being taken";
-      g.TakeDiscardPile();
-      return g.State().PileTakingPending ? "taking the pile back was refused" : "";
+      if (!g.State().Player().Turn.PileTakingPending) return "takes back a pile not being taken";
+      g.Apply(TSide::Player, moves::TakePile{});
+      return g.State().Player().Turn.PileTakingPending ? "taking the pile back was refused" : "";
     case K::EndHand: {
       if (!g.State().StockExhausted) return "ends the hand with stock left";
-      g.EndHand();
+      g.Apply(TSide::Player, moves::EndHand{});
       return "";
     }
   }
@@ -145,9 +147,10 @@ TEST(MasterHint, EveryHintIsAMoveThePlayerMayMake) {
         break;
       const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());
       const std::string said = HintSentence(m);
-      ASSERT_EQ(Apply(g, m), "") << said << " (drawn " << int(g.State().HasDrawn) << ", phase "
-                                 << int(g.State().Player().TurnPhase) << ", pile taking "
-                                 << int(g.State().PileTakingPending) << ", hand "
+      ASSERT_EQ(Apply(g, m), "") << said << " (drawn " << int(g.State().Player().Turn.HasDrawn)
+                                 << ", phase " << int(g.State().Player().TurnPhase)
+                                 << ", pile taking "
+                                 << int(g.State().Player().Turn.PileTakingPending) << ", hand "
                                  << int(g.State().Player().Hand.Count) << ")";
       ASSERT_EQ(g.InvariantFailure(), "") << said;
       ++moves;
@@ -228,15 +231,15 @@ TEST(MasterHint, WhileThePileIsTakenTheHintFinishesTheTaking) {
     TGame& g = f.Game;
     f.SetPlayerHand(Cards(std::string("Ks Kc ") + c.hand));
     f.SetDiscardPile(Cards("4c 8d Kd"));
-    g.TakeDiscardPile();
-    g.MeldCard(HandIndex(g, "Ks"));
-    g.MeldCard(HandIndex(g, "Kc"));
+    g.Apply(TSide::Player, moves::TakePile{});
+    g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Ks"))});
+    g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kc"))});
     // Thirty points of kings: short of the first meld's fifty.
-    ASSERT_EQ(g.State().PileTakingPending, 1);
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     const TMasterMove m = MasterNextMove(g, TSide::Player, QuickSettings());
     ASSERT_EQ(m.Kind, c.kind) << HintSentence(m);
     ASSERT_EQ(Apply(g, m), "") << HintSentence(m);
-    EXPECT_EQ(g.State().PileTakingPending, 0);
+    EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
     EXPECT_EQ(g.State().DiscardPile.Count == 0, c.completes) << HintSentence(m);
     EXPECT_EQ(g.InvariantFailure(), "");
   }

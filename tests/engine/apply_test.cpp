@@ -129,14 +129,15 @@ TEST(Apply, ThePlayersOperationsAreJudgedAsTheirClicksAre) {
 TEST(Apply, ADiscardRefusedByTheMeldCheckCarriesItsReason) {
   TableFixture f;
   DrawnWithSmallMeld(f);
-  f.Game.MeldSeveral(HandIndex(f.Game, "7h"), TMeldMode::All);
+  f.Game.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(f.Game, "7h")), true});
   const TRefusal refusal = f.Game.Check(
       TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(HandIndex(f.Game, "9c"))});
   EXPECT_EQ(refusal.Kind, TRefusalKind::MeldRefused);
   EXPECT_EQ(refusal.Hint, HintCannotDiscard);
   EXPECT_EQ(refusal.Meld.Kind, MeldErrorFirstMeld);
   // The same sentence the status bar shows when the discard is clicked.
-  f.Game.DiscardCard(HandIndex(f.Game, "9c"));
+  f.Game.Apply(TSide::Player,
+               moves::DiscardHandCard{static_cast<uint8_t>(HandIndex(f.Game, "9c"))});
   EXPECT_EQ(f.Game.StatusText(), HintText(HintCannotDiscard, refusal.Meld).English());
 }
 

@@ -61,8 +61,8 @@ const std::vector<TColumnCase> ColumnCases = {
      "Ks Kd Kh Jo 5c 9h",
      "",
      [](TGame& g) {
-       g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
-       g.AddWildcard(12);
+       g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), true});
+       g.Apply(TSide::Player, moves::AddWildcard{12});
      },
      {{"Ks", 12}, {"Jo", 12}},
      {{"5c", 4}, {"9h", 8}},
@@ -72,9 +72,9 @@ const std::vector<TColumnCase> ColumnCases = {
      "",
      [](TGame& g) {
        g.Rules.WildcardCanasta = 1;
-       g.MeldWildcards(7);
-       g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
-       g.AddWildcard(12);
+       g.Apply(TSide::Player, moves::MeldWildcards{7});
+       g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), true});
+       g.Apply(TSide::Player, moves::AddWildcard{12});
      },
      {{"Jo", 1}, {"2s", 1}, {"Kd", 12}},
      {{"9h", 8}},
@@ -96,7 +96,7 @@ const std::vector<TColumnCase> ColumnCases = {
     {"the seventh card squares the kings up",
      "Jo 5c 9h",
      "Ks Kc Kd Kh Ks Kc",
-     [](TGame& g) { g.AddWildcard(12); },
+     [](TGame& g) { g.Apply(TSide::Player, moves::AddWildcard{12}); },
      {{"Jo", 12}, {"Ks", 12}},
      {{"5c", 4}},
      true},
@@ -104,8 +104,8 @@ const std::vector<TColumnCase> ColumnCases = {
      "Jo 5c 9h",
      "Ks Kc Kd Kh Ks Kc",
      [](TGame& g) {
-       g.AddWildcard(12);
-       g.UndoMeld();
+       g.Apply(TSide::Player, moves::AddWildcard{12});
+       g.Apply(TSide::Player, moves::UndoMeld{});
      },
      {{"Ks", 12}},
      {{"Jo", 0}, {"5c", 4}},
@@ -114,9 +114,9 @@ const std::vector<TColumnCase> ColumnCases = {
      "Jo 2h 5c 9h",
      "Ks Kc Kd Kh Ks Kc",
      [](TGame& g) {
-       g.AddWildcard(12);
-       g.UndoMeld();
-       g.AddWildcard(12);
+       g.Apply(TSide::Player, moves::AddWildcard{12});
+       g.Apply(TSide::Player, moves::UndoMeld{});
+       g.Apply(TSide::Player, moves::AddWildcard{12});
      },
      {{"Jo", 12}, {"Ks", 12}},
      {{"2h", 1}, {"5c", 4}},
@@ -125,10 +125,10 @@ const std::vector<TColumnCase> ColumnCases = {
      "Ks Kd Kh Jo 5c 9h",
      "",
      [](TGame& g) {
-       g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
-       g.AddWildcard(12);
+       g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), true});
+       g.Apply(TSide::Player, moves::AddWildcard{12});
        LayOut(g, ComputeLayout(3));
-       g.UndoMeld();
+       g.Apply(TSide::Player, moves::UndoMeld{});
      },
      {{"Ks", 12}},
      {{"Jo", 0}, {"5c", 4}},

@@ -117,7 +117,7 @@ TEST_F(ControllerTest, RightClickRule) {
     const int before = g.State().DiscardPile.Count;
     for (int code : Cards(c.clicks))
       if (IndexOf(g.State().Player().Hand, code) >= 0 && !g.State().OpponentsTurn &&
-          g.State().HasDrawn)
+          g.State().Player().Turn.HasDrawn)
         Right(code);
     const std::vector<int> want = Cards(c.discarded);
     if (want.empty()) {
@@ -205,7 +205,7 @@ TEST_F(ControllerTest, WildcardClicksInTheHand) {
   InputOf(g).MouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 7);  // two wildcards are not seven
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
-  SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = 0; });
+  SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.HasDrawn = 0; });
   InputOf(g).MouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 1);
 }
@@ -311,11 +311,11 @@ TEST_F(ControllerTest, ModeKeysOnlyWhileMelding) {
 TEST_F(ControllerTest, FunctionKeysClickStockAndPile) {
   g.SetTurnPhase(PhaseDraw);
   InputOf(g).KeyDown(keys::F5, {});
-  EXPECT_EQ(g.State().HasDrawn, 0);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
   const uint8_t stock = g.State().Stock.Count;
   InputOf(g).KeyDown(keys::F6, {});
   EXPECT_EQ(g.State().Stock.Count, stock - 1);
-  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
   EXPECT_GE(IndexOf(g.State().Player().Hand, Code("Qh")), 0);
   InputOf(g).KeyDown(keys::F7, {});  // already drawn
   EXPECT_EQ(g.State().HintIndex, 3);

@@ -40,7 +40,7 @@ struct MeldFixture : TableFixture {
   void Meld(std::string_view name) {
     const int i = HandIndex(Game, name);
     ASSERT_GE(i, 0) << name << " not in hand";
-    Game.MeldCard(i);
+    Game.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(i)});
   }
 };
 
@@ -130,7 +130,7 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     TGame& g = f.Game;
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = c.minimum; });
     g.Rules.BonusCounts = c.bonusCounts;
-    SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
+    SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.TopCardPending = c.topCardPending; });
     // Emptying the hand: the canastas to go out are there, the table is judged.
     if (c.adjust < 0)
       SetPosition(g, [&](TGameState& pos) {
@@ -182,9 +182,9 @@ TEST(Melds, CanastaRecordedAtSeventhCard) {
     TGame& g = f.Game;
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     f.Host.Requests.clear();
-    if (c.action == 0) g.MeldCard(0);
-    if (c.action == 1) g.AddWildcard(c.column);
-    if (c.action == 2) g.MeldWildcards(1);
+    if (c.action == 0) g.Apply(TSide::Player, moves::MeldHandCard{0});
+    if (c.action == 1) g.Apply(TSide::Player, moves::AddWildcard{static_cast<uint8_t>(c.column)});
+    if (c.action == 2) g.Apply(TSide::Player, moves::MeldWildcards{1});
     ASSERT_EQ(MeldColumnCount(g, c.column), 7);
     EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
     EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[c.column], c.kind);
@@ -206,13 +206,13 @@ TEST(Melds, EighthCardCountsNoSecondCanasta) {
   f.SetPlayerMeld(12, Cards("Ks Kc Kd Kh Ks Kc"));
   f.SetPlayerHand(Cards("Kd Kh 5c 9h"));
   TGame& g = f.Game;
-  g.MeldSeveral(HandIndex(g, "Kd"), TMeldMode::All);
+  g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Kd")), true});
   EXPECT_EQ(MeldColumnCount(g, 12), 8);
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Player().MeldStatus.NaturalCount[12], 8);
   EXPECT_EQ(std::count(f.Host.Requests.begin(), f.Host.Requests.end(), "sound Natural Canasta"), 1);
   for (int y : MeldColumnYs(g, 12)) EXPECT_EQ(y, LayoutOf(g).PlayerMeldTop + 12);
-  g.AddWildcard(12);  // no wildcard in hand: nothing happens
+  g.Apply(TSide::Player, moves::AddWildcard{12});  // no wildcard in hand: nothing happens
   EXPECT_EQ(MeldColumnCount(g, 12), 8);
 }
 
@@ -222,7 +222,7 @@ TEST(Melds, ThreeNaturalsAndFourWildcardsAreNoCanasta) {
   f.SetPlayerHand(Cards("Jo 5c 9h"));
   TGame& g = f.Game;
   SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
-  g.AddWildcard(6);
+  g.Apply(TSide::Player, moves::AddWildcard{6});
   EXPECT_EQ(MeldColumnCount(g, 6), 7);
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_FALSE(g.NoteMeldCheck(-1));
@@ -239,13 +239,13 @@ TEST(Melds, CanastaCompletedByEighthCardCounts) {
   f.SetPlayerHand(Cards("Jo 7h 5c 9h"));
   TGame& g = f.Game;
   SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
-  g.AddWildcard(6);
-  g.MeldCard(HandIndex(g, "7h"));
+  g.Apply(TSide::Player, moves::AddWildcard{6});
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "7h"))});
   EXPECT_EQ(MeldColumnCount(g, 6), 8);
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[6], MixedCanasta);
   EXPECT_TRUE(g.MeldCheck(-1));
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[6], NoCanasta);
   std::vector<int> ys = MeldColumnYs(g, 6);
@@ -260,7 +260,7 @@ TEST(Melds, MeldCardPlacesCardAndRecordsIt) {
   TGame& g = f.Game;
   g.ComputerLevel = LevelNetwork;
   f.Host.Requests.clear();
-  g.MeldCard(HandIndex(g, "Kd"));
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kd"))});
   ASSERT_EQ(g.State().Player().Melds.Count, 1);
   const TCard& c = g.State().Player().Melds.Cards[0];
   EXPECT_EQ(c.Code, Code("Kd"));
@@ -290,11 +290,11 @@ TEST(Melds, WildcardTokenNamesTheColumn) {
   TGame& g = f.Game;
   g.ComputerLevel = LevelNetwork;
   f.Host.Requests.clear();
-  g.AddWildcard(10);
+  g.Apply(TSide::Player, moves::AddWildcard{10});
   EXPECT_NE(std::find(f.Host.Requests.begin(), f.Host.Requests.end(), "token MELDWILDCARD|53|10"),
             f.Host.Requests.end());
   // A joker goes first, then the twos.
-  g.AddWildcard(10);
+  g.Apply(TSide::Player, moves::AddWildcard{10});
   EXPECT_EQ(TopOfColumn(g, 10).Code, Code("2h"));
 }
 
@@ -322,12 +322,12 @@ TEST(Melds, RefusalsLeaveTheTableAlone) {
     f.SetPlayerMeld(12, Cards("Ks Kc Kd"));
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
-    SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = c.drawn; });
+    SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.HasDrawn = c.drawn; });
     g.Rules.WildcardCanasta = c.wildcardRule;
     const TCardPile handBefore = g.State().Player().Hand, meldsBefore = g.State().Player().Melds;
-    if (c.action == 0) g.MeldCard(0);
-    if (c.action == 1) g.MeldWildcards(1);
-    if (c.action == 2) g.AddWildcard(12);
+    if (c.action == 0) g.Apply(TSide::Player, moves::MeldHandCard{0});
+    if (c.action == 1) g.Apply(TSide::Player, moves::MeldWildcards{1});
+    if (c.action == 2) g.Apply(TSide::Player, moves::AddWildcard{12});
     EXPECT_EQ(g.State().HintIndex, c.hint);
     EXPECT_EQ(g.State().Player().Hand.Count, handBefore.Count);
     EXPECT_EQ(g.State().Player().Melds.Count, meldsBefore.Count);
@@ -374,11 +374,13 @@ TEST(Melds, AWildcardAddedToAPairIsSaid) {
     std::function<void(TGame&)> gesture;
   } cases[] = {
       {"Shift and a click on a five",
-       [](TGame& g) { g.MeldSeveral(HandIndex(g, "5c"), TMeldMode::All); }},
+       [](TGame& g) {
+         g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "5c")), true});
+       }},
       {"the second five clicked alone",
        [](TGame& g) {
-         g.MeldCard(HandIndex(g, "5c"));
-         g.MeldCard(HandIndex(g, "5d"));
+         g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "5c"))});
+         g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "5d"))});
        }},
       {"F8, then Shift and 5",
        [](TGame& g) {
@@ -423,13 +425,14 @@ TEST(Melds, MeldSeveral) {
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
-    g.MeldSeveral(HandIndex(g, "Ks"), c.mode);
+    g.Apply(TSide::Player,
+            moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), c.mode == TMeldMode::All});
     EXPECT_EQ(MeldColumnCount(g, 12), c.expectColumn);
   }
   // A wildcard selects nothing.
   MeldFixture f;
   f.SetPlayerHand(Cards("Jo Jo 5c"));
-  f.Game.MeldSeveral(0, TMeldMode::All);
+  f.Game.Apply(TSide::Player, moves::MeldRank{0, true});
   EXPECT_EQ(f.Game.State().Player().Melds.Count, 0);
 }
 
@@ -450,7 +453,7 @@ TEST(Melds, FillToCanasta) {
     MeldFixture f;
     f.SetPlayerMeld(12, Cards(c.column));
     f.SetPlayerHand(Cards(c.hand));
-    f.Game.FillToCanasta(12);
+    f.Game.Apply(TSide::Player, moves::FillToCanasta{12});
     EXPECT_EQ(MeldColumnCount(f.Game, 12), c.expectColumn);
     EXPECT_EQ(f.Game.State().Player().MeldStatus.Canastas, c.expectColumn == 7 ? 1 : 0);
   }
@@ -460,12 +463,12 @@ TEST(Melds, MeldWildcardsMovesTheGivenCount) {
   MeldFixture f;
   f.SetPlayerHand(Cards("Jo Jo 2s 2c 2d 2h Jo 2s 5c"));
   TGame& g = f.Game;
-  g.MeldWildcards(3);
+  g.Apply(TSide::Player, moves::MeldWildcards{3});
   EXPECT_EQ(MeldColumnCount(g, 1), 3);
   // Jokers go first.
   for (int i = 0; i < g.State().Player().Melds.Count; ++i)
     EXPECT_EQ(g.State().Player().Melds.Cards[i].Code, JokerCode);
-  g.MeldWildcards(4);
+  g.Apply(TSide::Player, moves::MeldWildcards{4});
   EXPECT_EQ(MeldColumnCount(g, 1), 7);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[1], WildCanasta);
   EXPECT_EQ(g.State().Player().Hand.Count, 2);
@@ -478,10 +481,10 @@ TEST(Melds, WildcardCanastaRuleOff) {
   f.SetPlayerHand(Cards("Jo Jo 2s 5c 9h"));
   TGame& g = f.Game;
   g.Rules.WildcardCanasta = false;
-  g.MeldWildcards(2);
+  g.Apply(TSide::Player, moves::MeldWildcards{2});
   EXPECT_EQ(g.State().HintIndex, 8);
-  g.AddWildcard(1);
-  g.FillToCanasta(1);
+  g.Apply(TSide::Player, moves::AddWildcard{1});
+  g.Apply(TSide::Player, moves::FillToCanasta{1});
   EXPECT_EQ(MeldColumnCount(g, 1), 5);
   EXPECT_EQ(g.State().Player().Hand.Count, 5);
 }
@@ -556,10 +559,10 @@ TEST(Melds, GoingOut) {
     f.SetDiscardPile(Cards("4c"));
     TGame& g = f.Game;
     g.Rules.NumberOfCanastas = c.required;
-    SetPosition(g, [&](TGameState& pos) { pos.TopCardPending = c.topCardPending; });
+    SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.TopCardPending = c.topCardPending; });
     f.Host.Requests.clear();
-    if (c.action == 0) g.MeldCard(0);
-    if (c.action == 1) g.MeldSeveral(0, TMeldMode::All);
+    if (c.action == 0) g.Apply(TSide::Player, moves::MeldHandCard{0});
+    if (c.action == 1) g.Apply(TSide::Player, moves::MeldRank{0, true});
     const bool scored =
         std::any_of(f.Host.Requests.begin(), f.Host.Requests.end(),
                     [](const std::string& r) { return r.rfind("scoring", 0) == 0; });
@@ -582,13 +585,13 @@ TEST(Melds, MeldsCompleteAPendingTaking) {
     f.SetOpponentHand(Cards("4d 6s 6c 8h 8s 10c"));
     TGame& g = f.Game;
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = minimum; });
-    g.TakeDiscardPile();
-    ASSERT_EQ(g.State().PileTakingPending, 1);
-    g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
+    g.Apply(TSide::Player, moves::TakePile{});
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
+    g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), true});
     EXPECT_EQ(MeldColumnCount(g, 12), 3);
     const bool complete = minimum == 30;  // three kings are worth 30
-    EXPECT_EQ(g.State().PileTakingPending, complete ? 0 : 1);
-    EXPECT_EQ(g.State().TopCardPending, complete ? 0 : 1);
+    EXPECT_EQ(g.State().Player().Turn.PileTakingPending, complete ? 0 : 1);
+    EXPECT_EQ(g.State().Player().Turn.TopCardPending, complete ? 0 : 1);
     EXPECT_EQ(g.State().Player().Hand.Count, complete ? 6 : 4);
     EXPECT_EQ(g.UndoStack().empty(), complete);
   }

@@ -87,22 +87,22 @@ struct TAction {
   void Apply(TGame& g) const {
     switch (kind) {
       case Meld:
-        g.MeldCard(arg);
+        g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(arg)});
         break;
       case SeveralAll:
-        g.MeldSeveral(arg, TMeldMode::All);
+        g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(arg), true});
         break;
       case SeveralThree:
-        g.MeldSeveral(arg, TMeldMode::UpToThree);
+        g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(arg), false});
         break;
       case Wildcard:
-        g.AddWildcard(arg);
+        g.Apply(TSide::Player, moves::AddWildcard{static_cast<uint8_t>(arg)});
         break;
       case Fill:
-        g.FillToCanasta(arg);
+        g.Apply(TSide::Player, moves::FillToCanasta{static_cast<uint8_t>(arg)});
         break;
       case Wildcards:
-        g.MeldWildcards(arg);
+        g.Apply(TSide::Player, moves::MeldWildcards{static_cast<int16_t>(arg)});
         break;
     }
   }
@@ -220,16 +220,16 @@ class MeldPerft {
       // are not followed further.
       if (pushed == 0) {
         EXPECT_TRUE(Signature(g) == here) << Trace(seq) << " refused, now:" << Describe(g);
-      } else if (g.State().HasDrawn && !g.State().OpponentsTurn) {
+      } else if (g.State().Player().Turn.HasDrawn && !g.State().OpponentsTurn) {
         ++Sequences;
         if (g.State().Player().MeldStatus.Canastas > initialCanastas_) ++Canastas;
         EXPECT_EQ(CheckCardInvariant(g.State()), "") << Trace(seq);
         const TSaved after = Save();
         const TTableSignature afterSig = Signature(g);
         // Undoing the last operation's entries gives the table before it.
-        for (size_t i = 0; i < pushed; ++i) g.UndoMeld();
+        for (size_t i = 0; i < pushed; ++i) g.Apply(TSide::Player, moves::UndoMeld{});
         EXPECT_TRUE(Signature(g) == here) << Trace(seq) << " undo last, now:" << Describe(g);
-        g.UndoAll();
+        g.Apply(TSide::Player, moves::UndoAllMelds{});
         EXPECT_TRUE(Signature(g) == initial_) << Trace(seq) << " undo all, now:" << Describe(g);
         EXPECT_TRUE(g.UndoStack().empty());
         EXPECT_FALSE(f_.Host.UndoEnabled);

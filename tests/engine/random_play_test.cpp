@@ -107,8 +107,8 @@ std::string RulesText(const TRules& rules) {
 
 std::string Summary(const TGame& g) {
   std::string out = " [phase " + std::to_string(g.State().Player().TurnPhase) + ", drawn " +
-                    std::to_string(g.State().HasDrawn) + ", pending " +
-                    std::to_string(g.State().PileTakingPending) + ", stock " +
+                    std::to_string(g.State().Player().Turn.HasDrawn) + ", pending " +
+                    std::to_string(g.State().Player().Turn.PileTakingPending) + ", stock " +
                     std::to_string(g.State().Stock.Count) + ", pile " +
                     std::to_string(g.State().DiscardPile.Count) + ", status '" + g.StatusText() +
                     "', hand";
@@ -158,9 +158,9 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     if (std::string f = g.CheckInvariants(); !f.empty()) return fail(f);
     if (std::string f = CheckPlacement(g); !f.empty()) return fail(f);
     // Nothing can end a turn with an empty hand and nothing left to undo.
-    if (g.State().Player().Hand.Count == 0 && g.State().HasDrawn && !g.State().OpponentsTurn &&
-        g.State().Player().TurnPhase < PhaseOpponent && !g.State().PileTakingPending &&
-        g.UndoEmpty())
+    if (g.State().Player().Hand.Count == 0 && g.State().Player().Turn.HasDrawn &&
+        !g.State().OpponentsTurn && g.State().Player().TurnPhase < PhaseOpponent &&
+        !g.State().Player().Turn.PileTakingPending && g.UndoEmpty())
       return fail("the player is stuck with an empty hand");
   };
   player.AfterAction = [&](TGame& g) {
@@ -170,7 +170,7 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
     // Now and then the window size changes in the middle of a turn (the
     // sequence of sizes is kept as it was when a pending pile taking was
     // left out).
-    if (!g.State().PileTakingPending && rng.Below(400) == 0) {
+    if (!g.State().Player().Turn.PileTakingPending && rng.Below(400) == 0) {
       LayOut(g, ComputeLayout(rng.Below(4)));
       player.Layout = LayoutOf(g);
       ++run.Relayouts;
@@ -193,8 +193,8 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
       turnsThisHand = 0;
     }
     checkAll(game);
-    if (game.State().Player().TurnPhase == PhaseDraw && !game.State().HasDrawn &&
-        !game.State().PileTakingPending) {
+    if (game.State().Player().TurnPhase == PhaseDraw && !game.State().Player().Turn.HasDrawn &&
+        !game.State().Player().Turn.PileTakingPending) {
       if (std::string f = CheckTable(game); !f.empty()) fail(f);
     }
     if (!run.Failure.empty()) break;

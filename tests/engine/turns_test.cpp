@@ -214,14 +214,14 @@ TEST(Draw, CardsAndRedThreesByRule) {
     f.SetPlayerHand(Cards("4s 4c 6h 7h 8h"));
     f.SetStock(Cards(c.stockTop));
     const int stock = g.State().Stock.Count;
-    g.DrawFromStock();
+    g.Apply(TSide::Player, moves::DrawTurn{});
     EXPECT_EQ(g.State().Player().Hand.Count, 5 + c.handGain);
     EXPECT_EQ(g.State().Player().Melds.Count, c.redThrees);
     EXPECT_EQ(stock - g.State().Stock.Count, c.stockUsed);
     EXPECT_EQ(CountRequests(f.Host, "token DRAWNEW|"), c.stockUsed);
-    EXPECT_EQ(g.State().HasDrawn, 1);
-    EXPECT_EQ(g.State().MayTakePile, 0);
-    EXPECT_EQ(g.State().StockDrawsThisTurn, 0);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
+    EXPECT_EQ(g.State().Player().Turn.MayTakePile, 0);
+    EXPECT_EQ(g.State().Player().Turn.StockDrawsThisTurn, 0);
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
     EXPECT_EQ(g.State().Snapshot.Hand.Count, g.State().Player().Hand.Count)
         << "snapshot after the draw";
@@ -236,9 +236,9 @@ TEST(Draw, CardsAndRedThreesByRule) {
 TEST(Draw, SecondClickIsRefused) {
   TableFixture f;
   f.SetPlayerHand(Cards("4s 4c 6h"));
-  f.Game.DrawFromStock();
+  f.Game.Apply(TSide::Player, moves::DrawTurn{});
   const int stock = f.Game.State().Stock.Count;
-  f.Game.DrawFromStock();
+  f.Game.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(f.Game.State().Stock.Count, stock);
   EXPECT_EQ(f.Game.State().HintIndex, 3);
   EXPECT_TRUE(HasRequest(f.Host, "hint You have already drawn"));
@@ -253,20 +253,20 @@ TEST(Draw, LastCardOfStockExhaustsIt) {
   f.SetStock(Cards("9h"));
   f.SetRestUnderDiscardPile(true);
   ASSERT_EQ(g.State().Stock.Count, 1);
-  g.DrawFromStock();
+  g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(g.State().Stock.Count, 0);
   EXPECT_EQ(g.State().Player().Hand.Count, 4) << "only one card was left to draw";
   EXPECT_EQ(g.State().StockExhausted, 1);
   EXPECT_TRUE(f.Host.EndHandVisible);
   EXPECT_FALSE(f.Host.EndHandEnabled) << "enabled only in phase 0";
   // Next turn: the stock cannot be drawn from; phase 0 says so.
-  SetPosition(g, [&](TGameState& pos) { pos.HasDrawn = 0; });
+  SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.HasDrawn = 0; });
   g.SetTurnPhase(PhaseDraw);
   EXPECT_TRUE(f.Host.EndHandEnabled);
   EXPECT_EQ(f.Host.Status, StockExhaustedText);
-  g.DrawFromStock();
+  g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(g.State().Player().Hand.Count, 4);
-  EXPECT_EQ(g.State().HasDrawn, 0);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
 }
 
 // ---------------------------------------------------------------- end hand
@@ -279,7 +279,7 @@ TEST(EndHand, RefusedWhileForcedToTakeTheTopCard) {
   f.SetDiscardPile(Cards("9h"));
   f.SetRestUnderDiscardPile(true);  // empty stock
   ASSERT_EQ(g.State().StockExhausted, 1);
-  g.EndHand();
+  g.Apply(TSide::Player, moves::EndHand{});
   EXPECT_TRUE(HasRequest(f.Host,
                          "message warning: You cannot end this hand now, because you must \n\rmeld "
                          "the top card of the pile. (You are 'forced')."));
@@ -297,7 +297,7 @@ TEST(EndHand, EndsTheHandWithoutFinishBonusAndDealsAgain) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetDiscardPile(Cards("5h"));
   f.SetRestUnderDiscardPile(true);
-  g.EndHand();
+  g.Apply(TSide::Player, moves::EndHand{});
   EXPECT_TRUE(HasRequest(f.Host, "token HANDOVER|"));
   EXPECT_EQ(g.State().WentOut, WentOutNobody);
   // 30 melded - 15 in hand = 15; the opponent -15: no finish bonus for anyone.
@@ -427,11 +427,11 @@ TEST(Pile, RefusalsShowTheirHints) {
     TableFixture f;
     LayOut(f, *c);
     const TGameState before = f.Game.State();
-    f.Game.TakeDiscardPile();
+    f.Game.Apply(TSide::Player, moves::TakePile{});
     EXPECT_EQ(f.Game.State().HintIndex, rc.hint) << rc.name;
     EXPECT_TRUE(HasRequest(f.Host, rc.text)) << rc.name;
     EXPECT_EQ(f.Game.State().DiscardPile.Count, before.DiscardPile.Count);
-    EXPECT_EQ(f.Game.State().MayTakePile, 1);
+    EXPECT_EQ(f.Game.State().Player().Turn.MayTakePile, 1);
   }
 }
 
@@ -443,16 +443,16 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetDiscardPile(Cards("3h 4c 9h Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().DiscardPile.Count, 0);
   EXPECT_EQ(CodesIn(g.State().Player().Melds, Code("Ks")), 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 5) << "three kings, the top king and the red three";
   EXPECT_EQ(g.State().Player().Hand.Count, 4);
   EXPECT_EQ(g.State().Player().KnownCards.Count, 2) << "4c and 9h; the red three lies on the table";
-  EXPECT_EQ(g.State().TopCardPending, 0);
-  EXPECT_EQ(g.State().PileTakingPending, 0);
-  EXPECT_EQ(g.State().HasDrawn, 1);
-  EXPECT_EQ(g.State().MayTakePile, 0);
+  EXPECT_EQ(g.State().Player().Turn.TopCardPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.MayTakePile, 0);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILETOP|"));
   EXPECT_TRUE(HasRequest(f.Host, "token DRAWPILEREST|"));
@@ -470,14 +470,14 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   f.SetPlayerHand(Cards("Kh Kd Qh Qd Qc 5s"));
   f.SetDiscardPile(Cards("4c 9h Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseTopCardTaken);
-  EXPECT_EQ(g.State().TopCardPending, 1);
-  EXPECT_EQ(g.State().PileTakingPending, 1);
-  EXPECT_EQ(g.State().NaturalPairNeeded, 1);
-  EXPECT_EQ(g.State().MeldCountBeforeTake, 0);
-  EXPECT_EQ(g.State().RankCountBeforeTake, 0);
-  EXPECT_EQ(g.State().TakenTopRank, 12);
+  EXPECT_EQ(g.State().Player().Turn.TopCardPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.NaturalPairNeeded, 1);
+  EXPECT_EQ(g.State().Player().Turn.MeldCountBeforeTake, 0);
+  EXPECT_EQ(g.State().Player().Turn.RankCountBeforeTake, 0);
+  EXPECT_EQ(g.State().Player().Turn.TakenTopRank, 12);
   EXPECT_EQ(g.State().PlayerMinimumMeld, 60) << "the top king is added to the minimum";
   EXPECT_EQ(g.State().DiscardPile.Count, 2);
   EXPECT_EQ(g.State().Snapshot.DiscardPile.Count, 2)
@@ -487,13 +487,13 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   MeldByHand(g, Code("Kh"));
   MeldByHand(g, Code("Kd"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   MeldByHand(g, Code("Qh"));
   MeldByHand(g, Code("Qd"));
   MeldByHand(g, Code("Qc"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.State().PileTakingPending, 0);
-  EXPECT_EQ(g.State().TopCardPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.TopCardPending, 0);
   EXPECT_EQ(g.State().DiscardFrozen, 0);
   EXPECT_EQ(g.State().DiscardPile.Count, 0);
   EXPECT_EQ(g.State().Player().Hand.Count, 3);
@@ -512,19 +512,19 @@ TEST(Pile, PendingTakingNeedsTwoNaturalsOfTheRank) {
   SetPosition(g, [&](TGameState& pos) {
     pos.DiscardFrozen = 1;  // frozen: even an existing meld needs the pair
   });
-  g.TakeDiscardPile();
-  ASSERT_EQ(g.State().PileTakingPending, 1);
-  EXPECT_EQ(g.State().MeldCountBeforeTake, 3);
-  EXPECT_EQ(g.State().RankCountBeforeTake, 3);
+  g.Apply(TSide::Player, moves::TakePile{});
+  ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.MeldCountBeforeTake, 3);
+  EXPECT_EQ(g.State().Player().Turn.RankCountBeforeTake, 3);
   // The column grows by three, but two of them are wildcards.
   MeldByHand(g, JokerCode, 12);
   MeldByHand(g, Code("2c"), 12);
   MeldByHand(g, Code("Ks"), 12);
   g.CompletePileTaking();
-  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   MeldByHand(g, Code("Kh"));
   g.CompletePileTaking();
-  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
   EXPECT_EQ(g.State().DiscardPile.Count, 0);
 }
 
@@ -539,12 +539,12 @@ TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
   f.SetRestUnderDiscardPile(true);
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 0; });
   const int pile = g.State().DiscardPile.Count;
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().DiscardPile.Count, pile - 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 4);
-  EXPECT_EQ(g.State().TopCardPending, 0);
-  EXPECT_EQ(g.State().PileTakingPending, 0);
-  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.TopCardPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldSingle);
 }
 
@@ -554,13 +554,13 @@ TEST(Pile, HugePileSoundAndAlreadyDrawn) {
   f.SetPlayerHand(Cards("Kh Kd 5s"));
   f.SetDiscardPile(Cards("4c 4c 5c 5c 6c 6c 7c 7c 8c 8c 9c 9c Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_TRUE(HasRequest(f.Host, "sound Take Huge Pile"));
   f.Host.Requests.clear();
   SetPosition(g, [&](TGameState& pos) {
-    pos.PileTakingPending = 0;  // as if completed
+    pos.Player().Turn.PileTakingPending = 0;  // as if completed
   });
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_EQ(g.State().HintIndex, 3);
 }
 
@@ -598,13 +598,13 @@ TEST(ForcedPass, LastCardThatCannotGoOut) {
     EXPECT_EQ(passed, c.passes) << c.name;
     if (c.passes) {
       // The opponent has had its turn and the player's next turn begins.
-      EXPECT_EQ(g.State().HasDrawn, 0) << c.name;
-      EXPECT_EQ(g.State().MayTakePile, 1) << c.name;
+      EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0) << c.name;
+      EXPECT_EQ(g.State().Player().Turn.MayTakePile, 1) << c.name;
       EXPECT_EQ(g.State().OpponentsTurn, 0) << c.name;
       EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw) << c.name;
       EXPECT_EQ(g.State().Player().Hand.Count, 1) << c.name;
     } else {
-      EXPECT_EQ(g.State().HasDrawn, 1) << c.name;
+      EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1) << c.name;
     }
   }
 }
@@ -617,12 +617,12 @@ TEST(ForcedPass, RedThreeDrawnWithOneCardInHandPassesAfterTheDraw) {
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetPlayerMeld(13, Cards("Ah Ad Ac"));
   f.SetStock(Cards("3h 7c"));
-  g.DrawFromStock();
+  g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(CountRequests(f.Host, "message information: You only have one card left"), 1);
   EXPECT_EQ(g.State().Player().Melds.Count, 7);
   // The pass handed the turn over and nothing of the draw undid it.
-  EXPECT_EQ(g.State().HasDrawn, 0);
-  EXPECT_EQ(g.State().MayTakePile, 1);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
+  EXPECT_EQ(g.State().Player().Turn.MayTakePile, 1);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
   EXPECT_EQ(g.State().Opponent().Hand.Count, 1) << "the opponent drew the 7c";
 }
@@ -635,10 +635,10 @@ TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
   f.SetPlayerHand(Cards("5s"));
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetStock(Cards("3h 7c"));
-  g.DrawFromStock();
+  g.Apply(TSide::Player, moves::DrawTurn{});
   EXPECT_EQ(CountRequests(f.Host, "message"), 0);
   EXPECT_EQ(g.State().Player().Hand.Count, 2);
-  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
 }
 
 // ---------------------------------------------------------------- discarding
@@ -646,7 +646,7 @@ TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
 TEST(Discard, BeforeDrawingIsRefused) {
   TableFixture f;
   f.SetPlayerHand(Cards("5s 6s"));
-  f.Game.DiscardCard(0);
+  f.Game.Apply(TSide::Player, moves::DiscardHandCard{0});
   EXPECT_EQ(f.Game.State().HintIndex, 2);
   EXPECT_EQ(f.Game.State().Player().Hand.Count, 2);
 }
@@ -657,9 +657,9 @@ TEST(Discard, WhileTheTopCardIsPendingIsRefused) {
   f.SetPlayerHand(Cards("Kh Kd 5s 6s"));
   f.SetDiscardPile(Cards("4c Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
-  g.TakeDiscardPile();
-  ASSERT_EQ(g.State().TopCardPending, 1);
-  g.DiscardCard(0);
+  g.Apply(TSide::Player, moves::TakePile{});
+  ASSERT_EQ(g.State().Player().Turn.TopCardPending, 1);
+  g.Apply(TSide::Player, moves::DiscardHandCard{0});
   EXPECT_EQ(g.State().HintIndex, 4);
   EXPECT_TRUE(HasRequest(
       f.Host, "hint Discarding is not possible now: you have not melded the top card correctly"));
@@ -682,7 +682,7 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     SetPosition(g, [&](TGameState& pos) { pos.Player().KnownCards.Count = 0; });
     g.AddKnownCard(TSide::Player, g.State().Player().Hand.Cards[2]);
     const int index = g.State().Player().Hand.Cards[0].Code == Code(c.card) ? 0 : 2;
-    g.DiscardCard(index);
+    g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(index)});
     EXPECT_EQ(g.State().Player().Hand.Count, 2) << c.card;
     EXPECT_EQ(g.State().DiscardPile.Cards[1].Code, Code(c.card));
     EXPECT_EQ(g.State().DiscardFrozen, c.freezes ? 1 : 0) << c.card;
@@ -691,8 +691,8 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
     EXPECT_EQ(g.State().DiscardPile.Count, 3);
     EXPECT_EQ(g.State().OpponentsTurn, 0);
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
-    EXPECT_EQ(g.State().HasDrawn, 0);
-    EXPECT_EQ(g.State().MayTakePile, 1);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
+    EXPECT_EQ(g.State().Player().Turn.MayTakePile, 1);
     EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
 }
@@ -708,16 +708,16 @@ TEST(Discard, RedThreeFromTheTableOnlyUnderTheRule) {
     f.SetPlayerMeld(2, Cards("3h"));
     f.SetDiscardPile(Cards("4h"));
     f.PlayerHasDrawn();
-    g.DiscardRedThreeFromTable(0);
+    g.Apply(TSide::Player, moves::DiscardTableRedThree{0});
     if (!threeBlock) {
       EXPECT_EQ(g.State().Player().Melds.Count, 1);
-      EXPECT_EQ(g.State().HasDrawn, 1);
+      EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
       continue;
     }
     EXPECT_EQ(g.State().Player().Melds.Count, 0);
     EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("3h"));
     EXPECT_EQ(g.State().DiscardFrozen, 1);
-    EXPECT_EQ(g.State().HasDrawn, 0);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
     EXPECT_EQ(g.State().OpponentsTurn, 1) << "the partner moves next";
     EXPECT_TRUE(HasRequest(f.Host, "token DISCARDREDTHREE|41"));
   }
@@ -731,7 +731,7 @@ TEST(Discard, LastCardGoesOutAndScores) {
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
   SetPosition(g, [&](TGameState& pos) { pos.Player().MeldValueBeforeTurn = 70; });
-  g.DiscardCard(0);
+  g.Apply(TSide::Player, moves::DiscardHandCard{0});
   EXPECT_EQ(g.State().WentOut, WentOutPlayer);
   // 70 on the table + 500 natural canasta + 100 for going out.
   EXPECT_TRUE(HasRequest(f.Host, "scoring 670 -15"));
@@ -769,7 +769,7 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
     f.PlayerHasDrawn();
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
     const int hand = g.State().Player().Hand.Count;
-    g.DiscardCard(0);
+    g.Apply(TSide::Player, moves::DiscardHandCard{0});
     if (c.discarded) {
       EXPECT_EQ(g.State().HintIndex, 0);
       EXPECT_NE(g.State().Player().Hand.Count, hand);
@@ -780,10 +780,10 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
                                                           ? "you need 1 Canasta to go out"
                                                           : "you need 2 Canastas to go out");
     EXPECT_EQ(g.State().Player().Hand.Count, 1);
-    EXPECT_EQ(g.State().HasDrawn, 1);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
     EXPECT_EQ(g.State().OpponentsTurn, 0);
     // Melding the eight instead completes the missing canasta and goes out.
-    g.MeldCard(0);
+    g.Apply(TSide::Player, moves::MeldHandCard{0});
     EXPECT_EQ(g.State().WentOut, WentOutPlayer);
   }
 }
@@ -797,13 +797,13 @@ TEST(Melds, LastCardMeldedWithoutCanastasCanBeUndone) {
   f.SetOpponentHand(Cards("Kh 7c"));
   f.PlayerHasDrawn();
   SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = 0; });
-  g.MeldCard(0);
+  g.Apply(TSide::Player, moves::MeldHandCard{0});
   EXPECT_EQ(g.State().WentOut, WentOutNobody);
   EXPECT_EQ(CountRequests(f.Host, "scoring"), 0);
   EXPECT_FALSE(g.MeldCheckWithTopCard());
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_EQ(g.State().Player().Hand.Count, 1);
-  EXPECT_EQ(g.State().HasDrawn, 1);
+  EXPECT_EQ(g.State().Player().Turn.HasDrawn, 1);
 }
 
 // ---------------------------------------------------------------- opponent, new game
@@ -899,7 +899,7 @@ TEST(Turns, TheStatusFollowsTheTableAsShown) {
     g.MoveDelay = 0;
     const std::string draw = "status " + std::string(TurnPhaseTexts[PhaseDraw]);
     const size_t start = host.Shown.size();
-    g.DiscardCard(HandIndex(g, "5s"));
+    g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(HandIndex(g, "5s"))});
     // The thrown card is seen going before the next turn's words.
     const size_t thrown = host.First("move " + std::to_string(Code("5s")), start);
     ASSERT_LT(thrown, host.Shown.size());

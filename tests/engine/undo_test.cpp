@@ -60,12 +60,12 @@ TEST(Undo, UndoAllReturnsKingsAndWildcard) {
   f.SetPlayerHand(Cards("Ks Kd Kh Jo 5c 9h 9d"));
   TGame& g = f.Game;
   const TCardPile hand = g.State().Player().Hand;
-  g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
-  g.AddWildcard(12);
+  g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), true});
+  g.Apply(TSide::Player, moves::AddWildcard{12});
   ASSERT_EQ(g.State().Player().Melds.Count, 4);
   ASSERT_EQ(g.UndoStack().size(), 4u);
   EXPECT_TRUE(f.Host.UndoEnabled);
-  g.UndoAll();
+  g.Apply(TSide::Player, moves::UndoAllMelds{});
   EXPECT_EQ(g.State().Player().Melds.Count, 0);
   EXPECT_EQ(g.State().Player().Hand.Count, hand.Count);
   for (int k = 0; k < ColumnCount; ++k) {
@@ -84,9 +84,9 @@ TEST(Undo, SeventhCardTakesTheCanastaWithIt) {
   f.SetPlayerHand(Cards("Kd 5c 9h"));
   TGame& g = f.Game;
   const TColumnCards before = ColumnCards(g, TPileKind::PlayerMelds, 12);
-  g.MeldCard(HandIndex(g, "Kd"));
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kd"))});
   ASSERT_EQ(g.State().Player().MeldStatus.Canastas, 1);
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NoCanasta);
   // Fanned out again, one below the other, the anchor at the last card.
@@ -102,8 +102,8 @@ TEST(Undo, EighthCardKeepsTheCanasta) {
   f.SetPlayerMeld(12, Cards("Ks Kc Kd Kh Ks Kc Kd"));
   f.SetPlayerHand(Cards("Kh 5c 9h"));
   TGame& g = f.Game;
-  g.MeldCard(HandIndex(g, "Kh"));
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kh"))});
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 1);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[12], NaturalCanasta);
   const TColumnCards col = ColumnCards(g, TPileKind::PlayerMelds, 12);
@@ -120,11 +120,12 @@ TEST(Undo, EqualCardsInTwoColumns) {
   f.SetPlayerMeld(12, Cards("Kd"));
   f.SetPlayerHand(Cards("Ks Jo Jo 5c 9h"));
   TGame& g = f.Game;
-  g.MeldCard(HandIndex(g, "Ks"));  // the first joker follows on its own
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(
+                             HandIndex(g, "Ks"))});  // the first joker follows on its own
   ASSERT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 12).Codes.size(), 3u);
-  g.AddWildcard(13);
+  g.Apply(TSide::Player, moves::AddWildcard{13});
   ASSERT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 13).Codes.size(), 8u);
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 12).Codes,
             (std::vector<int>{Code("Ks"), Code("Kd"), JokerCode}));
   EXPECT_EQ(ColumnCards(g, TPileKind::PlayerMelds, 13).Codes.size(), 7u);
@@ -136,9 +137,9 @@ TEST(Undo, WildcardCanastaUndone) {
   f.SetPlayerMeld(1, Cards("2s 2c 2d 2h Jo Jo"));
   f.SetPlayerHand(Cards("Jo 5c 9h"));
   TGame& g = f.Game;
-  g.MeldWildcards(1);
+  g.Apply(TSide::Player, moves::MeldWildcards{1});
   ASSERT_EQ(g.State().Player().MeldStatus.CanastaKind[1], WildCanasta);
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
   EXPECT_EQ(g.State().Player().MeldStatus.CanastaKind[1], NoCanasta);
   EXPECT_EQ(EndOf(g, TPileKind::PlayerMelds, 1).Y, LayoutOf(g).PlayerMeldTop + 72);
@@ -149,15 +150,15 @@ TEST(Undo, NothingAfterADiscard) {
   f.SetPlayerHand(Cards("Ks Kd Kh 5c 9h"));
   f.SetOpponentHand(Cards("4c 4d 6s 6c 8h 8s 10c Jd Qd Qs 7h 7d 9s 9c Ac"));
   TGame& g = f.Game;
-  g.MeldSeveral(HandIndex(g, "Ks"), TMeldMode::All);
+  g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), true});
   ASSERT_EQ(g.State().Player().Melds.Count, 3);
 
-  g.DiscardCard(HandIndex(g, "5c"));
+  g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(HandIndex(g, "5c"))});
   EXPECT_TRUE(g.UndoStack().empty());
   EXPECT_FALSE(f.Host.UndoEnabled);
   const int melds = g.State().Player().Melds.Count;
-  g.UndoMeld();
-  g.UndoAll();
+  g.Apply(TSide::Player, moves::UndoMeld{});
+  g.Apply(TSide::Player, moves::UndoAllMelds{});
   EXPECT_EQ(g.State().Player().Melds.Count, melds);
 }
 
@@ -167,11 +168,11 @@ TEST(Undo, TokenNamesColumnAndCard) {
   f.SetPlayerHand(Cards("Jo Kd 5c 9h"));
   TGame& g = f.Game;
   g.ComputerLevel = LevelNetwork;
-  g.AddWildcard(10);
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::AddWildcard{10});
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_TRUE(Requested(f.Host, "token UNDO|10|53"));
-  g.MeldCard(HandIndex(g, "Kd"));
-  g.UndoMeld();
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kd"))});
+  g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_TRUE(Requested(f.Host, "token UNDO|12|38"));
 }
 
@@ -185,12 +186,12 @@ TEST(Undo, AfterWindowSizeChange) {
     f.SetPlayerMeld(7, Cards("8s 8c 8d"));
     f.SetPlayerHand(Cards("Kd 5c 9h"));
     TGame& g = f.Game;
-    g.MeldCard(HandIndex(g, "Kd"));
+    g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kd"))});
     const TLayout old = LayoutOf(g);
     LayOut(g, ComputeLayout(2));
     ASSERT_NE(LayoutOf(g).ColumnWidth, old.ColumnWidth);
     const TPoint eights = EndOf(g, TPileKind::PlayerMelds, 7);
-    g.UndoMeld();
+    g.Apply(TSide::Player, moves::UndoMeld{});
     EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
     const TColumnCards kings = ColumnCards(g, TPileKind::PlayerMelds, 12);
     EXPECT_EQ(kings.Codes.size(), canasta ? 6u : 3u);
@@ -216,7 +217,7 @@ struct PendingTake : TableFixture {
       pos.DiscardFrozen = frozen;
       pos.Player().Score = 500;
     });
-    Game.TakeDiscardPile();
+    Game.Apply(TSide::Player, moves::TakePile{});
   }
 };
 
@@ -229,21 +230,21 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     // The rule is read when the pile is taken: take it again under this rule.
     f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
     SetPosition(g, [&](TGameState& pos) {
-      pos.HasDrawn = 0;
-      pos.MayTakePile = 1;
-      pos.PileTakingPending = 0;
-      pos.TopCardPending = 0;
+      pos.Player().Turn.HasDrawn = 0;
+      pos.Player().Turn.MayTakePile = 1;
+      pos.Player().Turn.PileTakingPending = 0;
+      pos.Player().Turn.TopCardPending = 0;
       pos.PlayerMinimumMeld = 50;
     });
-    g.TakeDiscardPile();
-    ASSERT_EQ(g.State().PileTakingPending, 1);
+    g.Apply(TSide::Player, moves::TakePile{});
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     EXPECT_EQ(g.State().PlayerMinimumMeld, topCardCounts ? 50 : 60);  // a king is 10
     const TCardPile handAfterTake = g.State().Player().Hand;
     g.ComputerLevel = LevelNetwork;
 
-    g.MeldCard(HandIndex(g, "Ks"));
+    g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Ks"))});
     ASSERT_EQ(g.State().Player().Melds.Count, 2);
-    g.TakeDiscardPile();  // the click on the pile undoes the taking
+    g.Apply(TSide::Player, moves::TakePile{});  // the click on the pile undoes the taking
 
     EXPECT_EQ(g.State().Player().Score, 450);
     EXPECT_EQ(g.State().PlayerMinimumMeld, 50);
@@ -253,10 +254,10 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     for (int k = 0; k < ColumnCount; ++k)
       EXPECT_EQ(ColumnCards(g, TPileKind::PlayerHand, k),
                 ColumnCards(g, TPileKind::PlayerHand, k, &handAfterTake));
-    EXPECT_EQ(g.State().TopCardPending, 0);
-    EXPECT_EQ(g.State().PileTakingPending, 0);
-    EXPECT_EQ(g.State().HasDrawn, 0);
-    EXPECT_EQ(g.State().MayTakePile, 1);
+    EXPECT_EQ(g.State().Player().Turn.TopCardPending, 0);
+    EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
+    EXPECT_EQ(g.State().Player().Turn.MayTakePile, 1);
     EXPECT_EQ(g.State().Player().TurnPhase, PhaseDraw);
     // The penalty is said where the player looks, not only taken.
     EXPECT_EQ(g.StatusText(),
@@ -266,7 +267,7 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     EXPECT_TRUE(Requested(f.Host, "token UNDOPILE|"));
     // The melds went with the taking; nothing is left to undo.
     EXPECT_TRUE(g.UndoStack().empty());
-    g.UndoMeld();
+    g.Apply(TSide::Player, moves::UndoMeld{});
     EXPECT_EQ(g.State().Player().Hand.Count, handAfterTake.Count);
     EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
@@ -282,11 +283,11 @@ TEST(Undo, TakingAfterWindowSizeChange) {
     f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
     f.SetDiscardPile(Cards("4c 8d Kd"));
     TGame& g = f.Game;
-    g.TakeDiscardPile();
-    ASSERT_EQ(g.State().PileTakingPending, 1);
+    g.Apply(TSide::Player, moves::TakePile{});
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     LayOut(g, ComputeLayout(size));
-    g.TakeDiscardPile();
-    ASSERT_EQ(g.State().PileTakingPending, 0);
+    g.Apply(TSide::Player, moves::TakePile{});
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 0);
     const TLayout& l = LayoutOf(g);
     for (int i = 0; i < g.State().Player().Hand.Count; ++i) {
       const TCard& c = g.State().Player().Hand.Cards[i];
@@ -330,20 +331,21 @@ TEST(Undo, TakingThatWouldLeaveTheHandEmpty) {
       pos.DiscardFrozen = 1;
       pos.PlayerMinimumMeld = 0;
     });
-    g.TakeDiscardPile();
-    ASSERT_EQ(g.State().PileTakingPending, 1);
-    for (const char* king : {"Kh", "Kd"}) g.MeldCard(HandIndex(g, king));
+    g.Apply(TSide::Player, moves::TakePile{});
+    ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
+    for (const char* king : {"Kh", "Kd"})
+      g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, king))});
     if (c.completes) {
-      EXPECT_EQ(g.State().PileTakingPending, 0);
+      EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
       EXPECT_EQ(g.State().Player().Hand.Count, 1);
       continue;
     }
     ASSERT_EQ(g.State().Player().Hand.Count, 0);
-    EXPECT_EQ(g.State().PileTakingPending, 1);
+    EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     EXPECT_FALSE(g.UndoStack().empty());
-    g.TakeDiscardPile();  // undoes the taking
+    g.Apply(TSide::Player, moves::TakePile{});  // undoes the taking
     EXPECT_EQ(g.State().Player().Hand.Count, 2);
-    EXPECT_EQ(g.State().HasDrawn, 0);
+    EXPECT_EQ(g.State().Player().Turn.HasDrawn, 0);
     EXPECT_EQ(g.State().DiscardPile.Count, static_cast<int>(Cards(c.pile).size()));
     EXPECT_EQ(CheckCardInvariant(g.State()), "");
   }
@@ -361,19 +363,19 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
     pos.DiscardFrozen = 1;
     pos.PlayerMinimumMeld = 0;
   });
-  g.TakeDiscardPile();
-  ASSERT_EQ(g.State().PileTakingPending, 1);
-  g.MeldSeveral(HandIndex(g, "3s"), TMeldMode::All);
-  g.MeldCard(HandIndex(g, "Kh"));
-  g.MeldCard(HandIndex(g, "Kd"));
+  g.Apply(TSide::Player, moves::TakePile{});
+  ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
+  g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "3s")), true});
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kh"))});
+  g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kd"))});
   ASSERT_EQ(g.State().Player().Hand.Count, 0);
-  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   EXPECT_EQ(g.State().MeldError.Reason().English(),
             "the Black Threes have not been melded correctly");
   EXPECT_EQ(g.UndoStack().size(), 5u);
-  g.UndoAll();
+  g.Apply(TSide::Player, moves::UndoAllMelds{});
   EXPECT_EQ(g.State().Player().Hand.Count, 5);
-  EXPECT_EQ(g.State().PileTakingPending, 1);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 
@@ -382,9 +384,9 @@ TEST(Undo, BlackThreesCannotCompleteATakingThatRefillsTheHand) {
 TEST(Undo, TakingThatCompletedACanasta) {
   PendingTake f("Ks Kc Kd Kh 2s Jo", true, "Ks Kc 5c 9h 7c 6d");
   TGame& g = f.Game;
-  ASSERT_EQ(g.State().PileTakingPending, 1);
+  ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   ASSERT_EQ(g.State().Player().MeldStatus.Canastas, 1);
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_FALSE(std::any_of(f.Host.Requests.begin(), f.Host.Requests.end(),
                            [](const std::string& r) { return r.rfind("message", 0) == 0; }));
   EXPECT_EQ(g.State().Player().MeldStatus.Canastas, 0);
@@ -401,17 +403,17 @@ TEST(Undo, TakingThatCompletedACanasta) {
 TEST(Undo, TakingThatCannotBeFoundDealsAgain) {
   PendingTake f;
   TGame& g = f.Game;
-  ASSERT_EQ(g.State().PileTakingPending, 1);
+  ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
   // The top card is gone from the melds (a damaged state).
   SetPosition(g, [&](TGameState& pos) { pos.Snapshot.Melds.Count = 0; });
   f.Host.Requests.clear();
-  g.TakeDiscardPile();
+  g.Apply(TSide::Player, moves::TakePile{});
   EXPECT_TRUE(Requested(f.Host,
                         "message error: An error occurred while undoing taking the discard pile. A "
                         "new hand will be dealt."));
   EXPECT_TRUE(Requested(f.Host, "sound Deal"));
   EXPECT_EQ(g.State().Player().Score, 500);
-  EXPECT_EQ(g.State().PileTakingPending, 0);
+  EXPECT_EQ(g.State().Player().Turn.PileTakingPending, 0);
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
 }
 

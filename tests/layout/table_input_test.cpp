@@ -43,8 +43,8 @@ struct KeyTable {
     g.MouseOption = 1;
     SetPosition(g, [&](TGameState& pos) {
       pos.PlayerMinimumMeld = 15;
-      pos.HasDrawn = drawn ? 1 : 0;
-      pos.MayTakePile = drawn ? 0 : 1;
+      pos.Player().Turn.HasDrawn = drawn ? 1 : 0;
+      pos.Player().Turn.MayTakePile = drawn ? 0 : 1;
     });
     g.SetTurnPhase(drawn ? PhaseMeldSingle : PhaseDraw);
   }

@@ -113,8 +113,9 @@ TEST(ReceivedLoadGame, ThePartnerHoldsTheLoadedGameFromTheOtherSide) {
     EXPECT_EQ(b.State().Opponent().TurnPhase, c.TurnPhase);
     EXPECT_EQ(b.State().OpponentsTurn, b.State().Player().TurnPhase == PhaseOpponent ? 1 : 0);
     // In the middle of its turn the partner has drawn already, and draws no more.
-    EXPECT_EQ(b.State().HasDrawn, b.State().Player().TurnPhase == PhaseMeldSingle ? 1 : 0);
-    EXPECT_EQ(b.State().MayTakePile, b.State().HasDrawn ? 0 : 1);
+    EXPECT_EQ(b.State().Player().Turn.HasDrawn,
+              b.State().Player().TurnPhase == PhaseMeldSingle ? 1 : 0);
+    EXPECT_EQ(b.State().Player().Turn.MayTakePile, b.State().Player().Turn.HasDrawn ? 0 : 1);
     EXPECT_EQ(b.State().DiscardFrozen, 1);
     EXPECT_EQ(b.State().Opponent().MeldValue, SenderMeldValue);
     EXPECT_EQ(b.State().Player().Score, -40);

@@ -206,7 +206,7 @@ TEST_F(LostConnection, ASaveThatFailsIsNeverReportedAsDone) {
   {
     // In the middle of taking the pile the melds are not yet correct: the
     // turn as it stood when the taking began is saved, and said so.
-    SetPosition(ann.Game, [&](TGameState& pos) { pos.TopCardPending = 1; });
+    SetPosition(ann.Game, [&](TGameState& pos) { pos.Player().Turn.TopCardPending = 1; });
     ann.Session.PartnerClosed();
     EXPECT_EQ(ann.Session.PartnerLostText().English(),
               "Connection to Bob lost. The network game has ended. Your melds of this turn were "
@@ -265,7 +265,7 @@ TEST_F(LostConnection, IncorrectMeldsSaveTheTurnBeforeThemAndSaySo) {
     Pump(ann, bob);
   }
   ASSERT_FALSE(ann.Game.State().OpponentsTurn);
-  ann.Game.DrawFromStock();
+  ann.Game.Apply(TSide::Player, moves::DrawTurn{});
   Pump(ann, bob);
   const TGameState turnStart = ann.Game.State();
   // One natural card alone is a column the meld check refuses.
@@ -275,7 +275,7 @@ TEST_F(LostConnection, IncorrectMeldsSaveTheTurnBeforeThemAndSaySo) {
     if (IsNatural(c.Code) && !IsRedThree(c.Code) && c.Rank != 3) single = i;
   }
   ASSERT_GE(single, 0);
-  ann.Game.MeldCard(single);
+  ann.Game.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(single)});
   ASSERT_FALSE(ann.Game.MeldCheckWithTopCard());
   const std::string reason = ann.Game.PlayerTableError(0, true).Reason().English();
   ann.Host.Requests.clear();

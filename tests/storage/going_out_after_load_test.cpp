@@ -28,8 +28,8 @@ std::string Written(const TScoreTable& t) {
 
 std::string Where(const TGame& g) {
   return "phase " + std::to_string(g.State().Player().TurnPhase) + ", drawn " +
-         std::to_string(g.State().HasDrawn) + ", pile pending " +
-         std::to_string(g.State().PileTakingPending) + ", melds before the turn " +
+         std::to_string(g.State().Player().Turn.HasDrawn) + ", pile pending " +
+         std::to_string(g.State().Player().Turn.PileTakingPending) + ", melds before the turn " +
          std::to_string(g.State().Player().MeldValueBeforeTurn);
 }
 
@@ -52,7 +52,7 @@ struct TLoadCheck {
 bool Saveable(const TGame& g) {
   const uint8_t phase = g.State().Player().TurnPhase;
   return !g.State().OpponentsTurn && phase != PhaseOpponent && phase != PhaseHandOver &&
-         !g.State().PileTakingPending;
+         !g.State().Player().Turn.PileTakingPending;
 }
 
 class GoingOutAfterLoad : public ::testing::TestWithParam<uint8_t> {};

@@ -47,15 +47,15 @@ void ExpectSameSavedPosition(const TGameState& a, const TGameState& b) {
     }
   }
   EXPECT_EQ(a.DiscardFrozen, b.DiscardFrozen);
-  EXPECT_EQ(a.HasDrawn, b.HasDrawn);
-  EXPECT_EQ(a.PileTakingPending, b.PileTakingPending);
-  EXPECT_EQ(a.TopCardPending, b.TopCardPending);
+  EXPECT_EQ(a.Player().Turn.HasDrawn, b.Player().Turn.HasDrawn);
+  EXPECT_EQ(a.Player().Turn.PileTakingPending, b.Player().Turn.PileTakingPending);
+  EXPECT_EQ(a.Player().Turn.TopCardPending, b.Player().Turn.TopCardPending);
   EXPECT_EQ(a.BlackThreesAllowed, b.BlackThreesAllowed);
   EXPECT_EQ(a.GameInProgress, b.GameInProgress);
   EXPECT_EQ(a.OpponentCardsShown, b.OpponentCardsShown);
-  EXPECT_EQ(a.MeldCountBeforeTake, b.MeldCountBeforeTake);
-  EXPECT_EQ(a.RankCountBeforeTake, b.RankCountBeforeTake);
-  EXPECT_EQ(a.NaturalPairNeeded, b.NaturalPairNeeded);
+  EXPECT_EQ(a.Player().Turn.MeldCountBeforeTake, b.Player().Turn.MeldCountBeforeTake);
+  EXPECT_EQ(a.Player().Turn.RankCountBeforeTake, b.Player().Turn.RankCountBeforeTake);
+  EXPECT_EQ(a.Player().Turn.NaturalPairNeeded, b.Player().Turn.NaturalPairNeeded);
   EXPECT_EQ(a.Opponent().MeldValue, b.Opponent().MeldValue);
   EXPECT_EQ(a.Opponent().Score, b.Opponent().Score);
   EXPECT_EQ(a.Player().Score, b.Player().Score);
@@ -102,12 +102,12 @@ const PositionCase Positions[] = {
      [](TableFixture& f) {
        MidHand(f);
        SetPosition(f.Game, [&](TGameState& pos) {
-         pos.PileTakingPending = 1;
-         pos.TopCardPending = 1;
-         pos.HasDrawn = 1;
-         pos.MeldCountBeforeTake = 2;
-         pos.RankCountBeforeTake = 2;
-         pos.NaturalPairNeeded = 1;
+         pos.Player().Turn.PileTakingPending = 1;
+         pos.Player().Turn.TopCardPending = 1;
+         pos.Player().Turn.HasDrawn = 1;
+         pos.Player().Turn.MeldCountBeforeTake = 2;
+         pos.Player().Turn.RankCountBeforeTake = 2;
+         pos.Player().Turn.NaturalPairNeeded = 1;
          pos.Player().TurnPhase = PhaseTopCardTaken;
        });
      }},
@@ -452,7 +452,7 @@ TEST_F(SavedGameFiles, SaveAndLoadThroughTheGame) {
   const TLoadResult r = LoadGame(g.Game, file);
   ASSERT_TRUE(r.Ok) << r.Message.English();
   ExpectSameSavedPosition(f.Game.State(), g.Game.State());
-  EXPECT_EQ(g.Game.State().MayTakePile, 0);
+  EXPECT_EQ(g.Game.State().Player().Turn.MayTakePile, 0);
   EXPECT_EQ(g.Game.State().StockExhausted, 0);
   EXPECT_EQ(g.Game.State().OpponentsTurn, 0);
   EXPECT_EQ(g.Game.State().OpponentCardsHidden, 1);
@@ -480,7 +480,7 @@ TEST_F(SavedGameFiles, DamagedFileLeavesTheGameExactlyAsItWas) {
     EXPECT_TRUE(r.Payload.empty());
     EXPECT_EQ(FormatSavedGame(g.Game.State(), 0, [] { return 7; }), before);
     EXPECT_EQ(g.Game.UndoStack().size(), 1u);
-    EXPECT_EQ(g.Game.State().MayTakePile, copy.MayTakePile);
+    EXPECT_EQ(g.Game.State().Player().Turn.MayTakePile, copy.Player().Turn.MayTakePile);
     EXPECT_EQ(g.Game.State().OpponentCardsHidden, copy.OpponentCardsHidden);
     EXPECT_TRUE(g.Host.Requests.empty());
   }
@@ -511,8 +511,8 @@ TEST_F(SavedGameFiles, Messages) {
   // Saving while the pile is being taken is refused unless silent.
   MidHand(g);
   SetPosition(g.Game, [&](TGameState& pos) {
-    pos.PileTakingPending = 1;
-    pos.TopCardPending = 1;
+    pos.Player().Turn.PileTakingPending = 1;
+    pos.Player().Turn.TopCardPending = 1;
   });
   const TFileResult refused = SaveGame(g.Game, file, false);
   EXPECT_FALSE(refused.Ok);
@@ -565,7 +565,7 @@ TEST_F(SavedGameFiles, DerivedFieldsAfterLoading) {
       pos.DiscardPileSpread = 1;
     });
     ASSERT_TRUE(LoadGame(g.Game, file).Ok);
-    EXPECT_EQ(g.Game.State().MayTakePile, c.mayTakePile);
+    EXPECT_EQ(g.Game.State().Player().Turn.MayTakePile, c.mayTakePile);
     EXPECT_EQ(g.Game.State().StockExhausted, c.stockExhausted);
     EXPECT_EQ(g.Game.State().OpponentsTurn, c.opponentsTurn);
     EXPECT_EQ(g.Game.State().EndedOnEmptyStock, 0);
@@ -686,24 +686,24 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
       pos.Player().TurnPhase = PhaseDraw;
       pos.DiscardFrozen = 1;
     });
-    f.Game.TakeDiscardPile();
+    f.Game.Apply(TSide::Player, moves::TakePile{});
   };
   TableFixture f;
   position(f);
-  ASSERT_EQ(f.Game.State().PileTakingPending, 1) << f.Host.Status;
+  ASSERT_EQ(f.Game.State().Player().Turn.PileTakingPending, 1) << f.Host.Status;
   home.Write("game.can", FormatSavedGame(f.Game.State(), 0, Keys(4)));
 
   for (bool undo : {false, true}) {
     SCOPED_TRACE(undo ? "undo" : "complete");
     TableFixture g;
     g.SetPlayerHand(Cards("Kh Kd"));  // another game, another taking
-    SetPosition(g.Game, [&](TGameState& pos) { pos.TakenTopRank = 12; });
+    SetPosition(g.Game, [&](TGameState& pos) { pos.Player().Turn.TakenTopRank = 12; });
     ASSERT_TRUE(LoadGame(g.Game, file).Ok);
-    EXPECT_EQ(g.Game.State().TakenTopRank, RankOf(Code("Ad")));
-    EXPECT_EQ(g.Game.State().TakenTopCard.Code, Code("Ad"));
+    EXPECT_EQ(g.Game.State().Player().Turn.TakenTopRank, RankOf(Code("Ad")));
+    EXPECT_EQ(g.Game.State().Player().Turn.TakenTopCard.Code, Code("Ad"));
     if (undo) {
-      g.Game.UndoTakingPile();
-      EXPECT_EQ(g.Game.State().PileTakingPending, 0);
+      g.Game.Apply(TSide::Player, moves::UndoPileTaking{});
+      EXPECT_EQ(g.Game.State().Player().Turn.PileTakingPending, 0);
       EXPECT_EQ(g.Game.State().DiscardPile.Count, 3);
       EXPECT_EQ(g.Game.State().DiscardPile.Top().Code, Code("Ad"));
     } else {
@@ -712,9 +712,9 @@ TEST_F(SavedGameFiles, PendingPileTakingContinuesAfterLoading) {
         for (int i = 0; i < g.Game.State().Player().Hand.Count; ++i)
           if (g.Game.State().Player().Hand.Cards[i].Code == Code(name)) index = i;
         ASSERT_GE(index, 0);
-        g.Game.MeldCard(index);
+        g.Game.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(index)});
       }
-      EXPECT_EQ(g.Game.State().PileTakingPending, 0);
+      EXPECT_EQ(g.Game.State().Player().Turn.PileTakingPending, 0);
       EXPECT_EQ(g.Game.State().DiscardPile.Count, 0);
     }
     for (const std::string& req : g.Host.Requests)
@@ -804,7 +804,7 @@ TEST_F(SavedGameFiles, ASilentSaveWithIncorrectMeldsWritesTheTurnBeforeThem) {
   f.PlayerHasDrawn();
   const TGameState turnStart = f.Game.State();
   // A five alone is a column the meld check refuses.
-  f.Game.MeldCard(HandIndex(f.Game, "5s"));
+  f.Game.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(f.Game, "5s"))});
   ASSERT_FALSE(f.Game.MeldCheckWithTopCard());
   const TGameState melded = f.Game.State();
 
@@ -820,7 +820,7 @@ TEST_F(SavedGameFiles, ASilentSaveWithIncorrectMeldsWritesTheTurnBeforeThem) {
   TableFixture g;
   ASSERT_TRUE(LoadGame(g.Game, file).Ok);
   EXPECT_EQ(test::Piles(g.Game.State()), test::Piles(turnStart));
-  EXPECT_EQ(g.Game.State().HasDrawn, 1);
+  EXPECT_EQ(g.Game.State().Player().Turn.HasDrawn, 1);
   EXPECT_EQ(g.Game.State().Player().TurnPhase, turnStart.Player().TurnPhase);
   EXPECT_TRUE(g.Game.MeldCheckWithTopCard()) << "the loaded turn can be finished";
 

@@ -96,8 +96,8 @@ void TableFixture::SetRestUnderDiscardPile(bool on) {
 
 void TableFixture::PlayerHasDrawn() {
   SetPosition(Game, [](TGameState& s) {
-    s.HasDrawn = 1;
-    s.MayTakePile = 0;
+    s.Player().Turn.HasDrawn = 1;
+    s.Player().Turn.MayTakePile = 0;
     s.Player().TurnPhase = PhaseMeldSingle;
   });
 }

@@ -249,7 +249,7 @@ std::string TCli::EndHand(const Args& a) {
   if (!game_.State().StockExhausted || game_.State().Player().TurnPhase != PhaseDraw ||
       game_.State().OpponentsTurn)
     return "error: the End Hand button is not enabled";
-  game_.EndHand();
+  game_.Apply(TSide::Player, moves::EndHand{});
   return "ok";
 }
 

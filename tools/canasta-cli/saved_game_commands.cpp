@@ -8,7 +8,7 @@ std::string TCli::SaveFile(const Args& a) {
   if (a.size() != 2) return "error: usage: save FILE";
   // The menu's Save judges the melds before it asks for the file, leaving a
   // failing reason for the status bar; a pile taking under way comes first.
-  if (!game_.State().PileTakingPending) game_.NoteMeldCheck(0, true);
+  if (!game_.State().Player().Turn.PileTakingPending) game_.NoteMeldCheck(0, true);
   const TFileResult r = SaveGame(game_, a[1], false);
   if (r.Ok) return "ok";
   return "error: " + (r.Message.empty() ? std::string("not saved") : r.Message.English());

@@ -165,22 +165,22 @@ std::string StateJson(const TGame& g, const TLayout& layout,
     o.Int("TurnPhase", g.State().Player().TurnPhase);
     o.Int("HintIndex", g.State().HintIndex);
     o.Int("DiscardFrozen", g.State().DiscardFrozen);
-    o.Int("TopCardPending", g.State().TopCardPending);
-    o.Int("PileTakingPending", g.State().PileTakingPending);
-    o.Int("HasDrawn", g.State().HasDrawn);
-    o.Int("MayTakePile", g.State().MayTakePile);
-    o.Int("StockDrawsThisTurn", g.State().StockDrawsThisTurn);
+    o.Int("TopCardPending", g.State().Player().Turn.TopCardPending);
+    o.Int("PileTakingPending", g.State().Player().Turn.PileTakingPending);
+    o.Int("HasDrawn", g.State().Player().Turn.HasDrawn);
+    o.Int("MayTakePile", g.State().Player().Turn.MayTakePile);
+    o.Int("StockDrawsThisTurn", g.State().Player().Turn.StockDrawsThisTurn);
     o.Int("BlackThreesAllowed", g.State().BlackThreesAllowed);
     o.Int("StockExhausted", g.State().StockExhausted);
     o.Int("EndedOnEmptyStock", g.State().EndedOnEmptyStock);
     o.Int("OpponentTurnPhase", g.State().Opponent().TurnPhase);
     o.Int("OpponentCardsShown", g.State().OpponentCardsShown);
-    Card(o.Key("TakenTopCard"), g.State().TakenTopCard,
-         WhereItLies(g, layout, g.State().TakenTopCard));
-    o.Int("TakenTopRank", g.State().TakenTopRank);
-    o.Int("MeldCountBeforeTake", g.State().MeldCountBeforeTake);
-    o.Int("RankCountBeforeTake", g.State().RankCountBeforeTake);
-    o.Int("NaturalPairNeeded", g.State().NaturalPairNeeded);
+    Card(o.Key("TakenTopCard"), g.State().Player().Turn.TakenTopCard,
+         WhereItLies(g, layout, g.State().Player().Turn.TakenTopCard));
+    o.Int("TakenTopRank", g.State().Player().Turn.TakenTopRank);
+    o.Int("MeldCountBeforeTake", g.State().Player().Turn.MeldCountBeforeTake);
+    o.Int("RankCountBeforeTake", g.State().Player().Turn.RankCountBeforeTake);
+    o.Int("NaturalPairNeeded", g.State().Player().Turn.NaturalPairNeeded);
     NotedCards(o.Key("PlayerKnownCards"), g, layout, g.State().Player().KnownCards);
     o.Str("MeldErrorText", g.State().MeldError.Reason().English());
     o.Int("DiscardPileSpread", g.State().DiscardPileSpread);
