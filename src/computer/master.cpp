@@ -63,7 +63,8 @@ void TMasterPlayer::ComputerTurn(TGame& game) {
     probe_ = std::make_unique<TGame>(*turnStartHost_);
   }
   turnStart_->CopyPositionFrom(game);
-  turnStart_->KeepOpponentKnownCards = game.KeepOpponentKnownCards;
+  turnStart_->Reconfigure(
+      [&game](TMatchConfig& c) { c.KeepOpponentKnownCards = game.KeepOpponentKnownCards; });
   memoryAtStart_ = static_cast<const TExpertPlayer&>(*this);
   TExpertPlayer::ComputerTurn(game);
   plan_ = {};
@@ -78,8 +79,10 @@ TMasterPlan TMasterPlayer::PlanTurn(TGame& copy, const std::atomic<bool>* cancel
   TMasterPlan plan;
   planner.recording_ = &plan;
   // Nobody plays the other side on the copy: the turn ends with it.
-  copy.Computer = nullptr;
-  copy.CheckAfterEveryAction = false;
+  copy.Reconfigure([](TMatchConfig& c) {
+    c.Computer = nullptr;
+    c.CheckAfterEveryAction = false;
+  });
   planner.ComputerTurn(copy);
   plan.Complete = !(cancel && cancel->load());
   return plan;
@@ -172,8 +175,10 @@ void TMasterPlayer::Melding() {
   for (TMeldingChoice choice :
        {TMeldingChoice::Expert, TMeldingChoice::Hold, TMeldingChoice::Push}) {
     probe_->CopyPositionFrom(*G);
-    probe_->Computer = nullptr;
-    probe_->CheckAfterEveryAction = false;
+    probe_->Reconfigure([](TMatchConfig& c) {
+      c.Computer = nullptr;
+      c.CheckAfterEveryAction = false;
+    });
     TPlayoutExpert probe(*this);
     probe.ForceMelding = choice;
     probe.MeldOn(*probe_);

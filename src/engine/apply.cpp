@@ -21,7 +21,7 @@ int FindInHand(const TGame& g, TSide side, uint8_t code) {
 }  // namespace
 
 void TGame::Apply(TSide side, const TMove& move) {
-  if (MoveApplying) MoveApplying(side, move);
+  Events->MoveApplying(side, move);
   std::visit(
       [&](const auto& m) {
         if constexpr (requires { this->Play(m); }) {
@@ -32,7 +32,7 @@ void TGame::Apply(TSide side, const TMove& move) {
         }
       },
       move);
-  if (MoveApplied) MoveApplied(side, move);
+  Events->MoveApplied(side, move);
 }
 
 void TGame::GoingOutTest(TSide side) {

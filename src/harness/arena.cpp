@@ -94,6 +94,11 @@ class TArenaHost : public TSilentHost {
   }
 };
 
+void Violation(TArenaMatch& m, const std::string& what) {
+  ++m.Violations;
+  if (m.FirstViolation.empty()) m.FirstViolation = what;
+}
+
 class TArenaEvents : public IMatchEvents {
  public:
   TGame* Game = nullptr;
@@ -101,10 +106,17 @@ class TArenaEvents : public IMatchEvents {
   uint64_t Seed = 0;
   int64_t Pair = 0;
   int64_t Hands = 0, Dealt = 0;
+  bool CheckEveryMove = false;
   void HandDealt() override {
     Match->DeckKeys.push_back(DeckKey(Game->State().Stock));
     // The deck of the hand after this one.
-    Game->NextDeck = DeckFor(Seed, Pair, ++Dealt);
+    Game->SetNextDeck(DeckFor(Seed, Pair, ++Dealt));
+  }
+  // Checks the cards after every move of a level.
+  void SideMoveDone(TSide) override {
+    if (!CheckEveryMove) return;
+    const std::string broken = Game->CheckInvariants();
+    if (!broken.empty()) Violation(*Match, broken);
   }
   void HandEnded(const THandResult& hand) override {
     ++Hands;
@@ -143,34 +155,26 @@ class TTimedLevel : public IComputerPlayer {
   TTurnClock& clock_;
 };
 
-void Violation(TArenaMatch& m, const std::string& what) {
-  ++m.Violations;
-  if (m.FirstViolation.empty()) m.FirstViolation = what;
-}
-
 TArenaMatch PlayMatch(const TArenaOptions& o, int64_t pair, bool firstOnPlayerSide) {
   TArenaMatch m;
   m.FirstOnPlayerSide = firstOnPlayerSide;
   TArenaHost host;
   TArenaEvents events;
   const uint64_t seed = Mix(o.Seed, static_cast<uint64_t>(pair));
-  TGame game(host, events, seed);
+  TMatchConfig config;
+  config.Options.OwnRules = o.Rules;
+  config.Options.ShowTurns = false;
+  config.Rules = o.Rules;
+  config.Aggressiveness = o.Aggressiveness;
+  config.MoveDelay = 0;
+  config.CheckAfterEveryAction = o.CheckEveryAction;
+  config.KeepOpponentKnownCards = true;
+  TGame game(host, events, config, seed);
   events.Game = &game;
   events.Match = &m;
   events.Seed = o.Seed;
   events.Pair = pair;
-  game.Options.OwnRules = o.Rules;
-  game.Options.ShowTurns = false;
-  game.Rules = o.Rules;
-  game.Aggressiveness = o.Aggressiveness;
-  game.MoveDelay = 0;
-  game.CheckAfterEveryAction = o.CheckEveryAction;
-  game.KeepOpponentKnownCards = true;
-  if (o.CheckEveryAction)
-    game.SideMoveDone = [&m, &game](TSide) {
-      const std::string broken = game.CheckInvariants();
-      if (!broken.empty()) Violation(m, broken);
-    };
+  events.CheckEveryMove = o.CheckEveryAction;
 
   const TArenaLevel playerLevel = firstOnPlayerSide ? o.First : o.Second;
   const TArenaLevel opponentLevel = firstOnPlayerSide ? o.Second : o.First;
@@ -179,9 +183,9 @@ TArenaMatch PlayMatch(const TArenaOptions& o, int64_t pair, bool firstOnPlayerSi
   TTurnClock clock;
   TTimedLevel timedPlayer(*player, m, firstOnPlayerSide ? 0 : 1, clock);
   TTimedLevel timedOpponent(*opponent, m, firstOnPlayerSide ? 1 : 0, clock);
-  game.Computer = &timedOpponent;
+  game.SetComputer(&timedOpponent);
 
-  game.NextDeck = DeckFor(o.Seed, pair, 0);
+  game.SetNextDeck(DeckFor(o.Seed, pair, 0));
   game.NewGame();
   timedPlayer.NewHand(game);
   int64_t handAtStart = game.HandsStarted();
