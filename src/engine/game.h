@@ -200,7 +200,9 @@ class TGame : private TGameState, public TMatchSettings {
   int32_t RightClickCount() const { return rightClickCount_; }
   uint8_t KeyboardMode() const { return keyboardMode_; }  // 0 meld, 1 discard, 2 add wildcard
   uint8_t StatusHintShown() const { return statusHintShown_; }
-  const std::string& StatusText() const { return statusText_; }  // what the status bar shows now
+  // What the status bar shows now, in English: formatted only when asked
+  // (a host that shows nothing never asks).
+  const std::string& StatusText() const;
   bool StatusIsHint() const { return statusIsHint_; }
 
   bool IsNetworkGame() const { return ComputerLevel == LevelNetwork; }
@@ -640,8 +642,13 @@ class TGame : private TGameState, public TMatchSettings {
   int32_t rightClickCount_ = 0;
   uint8_t keyboardMode_ = 0;
   uint8_t statusHintShown_ = 0;
-  std::string statusText_;
+  // The status line as the host was told it; its English text is made from
+  // it the first time StatusText asks.
+  TText status_;
+  mutable std::string statusText_;
+  mutable bool statusFormatted_ = true;
   bool statusIsHint_ = false;
+  void SetStatus(const TText& text, bool hint);
   TText notice_;  // the notice the status bar shows until the phase changes
   // The hand totals and the match's difference kept for the deal that
   // follows the answer whether to play on.

@@ -9,6 +9,10 @@
 #include <random>
 #include <thread>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 #include "computer/computer_player.h"
 #include "computer/master.h"
 #include "engine/game.h"
@@ -125,8 +129,23 @@ class TArenaEvents : public IMatchEvents {
   }
 };
 
+// A turn of the Expert takes a few microseconds, a clock_gettime a good
+// part of one: the turns are timed in the processor's time-stamp ticks
+// where it has them, and the run's own elapsed time turns ticks into
+// milliseconds once at the end (RunArena).
+uint64_t TurnTicks() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __rdtsc();
+#else
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+#endif
+}
+
 // Times a level's turns: a turn that runs the other side's turn inside it
 // (the player's side starts the opponent's) counts only its own time.
+// TArenaMatch's turn times are in ticks until RunArena converts them.
 struct TTurnClock {
   double Nested = 0;
 };
@@ -136,10 +155,9 @@ class TTimedLevel : public IComputerPlayer {
       : inner_(inner), match_(match), who_(who), clock_(clock) {}
   void ComputerTurn(TGame& game) override {
     const double before = clock_.Nested;
-    const auto start = std::chrono::steady_clock::now();
+    const uint64_t start = TurnTicks();
     inner_.ComputerTurn(game);
-    const double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed = static_cast<double>(TurnTicks() - start);
     const double own = elapsed - (clock_.Nested - before);
     clock_.Nested = before + elapsed;
     ++match_.Turns[who_];
@@ -235,6 +253,7 @@ TArenaResult RunArena(const TArenaOptions& o) {
   const int64_t matches = o.Duplicate ? 2 * o.Pairs : o.Pairs;
   r.Matches.resize(static_cast<size_t>(std::max<int64_t>(0, matches)));
   const auto start = std::chrono::steady_clock::now();
+  const uint64_t startTicks = TurnTicks();
   std::atomic<int64_t> next{0};
   auto work = [&] {
     for (int64_t i = next++; i < matches; i = next++) {
@@ -248,6 +267,8 @@ TArenaResult RunArena(const TArenaOptions& o) {
   work();
   for (std::thread& t : threads) t.join();
   r.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const uint64_t ticks = TurnTicks() - startTicks;
+  const double msPerTick = ticks > 0 ? r.Seconds * 1000.0 / static_cast<double>(ticks) : 0;
 
   int64_t marginSum = 0, turns[2] = {};
   double turnSum[2] = {};
@@ -266,8 +287,8 @@ TArenaResult RunArena(const TArenaOptions& o) {
     marginSum += m.MarginSum;
     for (int w = 0; w < 2; ++w) {
       turns[w] += m.Turns[w];
-      turnSum[w] += m.TurnMsSum[w];
-      r.TurnMsMax[w] = std::max(r.TurnMsMax[w], m.TurnMsMax[w]);
+      turnSum[w] += m.TurnMsSum[w] * msPerTick;
+      r.TurnMsMax[w] = std::max(r.TurnMsMax[w], m.TurnMsMax[w] * msPerTick);
     }
   }
   for (int w = 0; w < 2; ++w)
