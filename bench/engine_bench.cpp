@@ -17,7 +17,7 @@ namespace {
 void BM_RandomHands(benchmark::State& state) {
   RecordingHost host;
   TGame game(host, host, 42);
-  game.Computer = &SimpleOpponent();
+  game.SetComputer(&SimpleOpponent());
   host.Layout = ComputeLayout(static_cast<int>(state.range(0)));
   SetTableLayout(game, host.Layout);
   TRandomPlayer player(7);
@@ -58,7 +58,7 @@ BENCHMARK(BM_HitTest);
 void BM_GameStateCopy(benchmark::State& state) {
   RecordingHost host;
   TGame game(host, host, 5);
-  game.Computer = &SimpleOpponent();
+  game.SetComputer(&SimpleOpponent());
   game.NewGame();
   TRandomPlayer player(11);
   for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);
@@ -77,7 +77,7 @@ BENCHMARK(BM_GameStateCopy);
 void BM_WholeGameCopy(benchmark::State& state) {
   TSilentHost host;
   TGame game(host, 5);
-  game.Computer = &SimpleOpponent();
+  game.SetComputer(&SimpleOpponent());
   game.NewGame();
   TRandomPlayer player(11);
   for (int turn = 0; turn < 6; ++turn) player.PlayTurn(game);

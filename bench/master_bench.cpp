@@ -21,10 +21,12 @@ struct TPosition {
   std::unique_ptr<IComputerPlayer> Player = MakeComputerPlayer(LevelExpert, TSide::Player);
   std::unique_ptr<IComputerPlayer> Opponent = MakeComputerPlayer(LevelExpert, TSide::Opponent);
   explicit TPosition(int turns) {
-    Game.Options.ShowTurns = false;
-    Game.MoveDelay = 0;
-    Game.KeepOpponentKnownCards = true;
-    Game.Computer = Opponent.get();
+    Game.Reconfigure([this](TMatchConfig& c) {
+      c.Options.ShowTurns = false;
+      c.MoveDelay = 0;
+      c.KeepOpponentKnownCards = true;
+      c.Computer = Opponent.get();
+    });
     Game.NewGame();
     for (int t = 0; t < turns && !Game.State().OpponentsTurn; ++t)
       Game.PlayLevelTurn(*Player, TSide::Player);
@@ -63,8 +65,10 @@ void BM_MasterTurn(benchmark::State& state) {
   TGame copy(host);
   for (auto _ : state) {
     copy.CopyPositionFrom(position.Game);
-    copy.KeepOpponentKnownCards = true;
-    copy.Computer = nullptr;
+    copy.Reconfigure([](TMatchConfig& c) {
+      c.KeepOpponentKnownCards = true;
+      c.Computer = nullptr;
+    });
     copy.PlayLevelTurn(master, TSide::Player);
   }
   state.counters["searches"] = static_cast<double>(master.Searches) / state.iterations();

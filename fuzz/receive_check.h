@@ -74,12 +74,12 @@ class TConnectedTable {
  private:
   void Build() {
     host_.emplace();
-    game_.emplace(*host_, *host_, 1);
+    game_.emplace(*host_, 1);
     TGame& game = *game_;
-    game.MoveDelay = 0;
+    game.Reconfigure([](TMatchConfig& c) { c.MoveDelay = 0; });
     session_.emplace(game, link_, ui_);
     net::TSession& session = *session_;
-    game.Events = &session;
+    game.Subscribe(&session);
     // A lost connection saves nothing: every broken stream would write a file.
     session.SetSaver(&noSaver_);
     session.NetPlayerName = "Ann";

@@ -122,16 +122,18 @@ TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
 
   // Settings into the game and the window.
   TGame& g = *game_;
-  g.Options.OwnRules = startup_.Rules;
-  g.Options.ShowTurns = startup_.ShowTurns;
-  g.Rules = startup_.Rules;
-  g.ComputerLevel = startup_.ComputerLevel;
-  g.Aggressiveness = startup_.Aggression;
-  g.MoveDelay = startup_.Delay;
-  g.MouseOption = startup_.MouseOption;
+  g.Reconfigure([this](TMatchConfig& c) {
+    c.Options.OwnRules = startup_.Rules;
+    c.Options.ShowTurns = startup_.ShowTurns;
+    c.Rules = startup_.Rules;
+    c.ComputerLevel = startup_.ComputerLevel;
+    c.Aggressiveness = startup_.Aggression;
+    c.MoveDelay = startup_.Delay;
+    c.MouseOption = startup_.MouseOption;
+    // What the player has seen of the computer's hand, for the hints.
+    c.KeepOpponentKnownCards = true;
+  });
   MakeComputer();
-  // What the player has seen of the computer's hand, for the hints.
-  g.KeepOpponentKnownCards = true;
   thinker_ = std::make_unique<TComputerThinker>(g);
   host_->OnThinkApart = [this](uint32_t ticket) { return thinker_->StartTurn(ticket); };
   PlayerChanged();
@@ -547,21 +549,20 @@ void TfmCanMain::OpenRulesDialog() {
   RulesPageIndex = dialog.PageIndex();
   if (result != QDialog::Accepted) return;
   const bool oldInitialBlock = g.Rules.InitialBlock;
-  g.Rules = dialog.Rules();
-  g.Options.OwnRules = g.Rules;
+  // The game takes them in (the pile's freeze as the initial-block rule now
+  // says) and tells the connection, which sends RULES.
+  g.ChangeRules(dialog.Rules());
   settings_->Save();
   if (g.Rules.InitialBlock != oldInitialBlock) {
-    g.ApplyInitialBlock(g.Rules.InitialBlock);
     const TLayout& l = host_->Layout;
     host_->RepaintArea(QRect(0, l.DiscardTop, l.CardWidth + l.LeftMargin + 10, l.CardHeight + 30));
   }
-  events_.RulesChanged(g.Rules);
   networkWindows_->ShowRuleDifferences();
 }
 
 void TfmCanMain::AdoptRules(const TRules& rules) {
   TGame& g = *game_;
-  g.Rules = rules;
+  g.AdoptRules(rules);
   // The connection hears of every rules change and sends RULES.
   events_.RulesChanged(g.Rules);
 }
@@ -667,7 +668,7 @@ void TfmCanMain::MakeComputer() {
   computer_ = MakeComputerPlayer(g.ComputerLevel);
   if (auto* master = dynamic_cast<TMasterPlayer*>(computer_.get()))
     master->SetThinkMs(ReadSetting(*settings_, setting::ThinkingTime));
-  g.Computer = computer_.get();
+  g.SetComputer(computer_.get());
 }
 
 }  // namespace canasta

@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
-#include "app/match_event_hub.h"
 #include "app/menus.h"
+#include "engine/match_event_hub.h"
 #include "engine/random.h"
 #include "layout/layout.h"
 #include "online/desktop_url_opener.h"

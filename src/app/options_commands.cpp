@@ -21,8 +21,8 @@ namespace canasta {
 
 void TfmCanMain::PlayerChanged() {
   // The engine's empty name stands for "Player".
-  game_->CurrentPlayerName =
-      records_->Players.HasCurrent() ? records_->PlayerName() : std::string();
+  const std::string name = records_->Players.HasCurrent() ? records_->PlayerName() : std::string();
+  game_->Reconfigure([&name](TMatchConfig& c) { c.CurrentPlayerName = name; });
 }
 
 void TfmCanMain::OpenHighscores() {
@@ -88,15 +88,17 @@ void TfmCanMain::OpenCustomize(int page) {
     const TCustomizeValues n = dialog.Values();
     table_->SetBackground(ColorFromValue(n.BackgroundColor));
     if (!g.State().GameInProgress && !g.IsNetworkGame() && n.ComputerLevel != g.ComputerLevel) {
-      g.ComputerLevel = n.ComputerLevel;
+      g.Reconfigure([&n](TMatchConfig& c) { c.ComputerLevel = n.ComputerLevel; });
       MakeComputer();
     }
     if (auto* master = dynamic_cast<TMasterPlayer*>(computer_.get()))
       master->SetThinkMs(n.ThinkingTime);
-    g.Options.ShowTurns = n.ShowTurns;
-    g.Aggressiveness = n.Aggressiveness;
-    g.MouseOption = n.MouseOption;
-    g.MoveDelay = n.Delay;
+    g.Reconfigure([&n](TMatchConfig& c) {
+      c.Options.ShowTurns = n.ShowTurns;
+      c.Aggressiveness = n.Aggressiveness;
+      c.MouseOption = n.MouseOption;
+      c.MoveDelay = n.Delay;
+    });
     host_->CardMovement = n.CardMovement;
     host_->CardSpeed = n.CardSpeed;
     records_->Players = dialog.Players();

@@ -30,9 +30,11 @@ std::unique_ptr<IComputerPlayer> MakeComputerPlayer(uint8_t level, TSide side) {
 }
 
 void ApplyComputerOptions(TGame& game, const TComputerOptions& options) {
-  game.ComputerLevel = options.Level;
-  game.Aggressiveness = options.Aggressiveness;
-  game.MoveDelay = options.MoveDelay;
+  game.Reconfigure([&options](TMatchConfig& c) {
+    c.ComputerLevel = options.Level;
+    c.Aggressiveness = options.Aggressiveness;
+    c.MoveDelay = options.MoveDelay;
+  });
 }
 
 }  // namespace canasta

@@ -21,8 +21,10 @@ bool TComputerBase::TakingReachesMinimum() const {
   if (Mine().MeldValue != 0) return true;
   TGame& scratch = ScratchTable();
   scratch.CopyPositionFrom(*G);
-  scratch.MoveDelay = 0;
-  scratch.CheckAfterEveryAction = false;
+  scratch.Reconfigure([](TMatchConfig& c) {
+    c.MoveDelay = 0;
+    c.CheckAfterEveryAction = false;
+  });
   const std::unique_ptr<TComputerBase> level = Clone();
   level->AfterMelding = nullptr;
   TLevelMoves sink(scratch, Me);

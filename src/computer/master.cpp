@@ -64,7 +64,8 @@ bool TMasterPlayer::PlayTurn(const TGame& game, const TLevelTurn& turn, IMoveSin
     probe_ = std::make_unique<TGame>(*turnStartHost_);
   }
   turnStart_->CopyPositionFrom(game);
-  turnStart_->KeepOpponentKnownCards = game.KeepOpponentKnownCards;
+  turnStart_->Reconfigure(
+      [&game](TMatchConfig& c) { c.KeepOpponentKnownCards = game.KeepOpponentKnownCards; });
   memoryAtStart_ = static_cast<const TExpertPlayer&>(*this);
   const bool closes = TExpertPlayer::PlayTurn(game, turn, sink);
   plan_ = {};
@@ -80,8 +81,10 @@ TMasterPlan TMasterPlayer::PlanTurn(TGame& copy, const std::atomic<bool>* cancel
   TMasterPlan plan;
   planner.recording_ = &plan;
   // Nobody plays the other side on the copy: the turn ends with it.
-  copy.Computer = nullptr;
-  copy.CheckAfterEveryAction = false;
+  copy.Reconfigure([](TMatchConfig& c) {
+    c.Computer = nullptr;
+    c.CheckAfterEveryAction = false;
+  });
   copy.PlayLevelTurn(planner, Me);
   plan.Complete = !(cancel && cancel->load());
   return plan;
@@ -174,8 +177,10 @@ void TMasterPlayer::Melding() {
   for (TMeldingChoice choice :
        {TMeldingChoice::Expert, TMeldingChoice::Hold, TMeldingChoice::Push}) {
     probe_->CopyPositionFrom(*G);
-    probe_->Computer = nullptr;
-    probe_->CheckAfterEveryAction = false;
+    probe_->Reconfigure([](TMatchConfig& c) {
+      c.Computer = nullptr;
+      c.CheckAfterEveryAction = false;
+    });
     TPlayoutExpert probe(*this);
     probe.ForceMelding = choice;
     probe.MeldOn(*probe_);

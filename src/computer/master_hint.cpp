@@ -40,7 +40,7 @@ std::vector<TCardId> Added(const std::vector<TCardId>& before, const std::vector
 // Watches the side's moves on the scratch table and keeps its first step:
 // the draw, the pile with the hand cards melded with its top card, or the
 // end of the hand.
-struct TFirstStep {
+struct TFirstStep : IMatchEvents {
   TSide Side = TSide::Opponent;
   const TGame* Game = nullptr;
   TMasterMove Move;
@@ -60,6 +60,7 @@ struct TFirstStep {
   }
   bool FirstMeld = false;
   std::vector<TCardId> HandAtStart;
+  void SideMoveDone(TSide mover) override { Moved(mover); }
   void Moved(TSide mover) {
     if (mover != Side || Done) return;
     const TGame& g = *Game;
@@ -302,9 +303,11 @@ TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings&
   TSilentHost host;
   auto scratch = std::make_unique<TGame>(host);
   scratch->CopyPositionFrom(game);
-  scratch->KeepOpponentKnownCards = game.KeepOpponentKnownCards;
-  scratch->Computer = nullptr;
-  scratch->CheckAfterEveryAction = false;
+  scratch->Reconfigure([&game](TMatchConfig& c) {
+    c.KeepOpponentKnownCards = game.KeepOpponentKnownCards;
+    c.Computer = nullptr;
+    c.CheckAfterEveryAction = false;
+  });
   TMasterPlayer master(settings);
   master.Cancel = cancel;
   master.PlaySide(side);
@@ -314,7 +317,7 @@ TMasterMove MasterNextMove(const TGame& game, TSide side, const TMasterSettings&
     step.Side = side;
     step.Game = scratch.get();
     step.Start();
-    scratch->SideMoveDone = [&step](TSide mover) { step.Moved(mover); };
+    scratch->Subscribe(&step);
     scratch->PlayLevelTurn(master, side);
     step.Finish();
     move = step.Move;

@@ -233,13 +233,7 @@ double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
   position = r.From->State();
   DealHiddenCards(position, r.Side, world);
   g.CopyPositionFrom(*r.From, position);
-  g.Computer = nullptr;
-  g.CheckAfterEveryAction = false;
-  g.KeepOpponentKnownCards = true;
-  g.MoveDelay = 0;
-  g.DealsNextHand = false;
-  g.SideMoveDone = nullptr;
-  g.OpponentMoveMade = nullptr;
+  g.ConfigureLookAhead(true);
   g.Rng.Seed(Mix(world, 0x5EED));
   events.Ended = false;
 

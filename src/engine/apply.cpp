@@ -36,7 +36,7 @@ void TGame::ApplyLevelMove(TSide side, const TMove& move) {
 }
 
 void TGame::Apply(TSide side, const TMove& move) {
-  if (MoveApplying) MoveApplying(side, move);
+  Events->MoveApplying(side, move);
   std::visit(
       [&](const auto& m) {
         if constexpr (requires { this->Play(m); }) {
@@ -50,7 +50,7 @@ void TGame::Apply(TSide side, const TMove& move) {
         if constexpr (requires { this->Play(side, m); }) Play(side, m);
       },
       move);
-  if (MoveApplied) MoveApplied(side, move);
+  Events->MoveApplied(side, move);
 }
 
 void TGame::GoingOutTest(TSide side) {

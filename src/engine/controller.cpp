@@ -68,30 +68,36 @@ void TGame::HintSeen() {
 
 void TGame::ShowTurnPhaseText() {
   statusHintShown_ = 0;
-  const TText text = PhaseText(*this, Player().TurnPhase, true);
-  text.EnglishInto(statusText_);
-  statusIsHint_ = false;
-  Host.ShowStatus(text, false);
+  SetStatus(PhaseText(*this, Player().TurnPhase, true), false);
+}
+
+void TGame::SetStatus(const TText& text, bool hint) {
+  status_ = text;
+  statusFormatted_ = false;
+  statusIsHint_ = hint;
+  Host.ShowStatus(status_, hint);
+}
+
+const std::string& TGame::StatusText() const {
+  if (!statusFormatted_) {
+    status_.EnglishInto(statusText_);
+    statusFormatted_ = true;
+  }
+  return statusText_;
 }
 
 void TGame::DisplayHint(const TText& hint) {
-  hint.EnglishInto(statusText_);
-  statusIsHint_ = false;
   statusHintShown_ = 1;
-  Host.ShowStatus(hint, false);
+  SetStatus(hint, false);
 }
 
 void TGame::ShowStatusLine(const TText& text) {
-  text.EnglishInto(statusText_);
-  statusIsHint_ = false;
-  Host.ShowStatus(text, false);
+  SetStatus(text, false);
 }
 
 void TGame::ShowNotice(const TText& notice) {
   notice_ = notice;
-  notice.EnglishInto(statusText_);
-  statusIsHint_ = true;
-  Host.ShowStatus(notice, true);
+  SetStatus(notice, true);
 }
 
 void TGame::SetTurnPhase(int phase) {
@@ -103,10 +109,7 @@ void TGame::SetTurnPhase(int phase) {
   Player().TurnPhase = static_cast<uint8_t>(phase);
   HintIndex = HintNone;
   notice_ = {};
-  const TText text = PhaseText(*this, phase, true);
-  text.EnglishInto(statusText_);
-  statusIsHint_ = false;
-  Host.ShowStatus(text, false);
+  SetStatus(PhaseText(*this, phase, true), false);
   Host.SetEndHandButton(StockExhausted, phase == PhaseDraw);
 }
 
@@ -115,16 +118,10 @@ void TGame::ShowHint(int index) {
   if (index == HintNone) {
     // The table's own text: after a hint during the opponent's turn that is
     // the plain phase 8 text.
-    const TText text = PhaseText(*this, Player().TurnPhase, false);
-    text.EnglishInto(statusText_);
-    statusIsHint_ = false;
-    Host.ShowStatus(text, false);
+    SetStatus(PhaseText(*this, Player().TurnPhase, false), false);
     return;
   }
-  const TText text = HintText(index, MeldError);
-  text.EnglishInto(statusText_);
-  statusIsHint_ = true;
-  Host.ShowStatus(text, true);
+  SetStatus(HintText(index, MeldError), true);
 }
 
 void TGame::ToggleOpponentCards() {

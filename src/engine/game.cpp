@@ -10,7 +10,28 @@ namespace canasta {
 TGame::TGame(IHost& host, uint64_t seed) : TGame(host, NoMatchEvents(), seed) {}
 
 TGame::TGame(IHost& host, IMatchEvents& events, uint64_t seed)
-    : Host(host), Events(&events), Rng(seed) {}
+    : TGame(host, events, TMatchConfig{}, seed) {}
+
+TGame::TGame(IHost& host, IMatchEvents& events, const TMatchConfig& config, uint64_t seed)
+    : TMatchSettings(config), Host(host), Rng(seed) {
+  if (&events != &NoMatchEvents()) events_.Subscribe(&events);
+}
+
+void TGame::ChangeRules(const TRules& rules) {
+  const bool oldInitialBlock = config_.Rules.InitialBlock;
+  config_.Rules = rules;
+  config_.Options.OwnRules = rules;
+  if (rules.InitialBlock != oldInitialBlock) ApplyInitialBlock(rules.InitialBlock);
+  Events->RulesChanged(config_.Rules);
+}
+
+void TGame::ConfigureLookAhead(bool keepOpponentKnownCards) {
+  config_.Computer = nullptr;
+  config_.CheckAfterEveryAction = false;
+  config_.MoveDelay = 0;
+  config_.KeepOpponentKnownCards = keepOpponentKnownCards;
+  config_.DealsNextHand = false;
+}
 
 std::string TGame::PlayerDisplayName() const {
   return PlayerDisplayNameText().English();
@@ -120,12 +141,12 @@ void TGame::RestoreTurnSnapshot() {
 
 void TGame::CopyPositionFrom(const TGame& other, const TGameState& position) {
   static_cast<TGameState&>(*this) = position;
-  Options = other.Options;
-  Rules = other.Rules;
-  TableSize = other.TableSize;
+  config_.Options = other.Options;
+  config_.Rules = other.Rules;
+  config_.TableSize = other.TableSize;
   Rng = other.Rng;
-  ComputerLevel = other.ComputerLevel;
-  Aggressiveness = other.Aggressiveness;
+  config_.ComputerLevel = other.ComputerLevel;
+  config_.Aggressiveness = other.Aggressiveness;
 }
 
 void TGame::BuildDeck() {

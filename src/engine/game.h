@@ -26,6 +26,8 @@
 #include "engine/game_options.h"
 #include "engine/host.h"
 #include "engine/level_turn.h"
+#include "engine/match_config.h"
+#include "engine/match_event_hub.h"
 #include "engine/match_events.h"
 #include "engine/move_check.h"
 #include "engine/moves.h"
@@ -43,15 +45,6 @@ namespace side_move {
 class TSideMove;
 }
 struct TTestStateWriter;
-
-// The window's table size as the match keeps it: the size saved games
-// record, and how wide a column is in the units of the opponent's row,
-// which lends each card of a pile taking's snapshot the meld column its
-// place lies under (saved games and the partner's LOADGAME carry it).
-struct TTableSize {
-  uint8_t Index = 0;
-  int32_t ColumnWidth = 45;
-};
 
 // What "New Game" asks before it leaves a network match in progress.
 constexpr const char* NewInNetworkGameText = CANASTA_TEXT(
@@ -88,12 +81,47 @@ struct TUndoEntry {
 // A partner's name in a text; "NAME (partner)" when it is also the player's.
 TText PartnerNameText(const std::string& name, bool sameAsPlayer);
 
+// The match's settings and listeners as a game keeps them: each setting
+// readable under its own name (game.Rules.X, game.ComputerLevel), none
+// writable from outside; TGame writes config_. A copy of a game reads its
+// own copy of the settings and tells the same listeners.
+class TMatchSettings {
+ protected:
+  TMatchConfig config_;
+  TMatchEventHub events_;
+
+ public:
+  TMatchSettings() = default;
+  explicit TMatchSettings(const TMatchConfig& config) : config_(config) {}
+  TMatchSettings(const TMatchSettings& other) : config_(other.config_), events_(other.events_) {}
+  TMatchSettings& operator=(const TMatchSettings&) = delete;
+
+  IMatchEvents* const Events = &events_;  // never null: the subscribers
+  const TGameOptions& Options = config_.Options;
+  const TRules& Rules = config_.Rules;
+  const TTableSize& TableSize = config_.TableSize;
+  const uint8_t& ComputerLevel = config_.ComputerLevel;
+  const int32_t& Aggressiveness = config_.Aggressiveness;
+  const int32_t& MoveDelay = config_.MoveDelay;
+  IComputerPlayer* const& Computer = config_.Computer;
+  const std::string& CurrentPlayerName = config_.CurrentPlayerName;
+  const std::string& OpponentName = config_.OpponentName;
+  const bool& OpponentNameIsOwn = config_.OpponentNameIsOwn;
+  const uint8_t& MouseOption = config_.MouseOption;
+  const bool& KeepOpponentKnownCards = config_.KeepOpponentKnownCards;
+  const bool& NetServer = config_.NetServer;
+  const bool& DealsNextHand = config_.DealsNextHand;
+  const bool& CheckAfterEveryAction = config_.CheckAfterEveryAction;
+};
+
 // The match's state is the engine's own: everything outside reads it
 // through State() and changes it only through the operations below.
-class TGame : private TGameState {
+class TGame : private TGameState, public TMatchSettings {
  public:
   explicit TGame(IHost& host, uint64_t seed = 1);
+  // events: the first subscriber (the window's hub, a harness's counter).
   TGame(IHost& host, IMatchEvents& events, uint64_t seed = 1);
+  TGame(IHost& host, IMatchEvents& events, const TMatchConfig& config, uint64_t seed = 1);
 
   const TGameState& State() const { return *this; }
   // A whole position enters here, the way a saved file or the partner's
@@ -109,38 +137,67 @@ class TGame : private TGameState {
   }
 
   IHost& Host;
-  IMatchEvents* Events;  // never null; NoMatchEvents() when nobody listens
-  TGameOptions Options;  // from the settings; pushed again when they change
-  TRules Rules;          // the rules this game is played by
-  // The size the window shows the table at, as far as the match keeps it
-  // (layout/table_input.h's SetTableLayout sets it).
-  TTableSize TableSize;
+
+ private:
+  // The deck SetNextDeck gave, for the next deal only.
+  std::vector<TCard> NextDeck;
+
+ public:
+  // The match's events go out to every subscriber (Events), in the order
+  // they subscribed; the same listener may not subscribe twice.
+  void Subscribe(IMatchEvents* listener) { events_.Subscribe(listener); }
+  void Unsubscribe(IMatchEvents* listener) { events_.Unsubscribe(listener); }
+
+  // The match's settings are read under their own names (TMatchSettings)
+  // and written only through Configure and the few setters of values that
+  // change alone during a match.
+  const TMatchConfig& Config() const { return config_; }
+  // The settings taken as they are: nothing on the table changes (the
+  // caller shows what it must, as the rules dialog does through ChangeRules).
+  void Configure(const TMatchConfig& config) { config_ = config; }
+  // The settings with some of them changed.
+  template <class F>
+  void Reconfigure(F&& change) {
+    TMatchConfig config = config_;
+    change(config);
+    Configure(config);
+  }
+  // The player set new rules (the rules dialog), in the middle of a hand
+  // too: they are the player's own from now on, the pile is frozen or no
+  // longer as the initial-block rule now says, and the listeners hear them.
+  void ChangeRules(const TRules& rules);
+  // The rules of the partner's game (or the player's own again when it
+  // ends): the player's own rules stay as they are.
+  void AdoptRules(const TRules& rules) { config_.Rules = rules; }
+  void SetTableSize(const TTableSize& size) { config_.TableSize = size; }
+  void SetComputer(IComputerPlayer* computer) { config_.Computer = computer; }
+  // The partner's name, and whether it is the player's own.
+  void SetOpponentName(const std::string& name, bool isOwn) {
+    config_.OpponentName = name;
+    config_.OpponentNameIsOwn = isOwn;
+  }
+  void SetNetServer(bool server) { config_.NetServer = server; }
+  // A copy of a game that looks ahead: nobody plays the other side, nothing
+  // waits, nothing is checked and the hand it ends in is the last; the
+  // opponent's known cards kept as asked.
+  void ConfigureLookAhead(bool keepOpponentKnownCards);
+  // A fixed stock order (top card first, as card codes with decks) replaces
+  // the random deck at the next deal; cleared after use.
+  void SetNextDeck(std::vector<TCard> deck) { NextDeck = std::move(deck); }
+  bool NextDeckPending() const { return !NextDeck.empty(); }
+
   TRandom Rng;
 
-  // Options read from the settings, kept here while the program runs.
-  uint8_t ComputerLevel = LevelBeginner;
-  int32_t Aggressiveness = 50;
-  int32_t MoveDelay = 500;
-  IComputerPlayer* Computer = nullptr;  // not owned; null: nobody plays the opponent
-  std::string CurrentPlayerName;        // empty: "Player"
-  std::string OpponentName;             // partner's name in a network game
-  // The partner plays under the player's own name ("Player" on both sides):
-  // the texts naming the partner tell the two apart.
-  bool OpponentNameIsOwn = false;
-
   // Player controls.
-  uint8_t MouseOption = 0;  // 0 single, 1 double right click
   // What the clicks and keys left behind (controller.cpp keeps them).
   int32_t LastRightClickIndex() const { return lastRightClickIndex_; }
   int32_t RightClickCount() const { return rightClickCount_; }
   uint8_t KeyboardMode() const { return keyboardMode_; }  // 0 meld, 1 discard, 2 add wildcard
   uint8_t StatusHintShown() const { return statusHintShown_; }
-  const std::string& StatusText() const { return statusText_; }  // what the status bar shows now
+  // What the status bar shows now, in English: formatted only when asked
+  // (a host that shows nothing never asks).
+  const std::string& StatusText() const;
   bool StatusIsHint() const { return statusIsHint_; }
-
-  // When set, a fixed stock order (top card first, as card codes with decks)
-  // replaces the random deck at the next deal; cleared after use.
-  std::vector<TCard> NextDeck;
 
   bool IsNetworkGame() const { return ComputerLevel == LevelNetwork; }
   int32_t OpponentCardStep() const { return OpponentCardStepOf(*this); }
@@ -195,9 +252,6 @@ class TGame : private TGameState {
   // left the hand.
   void AddKnownCard(TSide side, const TCard& card);
   void RemoveKnownCard(TSide side, const TCard& card);
-  // The opponent's known cards are kept only when set: nobody but a level
-  // playing the player's side reads them.
-  bool KeepOpponentKnownCards = false;
   // After a card left a column of the player's hand or melds (it lay at
   // removedAt), the cards below it moved up one step (nothing is said when
   // the column is empty now).
@@ -269,19 +323,16 @@ class TGame : private TGameState {
   // The initial-block rule was changed during a hand: the pile is frozen, or
   // no longer, as the rule now says.
   void ApplyInitialBlock(bool block) { DiscardFrozen = block ? 1 : 0; }
-  // When set, hears each of the moves above once it is done (tests and the
-  // simulator check the cards there).
-  std::function<void(TSide)> SideMoveDone;
+  // Each of the moves above is heard once it is done (IMatchEvents::SideMoveDone:
+  // tests and the simulator check the cards there).
   // Set between the partner's taking of the top card and of the rest (or
   // its undo): meanwhile it cannot have gone out.
   bool OpponentTopCardPending() const { return Opponent().Turn.TopCardPending != 0; }
   // The connection ended: the rest of a pile the partner was taking never
   // comes, so its side may go out again.
   void ForgetPendingTopCard() { PileTakingSettled(TSide::Opponent); }
-  // When set, hears every move of the opponent's side as the partner's
-  // program would send it, so that a computer level's play can be replayed
-  // on a network peer. (The player's side reports to the partner.)
-  std::function<void(const TMove&)> OpponentMoveMade;
+  // Every move of the opponent's side is heard as the partner's program
+  // would send it (IMatchEvents::OpponentMoveMade).
 
   // --- deal and turn sequence (turns.cpp) ---
   void NewGame();
@@ -383,10 +434,9 @@ class TGame : private TGameState {
   // Every move the side may make now, each one Check lets pass. The player's
   // own operations are listed once for each card they name.
   std::vector<TMove> LegalMoves(TSide side) const;
-  // When set, hear every move before Apply makes it and once it is made
-  // (tests hold the moves to Check and LegalMoves there).
-  std::function<void(TSide, const TMove&)> MoveApplying;
-  std::function<void(TSide, const TMove&)> MoveApplied;
+  // Every move is heard before Apply makes it and once it is made
+  // (IMatchEvents::MoveApplying, MoveApplied: tests hold the moves to Check
+  // and LegalMoves there).
 
   // --- the rules asked of a side's move (move_check.cpp) ---
   // Why the side may not make the move now; Ok() when it may. Nothing
@@ -426,12 +476,6 @@ class TGame : private TGameState {
   TScoreTable ScoreSide(TSide side, int32_t wentOut) const;
   // player: the name, or the stand-in (translated where it is shown).
   static TText Verdict(int32_t difference, const TText& player, const std::string& opponent);
-  // In a network game the side that accepted the connection deals after a
-  // hand with equal totals; the connection code sets this.
-  bool NetServer = false;
-  // A look ahead plays to the end of the hand it starts in: the next hand is
-  // not dealt (its shuffle would cost more than the rest of the hand).
-  bool DealsNextHand = true;
 
   // --- undo (undo.cpp) ---
   void PushUndo(const TCard& card);
@@ -473,16 +517,8 @@ class TGame : private TGameState {
   void ShowHint(int index);
   void ToggleOpponentCards();
 
-  // The card invariant checked after every click and key (always in debug
-  // builds; tests and the simulator switch it on). The first failure is kept.
-#ifdef NDEBUG
-  bool CheckAfterEveryAction = false;
-#else
-  bool CheckAfterEveryAction = true;
-#endif
-  const std::string& InvariantFailure() const {
-    return invariantFailure_;
-  }
+  // The first failure of the card invariant (CheckAfterEveryAction).
+  const std::string& InvariantFailure() const { return invariantFailure_; }
   // A failure found outside the engine's own check (the computer's card
   // counts); like the check's, only the first is kept.
   void ReportInvariantFailure(const std::string& failure);
@@ -589,8 +625,13 @@ class TGame : private TGameState {
   int32_t rightClickCount_ = 0;
   uint8_t keyboardMode_ = 0;
   uint8_t statusHintShown_ = 0;
-  std::string statusText_;
+  // The status line as the host was told it; its English text is made from
+  // it the first time StatusText asks.
+  TText status_;
+  mutable std::string statusText_;
+  mutable bool statusFormatted_ = true;
   bool statusIsHint_ = false;
+  void SetStatus(const TText& text, bool hint);
   TText notice_;  // the notice the status bar shows until the phase changes
   // The hand totals and the match's difference kept for the deal that
   // follows the answer whether to play on.

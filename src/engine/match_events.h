@@ -14,6 +14,7 @@
 namespace canasta {
 
 struct TRules;
+enum class TSide : uint8_t;
 
 enum class TSoundEvent : int {
   Deal = 0,
@@ -91,6 +92,18 @@ class IMatchEvents {
   virtual void RulesChanged(const TRules&) {}
   // selector picks among an event's files (win and loss counters).
   virtual void Sound(TSoundEvent, int32_t /*selector*/) {}
+
+  // What tests, the simulator and the harnesses watch of the play itself.
+  // Each of the side operations once it is done (one heard for a move made
+  // inside another).
+  virtual void SideMoveDone(TSide) {}
+  // Every move of the opponent's side as the partner's program would send
+  // it, so that a computer level's play can be replayed on a network peer.
+  // (The player's side reports to the partner through MoveMade.)
+  virtual void OpponentMoveMade(const TMove&) {}
+  // Every move Apply makes, before it is made and once it is made.
+  virtual void MoveApplying(TSide, const TMove&) {}
+  virtual void MoveApplied(TSide, const TMove&) {}
 };
 
 // Listens to nothing; the engine's default.

@@ -24,7 +24,7 @@ inline void Report(TGame& g, TSide side, const TMove& move) {
     g.ReportMove(move);
     return;
   }
-  if (g.OpponentMoveMade) g.OpponentMoveMade(move);
+  g.Events->OpponentMoveMade(move);
 }
 
 // A card the side took off its hand or melds goes face up on the pile; a
@@ -49,7 +49,7 @@ class TSideMove {
  public:
   TSideMove(TGame& g, TSide side) : g_(g), side_(side) { ++g_.sideMoveDepth_; }
   ~TSideMove() {
-    if (--g_.sideMoveDepth_ == 0 && g_.SideMoveDone) g_.SideMoveDone(side_);
+    if (--g_.sideMoveDepth_ == 0) g_.Events->SideMoveDone(side_);
   }
   TSideMove(const TSideMove&) = delete;
   TSideMove& operator=(const TSideMove&) = delete;

@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 #include "computer/computer_player.h"
 #include "computer/master.h"
 #include "engine/game.h"
@@ -95,6 +99,11 @@ class TArenaHost : public TSilentHost {
   }
 };
 
+void Violation(TArenaMatch& m, const std::string& what) {
+  ++m.Violations;
+  if (m.FirstViolation.empty()) m.FirstViolation = what;
+}
+
 class TArenaEvents : public IMatchEvents {
  public:
   TGame* Game = nullptr;
@@ -102,10 +111,17 @@ class TArenaEvents : public IMatchEvents {
   uint64_t Seed = 0;
   int64_t Pair = 0;
   int64_t Hands = 0, Dealt = 0;
+  bool CheckEveryMove = false;
   void HandDealt() override {
     Match->DeckKeys.push_back(DeckKey(Game->State().Stock));
     // The deck of the hand after this one.
-    Game->NextDeck = DeckFor(Seed, Pair, ++Dealt);
+    Game->SetNextDeck(DeckFor(Seed, Pair, ++Dealt));
+  }
+  // Checks the cards after every move of a level.
+  void SideMoveDone(TSide) override {
+    if (!CheckEveryMove) return;
+    const std::string broken = Game->CheckInvariants();
+    if (!broken.empty()) Violation(*Match, broken);
   }
   void HandEnded(const THandResult& hand) override {
     ++Hands;
@@ -114,8 +130,23 @@ class TArenaEvents : public IMatchEvents {
   }
 };
 
+// A turn of the Expert takes a few microseconds, a clock_gettime a good
+// part of one: the turns are timed in the processor's time-stamp ticks
+// where it has them, and the run's own elapsed time turns ticks into
+// milliseconds once at the end (RunArena).
+uint64_t TurnTicks() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __rdtsc();
+#else
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+#endif
+}
+
 // Times a level's turns: a turn that runs the other side's turn inside it
 // (the player's side starts the opponent's) counts only its own time.
+// TArenaMatch's turn times are in ticks until RunArena converts them.
 struct TTurnClock {
   double Nested = 0;
 };
@@ -126,16 +157,14 @@ class TTimedLevel : public IComputerPlayer {
   bool PlayTurn(const TGame& game, const TLevelTurn& turn, IMoveSink& sink) override {
     // The turn's close may run the other side's turn (or the next hand's
     // first) inside it: timed from here to TurnOver.
-    turns_.push_back({std::chrono::steady_clock::now(), clock_.Nested});
+    turns_.push_back({TurnTicks(), clock_.Nested});
     return inner_.PlayTurn(game, turn, sink);
   }
   void TurnOver(const TGame& game) override {
     inner_.TurnOver(game);
     const TTurn turn = turns_.back();
     turns_.pop_back();
-    const double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turn.Start)
-            .count();
+    const double elapsed = static_cast<double>(TurnTicks() - turn.Start);
     const double own = elapsed - (clock_.Nested - turn.NestedBefore);
     clock_.Nested = turn.NestedBefore + elapsed;
     ++match_.Turns[who_];
@@ -147,7 +176,7 @@ class TTimedLevel : public IComputerPlayer {
 
  private:
   struct TTurn {
-    std::chrono::steady_clock::time_point Start;
+    uint64_t Start = 0;
     double NestedBefore = 0;
   };
   IComputerPlayer& inner_;
@@ -157,34 +186,26 @@ class TTimedLevel : public IComputerPlayer {
   std::vector<TTurn> turns_;
 };
 
-void Violation(TArenaMatch& m, const std::string& what) {
-  ++m.Violations;
-  if (m.FirstViolation.empty()) m.FirstViolation = what;
-}
-
 TArenaMatch PlayMatch(const TArenaOptions& o, int64_t pair, bool firstOnPlayerSide) {
   TArenaMatch m;
   m.FirstOnPlayerSide = firstOnPlayerSide;
   TArenaHost host;
   TArenaEvents events;
   const uint64_t seed = Mix(o.Seed, static_cast<uint64_t>(pair));
-  TGame game(host, events, seed);
+  TMatchConfig config;
+  config.Options.OwnRules = o.Rules;
+  config.Options.ShowTurns = false;
+  config.Rules = o.Rules;
+  config.Aggressiveness = o.Aggressiveness;
+  config.MoveDelay = 0;
+  config.CheckAfterEveryAction = o.CheckEveryAction;
+  config.KeepOpponentKnownCards = true;
+  TGame game(host, events, config, seed);
   events.Game = &game;
   events.Match = &m;
   events.Seed = o.Seed;
   events.Pair = pair;
-  game.Options.OwnRules = o.Rules;
-  game.Options.ShowTurns = false;
-  game.Rules = o.Rules;
-  game.Aggressiveness = o.Aggressiveness;
-  game.MoveDelay = 0;
-  game.CheckAfterEveryAction = o.CheckEveryAction;
-  game.KeepOpponentKnownCards = true;
-  if (o.CheckEveryAction)
-    game.SideMoveDone = [&m, &game](TSide) {
-      const std::string broken = game.CheckInvariants();
-      if (!broken.empty()) Violation(m, broken);
-    };
+  events.CheckEveryMove = o.CheckEveryAction;
 
   const TArenaLevel playerLevel = firstOnPlayerSide ? o.First : o.Second;
   const TArenaLevel opponentLevel = firstOnPlayerSide ? o.Second : o.First;
@@ -193,9 +214,9 @@ TArenaMatch PlayMatch(const TArenaOptions& o, int64_t pair, bool firstOnPlayerSi
   TTurnClock clock;
   TTimedLevel timedPlayer(*player, m, firstOnPlayerSide ? 0 : 1, clock);
   TTimedLevel timedOpponent(*opponent, m, firstOnPlayerSide ? 1 : 0, clock);
-  game.Computer = &timedOpponent;
+  game.SetComputer(&timedOpponent);
 
-  game.NextDeck = DeckFor(o.Seed, pair, 0);
+  game.SetNextDeck(DeckFor(o.Seed, pair, 0));
   game.NewGame();
   timedPlayer.NewHand(game);
   int64_t handAtStart = game.HandsStarted();
@@ -245,6 +266,7 @@ TArenaResult RunArena(const TArenaOptions& o) {
   const int64_t matches = o.Duplicate ? 2 * o.Pairs : o.Pairs;
   r.Matches.resize(static_cast<size_t>(std::max<int64_t>(0, matches)));
   const auto start = std::chrono::steady_clock::now();
+  const uint64_t startTicks = TurnTicks();
   std::atomic<int64_t> next{0};
   auto work = [&] {
     for (int64_t i = next++; i < matches; i = next++) {
@@ -258,6 +280,8 @@ TArenaResult RunArena(const TArenaOptions& o) {
   work();
   for (std::thread& t : threads) t.join();
   r.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const uint64_t ticks = TurnTicks() - startTicks;
+  const double msPerTick = ticks > 0 ? r.Seconds * 1000.0 / static_cast<double>(ticks) : 0;
 
   int64_t marginSum = 0, turns[2] = {};
   double turnSum[2] = {};
@@ -276,8 +300,8 @@ TArenaResult RunArena(const TArenaOptions& o) {
     marginSum += m.MarginSum;
     for (int w = 0; w < 2; ++w) {
       turns[w] += m.Turns[w];
-      turnSum[w] += m.TurnMsSum[w];
-      r.TurnMsMax[w] = std::max(r.TurnMsMax[w], m.TurnMsMax[w]);
+      turnSum[w] += m.TurnMsSum[w] * msPerTick;
+      r.TurnMsMax[w] = std::max(r.TurnMsMax[w], m.TurnMsMax[w] * msPerTick);
     }
   }
   for (int w = 0; w < 2; ++w)

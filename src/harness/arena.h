@@ -47,6 +47,8 @@ struct TArenaMatch {
   // Each hand's shuffled deck, folded into a number, in order.
   std::vector<uint64_t> DeckKeys;
   int64_t Turns[2] = {};  // computer turns of the first and second level
+  // The turns' time: in clock ticks while the match runs (RunArena turns
+  // them into milliseconds for the result).
   double TurnMsSum[2] = {}, TurnMsMax[2] = {};
   std::string FirstViolation;
 };

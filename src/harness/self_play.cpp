@@ -63,17 +63,35 @@ class TSelfPlayHost : public TSilentHost {
   }
 };
 
-// Counts the hands played.
-class TSelfPlayEvents : public IMatchEvents {
- public:
-  int64_t Hands = 0;
-  void HandEnded(const THandResult&) override { ++Hands; }
-};
-
 void Violation(TSelfPlayResult& r, const std::string& what) {
   ++r.Violations;
   if (r.FirstViolation.empty()) r.FirstViolation = what;
 }
+
+// Counts the hands played, hands the computer's moves on and, when the
+// match is checked, checks the cards after every move of a level.
+class TSelfPlayEvents : public IMatchEvents {
+ public:
+  int64_t Hands = 0;
+  const TGame* Game = nullptr;
+  TSelfPlayResult* Result = nullptr;
+  bool CheckEveryMove = false;
+  std::function<void(const TMove&)> ComputerMoveMade;
+  void HandEnded(const THandResult&) override { ++Hands; }
+  void OpponentMoveMade(const TMove& move) override {
+    if (ComputerMoveMade) ComputerMoveMade(move);
+  }
+  // Every move of a level, on either side, is an action of its own.
+  void SideMoveDone(TSide side) override {
+    if (!CheckEveryMove) return;
+    if (side == TSide::Player) ++Result->PlayerSideMoves;
+    const std::string broken = Game->CheckInvariants();
+    if (!broken.empty())
+      Violation(*Result, std::string("after a move of the ") +
+                             (side == TSide::Player ? "player's" : "opponent's") +
+                             " side: " + broken);
+  }
+};
 
 // Wraps the level: times each turn and checks the piles after it. A turn
 // that ends the hand may run the computer's first turn of the next hand
@@ -177,16 +195,20 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
   host.Result = &r;
   host.Paint = o.Paint;
   TSelfPlayEvents events;
-  TGame game(host, events, seed);
+  TMatchConfig config;
   // The player's own rules are the match's, and no turn messages.
-  game.Options.OwnRules = o.Rules;
-  game.Options.ShowTurns = false;
-  game.Rules = o.Rules;
-  game.ComputerLevel = o.Level;
-  game.Aggressiveness = o.Aggressiveness;
-  game.MoveDelay = 0;
-  game.CheckAfterEveryAction = o.CheckEveryAction;
-  game.OpponentMoveMade = o.ComputerMoveMade;
+  config.Options.OwnRules = o.Rules;
+  config.Options.ShowTurns = false;
+  config.Rules = o.Rules;
+  config.ComputerLevel = o.Level;
+  config.Aggressiveness = o.Aggressiveness;
+  config.MoveDelay = 0;
+  config.CheckAfterEveryAction = o.CheckEveryAction;
+  TGame game(host, events, config, seed);
+  events.Game = &game;
+  events.Result = &r;
+  events.CheckEveryMove = o.CheckEveryAction;
+  events.ComputerMoveMade = o.ComputerMoveMade;
   host.Game = &game;
 
   TCheckedComputer computer(MakeComputerPlayer(o.Level), r, o.CheckEveryAction, o.TimeTurns,
@@ -197,7 +219,7 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
       computer.Melded(g);
     };
   // Level 3 or above: the simple opponent (a baseline for the harness).
-  game.Computer = o.Level <= 2 ? static_cast<IComputerPlayer*>(&computer) : &SimpleOpponent();
+  game.SetComputer(o.Level <= 2 ? static_cast<IComputerPlayer*>(&computer) : &SimpleOpponent());
 
   TRandomPlayer player(seed * 7919 + 17);
   player.CheckAim = o.CheckEveryAction;
@@ -209,19 +231,10 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
       }
       if (o.AfterPlayerAction) o.AfterPlayerAction(g);
     };
-  // Every move of a level, on either side, is an action of its own.
-  if (o.CheckEveryAction)
-    game.SideMoveDone = [&r, &game](TSide side) {
-      if (side == TSide::Player) ++r.PlayerSideMoves;
-      const std::string broken = game.CheckInvariants();
-      if (!broken.empty())
-        Violation(r, std::string("after a move of the ") +
-                         (side == TSide::Player ? "player's" : "opponent's") + " side: " + broken);
-    };
   std::unique_ptr<IComputerPlayer> playerLevel;
   if (o.PlayerLevel) {
     playerLevel = MakeComputerPlayer(*o.PlayerLevel, TSide::Player);
-    game.KeepOpponentKnownCards = true;
+    game.Reconfigure([](TMatchConfig& c) { c.KeepOpponentKnownCards = true; });
   }
 
   game.NewGame();

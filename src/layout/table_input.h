@@ -60,7 +60,7 @@ struct TDropTarget {
 // width (the opponent's row lends columns by it): whoever lays the table
 // out tells it.
 inline void SetTableLayout(TGame& game, const TLayout& layout) {
-  game.TableSize = {layout.WindowSizeIndex, layout.ColumnWidth};
+  game.SetTableSize({layout.WindowSizeIndex, layout.ColumnWidth});
 }
 
 // The table's input over one game, at the layout the table is shown in.

@@ -39,7 +39,7 @@ void TChatAndRules::ShowRuleDifferences(const TRules& mine) {
 
 bool TChatAndRules::UseOpponentsRules(TGame& game) {
   if (!comparison_.OpponentRules()) return false;
-  game.Rules = *comparison_.OpponentRules();
+  game.AdoptRules(*comparison_.OpponentRules());
   game.Events->RulesChanged(game.Rules);
   comparison_.CompareAgain(game.Rules);
   differencesShown_ = false;

@@ -57,11 +57,8 @@ void TSession::SetConnectionState(uint8_t state) {
 void TSession::StartAttempt(uint8_t role, bool newPartner) {
   if (!game_.IsNetworkGame()) SavedComputerLevel = game_.ComputerLevel;
   NetRole = role;
-  game_.NetServer = role == RoleServer;
-  if (newPartner) {
-    game_.OpponentName = NoPartnerName;
-    game_.OpponentNameIsOwn = false;
-  }
+  game_.SetNetServer(role == RoleServer);
+  if (newPartner) game_.SetOpponentName(NoPartnerName, false);
   if (NetPlayerName.empty()) NetPlayerName = game_.PlayerDisplayName();
   Stage = TStage::Connecting;
   ForgetStream();
@@ -305,9 +302,8 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
   const bool firstContact = game_.OpponentName == NoPartnerName;
   // The name shows in boxes, the status bar and the records: no control or
   // reordering characters, whole characters within the short string.
-  game_.OpponentName = ShownPartnerText(id.Name, NoCharLimit, MaxTextBytes);
-  game_.OpponentNameIsOwn =
-      game_.OpponentName == NetPlayerName || game_.OpponentName == game_.PlayerDisplayName();
+  const std::string name = ShownPartnerText(id.Name, NoCharLimit, MaxTextBytes);
+  game_.SetOpponentName(name, name == NetPlayerName || name == game_.PlayerDisplayName());
   if (id.Protocol != ProtocolNumber) {
     game_.Host.MessageBox(
         TMessageKind::Information,
@@ -326,7 +322,7 @@ void TSession::HandlePlayerId(const TPlayerId& id) {
   // The server deals the first hand of a new partner.
   dealExpected_ = NetRole == RoleClient && firstContact;
   SetConnectionState(ConnectionEstablished);
-  game_.ComputerLevel = LevelNetwork;
+  game_.Reconfigure([](TMatchConfig& c) { c.ComputerLevel = LevelNetwork; });
   if (NetRole == RoleClient) {
     Send(Encode(TMessage{TPlayerId{NetPlayerName, std::string(ProtocolNumber)}}));
     ui_.OpenChatWindow();
@@ -371,10 +367,12 @@ void TSession::Disconnect() {
   OpponentRules.reset();
   dealExpected_ = false;
   game_.ForgetPendingTopCard();
-  game_.NetServer = false;
   // Rules adopted from the partner are undone.
-  game_.Rules = game_.Options.OwnRules;
-  game_.ComputerLevel = SavedComputerLevel;
+  game_.Reconfigure([this](TMatchConfig& c) {
+    c.NetServer = false;
+    c.Rules = c.Options.OwnRules;
+    c.ComputerLevel = SavedComputerLevel;
+  });
   DisconnectHandling = 1;
 }
 

@@ -18,7 +18,9 @@ struct TGameCopy {
 std::shared_ptr<TGameCopy> CopyOf(const TGame& game, bool keepOpponentKnownCards) {
   auto copy = std::make_shared<TGameCopy>();
   copy->Game.CopyPositionFrom(game);
-  copy->Game.KeepOpponentKnownCards = keepOpponentKnownCards;
+  copy->Game.Reconfigure([keepOpponentKnownCards](TMatchConfig& c) {
+    c.KeepOpponentKnownCards = keepOpponentKnownCards;
+  });
   return copy;
 }
 }  // namespace

@@ -75,7 +75,7 @@ struct CardDragTest : testing::Test, TTempHome {
   std::unique_ptr<TfmCanMain> Start(bool drawn = true) {
     auto w = std::make_unique<TfmCanMain>();
     SeedFirstDraw(w->Game(), true);
-    w->Game().NextDeck = ScriptedDeck();
+    w->Game().SetNextDeck(ScriptedDeck());
     w->show();
     w->tmSplashTimer();
     EXPECT_TRUE(Settled(w->Game()));

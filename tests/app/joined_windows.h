@@ -43,7 +43,7 @@ struct TJoinedWindows : TTempHome {
     if (seeded) SeedFirstDraw(w->Game(), true);
     w->show();
     w->tmSplashTimer();
-    w->Game().CurrentPlayerName = player;
+    w->Game().Reconfigure([&](TMatchConfig& config) { config.CurrentPlayerName = player; });
     return w;
   }
 

@@ -84,10 +84,11 @@ TEST_F(MasterWindowTest, ThinksApartWhileTheTableDropsClicksThenPlaysAsHeadless)
   TSilentHost host;
   TGame headless(host);
   headless.CopyPositionFrom(g);
-  headless.KeepOpponentKnownCards = g.KeepOpponentKnownCards;
+  headless.Reconfigure(
+      [&](TMatchConfig& config) { config.KeepOpponentKnownCards = g.KeepOpponentKnownCards; });
   auto master = MakeComputerPlayer(LevelMaster);
   static_cast<TMasterPlayer&>(*master).SetThinkMs(10);
-  headless.Computer = master.get();
+  headless.Reconfigure([&](TMatchConfig& config) { config.Computer = master.get(); });
   headless.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(discard)});
   ASSERT_FALSE(headless.State().OpponentsTurn) << "the headless Master played its turn";
 
@@ -153,10 +154,11 @@ TEST_F(MasterWindowTest, ClosingWhileTheMasterThinksSavesThePositionBeforeItsTur
   TSilentHost host;
   TGame headless(host);
   headless.CopyPositionFrom(g);
-  headless.KeepOpponentKnownCards = g.KeepOpponentKnownCards;
+  headless.Reconfigure(
+      [&](TMatchConfig& config) { config.KeepOpponentKnownCards = g.KeepOpponentKnownCards; });
   auto master = MakeComputerPlayer(LevelMaster);
   static_cast<TMasterPlayer&>(*master).SetThinkMs(300);
-  headless.Computer = master.get();
+  headless.Reconfigure([&](TMatchConfig& config) { config.Computer = master.get(); });
   ASSERT_TRUE(headless.ContinueOpponentTurn());
   ASSERT_FALSE(headless.State().OpponentsTurn);
 

@@ -89,7 +89,7 @@ TEST_F(RecordsWindowTest, WinRatioWithoutPlayersExplains) {
 // new row in bold; the answer is stored.
 TEST_F(RecordsWindowTest, WonHandAsksTheNameAndShowsTheHallOfFame) {
   TfmCanMain w;
-  w.Game().ComputerLevel = LevelExpert;
+  w.Game().Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelExpert; });
   THandResult hand;
   hand.Player[RowTotal].Value = 650;
   hand.PlayerName = "Player";

@@ -417,7 +417,7 @@ TEST_F(StartExitTest, QuitAfterTheMatchDeletesAutosaveAndSwitchesItOff) {
 TEST_F(StartExitTest, SaveAndLoadCommandsUseTheFileDialogs) {
   auto w = Start();
   TGame& g = w->Game();
-  g.CurrentPlayerName = "Ann: who?";
+  g.Reconfigure([&](TMatchConfig& config) { config.CurrentPlayerName = "Ann: who?"; });
   PlayOneTurn(g);
   const std::string before = Position(g);
   const QString file = Home.filePath("Ann who.can");
@@ -501,7 +501,7 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
     EXPECT_FALSE(g.State().GameInProgress);
   }
   PlayOneTurn(g);
-  g.ComputerLevel = LevelNetwork;
+  g.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   const std::string network = Position(g);
   for (QAction* command : {w->Menu().New1, w->Menu().Load1}) {
     SCOPED_TRACE(command->text().toStdString());
@@ -511,7 +511,7 @@ TEST_F(StartExitTest, NewAndLoadAskBeforeAbandoningTheMatch) {
     EXPECT_NE(no.Questions[0], TfmCanMain::AbandonGameText);
     EXPECT_EQ(Position(g), network);
   }
-  g.ComputerLevel = LevelBeginner;
+  g.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelBeginner; });
 }
 
 // A save that is refused says why before any dialog opens.

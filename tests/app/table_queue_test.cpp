@@ -16,6 +16,7 @@
 #include "engine/game.h"
 #include "storage/settings_store.h"
 #include "support/laid_out.h"
+#include "support/match_listener.h"
 #include "table/qt_host.h"
 #include "table/table_view.h"
 
@@ -59,7 +60,8 @@ TEST_F(TableQueueTest, TheComputersTurnIsDecidedAtOnceAndShownAfterwards) {
   w.tmSplashTimer();
   ASSERT_TRUE(Settled(g));
   TLoopDepths depths;
-  g.OpponentMoveMade = [&depths](const TMove&) { depths.Note(); };
+  auto listener = std::make_unique<test::MatchListener>(g);
+  listener->OnOpponentMove = [&depths](const TMove&) { depths.Note(); };
 
   QTest::keyClick(w.Table(), Qt::Key_F6);
   ASSERT_TRUE(g.State().Player().Turn.HasDrawn);
@@ -94,7 +96,7 @@ TEST_F(TableQueueTest, TheComputersTurnIsDecidedAtOnceAndShownAfterwards) {
   // Now the player's click counts again.
   QTest::keyClick(w.Table(), Qt::Key_F6);
   EXPECT_TRUE(g.State().Player().Turn.HasDrawn);
-  g.OpponentMoveMade = nullptr;
+  listener.reset();
   ASSERT_FALSE(depths.Depths.empty());
   for (int depth : depths.Depths) EXPECT_EQ(depth, 0) << "an event loop ran inside an engine call";
   w.close();

@@ -33,7 +33,7 @@ class FirstMeldPossibleTest : public ::testing::TestWithParam<FirstMeldCase> {};
 TEST_P(FirstMeldPossibleTest, Decides) {
   const FirstMeldCase& c = GetParam();
   ComputerTable t;
-  t.Game.Rules.NaturalPair = c.NaturalPair;
+  t.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.NaturalPair = c.NaturalPair; });
   t.SetOpponentHand(Cards(c.Hand));
   Beginner b;
   Advanced a;
@@ -231,7 +231,7 @@ int AdvancedTakes(const char* pile, int tries) {
   int taken = 0;
   for (int seed = 1; seed <= tries; ++seed) {
     ComputerTable t(static_cast<uint64_t>(seed));
-    t.Game.Rules.CanastaRequired = true;
+    t.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.CanastaRequired = true; });
     t.SetOpponentHand(Cards("Ks Kd Kh 10s 10d 10h Qh Qd 4s 5d 6c 7h 8s 9c"));
     t.SetDiscardPile(Cards(pile));
     Advanced p;

@@ -20,7 +20,7 @@ struct ComputerTable : TableFixture {
       pos.OpponentsTurn = 1;
       pos.Player().TurnPhase = PhaseOpponent;
     });
-    Game.Rules = TRules{};
+    Game.Reconfigure([&](TMatchConfig& config) { config.Rules = TRules{}; });
   }
   // The computer has melded (the value its melds are worth).
   void Melded() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "computer_table.h"
+#include "support/match_listener.h"
 #include "support/position.h"
 #include "support/state_writer.h"
 
@@ -89,15 +90,18 @@ TOutcome PlayTurn(const SideCase& c, int level, TSide side, std::string& broken)
   SetPosition(t.Game,
               [&](TGameState& pos) { pos.Side(side).MeldValue = t.Game.MeldValueOfTable(side); });
   // Nobody plays the other side: its turn waits.
-  t.Game.Computer = nullptr;
-  t.Game.KeepOpponentKnownCards = true;
+  t.Game.Reconfigure([&](TMatchConfig& config) {
+    config.Computer = nullptr;
+    config.KeepOpponentKnownCards = true;
+  });
   SetPosition(t.Game, [&](TGameState& pos) {
     pos.OpponentsTurn = player ? 0 : 1;
     pos.Player().TurnPhase = player ? PhaseDraw : PhaseOpponent;
   });
   TOutcome last;
   bool passed = false;
-  t.Game.SideMoveDone = [&](TSide mover) {
+  MatchListener listener(t.Game);
+  listener.OnSideMoveDone = [&](TSide mover) {
     if (mover != side && broken.empty()) broken = "a move of the other side";
     if (std::string bad = t.Game.CheckInvariants(); !bad.empty() && broken.empty()) broken = bad;
     last = OutcomeOf(t.Game, side);
@@ -161,7 +165,7 @@ TEST(EitherSide, EndingTheHandOnTheEmptyStockLeavesTheNextHandsFirstTurnAlone) {
     t.SetDiscardPile(Cards("5h 9d"));
     MutableStateForTest(t.Game).Stock.Count = 0;  // the last card was drawn
     t.Game.SetStockExhausted(true);
-    t.Game.Computer = nullptr;
+    t.Game.Reconfigure([&](TMatchConfig& config) { config.Computer = nullptr; });
     SetPosition(t.Game, [&](TGameState& pos) {
       pos.OpponentsTurn = 0;
       pos.Player().TurnPhase = PhaseDraw;

@@ -32,7 +32,7 @@ TEST(Expert, AggressivenessDrawnPerTurn) {
     ComputerTable t;
     t.SetDiscardPile(Cards("4c 5d"));
     StockOf(t, c.Stock, {Cards("4c 5d")});
-    t.Game.Aggressiveness = c.Aggressiveness;
+    t.Game.Reconfigure([&](TMatchConfig& config) { config.Aggressiveness = c.Aggressiveness; });
     Expert p;
     p.Attach(t.Game, t.Moves);
     int aggressive = 0;
@@ -116,8 +116,10 @@ TEST(Expert, NoBlockWithThreesEarly) {
 
 TEST(Expert, RedThreeFromTheTableUnderTheFreezeRule) {
   ComputerTable t;
-  t.Game.Rules.ThreeBlock = true;
-  t.Game.Rules.NumberOfCanastas = 2;
+  t.Game.Reconfigure([&](TMatchConfig& config) {
+    config.Rules.ThreeBlock = true;
+    config.Rules.NumberOfCanastas = 2;
+  });
   t.SetPlayerHand(Cards("9d 9h 4h 6h"));
   t.SetOpponentHand(Cards("5s 9s Jc Kd 7h"));
   t.SetOpponentMeld(2, Cards("3d 3h"));
@@ -143,7 +145,7 @@ TEST(Expert, JudgesThePileWithItsRedThreesAdded) {
   } cases[] = {{"4c Kc", true}, {"3d 4c Kc", false}};
   for (const Case& c : cases) {
     ComputerTable t;
-    t.Game.Rules.ThreeBlock = true;
+    t.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.ThreeBlock = true; });
     const std::vector<int> hand = Cards("Ks Kd 5s 9d Jo");
     const std::vector<int> meld = Cards("10s 10c 10d 10h 10s 10c 10d");
     t.SetOpponentHand(hand);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_table.h"
+#include "support/match_listener.h"
 #include "support/position.h"
 
 namespace canasta::test {
@@ -32,7 +33,8 @@ TEST_P(FirstMeldMinimumTest, IsReachedBeforeTheRestOfThePile) {
   t.SetStock(Cards("5h 9s 6c 8d"));
   bool tookRest = false;
   int32_t valueAtRest = 0;
-  t.Game.OpponentMoveMade = [&](const TMove& m) {
+  MatchListener listener(t.Game);
+  listener.OnOpponentMove = [&](const TMove& m) {
     if (!std::holds_alternative<moves::DrawPileRest>(m)) return;
     tookRest = true;
     valueAtRest = t.Game.State().Opponent().MeldValue;

@@ -8,6 +8,7 @@
 #include "computer/computer_player.h"
 #include "computer_table.h"
 #include "harness/meld_audit.h"
+#include "support/match_listener.h"
 #include "support/position.h"
 #include "support/state_writer.h"
 
@@ -30,9 +31,11 @@ class CanTakeDiscardPileTest : public ::testing::TestWithParam<TakeCase> {};
 TEST_P(CanTakeDiscardPileTest, Decides) {
   const TakeCase& c = GetParam();
   ComputerTable t;
-  t.Game.Rules.NaturalPair = c.NaturalPair;
-  t.Game.Rules.AddExistingMeld = c.AddExistingMeld;
-  t.Game.Rules.AddToCanasta = c.AddToCanasta;
+  t.Game.Reconfigure([&](TMatchConfig& config) {
+    config.Rules.NaturalPair = c.NaturalPair;
+    config.Rules.AddExistingMeld = c.AddExistingMeld;
+    config.Rules.AddToCanasta = c.AddToCanasta;
+  });
   t.SetOpponentHand(Cards(c.Hand));
   t.SetDiscardPile(Cards(c.Pile));
   if (c.MeldColumn) t.SetOpponentMeld(c.MeldColumn, Cards(c.Meld));
@@ -105,7 +108,7 @@ TEST_P(FrameTest, OneCardWithEnoughCanastasDiscardsAndGoesOut) {
 
 TEST_P(FrameTest, RedThreesAreReplacedAndMelded) {
   ComputerTable t;
-  t.Game.Rules.DrawExtra = true;
+  t.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.DrawExtra = true; });
   t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
   t.SetDiscardPile(Cards("4c 3c"));
   t.SetStock(Cards("3d 3h 5h 9s"));
@@ -119,7 +122,7 @@ TEST_P(FrameTest, RedThreesAreReplacedAndMelded) {
 
 TEST_P(FrameTest, RedThreeEmptyingTheStockGetsNoExtraCard) {
   ComputerTable t;
-  t.Game.Rules.DrawExtra = true;
+  t.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.DrawExtra = true; });
   t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
   t.SetStock(Cards("3d"));
   t.SetRestUnderDiscardPile(true);
@@ -181,7 +184,7 @@ TEST_P(FrameTest, TakesOverATurnThePartnerBegan) {
     t.SetOpponentHand(Cards("Kh Kd 4s 6d 8c 10h Qs"));
     t.SetDiscardPile(Cards("5c 9d Ks"));
     auto p = MakeLevel(GetParam());
-    t.Game.Computer = p.get();
+    t.Game.Reconfigure([&](TMatchConfig& config) { config.Computer = p.get(); });
     SetPosition(t.Game, [&](TGameState& pos) { pos.Opponent().TurnPhase = OpponentPhaseStart; });
     if (tookPile) {
       t.Game.TakePileTop(TSide::Opponent);
@@ -211,7 +214,7 @@ TEST_P(FrameTest, NoTurnIsTakenOverWhileTheComputerPlaysOne) {
   t.SetOpponentHand(Cards("4s 6d 8c 10h Qs"));
   t.SetDiscardPile(Cards("4c 3c"));
   auto p = MakeLevel(GetParam());
-  t.Game.Computer = p.get();
+  t.Game.Reconfigure([&](TMatchConfig& config) { config.Computer = p.get(); });
   bool tookOver = true;
   p->AfterMelding = [&](const TGame&) { tookOver = t.Game.ContinueOpponentTurn(); };
   t.Game.StartOpponentTurn();
@@ -239,7 +242,7 @@ TEST_P(FrameTest, TheLastCardStaysUnlessItGoesOut) {
   for (const LastCardCase& c : LastCardCases) {
     SCOPED_TRACE(c.Name);
     ComputerTable t;
-    t.Game.Rules.NumberOfCanastas = 2;
+    t.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCanastas = 2; });
     t.SetPlayerHand(Cards("9d 9h 10c 10d 5s 6s 7s 8s"));
     t.SetOpponentHand(Cards("4d 4s"));
     t.SetOpponentMeld(12, Cards("Kc Kc Kd Kd Ks Ks Kh"));
@@ -248,7 +251,8 @@ TEST_P(FrameTest, TheLastCardStaysUnlessItGoesOut) {
     t.SetDiscardPile(Cards("4s"));
     t.SetStock(Cards("5h 6h 7h"));
     std::vector<std::string> refused;
-    t.Game.MoveApplying = [&](TSide side, const TMove& move) {
+    MatchListener listener(t.Game);
+    listener.OnMoveApplying = [&](TSide side, const TMove& move) {
       const TRefusal r = t.Game.Check(side, move);
       if (!r.Ok())
         refused.push_back("move kind " + std::to_string(move.index()) + ": " +
@@ -313,7 +317,7 @@ TEST(MeldWildcardOnto, TakesJokerFirstAndCompletesCanasta) {
 // the computer's own routines must not leave them stale unnoticed.
 TEST(ComputerCounts, MoveBehindTheComputersBackIsReportedInCheckedGames) {
   ComputerTable t;
-  t.Game.CheckAfterEveryAction = true;
+  t.Game.Reconfigure([&](TMatchConfig& config) { config.CheckAfterEveryAction = true; });
   t.SetOpponentHand(Cards("Kh 5s 6s"));
   t.SetDiscardPile(Cards("4c Ks"));
   TBeginnerPlayer p;

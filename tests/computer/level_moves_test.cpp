@@ -11,6 +11,7 @@
 #include "computer/computer_player.h"
 #include "computer/master.h"
 #include "engine/game.h"
+#include "support/match_listener.h"
 
 namespace canasta::test {
 namespace {
@@ -96,19 +97,22 @@ class TWatched : public IComputerPlayer {
 TJudged PlayWatched(uint8_t playerLevel, uint8_t opponentLevel, uint64_t seed) {
   TSilentHost host;
   TGame game(host, seed);
-  game.Options.ShowTurns = false;
-  game.MoveDelay = 0;
-  game.KeepOpponentKnownCards = true;
   bool watching = false;
   TWatched player(MakeQuickLevel(playerLevel, TSide::Player), watching);
   TWatched opponent(MakeQuickLevel(opponentLevel, TSide::Opponent), watching);
-  game.Computer = &opponent;
+  game.Reconfigure([&](TMatchConfig& c) {
+    c.Options.ShowTurns = false;
+    c.MoveDelay = 0;
+    c.KeepOpponentKnownCards = true;
+    c.Computer = &opponent;
+  });
 
   TJudged judged;
   std::string after;
   const std::string match = std::string(LevelName(playerLevel)) + " vs " +
                             LevelName(opponentLevel) + ", seed " + std::to_string(seed) + ": ";
-  game.MoveApplying = [&](TSide side, const TMove& move) {
+  MatchListener listener(game);
+  listener.OnMoveApplying = [&](TSide side, const TMove& move) {
     ++judged.Moves;
     const std::string what = match + (side == TSide::Player ? "player" : "opponent") +
                              " move kind " + std::to_string(move.index());
@@ -123,7 +127,7 @@ TJudged PlayWatched(uint8_t playerLevel, uint8_t opponentLevel, uint64_t seed) {
     if (watching && !endsHand && judged.Untouched.empty() && Table(game.State()) != after)
       judged.Untouched = what + ": the game changed since the level's last move";
   };
-  game.MoveApplied = [&](TSide, const TMove&) {
+  listener.OnMoveApplied = [&](TSide, const TMove&) {
     after = Table(game.State());
     watching = true;
   };

@@ -137,9 +137,11 @@ TEST(MasterHint, EveryHintIsAMoveThePlayerMayMake) {
     TableFixture f(seed);
     TGame& g = f.Game;
     auto expert = MakeComputerPlayer(LevelExpert);
-    g.Computer = expert.get();
-    g.KeepOpponentKnownCards = true;
-    g.CheckAfterEveryAction = true;
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.Computer = expert.get();
+      config.KeepOpponentKnownCards = true;
+      config.CheckAfterEveryAction = true;
+    });
     g.NewGame();
     for (int step = 0; step < 60; ++step) {
       if (g.State().OpponentsTurn || g.State().Player().TurnPhase == PhaseHandOver ||
@@ -200,7 +202,7 @@ TEST(MasterHint, WhereOneMoveStandsOutTheHintIsThatMove) {
     SCOPED_TRACE(c.name);
     TableFixture f;
     c.lay(f);
-    f.Game.KeepOpponentKnownCards = true;
+    f.Game.Reconfigure([&](TMatchConfig& config) { config.KeepOpponentKnownCards = true; });
     ASSERT_EQ(CheckCardInvariant(f.Game.State()), "");
     TMasterSettings s = QuickSettings();
     s.ThinkMs = 20;

@@ -48,8 +48,10 @@ void LayOut(ComputerTable& t, const MasterCase& c) {
     for (TSide s : {TSide::Player, TSide::Opponent})
       pos.Side(s).MeldValue = t.Game.MeldValueOfTable(s);
   });
-  t.Game.Computer = nullptr;
-  t.Game.KeepOpponentKnownCards = true;
+  t.Game.Reconfigure([&](TMatchConfig& config) {
+    config.Computer = nullptr;
+    config.KeepOpponentKnownCards = true;
+  });
   SetPosition(t.Game, [&](TGameState& pos) {
     pos.OpponentsTurn = player ? 0 : 1;
     pos.Player().TurnPhase = player ? PhaseDraw : PhaseOpponent;
@@ -174,7 +176,7 @@ TEST(MasterPlan, ATurnPlannedOnACopyReplaysOnTheGame) {
     TSilentHost host;
     TGame copy(host);
     copy.CopyPositionFrom(t.Game);
-    copy.KeepOpponentKnownCards = true;
+    copy.Reconfigure([&](TMatchConfig& config) { config.KeepOpponentKnownCards = true; });
     TMasterPlan plan = master.PlanTurn(copy);
     ASSERT_TRUE(plan.Complete);
     ASSERT_FALSE(plan.Decisions.empty());

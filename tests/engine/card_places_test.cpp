@@ -44,8 +44,10 @@ struct PlacesTable {
     f.SetOpponentHand(Cards("4s 4c 4d 7h"));
     f.SetDiscardPile(Cards("9c 9h"));
     f.SetStock(Cards("Qh Qd"));
-    g.Computer = f.Game.Computer;
-    g.MoveDelay = 0;
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.Computer = f.Game.Computer;
+      config.MoveDelay = 0;
+    });
     g.LoadPosition(f.Game.State());
   }
 };

@@ -71,7 +71,7 @@ const std::vector<TColumnCase> ColumnCases = {
      "Jo Jo Jo 2c 2d 2h 2s 2c Ks Kd Kh 9h 5c",
      "",
      [](TGame& g) {
-       g.Rules.WildcardCanasta = 1;
+       g.Reconfigure([&](TMatchConfig& config) { config.Rules.WildcardCanasta = 1; });
        g.Apply(TSide::Player, moves::MeldWildcards{7});
        g.Apply(TSide::Player, moves::MeldRank{static_cast<uint8_t>(HandIndex(g, "Ks")), true});
        g.Apply(TSide::Player, moves::AddWildcard{12});

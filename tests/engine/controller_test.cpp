@@ -113,7 +113,7 @@ TEST_F(ControllerTest, RightClickRule) {
   for (const Case& c : cases) {
     SetUp();
     f.PlayerHasDrawn();
-    g.MouseOption = c.mouseOption;
+    g.Reconfigure([&](TMatchConfig& config) { config.MouseOption = c.mouseOption; });
     const int before = g.State().DiscardPile.Count;
     for (int code : Cards(c.clicks))
       if (IndexOf(g.State().Player().Hand, code) >= 0 && !g.State().OpponentsTurn &&
@@ -133,7 +133,7 @@ TEST_F(ControllerTest, RightClickRule) {
 }
 
 TEST_F(ControllerTest, RightClickBeforeDrawingShowsHintTwo) {
-  g.MouseOption = 0;
+  g.Reconfigure([&](TMatchConfig& config) { config.MouseOption = 0; });
   Right(Code("9c"));
   EXPECT_EQ(g.State().HintIndex, 2);
   EXPECT_TRUE(f.Host.StatusIsHint);
@@ -144,7 +144,7 @@ TEST_F(ControllerTest, RightClickBeforeDrawingShowsHintTwo) {
 // different card after the hand has changed in between.
 TEST_F(ControllerTest, OtherClicksForgetTheFirstRightClick) {
   f.PlayerHasDrawn();
-  g.MouseOption = 1;
+  g.Reconfigure([&](TMatchConfig& config) { config.MouseOption = 1; });
   Right(Code("9c"));
   EXPECT_EQ(g.LastRightClickIndex(), IndexOf(g.State().Player().Hand, Code("9c")));
   InputOf(g).MouseUp(TMouseButton::Left, {}, 600, 100);  // on the empty table
@@ -198,10 +198,10 @@ TEST_F(ControllerTest, ClickClosesTheSpreadDiscardPile) {
 
 TEST_F(ControllerTest, WildcardClicksInTheHand) {
   f.PlayerHasDrawn();
-  g.Rules.WildcardCanasta = false;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.WildcardCanasta = false; });
   InputOf(g).MouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 8);
-  g.Rules.WildcardCanasta = true;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.WildcardCanasta = true; });
   InputOf(g).MouseUp(TMouseButton::Left, {}, 3, 340);
   EXPECT_EQ(g.State().HintIndex, 7);  // two wildcards are not seven
   EXPECT_EQ(g.State().Player().Hand.Count, 6);
@@ -247,7 +247,7 @@ TEST_F(ControllerTest, KeyboardMeldModeWithoutSuchCardStaysActive) {
 
 TEST_F(ControllerTest, KeyboardDiscardModeUsesTheMouseOption) {
   f.PlayerHasDrawn();
-  g.MouseOption = 1;
+  g.Reconfigure([&](TMatchConfig& config) { config.MouseOption = 1; });
   g.SetTurnPhase(PhaseMeldSingle);
   EXPECT_EQ(g.State().Player().TurnPhase, PhaseMeldDouble);
   InputOf(g).KeyDown(keys::F10, {});
@@ -371,10 +371,12 @@ TEST(SetTurnPhase, TextsSwapAndEndHandButton) {
   for (const Case& c : cases) {
     TableFixture f;
     TGame& g = f.Game;
-    g.MouseOption = c.mouseOption;
+    g.Reconfigure([&](TMatchConfig& config) { config.MouseOption = c.mouseOption; });
     SetPosition(g, [&](TGameState& pos) { pos.StockExhausted = c.exhausted; });
-    g.ComputerLevel = c.level;
-    g.OpponentName = "Anna";
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.ComputerLevel = c.level;
+      config.OpponentName = "Anna";
+    });
     SetPosition(g, [&](TGameState& pos) { pos.HintIndex = 4; });
     g.SetTurnPhase(c.phase);
     EXPECT_EQ(g.State().Player().TurnPhase, c.wantPhase) << c.phase;
@@ -426,7 +428,7 @@ namespace canasta {
 namespace {
 
 TEST_F(ControllerTest, InvariantCheckAfterEveryClickAndKey) {
-  g.CheckAfterEveryAction = true;
+  g.Reconfigure([&](TMatchConfig& config) { config.CheckAfterEveryAction = true; });
   g.SetTurnPhase(PhaseDraw);
   InputOf(g).KeyDown(keys::F6, {});
   EXPECT_EQ(g.InvariantFailure(), "");

@@ -50,17 +50,17 @@ TEST(Deck, SeedsGiveDifferentOrders) {
 
 TEST(Deck, FixedOrderPutsItsFirstCardOnTop) {
   TableFixture f;
-  f.Game.NextDeck = {MakeCard(Code("Kh"), 1), MakeCard(JokerCode, 0), MakeCard(Code("3d"))};
+  f.Game.SetNextDeck({MakeCard(Code("Kh"), 1), MakeCard(JokerCode, 0), MakeCard(Code("3d"))});
   f.Game.BuildDeck();
   ExpectFullDeck(f.Game.State().Stock);
   EXPECT_EQ(f.Game.State().Stock.Cards[107].Code, Code("Kh"));
   EXPECT_EQ(f.Game.State().Stock.Cards[107].Deck, 1);
   EXPECT_EQ(f.Game.State().Stock.Cards[106].Code, JokerCode);
   EXPECT_EQ(f.Game.State().Stock.Cards[105].Code, Code("3d"));
-  EXPECT_TRUE(f.Game.NextDeck.empty()) << "a fixed order is used once";
+  EXPECT_FALSE(f.Game.NextDeckPending()) << "a fixed order is used once";
   // Impossible or surplus cards in a fixed order are skipped, never duplicated.
-  f.Game.NextDeck = {MakeCard(Code("Kh")), MakeCard(Code("Kh")), MakeCard(Code("Kh")), MakeCard(0),
-                     MakeCard(Code("Qs"))};
+  f.Game.SetNextDeck({MakeCard(Code("Kh")), MakeCard(Code("Kh")), MakeCard(Code("Kh")), MakeCard(0),
+                      MakeCard(Code("Qs"))});
   f.Game.BuildDeck();
   ExpectFullDeck(f.Game.State().Stock);
   EXPECT_EQ(f.Game.State().Stock.Cards[106].Code, Code("Qs"));

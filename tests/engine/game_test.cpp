@@ -152,9 +152,13 @@ std::string Position(const TGame& g) {
 TEST(Copy, ACopiedPositionPlaysOnAsTheOriginal) {
   TableFixture f(5);
   TGame& g = f.Game;
-  g.Rules = HoyleRules();
-  g.Options.OwnRules = HoyleRules();
-  g.Options.OwnRules.InitialBlock = false;  // the next deal's freeze
+  g.Reconfigure([&](TMatchConfig& config) {
+    config.Rules = HoyleRules();
+    config.Options.OwnRules = HoyleRules();
+  });
+  g.Reconfigure([&](TMatchConfig& config) {
+    config.Options.OwnRules.InitialBlock = false;
+  });  // the next deal's freeze
   LayOut(g, ComputeLayout(2));
   g.NewGame();
   TRandomPlayer warmUp = RandomPlayerFor(g, 3);
@@ -162,8 +166,10 @@ TEST(Copy, ACopiedPositionPlaysOnAsTheOriginal) {
 
   RecordingHost otherHost;
   TGame copy(otherHost, otherHost, 99);
-  copy.Computer = &SimpleOpponent();
-  copy.MoveDelay = 0;
+  copy.Reconfigure([&](TMatchConfig& config) {
+    config.Computer = &SimpleOpponent();
+    config.MoveDelay = 0;
+  });
   copy.CopyPositionFrom(g);
   const std::string before = Position(g);
   ASSERT_EQ(Position(copy), before);
@@ -294,7 +300,7 @@ TEST(Network, TokensOnlyInANetworkGame) {
   TableFixture f;
   f.Game.ReportMove(moves::Discard{13});
   EXPECT_TRUE(f.Host.Requests.empty());
-  f.Game.ComputerLevel = LevelNetwork;
+  f.Game.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   f.Game.ReportMove(moves::Discard{13});
   EXPECT_TRUE(HasRequest(f.Host, "token DISCARD|13"));
 }

@@ -129,7 +129,7 @@ TEST(Melds, MeldCheckReasonsInOrder) {
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
     SetPosition(g, [&](TGameState& pos) { pos.PlayerMinimumMeld = c.minimum; });
-    g.Rules.BonusCounts = c.bonusCounts;
+    g.Reconfigure([&](TMatchConfig& config) { config.Rules.BonusCounts = c.bonusCounts; });
     SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.TopCardPending = c.topCardPending; });
     // Emptying the hand: the canastas to go out are there, the table is judged.
     if (c.adjust < 0)
@@ -258,7 +258,7 @@ TEST(Melds, MeldCardPlacesCardAndRecordsIt) {
   MeldFixture f;
   f.SetPlayerHand(Cards("Kh Kd Ks 5c"));
   TGame& g = f.Game;
-  g.ComputerLevel = LevelNetwork;
+  g.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   f.Host.Requests.clear();
   g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Kd"))});
   ASSERT_EQ(g.State().Player().Melds.Count, 1);
@@ -288,7 +288,7 @@ TEST(Melds, WildcardTokenNamesTheColumn) {
   f.SetPlayerMeld(10, Cards("Js Jc Jd"));
   f.SetPlayerHand(Cards("Jo 2h 5c 9h"));
   TGame& g = f.Game;
-  g.ComputerLevel = LevelNetwork;
+  g.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   f.Host.Requests.clear();
   g.Apply(TSide::Player, moves::AddWildcard{10});
   EXPECT_NE(std::find(f.Host.Requests.begin(), f.Host.Requests.end(), "token MELDWILDCARD|53|10"),
@@ -323,7 +323,7 @@ TEST(Melds, RefusalsLeaveTheTableAlone) {
     f.SetPlayerHand(Cards(c.hand));
     TGame& g = f.Game;
     SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.HasDrawn = c.drawn; });
-    g.Rules.WildcardCanasta = c.wildcardRule;
+    g.Reconfigure([&](TMatchConfig& config) { config.Rules.WildcardCanasta = c.wildcardRule; });
     const TCardPile handBefore = g.State().Player().Hand, meldsBefore = g.State().Player().Melds;
     if (c.action == 0) g.Apply(TSide::Player, moves::MeldHandCard{0});
     if (c.action == 1) g.Apply(TSide::Player, moves::MeldWildcards{1});
@@ -480,7 +480,7 @@ TEST(Melds, WildcardCanastaRuleOff) {
   f.SetPlayerMeld(1, Cards("2s 2c 2d 2h Jo"));
   f.SetPlayerHand(Cards("Jo Jo 2s 5c 9h"));
   TGame& g = f.Game;
-  g.Rules.WildcardCanasta = false;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.WildcardCanasta = false; });
   g.Apply(TSide::Player, moves::MeldWildcards{2});
   EXPECT_EQ(g.State().HintIndex, 8);
   g.Apply(TSide::Player, moves::AddWildcard{1});
@@ -558,7 +558,7 @@ TEST(Melds, GoingOut) {
     f.SetOpponentHand(Cards("5c 6c 7c"));
     f.SetDiscardPile(Cards("4c"));
     TGame& g = f.Game;
-    g.Rules.NumberOfCanastas = c.required;
+    g.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCanastas = c.required; });
     SetPosition(g, [&](TGameState& pos) { pos.Player().Turn.TopCardPending = c.topCardPending; });
     f.Host.Requests.clear();
     if (c.action == 0) g.Apply(TSide::Player, moves::MeldHandCard{0});

@@ -37,8 +37,10 @@ void StepAway(TGame& g) {
 // the hand for the pile's king and a column of one five the meld check
 // refuses; a reason of the status bar's stands from before.
 void SetTable(TableFixture& f, bool opponentsTurn, bool emptyHand) {
-  f.Game.Rules.InitialBlock = true;
-  f.Game.Rules.InitialBlockForBoth = true;
+  f.Game.Reconfigure([&](TMatchConfig& config) {
+    config.Rules.InitialBlock = true;
+    config.Rules.InitialBlockForBoth = true;
+  });
   f.SetPlayerMeld(9, Cards("9s 9c 9d"));
   f.SetPlayerMeld(5, Cards("5s"));
   f.SetPlayerHand(emptyHand ? Cards("") : Cards("Kh Ks 7d"));
@@ -115,8 +117,10 @@ TEST(RecountPoints, RecountWhereTheQuestionsDid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableFixture f;
-    f.Game.Rules.InitialBlock = true;
-    f.Game.Rules.InitialBlockForBoth = true;
+    f.Game.Reconfigure([&](TMatchConfig& config) {
+      config.Rules.InitialBlock = true;
+      config.Rules.InitialBlockForBoth = true;
+    });
     f.SetPlayerMeld(9, Cards("9s 9c 9d"));
     f.SetPlayerHand(Cards(c.hand));
     f.SetOpponentHand(Cards("Qs Qc Qd Qh 6c"));

@@ -132,15 +132,19 @@ void PlayHands(uint64_t seed, int hands, TRun& run, IComputerPlayer* computer = 
   TRandom rng(seed * 7919 + 1);
   RecordingHost host;
   TGame game(host, host, seed);
-  game.Rules = SampleRules(rng);
-  game.Options.OwnRules = game.Rules;
-  game.MouseOption = static_cast<uint8_t>(rng.Below(2));
+  game.Reconfigure([&](TMatchConfig& config) {
+    config.Rules = SampleRules(rng);
+    config.Options.OwnRules = config.Rules;
+    config.MouseOption = static_cast<uint8_t>(rng.Below(2));
+  });
   LayOut(game, ComputeLayout(static_cast<int>(seed % 4)));
   SetPosition(game,
               [&](TGameState& pos) { pos.PlayerStarts = static_cast<uint8_t>(rng.Below(2)); });
   TRandomPlayer player = RandomPlayerFor(game, seed);
-  game.Computer = computer ? computer : &SimpleOpponent();
-  if (computer) game.ComputerLevel = static_cast<uint8_t>(seed % 3);
+  game.Reconfigure([&](TMatchConfig& config) {
+    config.Computer = computer ? computer : &SimpleOpponent();
+    if (computer) config.ComputerLevel = static_cast<uint8_t>(seed % 3);
+  });
 
   std::vector<std::string> recent;  // the last actions, for failure reports
   auto fail = [&](const std::string& what) {

@@ -131,8 +131,10 @@ TEST(Scoring, SideTables) {
       SCOPED_TRACE(std::string(c.name) + (player ? " (player)" : " (opponent)"));
       TableFixture f;
       TGame& g = f.Game;
-      g.Rules.CanastaRequired = c.canastaRequired;
-      g.Rules.NumberOfCanastas = c.canastasNeeded;
+      g.Reconfigure([&](TMatchConfig& config) {
+        config.Rules.CanastaRequired = c.canastaRequired;
+        config.Rules.NumberOfCanastas = c.canastasNeeded;
+      });
       for (const auto& [column, cards] : c.melds) {
         if (player)
           f.SetPlayerMeld(column, Cards(cards));
@@ -241,7 +243,7 @@ TEST(EndOfHand, NoAtTheEndOfTheMatchQuits) {
   TableFixture f;
   TGame& g = f.Game;
   EndedOnEmptyStock(f);
-  g.CurrentPlayerName = "Eva";
+  g.Reconfigure([&](TMatchConfig& config) { config.CurrentPlayerName = "Eva"; });
   SetPosition(g, [&](TGameState& pos) {
     pos.Opponent().Score = 5400;
     pos.GameInProgress = 1;
@@ -258,11 +260,11 @@ TEST(EndOfHand, NoAtTheEndOfTheMatchQuits) {
 TEST(EndOfHand, NotOverWithoutTheCanastasToGoOut) {
   TableFixture f;
   TGame& g = f.Game;
-  g.Rules.NumberOfCanastas = 2;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCanastas = 2; });
   f.SetPlayerMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
   f.SetOpponentHand(Cards("Kh"));
   EXPECT_FALSE(g.CheckEndOfHand());
-  g.Rules.NumberOfCanastas = 1;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCanastas = 1; });
   EXPECT_TRUE(g.CheckEndOfHand());
   // Never melded before this turn: the concealed bonus of 200.
   EXPECT_TRUE(HasRequest(f.Host, "scoring 770 -10"));
@@ -296,8 +298,10 @@ TEST(EndOfHand, NetworkDealerIsTheSideWithTheHigherHand) {
   for (const Case& c : cases) {
     TableFixture f;
     TGame& g = f.Game;
-    g.ComputerLevel = LevelNetwork;
-    g.NetServer = c.server;
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.ComputerLevel = LevelNetwork;
+      config.NetServer = c.server;
+    });
     f.SetPlayerHand(Cards(c.playerHand));
     f.SetOpponentHand(Cards(c.opponentHand));
     f.SetRestUnderDiscardPile(true);
@@ -316,8 +320,10 @@ TEST(EndOfHand, NetworkMatchEndSendsNewGameFromTheLeader) {
   for (int32_t opponentBefore : {0, 6000}) {
     TableFixture f;
     TGame& g = f.Game;
-    g.ComputerLevel = LevelNetwork;
-    g.OpponentName = "Anna";
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.ComputerLevel = LevelNetwork;
+      config.OpponentName = "Anna";
+    });
     EndedOnEmptyStock(f);
     SetPosition(g, [&](TGameState& pos) {
       pos.Player().Score = 5000;

@@ -17,6 +17,7 @@ namespace {
 struct MovesHeard : IMatchEvents {
   std::vector<TMove> Moves;
   void MoveMade(const TMove& m) override { Moves.push_back(m); }
+  void OpponentMoveMade(const TMove& m) override { Moves.push_back(m); }
 };
 
 std::vector<int> CodesOf(const TCardPile& pile) {
@@ -40,11 +41,12 @@ struct Outcome {
 Outcome Discard(TSide mover, const char* card, bool fromTable = false) {
   TableFixture f;
   MovesHeard heard;
-  f.Game.Events = &heard;
-  f.Game.ComputerLevel = LevelNetwork;
-  f.Game.KeepOpponentKnownCards = true;
-  f.Game.OpponentMoveMade = [&](const TMove& m) { heard.Moves.push_back(m); };
-  f.Game.Rules.ThreeBlock = 1;
+  f.Game.Subscribe(&heard);
+  f.Game.Reconfigure([](TMatchConfig& c) {
+    c.ComputerLevel = LevelNetwork;
+    c.KeepOpponentKnownCards = true;
+    c.Rules.ThreeBlock = 1;
+  });
   const std::vector<int> hand = Cards("Kh Kd 5s 9c Jo 2h");
   if (mover == TSide::Player) {
     f.SetPlayerHand(hand);
@@ -88,6 +90,7 @@ Outcome Discard(TSide mover, const char* card, bool fromTable = false) {
   o.TopFaceUp = s.DiscardPile.Top().FaceUp != 0 && s.DiscardPile.Top().Code == Code(card);
   o.Frozen = s.DiscardFrozen;
   o.Reported = heard.Moves;
+  f.Game.Unsubscribe(&heard);
   o.OtherSidesTurn = (s.OpponentsTurn != 0) == (mover == TSide::Player);
   EXPECT_EQ(f.Game.CheckInvariants(), "");
   return o;

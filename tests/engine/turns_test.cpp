@@ -67,7 +67,7 @@ TEST(Deal, RedThreesAreLaidOutAndReplaced) {
   order.push_back(Code("3d"));
   order.insert(order.end(), kPlayer15.begin(), kPlayer15.end());
   order.push_back(Code("8h"));
-  g.NextDeck = Script(order);
+  g.SetNextDeck(Script(order));
   g.DealHand();
   EXPECT_EQ(CheckCardInvariant(g.State()), "");
   EXPECT_EQ(g.State().Opponent().Hand.Count, 15);
@@ -96,12 +96,12 @@ TEST(Deal, RedThreesAreLaidOutAndReplaced) {
 TEST(Deal, UpcardJokerThenRedThreeFreezeAndStayInThePile) {
   TableFixture f;
   TGame& g = f.Game;
-  f.Game.Options.OwnRules.InitialBlock = false;
+  f.Game.Reconfigure([&](TMatchConfig& config) { config.Options.OwnRules.InitialBlock = false; });
   SetPosition(g, [&](TGameState& pos) { pos.PlayerStarts = 1; });
   std::vector<int> order = kOpponent15;
   order.insert(order.end(), kPlayer15.begin(), kPlayer15.end());
   for (int c : Cards("Jo 3d 2c 9h")) order.push_back(c);
-  g.NextDeck = Script(order);
+  g.SetNextDeck(Script(order));
   g.DealHand();
   ASSERT_EQ(g.State().DiscardPile.Count, 4);
   EXPECT_EQ(g.State().DiscardPile.Cards[0].Code, JokerCode);
@@ -115,9 +115,10 @@ TEST(Deal, UpcardJokerThenRedThreeFreezeAndStayInThePile) {
 TEST(Deal, InitialFreezeFollowsThePlayersOwnRules) {
   for (bool initialBlock : {true, false}) {
     TableFixture f;
-    f.Game.Options.OwnRules.InitialBlock = initialBlock;
+    f.Game.Reconfigure(
+        [&](TMatchConfig& config) { config.Options.OwnRules.InitialBlock = initialBlock; });
     // The rules played by (a partner's, say) do not decide it.
-    f.Game.Rules.InitialBlock = !initialBlock;
+    f.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.InitialBlock = !initialBlock; });
     SetPosition(f.Game, [&](TGameState& pos) {
       pos.DiscardFrozen = !initialBlock;
       pos.PlayerStarts = 1;
@@ -125,7 +126,7 @@ TEST(Deal, InitialFreezeFollowsThePlayersOwnRules) {
     std::vector<int> order = kOpponent15;
     order.insert(order.end(), kPlayer15.begin(), kPlayer15.end());
     order.push_back(Code("9h"));
-    f.Game.NextDeck = Script(order);
+    f.Game.SetNextDeck(Script(order));
     f.Game.DealHand();
     EXPECT_EQ(f.Game.State().DiscardFrozen, initialBlock ? 1 : 0);
   }
@@ -146,10 +147,12 @@ TEST(Deal, AnnouncesWhoDrawsFirst) {
   };
   for (const Case& c : cases) {
     TableFixture f;
-    f.Game.Options.ShowTurns = c.showTurns;
+    f.Game.Reconfigure([&](TMatchConfig& config) { config.Options.ShowTurns = c.showTurns; });
     SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerStarts = c.playerStarts; });
-    f.Game.ComputerLevel = c.level;
-    f.Game.OpponentName = "Anna";
+    f.Game.Reconfigure([&](TMatchConfig& config) {
+      config.ComputerLevel = c.level;
+      config.OpponentName = "Anna";
+    });
     f.Game.DealHand(false);
     EXPECT_EQ(CountRequests(f.Host, "notice"), c.notice ? 1 : 0);
     if (c.notice) {
@@ -176,7 +179,7 @@ TEST(Deal, ComputerDrawingFirstPlaysAtOnce) {
 
 TEST(Deal, NetworkDealSendsTheDeck) {
   TableFixture f;
-  f.Game.ComputerLevel = LevelNetwork;
+  f.Game.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   SetPosition(f.Game, [&](TGameState& pos) { pos.PlayerStarts = 0; });
   f.Game.DealHand();
   ASSERT_EQ(CountRequests(f.Host, "token DEAL|"), 1);
@@ -208,9 +211,13 @@ TEST(Draw, CardsAndRedThreesByRule) {
     SCOPED_TRACE(c.stockTop);
     TableFixture f;
     TGame& g = f.Game;
-    g.ComputerLevel = LevelNetwork;  // to see the DRAWNEW messages
-    g.Rules.NumberOfCards = c.numberOfCards;
-    g.Rules.DrawExtra = c.drawExtra;
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.ComputerLevel = LevelNetwork;
+    });  // to see the DRAWNEW messages
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.Rules.NumberOfCards = c.numberOfCards;
+      config.Rules.DrawExtra = c.drawExtra;
+    });
     f.SetPlayerHand(Cards("4s 4c 6h 7h 8h"));
     f.SetStock(Cards(c.stockTop));
     const int stock = g.State().Stock.Count;
@@ -247,7 +254,7 @@ TEST(Draw, SecondClickIsRefused) {
 TEST(Draw, LastCardOfStockExhaustsIt) {
   TableFixture f;
   TGame& g = f.Game;
-  g.Rules.NumberOfCards = 2;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCards = 2; });
   f.SetPlayerHand(Cards("4s 4c 6h"));
   f.SetDiscardPile(Cards("Qd"));
   f.SetStock(Cards("9h"));
@@ -290,8 +297,10 @@ TEST(EndHand, RefusedWhileForcedToTakeTheTopCard) {
 TEST(EndHand, EndsTheHandWithoutFinishBonusAndDealsAgain) {
   TableFixture f;
   TGame& g = f.Game;
-  g.ComputerLevel = LevelNetwork;
-  g.NetServer = true;
+  g.Reconfigure([&](TMatchConfig& config) {
+    config.ComputerLevel = LevelNetwork;
+    config.NetServer = true;
+  });
   f.SetPlayerHand(Cards("4s 5c 6h"));
   f.SetOpponentHand(Cards("Kh 7c"));
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
@@ -325,8 +334,10 @@ TEST(Pile, FrozenForTheSideToMove) {
   for (const Case& c : cases) {
     TableFixture f;
     TGame& g = f.Game;
-    g.Rules.InitialBlock = c.initialBlock;
-    g.Rules.InitialBlockForBoth = c.forBoth;
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.Rules.InitialBlock = c.initialBlock;
+      config.Rules.InitialBlockForBoth = c.forBoth;
+    });
     // Two cards in a column do not count as a meld yet.
     f.SetPlayerMeld(8, c.playerMelded ? Cards("9s 9c 9d") : Cards("9s 9c"));
     SetPosition(g, [&](TGameState& pos) {
@@ -354,10 +365,12 @@ struct TakeCase {
 
 void LayOut(TableFixture& f, const TakeCase& c) {
   TGame& g = f.Game;
-  g.Rules.InitialBlock = false;
-  g.Rules.NaturalPair = c.naturalPair;
-  g.Rules.AddExistingMeld = c.addExisting;
-  g.Rules.AddToCanasta = c.addToCanasta;
+  g.Reconfigure([&](TMatchConfig& config) {
+    config.Rules.InitialBlock = false;
+    config.Rules.NaturalPair = c.naturalPair;
+    config.Rules.AddExistingMeld = c.addExisting;
+    config.Rules.AddToCanasta = c.addToCanasta;
+  });
   f.SetPlayerHand(Cards(c.hand));
   if (c.meldColumn) f.SetPlayerMeld(c.meldColumn, Cards(c.meld));
   f.SetDiscardPile(Cards(c.pile));
@@ -438,7 +451,7 @@ TEST(Pile, RefusalsShowTheirHints) {
 TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
   TableFixture f;
   TGame& g = f.Game;
-  g.ComputerLevel = LevelNetwork;
+  g.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   f.SetPlayerHand(Cards("5s 6s"));
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetDiscardPile(Cards("3h 4c 9h Ks"));
@@ -466,7 +479,7 @@ TEST(Pile, TakingOntoAnExistingMeldTakesEverythingAtOnce) {
 TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
   TableFixture f;
   TGame& g = f.Game;
-  g.Rules.TopCardCounts = false;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.TopCardCounts = false; });
   f.SetPlayerHand(Cards("Kh Kd Qh Qd Qc 5s"));
   f.SetDiscardPile(Cards("4c 9h Ks"));
   SetPosition(g, [&](TGameState& pos) { pos.DiscardFrozen = 1; });
@@ -504,7 +517,7 @@ TEST(Pile, TakingForANewMeldStaysPendingUntilThePairIsMelded) {
 TEST(Pile, PendingTakingNeedsTwoNaturalsOfTheRank) {
   TableFixture f;
   TGame& g = f.Game;
-  g.Rules.NaturalPair = true;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.NaturalPair = true; });
   f.SetPlayerHand(Cards("Ks Kh Jo 2c 5s 6s"));
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetPlayerMeld(13, Cards("Ah Ad Ac"));
@@ -531,8 +544,10 @@ TEST(Pile, PendingTakingNeedsTwoNaturalsOfTheRank) {
 TEST(Pile, ForcedTakeMovesOnlyTheTopCard) {
   TableFixture f;
   TGame& g = f.Game;
-  g.Rules.NaturalPair = true;
-  g.Rules.AddExistingMeld = true;
+  g.Reconfigure([&](TMatchConfig& config) {
+    config.Rules.NaturalPair = true;
+    config.Rules.AddExistingMeld = true;
+  });
   f.SetPlayerHand(Cards("5s 6s"));
   f.SetPlayerMeld(12, Cards("Kh Kd Kc"));
   f.SetDiscardPile(Cards("4c Ks"));
@@ -585,7 +600,7 @@ TEST(ForcedPass, LastCardThatCannotGoOut) {
   for (const Case& c : cases) {
     TableFixture f;
     TGame& g = f.Game;
-    g.Rules.NumberOfCanastas = c.canastasNeeded;
+    g.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCanastas = c.canastasNeeded; });
     f.SetPlayerHand(Cards(c.hand));
     f.SetPlayerMeld(8, Cards(c.column8));
     f.SetPlayerMeld(13, Cards("Ah Ad Ac"));  // past the first-meld minimum
@@ -612,7 +627,7 @@ TEST(ForcedPass, LastCardThatCannotGoOut) {
 TEST(ForcedPass, RedThreeDrawnWithOneCardInHandPassesAfterTheDraw) {
   TableFixture f;
   TGame& g = f.Game;
-  g.Rules.DrawExtra = false;
+  g.Reconfigure([&](TMatchConfig& config) { config.Rules.DrawExtra = false; });
   f.SetPlayerHand(Cards("5s"));
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetPlayerMeld(13, Cards("Ah Ad Ac"));
@@ -630,8 +645,10 @@ TEST(ForcedPass, RedThreeDrawnWithOneCardInHandPassesAfterTheDraw) {
 TEST(ForcedPass, TwoCardRuleDrawsTheSecondCardInstead) {
   TableFixture f;
   TGame& g = f.Game;
-  g.Rules.DrawExtra = false;
-  g.Rules.NumberOfCards = 2;
+  g.Reconfigure([&](TMatchConfig& config) {
+    config.Rules.DrawExtra = false;
+    config.Rules.NumberOfCards = 2;
+  });
   f.SetPlayerHand(Cards("5s"));
   f.SetPlayerMeld(8, Cards("9s 9c 9d"));
   f.SetStock(Cards("3h 7c"));
@@ -673,7 +690,7 @@ TEST(Discard, HandsOverAndTheOpponentPlays) {
   for (const Case& c : {Case{"6s", false}, Case{"Jo", true}, Case{"2h", true}}) {
     TableFixture f;
     TGame& g = f.Game;
-    g.Rules.InitialBlock = false;
+    g.Reconfigure([&](TMatchConfig& config) { config.Rules.InitialBlock = false; });
     f.SetPlayerHand(Cards(std::string("5s 5c ") + c.card));
     f.SetOpponentHand(Cards("Kc Qc"));
     f.SetDiscardPile(Cards("4h"));
@@ -701,9 +718,11 @@ TEST(Discard, RedThreeFromTheTableOnlyUnderTheRule) {
   for (bool threeBlock : {false, true}) {
     TableFixture f;
     TGame& g = f.Game;
-    g.Rules.ThreeBlock = threeBlock;
-    g.Rules.InitialBlock = false;
-    g.ComputerLevel = LevelNetwork;
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.Rules.ThreeBlock = threeBlock;
+      config.Rules.InitialBlock = false;
+      config.ComputerLevel = LevelNetwork;
+    });
     f.SetPlayerHand(Cards("5s 5c 6s"));
     f.SetPlayerMeld(2, Cards("3h"));
     f.SetDiscardPile(Cards("4h"));
@@ -761,7 +780,7 @@ TEST(Discard, LastCardOnlyWithTheCanastasToGoOut) {
     SCOPED_TRACE(c.name);
     TableFixture f;
     TGame& g = f.Game;
-    g.Rules.NumberOfCanastas = c.canastasNeeded;
+    g.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCanastas = c.canastasNeeded; });
     f.SetPlayerHand(Cards(c.hand));
     if (c.ninesCanasta) f.SetPlayerMeld(8, Cards("9s 9c 9d 9h 9s 9c 9d"));
     f.SetPlayerMeld(7, Cards(c.column7));
@@ -843,7 +862,7 @@ TEST(SimpleOpponent, RedThreeIsLaidOutAndReplaced) {
 TEST(NewGame, StartsAtOnceAndAsksNothing) {
   TableFixture f;
   TGame& g = f.Game;
-  g.ComputerLevel = LevelNetwork;
+  g.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   SetPosition(g, [&](TGameState& pos) {
     pos.GameInProgress = 1;
     pos.Player().Score = 1200;
@@ -895,8 +914,10 @@ TEST(Turns, TheStatusFollowsTheTableAsShown) {
     TGame g(host, host, 3);
     g.CopyPositionFrom(f.Game);
     auto computer = MakeComputerPlayer(LevelBeginner);
-    g.Computer = computer.get();
-    g.MoveDelay = 0;
+    g.Reconfigure([&](TMatchConfig& config) {
+      config.Computer = computer.get();
+      config.MoveDelay = 0;
+    });
     const std::string draw = "status " + std::string(TurnPhaseTexts[PhaseDraw]);
     const size_t start = host.Shown.size();
     g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(HandIndex(g, "5s"))});

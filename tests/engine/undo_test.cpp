@@ -167,7 +167,7 @@ TEST(Undo, TokenNamesColumnAndCard) {
   f.SetPlayerMeld(10, Cards("Js Jc Jd"));
   f.SetPlayerHand(Cards("Jo Kd 5c 9h"));
   TGame& g = f.Game;
-  g.ComputerLevel = LevelNetwork;
+  g.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   g.Apply(TSide::Player, moves::AddWildcard{10});
   g.Apply(TSide::Player, moves::UndoMeld{});
   EXPECT_TRUE(Requested(f.Host, "token UNDO|10|53"));
@@ -226,7 +226,7 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     SCOPED_TRACE(topCardCounts ? "top card counts" : "top card does not count");
     PendingTake f;
     TGame& g = f.Game;
-    g.Rules.TopCardCounts = topCardCounts;
+    g.Reconfigure([&](TMatchConfig& config) { config.Rules.TopCardCounts = topCardCounts; });
     // The rule is read when the pile is taken: take it again under this rule.
     f.SetPlayerHand(Cards("Ks Kc 5c 9h 7c 6d"));
     SetPosition(g, [&](TGameState& pos) {
@@ -240,7 +240,7 @@ TEST(Undo, TakingThePileCostsFiftyPoints) {
     ASSERT_EQ(g.State().Player().Turn.PileTakingPending, 1);
     EXPECT_EQ(g.State().PlayerMinimumMeld, topCardCounts ? 50 : 60);  // a king is 10
     const TCardPile handAfterTake = g.State().Player().Hand;
-    g.ComputerLevel = LevelNetwork;
+    g.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
 
     g.Apply(TSide::Player, moves::MeldHandCard{static_cast<uint8_t>(HandIndex(g, "Ks"))});
     ASSERT_EQ(g.State().Player().Melds.Count, 2);

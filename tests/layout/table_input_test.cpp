@@ -40,7 +40,7 @@ struct KeyTable {
     f.SetDiscardPile(Cards("4c 6h"));
     f.SetOpponentHand(Cards("Ah As 7d 7h Qs"));
     f.SetStock(Cards("Qh Qd"));
-    g.MouseOption = 1;
+    g.Reconfigure([&](TMatchConfig& config) { config.MouseOption = 1; });
     SetPosition(g, [&](TGameState& pos) {
       pos.PlayerMinimumMeld = 15;
       pos.Player().Turn.HasDrawn = drawn ? 1 : 0;

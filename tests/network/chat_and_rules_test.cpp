@@ -21,11 +21,13 @@ struct TTalkingPeer {
   TSession Session;
 
   TTalkingPeer(uint64_t seed, const std::string& name, const TRules& own)
-      : Game(Host, Host, seed), Session(Game, Link, Ui) {
-    Game.Options.OwnRules = own;
-    Game.Rules = own;
-    Game.Events = &Session;
-    Game.MoveDelay = 0;
+      : Game(Host, seed), Session(Game, Link, Ui) {
+    Game.Reconfigure([&](TMatchConfig& config) {
+      config.Options.OwnRules = own;
+      config.Rules = own;
+    });
+    Game.Subscribe(&Session);
+    Game.Reconfigure([&](TMatchConfig& config) { config.MoveDelay = 0; });
     Session.NetPlayerName = name;
   }
 };
@@ -77,8 +79,10 @@ TEST_F(ChatAndRulesTest, AChatLineOnTheWireLosesTheStructuringBytes) {
 }
 
 TEST_F(ChatAndRulesTest, EqualRulesShowNothingAfterTheHandshake) {
-  Bob.Game.Rules = AnnRules;
-  Bob.Game.Options.OwnRules = AnnRules;
+  Bob.Game.Reconfigure([&](TMatchConfig& config) {
+    config.Rules = AnnRules;
+    config.Options.OwnRules = AnnRules;
+  });
   Connect();
   EXPECT_FALSE(Ann.Ui.DifferencesShown());
   EXPECT_FALSE(Bob.Ui.DifferencesShown());
@@ -87,11 +91,11 @@ TEST_F(ChatAndRulesTest, EqualRulesShowNothingAfterTheHandshake) {
 }
 
 TEST_F(ChatAndRulesTest, ARulesChangeShowsOnTheOtherSideAndAdoptingClearsBoth) {
-  Bob.Game.Rules = AnnRules;
+  Bob.Game.Reconfigure([&](TMatchConfig& config) { config.Rules = AnnRules; });
   Connect();
   ASSERT_FALSE(Bob.Ui.DifferencesShown());
   // Ann draws one card a turn from now on: Bob sees the one row.
-  Ann.Game.Rules.NumberOfCards = 1;
+  Ann.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCards = 1; });
   Ann.Game.Events->RulesChanged(Ann.Game.Rules);
   Pump(Ann, Bob);
   ASSERT_TRUE(Bob.Ui.DifferencesShown());

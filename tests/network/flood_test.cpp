@@ -37,10 +37,9 @@ struct TGuardedPeer {
   TOneBoxUi Ui;
   TSession Session;
 
-  TGuardedPeer(uint64_t seed, const std::string& name)
-      : Game(Host, Host, seed), Session(Game, Link, Ui) {
-    Game.Events = &Session;
-    Game.MoveDelay = 0;
+  TGuardedPeer(uint64_t seed, const std::string& name) : Game(Host, seed), Session(Game, Link, Ui) {
+    Game.Subscribe(&Session);
+    Game.Reconfigure([&](TMatchConfig& config) { config.MoveDelay = 0; });
     Session.NetPlayerName = name;
   }
   bool Warned() const {

@@ -119,12 +119,12 @@ std::string Position(const TGameState& s) {
 }
 
 // Holds every move a game applies to the rules as they stood just before.
-class TMoveJudge {
+class TMoveJudge : public IMatchEvents {
  public:
-  explicit TMoveJudge(TGame& g) : g_(g) {
-    g.MoveApplying = [this](TSide side, const TMove& move) { Before(side, move); };
-    g.MoveApplied = [this](TSide, const TMove&) { After(); };
-  }
+  explicit TMoveJudge(TGame& g) : g_(g) { g.Subscribe(this); }
+  ~TMoveJudge() override { g_.Unsubscribe(this); }
+  void MoveApplying(TSide side, const TMove& move) override { Before(side, move); }
+  void MoveApplied(TSide, const TMove&) override { After(); }
   std::string Failure;
   int64_t Judged = 0, Refused = 0;
 
@@ -193,8 +193,10 @@ TMatch PlayJudged(uint64_t seed, int server, int client, bool replay, TRuleChang
   TPeer serverPeer(seed, "Ann"), clientPeer(seed + 1000, "Bob");
   if (const auto rule = FindRule(change.Rule))
     for (TPeer* p : {&serverPeer, &clientPeer}) {
-      SetRule(p->Game.Rules, *rule, change.Value);
-      p->Game.Options.OwnRules = p->Game.Rules;
+      p->Game.Reconfigure([&](TMatchConfig& config) {
+        SetRule(config.Rules, *rule, change.Value);
+        config.Options.OwnRules = config.Rules;
+      });
     }
   TMoveJudge serverJudge(serverPeer.Game), clientJudge(clientPeer.Game);
   // The moves as the client applied them, each with whether the opponent's
@@ -205,15 +207,17 @@ TMatch PlayJudged(uint64_t seed, int server, int client, bool replay, TRuleChang
     TMove Move;
     uint8_t Shown;
   };
-  std::vector<TPlayed> played;
-  if (replay) {
-    auto judged = clientPeer.Game.MoveApplying;
-    const TGame& live = clientPeer.Game;
-    clientPeer.Game.MoveApplying = [&played, &live, judged](TSide side, const TMove& move) {
-      played.push_back({side, move, live.State().OpponentCardsShown});
-      judged(side, move);
-    };
-  }
+  struct TRecorder : IMatchEvents {
+    TGame* Live = nullptr;
+    std::vector<TPlayed> Played;
+    ~TRecorder() override { Live->Unsubscribe(this); }
+    void MoveApplying(TSide side, const TMove& move) override {
+      Played.push_back({side, move, Live->State().OpponentCardsShown});
+    }
+  } recorder;
+  recorder.Live = &clientPeer.Game;
+  std::vector<TPlayed>& played = recorder.Played;
+  if (replay) clientPeer.Game.Subscribe(&recorder);
   TRandomPlayer serverRandom(seed * 2 + 1), clientRandom(seed * 2 + 2);
   std::unique_ptr<TLevelSide> serverLevel, clientLevel;
   if (server != RandomSide) serverLevel = std::make_unique<TLevelSide>(server, seed);
@@ -280,11 +284,12 @@ TMatch PlayJudged(uint64_t seed, int server, int client, bool replay, TRuleChang
   // A fresh game of the same seed deals the same hands from the moves that
   // reach it, and the player's clicks become the same operations.
   RecordingHost host;
-  TGame fresh(host, host, seed + 1000);
-  fresh.MoveDelay = 0;
-  fresh.CheckAfterEveryAction = true;
-  fresh.ComputerLevel = LevelNetwork;
-  fresh.Events = &NoMatchEvents();
+  TGame fresh(host, seed + 1000);
+  fresh.Reconfigure([&](TMatchConfig& config) {
+    config.MoveDelay = 0;
+    config.CheckAfterEveryAction = true;
+    config.ComputerLevel = LevelNetwork;
+  });
   for (const TPlayed& p : played) {
     if (fresh.State().OpponentCardsShown != p.Shown) fresh.ToggleOpponentCards();
     fresh.Apply(p.Side, p.Move);

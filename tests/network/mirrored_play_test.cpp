@@ -74,8 +74,10 @@ TMatchRun PlayMirrored(uint64_t seed, int matches, TPairing pairing = {RandomSid
       const size_t eq = item.find('=');
       if (const auto rule = FindRule(item.substr(0, eq)); rule && eq != std::string::npos)
         for (TPeer* p : {&server, &client}) {
-          SetRule(p->Game.Rules, *rule, std::atoi(item.c_str() + eq + 1));
-          p->Game.Options.OwnRules = p->Game.Rules;
+          p->Game.Reconfigure([&](TMatchConfig& config) {
+            SetRule(config.Rules, *rule, std::atoi(item.c_str() + eq + 1));
+            config.Options.OwnRules = config.Rules;
+          });
         }
       at = comma + 1;
     }

@@ -34,10 +34,12 @@ struct TPeer {
   TAgreeingUi Ui;
   TSession Session;
 
-  TPeer(uint64_t seed, const std::string& name) : Game(Host, Host, seed), Session(Game, Link, Ui) {
-    Game.Events = &Session;
-    Game.MoveDelay = 0;
-    Game.CheckAfterEveryAction = true;
+  TPeer(uint64_t seed, const std::string& name) : Game(Host, seed), Session(Game, Link, Ui) {
+    Game.Subscribe(&Session);
+    Game.Reconfigure([&](TMatchConfig& config) {
+      config.MoveDelay = 0;
+      config.CheckAfterEveryAction = true;
+    });
     Session.NetPlayerName = name;
   }
 };

@@ -51,9 +51,13 @@ struct HostileFixture : TableFixture {
   TRecords Records{Store, RecordsUi, Sounds};
 
   HostileFixture() {
-    Game.Events = &Records;
-    Game.MoveDelay = 0;
-    Game.CheckAfterEveryAction = true;
+    // The records hear the results in place of the fixture's host.
+    Game.Unsubscribe(&Host);
+    Game.Subscribe(&Records);
+    Game.Reconfigure([&](TMatchConfig& config) {
+      config.MoveDelay = 0;
+      config.CheckAfterEveryAction = true;
+    });
     Session.NetPlayerName = "Ann";
     // The local side serves: it deals the first hand itself.
     Session.StartAttempt(RoleServer, true);

@@ -19,8 +19,10 @@ using canasta::test::Code;
 struct RemoteFixture : canasta::test::TableFixture {
   TRemoteOpponent Remote{Game};
   RemoteFixture() {
-    Game.ComputerLevel = LevelNetwork;
-    Game.OpponentName = "Bob";
+    Game.Reconfigure([&](TMatchConfig& config) {
+      config.ComputerLevel = LevelNetwork;
+      config.OpponentName = "Bob";
+    });
     SetPosition(Game, [&](TGameState& pos) { pos.OpponentsTurn = 1; });
     Game.SetTurnPhase(PhaseOpponent);
   }

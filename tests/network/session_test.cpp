@@ -47,7 +47,7 @@ TEST(Session, TheMessagesOfAConnectionInOrder) {
 
 TEST(Session, AnotherProtocolNumberEndsTheConnection) {
   TPeer client(2, "Bob");
-  client.Game.ComputerLevel = LevelAdvanced;
+  client.Game.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelAdvanced; });
   client.Session.StartAttempt(RoleClient, true);
   client.Session.ConnectedToServer();
   client.Session.Received(Encode(TMessage{TPlayerId{"Ann", "414"}}));
@@ -89,7 +89,7 @@ TEST(Session, MessagesWaitWhileThePlayerActsAndThenComeInOrder) {
   TPeer& other = &mover == &server ? client : server;
   const int stock = other.Game.State().Stock.Count;
   // Two draws a turn: the partner plays by rules that take both.
-  other.Game.Rules.NumberOfCards = 2;
+  other.Game.Reconfigure([&](TMatchConfig& config) { config.Rules.NumberOfCards = 2; });
   other.Host.Showing = true;  // the local table still shows a move
   other.Session.Received(Encode(TMessage{moves::DrawNew{}}) + Encode(TMessage{moves::DrawNew{}}));
   EXPECT_EQ(other.Game.State().Stock.Count, stock);

@@ -579,7 +579,7 @@ TEST_F(SavedGameFiles, NetworkGameSendsTheLoadedPosition) {
   MidHand(f);
   home.Write("game.can", FormatSavedGame(f.Game.State(), 0, Keys(2)));
   TableFixture g;
-  g.Game.ComputerLevel = LevelNetwork;
+  g.Game.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   const TLoadResult r = LoadGame(g.Game, file);
   ASSERT_TRUE(r.Ok);
   const std::vector<std::string> requests = g.Host.TakeRequests();
@@ -670,7 +670,7 @@ TEST_F(SavedGameFiles, AutosaveAtExit) {
   EXPECT_TRUE(std::filesystem::exists(autosave));
   // A network game never deletes it.
   SetPosition(f.Game, [&](TGameState& pos) { pos.GameInProgress = 0; });
-  f.Game.ComputerLevel = LevelNetwork;
+  f.Game.Reconfigure([&](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
   AutosaveAtExit(f.Game, false, true);
   EXPECT_TRUE(std::filesystem::exists(autosave));
 }

@@ -60,8 +60,10 @@ std::vector<int> Cards(std::string_view names) {
 }
 
 TableFixture::TableFixture(uint64_t seed) : Game(Host, Host, seed) {
-  Game.Computer = &SimpleOpponent();
-  Game.MoveDelay = 0;
+  Game.Reconfigure([&](TMatchConfig& config) {
+    config.Computer = &SimpleOpponent();
+    config.MoveDelay = 0;
+  });
   Rebuild();
 }
 

@@ -95,11 +95,13 @@ TEST_P(IncrementalPaint, EveryActionRepaintsWhatItChanged) {
     TScreenHost host;
     TGame game(host, host, seed + size);
     LayOut(game, ComputeLayout(size));
-    game.MoveDelay = 0;
-    game.MouseOption = static_cast<uint8_t>(seed % 2);
+    game.Reconfigure([&](TMatchConfig& config) {
+      config.MoveDelay = 0;
+      config.MouseOption = static_cast<uint8_t>(seed % 2);
+    });
     std::unique_ptr<IComputerPlayer> computer =
         MakeComputerPlayer(static_cast<uint8_t>((seed + size) % 3));
-    game.Computer = computer.get();
+    game.Reconfigure([&](TMatchConfig& config) { config.Computer = computer.get(); });
     host.RecordPainting = true;
     host.Start(game);
     TRandomPlayer player = RandomPlayerFor(game, seed * 31 + size);

@@ -137,7 +137,7 @@ TEST(TablePainter, OpponentRowInRankOrderFaceDownAfterLoadAndInNetworkGames) {
     SCOPED_TRACE(testing::Message() << c.hidden << c.network << c.faceUp << c.shown);
     TTableGame t(2);
     TGame& g = t.G();
-    if (c.network) g.ComputerLevel = LevelNetwork;
+    if (c.network) g.Reconfigure([](TMatchConfig& config) { config.ComputerLevel = LevelNetwork; });
     SetPosition(g, [&](TGameState& pos) { pos.OpponentCardsShown = c.shown; });
     // Pile order: ace, joker (deck 0), six, joker (deck 1).
     const int codes[] = {13, 53, 5, 53};

@@ -49,7 +49,7 @@ struct TTableGame {
   std::unique_ptr<TGame> Game;
   explicit TTableGame(int sizeIndex = 3) {
     Game = std::make_unique<TGame>(Host, Host, 1);
-    Game->Computer = &SimpleOpponent();
+    Game->Reconfigure([&](TMatchConfig& config) { config.Computer = &SimpleOpponent(); });
     LayOut(*Game, ComputeLayout(sizeIndex));
   }
   TGame& G() { return *Game; }

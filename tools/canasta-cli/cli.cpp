@@ -63,9 +63,11 @@ const TCli::TCommand Commands[] = {
 }  // namespace
 
 TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, links_, sessionUi_) {
-  game_.Computer = &SimpleOpponent();
-  // What the player has seen of the opponent's hand, for the hints.
-  game_.KeepOpponentKnownCards = true;
+  game_.Reconfigure([](TMatchConfig& c) {
+    c.Computer = &SimpleOpponent();
+    // What the player has seen of the opponent's hand, for the hints.
+    c.KeepOpponentKnownCards = true;
+  });
   // The host first: it notes each result before the records act on it.
   events_.Subscribe(&host_);
   events_.Subscribe(&records_);

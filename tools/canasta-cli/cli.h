@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/match_event_hub.h"
 #include "engine/game.h"
+#include "engine/match_event_hub.h"
 #include "harness/recording_host.h"
 #include "layout/table_input.h"
 #include "link_choice.h"

@@ -40,7 +40,7 @@ std::string TCli::Deck(const Args& a) {
     if (n >= 2 * perDeck) return Bad("card code " + a[i] + " given too often");
     deck.push_back(MakeCard(static_cast<uint8_t>(code), static_cast<uint8_t>(n / perDeck)));
   }
-  game_.NextDeck = deck;
+  game_.SetNextDeck(deck);
   return "ok";
 }
 
@@ -60,10 +60,14 @@ std::string TCli::Rule(const Args& a) {
   if (!IntArg(a[2], isCount ? 1 : 0, isCount ? 2 : 1, v))
     return Bad(std::string(RuleTable[*index].Field) +
                (isCount ? " takes 1 or 2" : " takes 0 or 1"));
-  SetRule(game_.Rules, *index, static_cast<int32_t>(v));
+  TRules rules = game_.Rules;
+  SetRule(rules, *index, static_cast<int32_t>(v));
   // As the rules dialog: stored, and the player's own rules from now on.
-  SaveRules(settings_, game_.Rules);
-  game_.Options.OwnRules = game_.Rules;
+  SaveRules(settings_, rules);
+  game_.Reconfigure([&rules](TMatchConfig& c) {
+    c.Rules = rules;
+    c.Options.OwnRules = rules;
+  });
   // As the rules dialog's OK: the partner hears of it, and the rules are compared.
   events_.RulesChanged(game_.Rules);
   sessionUi_.ShowRuleDifferences(game_.Rules);
@@ -86,12 +90,12 @@ std::string TCli::Option(const Args& a) {
     else
       settings_.WriteSetting(name, value);
     // What the game takes from the settings follows them, as after Customize.
-    game_.Options = ReadGameOptions(settings_);
+    game_.Reconfigure([this](TMatchConfig& c) { c.Options = ReadGameOptions(settings_); });
     return "ok";
   }
   if (n == "mouseoption") {
     if (!IntArg(value, 0, 1, v)) return Bad("MouseOption takes 0 or 1");
-    game_.MouseOption = static_cast<uint8_t>(v);
+    game_.Reconfigure([v](TMatchConfig& c) { c.MouseOption = static_cast<uint8_t>(v); });
     // Phases 1 and 2 are one phase under the two options.
     if (game_.State().Player().TurnPhase == PhaseMeldSingle ||
         game_.State().Player().TurnPhase == PhaseMeldDouble)
@@ -102,18 +106,21 @@ std::string TCli::Option(const Args& a) {
     // The Master is 4 (3 marks a network game); the message keeps its words.
     if (!IntArg(value, 0, LevelMaster, v) || v == LevelNetwork)
       return Bad("ComputerLevel takes 0, 1 or 2");
-    game_.ComputerLevel = static_cast<uint8_t>(v);
-    game_.Computer = ComputerForLevel(static_cast<int>(v));
+    IComputerPlayer* computer = ComputerForLevel(static_cast<int>(v));
+    game_.Reconfigure([v, computer](TMatchConfig& c) {
+      c.ComputerLevel = static_cast<uint8_t>(v);
+      c.Computer = computer;
+    });
     return "ok";
   }
   if (n == "aggressiveness") {
     if (!IntArg(value, 0, 100, v)) return Bad("Aggressiveness takes 0..100");
-    game_.Aggressiveness = static_cast<int32_t>(v);
+    game_.Reconfigure([v](TMatchConfig& c) { c.Aggressiveness = static_cast<int32_t>(v); });
     return "ok";
   }
   if (n == "movedelay") {
     if (!IntArg(value, 0, 60000, v)) return Bad("MoveDelay takes 0..60000");
-    game_.MoveDelay = static_cast<int32_t>(v);
+    game_.Reconfigure([v](TMatchConfig& c) { c.MoveDelay = static_cast<int32_t>(v); });
     return "ok";
   }
   if (n == "opponentcardsshown") {
@@ -132,11 +139,11 @@ std::string TCli::Option(const Args& a) {
     }
     players.CurrentPlayer = index;
     SavePlayers(settings_, players);
-    game_.CurrentPlayerName = value;
+    game_.Reconfigure([&value](TMatchConfig& c) { c.CurrentPlayerName = value; });
     return "ok";
   }
   if (n == "opponentname") {
-    game_.OpponentName = value;
+    game_.Reconfigure([&value](TMatchConfig& c) { c.OpponentName = value; });
     return "ok";
   }
   if (n == "recordpainting") {
@@ -162,8 +169,10 @@ std::string TCli::Level(const Args& a) {
     return Bad("usage: level 0|1|2|4");
   IComputerPlayer* computer = ComputerForLevel(static_cast<int>(v));
   if (!computer) return "error: not available yet";
-  game_.ComputerLevel = static_cast<uint8_t>(v);
-  game_.Computer = computer;
+  game_.Reconfigure([v, computer](TMatchConfig& c) {
+    c.ComputerLevel = static_cast<uint8_t>(v);
+    c.Computer = computer;
+  });
   return "ok";
 }
 

@@ -1,6 +1,7 @@
 // Hands every match event to each subscriber in the order they subscribed:
-// the network link, the records and the sound player each listen here, so
-// none of them needs the presentation host.
+// the network link, the records, the sound player, and the tests and
+// harnesses that watch the play each listen here, so none of them needs the
+// presentation host and several can listen at once.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +17,7 @@ class TMatchEventHub : public IMatchEvents {
   void Unsubscribe(IMatchEvents* listener) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
   }
+  bool Empty() const { return listeners_.empty(); }
 
   void MoveMade(const TMove& move) override {
     for (IMatchEvents* l : listeners_) l->MoveMade(move);
@@ -34,6 +36,18 @@ class TMatchEventHub : public IMatchEvents {
   }
   void Sound(TSoundEvent event, int32_t selector) override {
     for (IMatchEvents* l : listeners_) l->Sound(event, selector);
+  }
+  void SideMoveDone(TSide side) override {
+    for (IMatchEvents* l : listeners_) l->SideMoveDone(side);
+  }
+  void OpponentMoveMade(const TMove& move) override {
+    for (IMatchEvents* l : listeners_) l->OpponentMoveMade(move);
+  }
+  void MoveApplying(TSide side, const TMove& move) override {
+    for (IMatchEvents* l : listeners_) l->MoveApplying(side, move);
+  }
+  void MoveApplied(TSide side, const TMove& move) override {
+    for (IMatchEvents* l : listeners_) l->MoveApplied(side, move);
   }
 
  private:
