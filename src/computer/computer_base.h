@@ -175,7 +175,13 @@ class TComputerBase : public IComputerPlayer {
   // recounts them when the player's side draws or asks whether the pile is
   // frozen: what the level counts of them starts over from there.
   void RecountPlayerColumns();
+  // The side draws or takes the pile's top card (the engine recounts the
+  // player's columns first).
+  void SideDraws();
   IMoveSink* sink_ = nullptr;
+  // A what-if was dropped from the counts by a recount of the player's
+  // columns: they are off the table's until the next recount.
+  bool whatIfDropped_ = false;
   TCardCounts counts_;
   bool countValid_ = false;
   const TSideState* mine_ = nullptr;
