@@ -64,8 +64,13 @@ class TComputerBase : public IComputerPlayer {
   // deals that follow).
   TRandom& Rng() const { return ownRng_ ? *ownRng_ : sink_->Random(); }
 
-  // The card counts as the level keeps them (tests compare them).
+  // The card counts as the level keeps them, and counted afresh from the
+  // attached view (tests set a position and ask a routine).
   const TCardCounts& Counts() const { return counts_; }
+  void CountCardsNow() {
+    countValid_ = false;
+    Count();
+  }
 
  protected:
   void UseOwnRandom(TRandom* rng) { ownRng_ = rng; }
