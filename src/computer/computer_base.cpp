@@ -16,8 +16,17 @@ constexpr int CanastaSize = 7;
 }  // namespace
 
 void TComputerBase::Recount() {
-  counts_ = CountCards(G->State(), Me);
+  CountCards(G->State(), Me, counts_);
   for (int r = 0; r < ColumnCount; ++r) counts_.Hand[r] += supposed_[r];
+  whatIfDropped_ = false;
+}
+
+void TComputerBase::SideDraws() {
+  // The player's columns are counted afresh before the card comes: that
+  // changes the level's counts only when a what-if was dropped from them
+  // (the frozen pile's recount) or is still in them.
+  if (Me == TSide::Player && countValid_ && (whatIfDropped_ || supposed_ != TCounts{}))
+    RecountPlayerColumns();
 }
 
 void TComputerBase::RecountPlayerColumns() {
@@ -37,8 +46,10 @@ void TComputerBase::RecountPlayerColumns() {
 bool TComputerBase::frozen() {
   const TGameState& s = G->State();
   const TRules& rules = G->Rules;
-  if (!s.DiscardFrozen && rules.InitialBlock && rules.InitialBlockForBoth && !s.OpponentsTurn)
+  if (!s.DiscardFrozen && rules.InitialBlock && rules.InitialBlockForBoth && !s.OpponentsTurn) {
+    if (Me == TSide::Player && supposed_ != TCounts{}) whatIfDropped_ = true;
     RecountPlayerColumns();
+  }
   return G->IsPileFrozenFor();
 }
 
@@ -59,7 +70,7 @@ void TComputerBase::Count() {
 TCard TComputerBase::TakeTopOfPile(bool thaw) {
   const bool any = G->State().DiscardPile.Count > 0;
   const TCard top = any ? G->State().DiscardPile.Top() : TCard{};
-  if (any) RecountPlayerColumns();
+  if (any) SideDraws();
   Make(moves::TakePileTopCard{thaw});
   pileRestToCome_ = true;
   pileTop_ = top;
@@ -177,7 +188,7 @@ void TComputerBase::DrawFromStock() {
   auto draw = [this] {
     // The card drawn is the hand's newest, or the red three laid out at once.
     const int melds = Mine().Melds.Count;
-    RecountPlayerColumns();
+    SideDraws();
     Make(moves::DrawNew{});
     const TCard card = Mine().Melds.Count > melds ? Mine().Melds.Top() : Mine().Hand.Top();
     if (IsRedThree(card.Code))

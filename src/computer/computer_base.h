@@ -64,8 +64,13 @@ class TComputerBase : public IComputerPlayer {
   // deals that follow).
   TRandom& Rng() const { return ownRng_ ? *ownRng_ : sink_->Random(); }
 
-  // The card counts as the level keeps them (tests compare them).
+  // The card counts as the level keeps them, and counted afresh from the
+  // attached view (tests set a position and ask a routine).
   const TCardCounts& Counts() const { return counts_; }
+  void CountCardsNow() {
+    countValid_ = false;
+    Count();
+  }
 
  protected:
   void UseOwnRandom(TRandom* rng) { ownRng_ = rng; }
@@ -175,7 +180,13 @@ class TComputerBase : public IComputerPlayer {
   // recounts them when the player's side draws or asks whether the pile is
   // frozen: what the level counts of them starts over from there.
   void RecountPlayerColumns();
+  // The side draws or takes the pile's top card (the engine recounts the
+  // player's columns first).
+  void SideDraws();
   IMoveSink* sink_ = nullptr;
+  // A what-if was dropped from the counts by a recount of the player's
+  // columns: they are off the table's until the next recount.
+  bool whatIfDropped_ = false;
   TCardCounts counts_;
   bool countValid_ = false;
   const TSideState* mine_ = nullptr;

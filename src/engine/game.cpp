@@ -87,16 +87,15 @@ void TGame::CountColumns() {
   CountColumns(TSide::Opponent);
 }
 
-TCardCounts CountCards(const TGameState& state, TSide viewer) {
+void CountCards(const TGameState& state, TSide viewer, TCardCounts& c) {
   const TSideState& mine = state.Side(viewer);
   const TSideState& theirs = state.Side(Other(viewer));
-  TCardCounts c;
+  c = {};
   CountByRank(mine.Hand, c.Hand);
   CountMelds(mine.Melds, c.Meld, c.MeldRank);
   CountMelds(theirs.Melds, c.TheirMeld, c.TheirMeldRank);
   CountByRank(state.DiscardPile, c.DiscardRank);
   CountByRank(theirs.KnownCards, c.KnownRank);
-  return c;
 }
 
 void TGame::ShowCardCounts(TSide viewer, const TCardCounts& counts) {

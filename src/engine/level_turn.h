@@ -25,7 +25,12 @@ struct TCardCounts {
 };
 
 // The counts as the viewer's side sees the table now.
-TCardCounts CountCards(const TGameState& state, TSide viewer);
+void CountCards(const TGameState& state, TSide viewer, TCardCounts& counts);
+inline TCardCounts CountCards(const TGameState& state, TSide viewer) {
+  TCardCounts counts;
+  CountCards(state, viewer, counts);
+  return counts;
+}
 
 // Where a level's moves go.
 class IMoveSink {

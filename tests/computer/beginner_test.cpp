@@ -40,7 +40,7 @@ TEST_P(FirstMeldPossibleTest, Decides) {
   TBeginnerPlayer& p = c.Level == 0 ? static_cast<TBeginnerPlayer&>(b) : a;
   p.Attach(t.Game, t.Moves);
   p.InitialMinimum = c.Minimum;
-  t.Game.CountAllCards();
+  p.CountCardsNow();
   const auto r = p.FirstMeldPossible();
   EXPECT_EQ(r.Possible, c.Possible);
   EXPECT_EQ(r.Pairs, c.Pairs);

@@ -95,7 +95,7 @@ TEST(Expert, BlockWithThreesSetLateAndThrown) {
   Expert p;
   p.Attach(t.Game, t.Moves);
   p.TurnStart();
-  t.Game.CountAllCards();
+  p.CountCardsNow();
   p.Melding();
   EXPECT_EQ(p.BlockWithThrees, 1);
   const TDiscardChoice c = p.ChooseDiscard();
@@ -109,7 +109,7 @@ TEST(Expert, NoBlockWithThreesEarly) {
   Expert p;
   p.Attach(t.Game, t.Moves);
   p.TurnStart();  // a full stock: more than 71 cards
-  t.Game.CountAllCards();
+  p.CountCardsNow();
   p.Melding();
   EXPECT_EQ(p.BlockWithThrees, 0);
 }
