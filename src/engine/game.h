@@ -615,6 +615,9 @@ class TGame : private TGameState, public TMatchSettings {
   // The hand card onto the discard pile, face up, reported to whoever
   // follows the side; a wildcard or a red three freezes the pile.
   void PutHandCardOnPile(TSide side, int handIndex, TMover mover);
+  // The hand card out of the hand, and the hand closed up behind it; a card
+  // given as flying is shown on its way to the pile in between.
+  void TakeOutOfHand(TSide side, int index, const TCard* flying);
   // A red three of the side's melds onto the pile, which it freezes.
   void PutRedThreeOnPile(TSide side, int meldIndex);
   bool handFromPartner_ = false, matchFromPartner_ = false;

@@ -100,6 +100,10 @@ void TGame::AddToHand(TSide side, TCard card, std::optional<TTablePlace> animate
 }
 
 void TGame::RemoveFromHand(TSide side, int index) {
+  TakeOutOfHand(side, index, nullptr);
+}
+
+void TGame::TakeOutOfHand(TSide side, int index, const TCard* flying) {
   TCardPile& hand = Side(side).Hand;
   if (index < 0 || index >= hand.Count) {
     Host.MessageBox(TMessageKind::Error,
@@ -110,6 +114,9 @@ void TGame::RemoveFromHand(TSide side, int index) {
   if (KeepsKnownCards(*this, side)) RemoveKnownCard(side, hand.Cards[index]);
   const TTablePlace at = CardAt(HandOf(side), index);
   RemoveCardAt(hand, index);
+  // The window pictures the table at each request: a card that flies off
+  // before the hand closes up has left the hand already.
+  if (flying) Host.MoveCardAnimated(*flying, at, OnDiscardPile);
   if (side == TSide::Player)
     ColumnClosed(TPileKind::PlayerHand, at);
   else

@@ -12,10 +12,12 @@ void TGame::PutHandCardOnPile(TSide side, int handIndex, TMover mover) {
   card.FaceUp = 1;
   const TTablePlace from = CardAt(HandOf(side), handIndex);
   Report(*this, side, moves::Discard{card.Code});
-  const bool flightFirst = CardFliesBeforeHandCloses(mover);
-  if (flightFirst) Host.MoveCardAnimated(card, from, OnDiscardPile);
-  RemoveFromHand(side, handIndex);
-  if (!flightFirst) Host.MoveCardAnimated(card, from, OnDiscardPile);
+  if (CardFliesBeforeHandCloses(mover)) {
+    TakeOutOfHand(side, handIndex, &card);
+  } else {
+    RemoveFromHand(side, handIndex);
+    Host.MoveCardAnimated(card, from, OnDiscardPile);
+  }
   PutOnPile(*this, card);
 }
 

@@ -128,6 +128,60 @@ TEST(Apply, ADiscardIsOneCardMoveForTheClickAndTheSide) {
   }
 }
 
+// The window pictures the table at every request it is given: a thrown card
+// that is still in the hand when its flight is asked for stays drawn there
+// until the next request, which may be the end of the computer's turn.
+struct FlightWatch : TSilentHost {
+  const TGame* Game = nullptr;
+  TSide Mover = TSide::Player;
+  int Flights = 0, FlightsFromAFullHand = 0;
+  bool ShowsTable() const override { return true; }
+  void MoveCardAnimated(const TCard& card, const TTablePlace&, const TTablePlace&) override {
+    ++Flights;
+    const TCardPile& hand = Game->State().Side(Mover).Hand;
+    for (int i = 0; i < hand.Count; ++i)
+      if (hand.Cards[i].Code == card.Code && hand.Cards[i].Deck == card.Deck)
+        ++FlightsFromAFullHand;
+  }
+};
+
+TEST(Apply, AThrownCardHasLeftTheHandWhenItFlies) {
+  for (TSide mover : {TSide::Player, TSide::Opponent}) {
+    SCOPED_TRACE(mover == TSide::Player ? "the click" : "the side's move");
+    TableFixture f;
+    if (mover == TSide::Player)
+      f.SetPlayerHand(Cards("Kh Kd 5s 9c"));
+    else
+      f.SetOpponentHand(Cards("Kh Kd 5s 9c"));
+    f.SetDiscardPile(Cards("4c 7h"));
+    SetPosition(f.Game, [&](TGameState& pos) {
+      pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
+      pos.Player().TurnPhase = mover == TSide::Player ? PhaseMeldSingle : PhaseOpponent;
+      pos.Opponent().TurnPhase = OpponentPhaseDrawn;
+      pos.Player().Turn.HasDrawn = mover == TSide::Player ? 1 : 0;
+      pos.Player().Turn.MayTakePile = 0;
+    });
+    FlightWatch watch;
+    watch.Mover = mover;
+    TGame g(watch);
+    watch.Game = &g;
+    g.Reconfigure([](TMatchConfig& c) { c.ComputerLevel = LevelNetwork; });
+    g.LoadPosition(f.Game.State());
+    const TCardPile& hand = g.State().Side(mover).Hand;
+    int index = 0;
+    while (index < hand.Count && hand.Cards[index].Code != Code("5s")) ++index;
+    ASSERT_LT(index, hand.Count);
+    const TMove move = mover == TSide::Player
+                           ? TMove{moves::DiscardHandCard{static_cast<uint8_t>(index)}}
+                           : TMove{moves::Discard{Code("5s")}};
+    ASSERT_TRUE(g.Check(mover, move).Ok());
+    g.Apply(mover, move);
+    EXPECT_EQ(watch.Flights, 1);
+    EXPECT_EQ(watch.FlightsFromAFullHand, 0);
+    EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("5s"));
+  }
+}
+
 // Going out is the meld check of the side's table with an empty hand: the
 // same answer for either side from the same table.
 TEST(Apply, GoingOutIsTheMeldCheckOfTheSidesTable) {
