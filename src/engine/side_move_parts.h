@@ -42,6 +42,25 @@ inline bool CardFliesBeforeHandCloses(TMover mover) {
   return mover == TMover::Click;
 }
 
+// Only the player's own click is taken back by the undo button; a side
+// takes its meld back by a move of its own.
+inline bool KeepsUndoEntry(TMover mover) {
+  return mover == TMover::Click;
+}
+
+// A side's operations keep the counts its level steps along during the turn
+// (the cards melded, the meld value); the click's table is counted afresh
+// from its columns whenever it is asked.
+inline bool KeepsTurnCounts(TMover mover) {
+  return mover == TMover::SideOperation;
+}
+
+// A side's card is held a moment where it lands, so that the eye can follow
+// the other side's play; the player's own click is not slowed.
+inline bool PausesWhereCardLands(TMover mover) {
+  return mover == TMover::SideOperation;
+}
+
 // One move of a side: heard once it is done. A move made inside another (a
 // discard's end of the turn, a turn of the next hand dealt at the end of
 // this one) is part of the outer one.
