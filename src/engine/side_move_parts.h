@@ -1,6 +1,7 @@
 // What the operations of either side share: the columns they name, where a
 // side's melds grow, how a move is reported and heard, and the pile a card
-// goes to. For the files of the side operations only.
+// goes to, and the card moves the player's clicks share with them. For the
+// files of the side operations and of those clicks only.
 #pragma once
 
 #include "engine/game.h"
@@ -60,6 +61,10 @@ inline bool KeepsTurnCounts(TMover mover) {
 inline bool PausesWhereCardLands(TMover mover) {
   return mover == TMover::SideOperation;
 }
+
+// A card of the side's melds back into its hand; a canasta it leaves short
+// no longer counts, and the card is one the other side has seen.
+void TakeMeldedCardBack(TGame& g, TSide side, int meldIndex, TMover mover);
 
 // One move of a side: heard once it is done. A move made inside another (a
 // discard's end of the turn, a turn of the next hand dealt at the end of

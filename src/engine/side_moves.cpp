@@ -270,6 +270,43 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   MeldSideCard(side, handIndex, column);
 }
 
+void side_move::TakeMeldedCardBack(TGame& g, TSide side, int meldIndex, TMover mover) {
+  TSideState& s = StateOf(g).Side(side);
+  const int column = s.Melds.Cards[meldIndex].Column;
+  Report(g, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
+  const bool canastaUndone =
+      TallyMeldColumn(s.Melds, column).Count == 7 && IsCanasta(s.MeldStatus, column);
+  // The player's long column reaches into the hand's area, before the undo
+  // or when it is fanned out again: it is told as it lay before and after.
+  // The opponent's row is drawn anew with its hand.
+  const bool ownColumn = side == TSide::Player;
+  TTableChange change{TTablePart::MeldColumn};
+  change.Column = column;
+  if (ownColumn && g.Host.ShowsTable())
+    change.Before = LieOfColumn(LivePile(g.State(), TPileKind::PlayerMelds), column);
+  const TTablePlace from = g.CardAt(MeldsOf(side), meldIndex);
+  if (canastaUndone) {
+    --s.MeldStatus.Canastas;
+    s.MeldStatus.CanastaKind[column] = NoCanasta;
+  }
+  const TCard card = RemoveCardAt(s.Melds, meldIndex);
+  if (KeepsTurnCounts(mover)) {
+    uint8_t& melded = s.Turn.Melded[card.Code <= JokerCode ? card.Code : 0];
+    if (melded > 0) --melded;
+    if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
+  }
+  // A column of eight or more may still be a canasta; it is squared again.
+  g.CheckCanasta(side, column);
+  if (ownColumn) {
+    if (g.Host.ShowsTable())
+      change.After = LieOfColumn(LivePile(g.State(), TPileKind::PlayerMelds), column);
+    g.TableChanged(change);
+  }
+  g.AddToHand(side, card, from);
+  // Back in the hand, the card is one the other side has seen.
+  if (KeepsKnownCards(g, side)) g.AddKnownCard(side, card);
+}
+
 void TGame::UndoMeldCard(TSide side, int meldIndex) {
   const TSideMove move(*this, side);
   TSideState& s = Side(side);
@@ -277,22 +314,7 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
   if (meldIndex < 0 || meldIndex >= s.Melds.Count) return;
   const int column = s.Melds.Cards[meldIndex].Column;
   if (column < 0 || column >= ColumnCount) return;
-  Report(*this, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
-  const int count = TallyMeldColumn(s.Melds, column).Count;
-  const bool canastaUndone = count == 7 && IsCanasta(s.MeldStatus, column);
-  const TTablePlace from = CardAt(MeldsOf(side), meldIndex);
-  if (canastaUndone) {
-    --s.MeldStatus.Canastas;
-    s.MeldStatus.CanastaKind[column] = NoCanasta;
-  }
-  const TCard card = RemoveCardAt(s.Melds, meldIndex);
-  uint8_t& melded = s.Turn.Melded[card.Code <= JokerCode ? card.Code : 0];
-  if (melded > 0) --melded;
-  CheckCanasta(side, column);
-  if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
-  AddToHand(side, card, from);
-  // Back in the hand, the card is one the other side has seen.
-  if (KeepsKnownCards(*this, side)) AddKnownCard(side, card);
+  TakeMeldedCardBack(*this, side, meldIndex, TMover::SideOperation);
 }
 
 }  // namespace canasta

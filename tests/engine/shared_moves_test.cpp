@@ -2,7 +2,7 @@
 // position, the player's discard (of a hand card or of a red three of the
 // table) and the opponent's leave the same table on their own side, report
 // the same move and end the turn the same way; so do their melds of a hand
-// card, a natural or a wildcard.
+// card, a natural or a wildcard, and their taking such a card back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,9 +140,10 @@ struct MeldOutcome {
 
 // The mover holds the same hand and the same column on its own side and
 // melds hand card `card` (into `column`, for a wildcard): the player by a
-// click, the opponent by its side's move.
+// click, the opponent by its side's move. With thenUndo it takes the card
+// back again: the player by the undo button, the opponent by naming it.
 MeldOutcome MeldHandCardOf(TSide mover, const char* card, int column,
-                           const std::vector<int>& inColumn) {
+                           const std::vector<int>& inColumn, bool thenUndo = false) {
   TableFixture f;
   MovesHeard heard;
   f.Game.Subscribe(&heard);
@@ -179,6 +180,13 @@ MeldOutcome MeldHandCardOf(TSide mover, const char* card, int column,
           : TMove{moves::MeldHandCard{static_cast<uint8_t>(index)}};
   EXPECT_TRUE(f.Game.Check(mover, move).Ok());
   f.Game.Apply(mover, move);
+  if (thenUndo) {
+    const TMove undo = mover == TSide::Player
+                           ? TMove{moves::UndoMeld{}}
+                           : TMove{moves::Undo{static_cast<uint8_t>(column), Code(card)}};
+    EXPECT_TRUE(f.Game.Check(mover, undo).Ok());
+    f.Game.Apply(mover, undo);
+  }
 
   const TSideState& s = f.Game.State().Side(mover);
   MeldOutcome o;
@@ -243,6 +251,53 @@ TEST(Apply, AMeldOfAHandCardIsOneCardMoveForTheClickAndTheSide) {
             ? TMove{moves::MeldWildcard{Code(c.card), static_cast<uint8_t>(c.column)}}
             : TMove{moves::Meld{Code(c.card)}};
     EXPECT_EQ(player.Reported[0], meld);
+  }
+}
+
+// Taking a card of this turn's melds back: the same table on either side,
+// a canasta it leaves short no longer counted, the card known again.
+TEST(Apply, TakingAMeldedCardBackIsOneCardMoveForTheClickAndTheSide) {
+  const int kings = RankOf(Code("Kd"));
+  const std::vector<int> three = Cards("Kc Ks Kh"), six = Cards("Kc Ks Kh Kc Ks Kh"),
+                         seven = Cards("Kc Ks Kh Kc Ks Kh Kd");
+  struct Case {
+    const char* name;
+    const char* card;
+    int column;
+    std::vector<int> inColumn;
+    int32_t canastas;
+    uint8_t kind;
+  };
+  const Case cases[] = {
+      {"a natural off its meld", "Kd", kings, three, 0, NoCanasta},
+      {"the natural that completed a canasta", "Kd", kings, six, 0, NoCanasta},
+      {"a natural off a longer canasta", "Kd", kings, seven, 1, NaturalCanasta},
+      {"the only card of its column", "9c", RankOf(Code("9c")), {}, 0, NoCanasta},
+      {"the two that completed a mixed canasta", "2h", kings, six, 0, NoCanasta},
+      {"the joker of the wildcards' canasta", "Jo", 1, Cards("2c 2d 2s Jo 2c 2d"), 0, NoCanasta},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MeldOutcome player = MeldHandCardOf(TSide::Player, c.card, c.column, c.inColumn, true);
+    const MeldOutcome opponent =
+        MeldHandCardOf(TSide::Opponent, c.card, c.column, c.inColumn, true);
+    EXPECT_EQ(player.Hand, opponent.Hand);
+    std::vector<int> dealt = Cards("Kd 9c 5s 5h Jo 2h 7c");
+    std::sort(dealt.begin(), dealt.end());
+    EXPECT_EQ(player.Hand, dealt);
+    EXPECT_EQ(player.Melds, opponent.Melds);
+    EXPECT_EQ(player.Melds.size(), c.inColumn.size());
+    EXPECT_TRUE(player.AllFaceUp);
+    EXPECT_EQ(player.Known, opponent.Known);
+    EXPECT_EQ(std::count(player.Known.begin(), player.Known.end(), Code(c.card)), 1);
+    EXPECT_EQ(player.Canastas, c.canastas);
+    EXPECT_EQ(opponent.Canastas, c.canastas);
+    EXPECT_EQ(player.CanastaKind, c.kind);
+    EXPECT_EQ(opponent.CanastaKind, c.kind);
+    ASSERT_EQ(player.Reported.size(), 2u);
+    EXPECT_EQ(player.Reported, opponent.Reported);
+    const TMove undo = moves::Undo{static_cast<uint8_t>(c.column), Code(c.card)};
+    EXPECT_EQ(player.Reported[1], undo);
   }
 }
 
