@@ -620,6 +620,14 @@ class TGame : private TGameState, public TMatchSettings {
   void TakeOutOfHand(TSide side, int index, const TCard* flying);
   // A red three of the side's melds onto the pile, which it freezes.
   void PutRedThreeOnPile(TSide side, int meldIndex);
+  // The hand card into the side's meld column `column`, face up, reported to
+  // whoever follows the side; the card as it lies there.
+  TCard PutHandCardInColumn(TSide side, int handIndex, int column, TMover mover);
+  // A side's meld of a hand card: the card move, then the canasta it may
+  // complete, checked as it happens.
+  TCard MeldSideCard(TSide side, int handIndex, int column);
+  // The hand of the side has closed up where a card left it (at).
+  void ShowHandClosedUp(TSide side, const TTablePlace& at);
   bool handFromPartner_ = false, matchFromPartner_ = false;
   bool awaitingPlayOn_ = false;
   std::vector<TUndoEntry> undoStack_;

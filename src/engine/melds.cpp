@@ -132,20 +132,8 @@ bool TakesWildcards(const TGame& g, int column) {
 // Moves hand card i into meld column `column` with everything a meld brings
 // along: the message to the partner, the undo entry and the animation.
 void MeldPlayerCard(TGame& g, int handIndex, int column) {
-  const TTablePlace from = g.CardAt(TPileKind::PlayerHand, handIndex);
-  TCard card = RemoveCardAt(StateOf(g).Player().Hand, handIndex);
-  // A canasta stays squared: the new card joins it at the squared position.
-  PutInColumn(card, column);
-  card.FaceUp = 1;
-  AddCard(StateOf(g).Player().Melds, card);
-  if (IsWildcard(card.Code))
-    g.ReportMove(moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
-  else
-    g.ReportMove(moves::Meld{card.Code});
-  g.RemoveKnownCard(TSide::Player, card);
-  g.PushUndo(card);
-  g.Host.MoveCardAnimated(card, from, g.NewestIn(TPileKind::PlayerMelds));
-  g.ColumnClosed(TPileKind::PlayerHand, from);
+  engine_detail::TStateAccess::PutHandCardInColumn(g, TSide::Player, handIndex, column,
+                                                   TMover::Click);
 }
 
 // One wildcard of the hand (a joker first, else a two) onto a column.

@@ -1,6 +1,7 @@
 // What the operations of either side share: the columns they name, where a
 // side's melds grow, how a move is reported and heard, and the pile a card
-// goes to. For the files of the side operations only.
+// goes to, and the card moves the player's clicks share with them. For the
+// files of the side operations and of those clicks only.
 #pragma once
 
 #include "engine/game.h"
@@ -41,6 +42,29 @@ inline void PutOnPile(TGame& g, TCard card) {
 inline bool CardFliesBeforeHandCloses(TMover mover) {
   return mover == TMover::Click;
 }
+
+// Only the player's own click is taken back by the undo button; a side
+// takes its meld back by a move of its own.
+inline bool KeepsUndoEntry(TMover mover) {
+  return mover == TMover::Click;
+}
+
+// A side's operations keep the counts its level steps along during the turn
+// (the cards melded, the meld value); the click's table is counted afresh
+// from its columns whenever it is asked.
+inline bool KeepsTurnCounts(TMover mover) {
+  return mover == TMover::SideOperation;
+}
+
+// A side's card is held a moment where it lands, so that the eye can follow
+// the other side's play; the player's own click is not slowed.
+inline bool PausesWhereCardLands(TMover mover) {
+  return mover == TMover::SideOperation;
+}
+
+// A card of the side's melds back into its hand; a canasta it leaves short
+// no longer counts, and the card is one the other side has seen.
+void TakeMeldedCardBack(TGame& g, TSide side, int meldIndex, TMover mover);
 
 // One move of a side: heard once it is done. A move made inside another (a
 // discard's end of the turn, a turn of the next hand dealt at the end of

@@ -117,30 +117,61 @@ void TGame::TakeOutOfHand(TSide side, int index, const TCard* flying) {
   // The window pictures the table at each request: a card that flies off
   // before the hand closes up has left the hand already.
   if (flying) Host.MoveCardAnimated(*flying, at, OnDiscardPile);
+  ShowHandClosedUp(side, at);
+}
+
+void TGame::ShowHandClosedUp(TSide side, const TTablePlace& at) {
   if (side == TSide::Player)
     ColumnClosed(TPileKind::PlayerHand, at);
   else
     TableChanged({TTablePart::OpponentRow});
 }
 
+TCard TGame::PutHandCardInColumn(TSide side, int handIndex, int column, TMover mover) {
+  TSideState& s = Side(side);
+  TCard card = s.Hand.Cards[handIndex];
+  const TTablePlace from = CardAt(HandOf(side), handIndex);
+  if (IsWildcard(card.Code))
+    Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
+  else if (s.Turn.TopCardInHand.Code != 0 && SameCard(card, s.Turn.TopCardInHand))
+    s.Turn.TopCardInHand = {};  // the partner has it melded already
+  else
+    Report(*this, side, moves::Meld{card.Code});
+  if (KeepsKnownCards(*this, side)) RemoveKnownCard(side, card);
+  RemoveCardAt(s.Hand, handIndex);
+  const bool flightFirst = CardFliesBeforeHandCloses(mover);
+  if (!flightFirst) ShowHandClosedUp(side, from);
+  // A canasta stays squared: the new card joins it at the squared position.
+  PutInColumn(card, column);
+  card.FaceUp = 1;
+  AddCard(s.Melds, card);
+  if (KeepsTurnCounts(mover)) {
+    if (card.Code <= JokerCode) ++s.Turn.Melded[card.Code];
+    if (!IsRedThree(card.Code)) s.MeldValue += card.Points;
+  }
+  if (KeepsUndoEntry(mover)) PushUndo(card);
+  Host.MoveCardAnimated(card, from, NewestIn(MeldsOf(side)));
+  if (flightFirst) ShowHandClosedUp(side, from);
+  if (PausesWhereCardLands(mover)) Host.Pause(MoveDelay);
+  return card;
+}
+
+TCard TGame::MeldSideCard(TSide side, int handIndex, int column) {
+  const int before = TallyMeldColumn(Side(side).Melds, column).Count;
+  const TCard card = PutHandCardInColumn(side, handIndex, column, TMover::SideOperation);
+  if (before >= 6) CheckCanasta(side, column);
+  return card;
+}
+
 TCard TGame::MeldFromHand(TSide side, int index) {
   const TSideMove move(*this, side);
-  TTurnState& turn = Side(side).Turn;
-  turn.StockDraws = -1;
+  Side(side).Turn.StockDraws = -1;
   const TCardPile& hand = Side(side).Hand;
   if (index < 0 || index >= hand.Count) {
     RemoveFromHand(side, index);  // reports the fault
     return {};
   }
-  const TCard card = hand.Cards[index];
-  const TTablePlace from = CardAt(HandOf(side), index);
-  RemoveFromHand(side, index);
-  if (card.Code <= JokerCode) ++turn.Melded[card.Code];
-  if (turn.TopCardInHand.Code != 0 && SameCard(card, turn.TopCardInHand))
-    turn.TopCardInHand = {};  // the partner has it melded already
-  else
-    Report(*this, side, moves::Meld{card.Code});
-  return MeldCardOf(*this, side, card, from);
+  return MeldSideCard(side, index, hand.Cards[index].Rank);
 }
 
 TCard TGame::DrawStockCard(TSide side) {
@@ -240,22 +271,47 @@ void TGame::UndoPileTop(TSide side) {
 
 void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   const TSideMove move(*this, side);
-  TSideState& s = Side(side);
-  s.Turn.StockDraws = -1;
-  if (handIndex < 0 || handIndex >= s.Hand.Count || column < 0 || column >= ColumnCount) return;
-  TCard card = s.Hand.Cards[handIndex];
-  if (card.Code <= JokerCode) ++s.Turn.Melded[card.Code];
-  Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
-  const TTablePlace from = CardAt(HandOf(side), handIndex);
-  const int before = TallyMeldColumn(s.Melds, column).Count;
-  PutInColumn(card, column);
-  card.FaceUp = 1;
-  RemoveFromHand(side, handIndex);
-  AddCard(s.Melds, card);
-  s.MeldValue += card.Points;
-  Host.MoveCardAnimated(card, from, NewestIn(MeldsOf(side)));
-  Host.Pause(MoveDelay);
-  if (before >= 6) CheckCanasta(side, column);
+  Side(side).Turn.StockDraws = -1;
+  if (handIndex < 0 || handIndex >= Side(side).Hand.Count || column < 0 || column >= ColumnCount)
+    return;
+  MeldSideCard(side, handIndex, column);
+}
+
+void side_move::TakeMeldedCardBack(TGame& g, TSide side, int meldIndex, TMover mover) {
+  TSideState& s = StateOf(g).Side(side);
+  const int column = s.Melds.Cards[meldIndex].Column;
+  Report(g, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
+  const bool canastaUndone =
+      TallyMeldColumn(s.Melds, column).Count == 7 && IsCanasta(s.MeldStatus, column);
+  // The player's long column reaches into the hand's area, before the undo
+  // or when it is fanned out again: it is told as it lay before and after.
+  // The opponent's row is drawn anew with its hand.
+  const bool ownColumn = side == TSide::Player;
+  TTableChange change{TTablePart::MeldColumn};
+  change.Column = column;
+  if (ownColumn && g.Host.ShowsTable())
+    change.Before = LieOfColumn(LivePile(g.State(), TPileKind::PlayerMelds), column);
+  const TTablePlace from = g.CardAt(MeldsOf(side), meldIndex);
+  if (canastaUndone) {
+    --s.MeldStatus.Canastas;
+    s.MeldStatus.CanastaKind[column] = NoCanasta;
+  }
+  const TCard card = RemoveCardAt(s.Melds, meldIndex);
+  if (KeepsTurnCounts(mover)) {
+    uint8_t& melded = s.Turn.Melded[card.Code <= JokerCode ? card.Code : 0];
+    if (melded > 0) --melded;
+    if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
+  }
+  // A column of eight or more may still be a canasta; it is squared again.
+  g.CheckCanasta(side, column);
+  if (ownColumn) {
+    if (g.Host.ShowsTable())
+      change.After = LieOfColumn(LivePile(g.State(), TPileKind::PlayerMelds), column);
+    g.TableChanged(change);
+  }
+  g.AddToHand(side, card, from);
+  // Back in the hand, the card is one the other side has seen.
+  if (KeepsKnownCards(g, side)) g.AddKnownCard(side, card);
 }
 
 void TGame::UndoMeldCard(TSide side, int meldIndex) {
@@ -265,22 +321,7 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
   if (meldIndex < 0 || meldIndex >= s.Melds.Count) return;
   const int column = s.Melds.Cards[meldIndex].Column;
   if (column < 0 || column >= ColumnCount) return;
-  Report(*this, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
-  const int count = TallyMeldColumn(s.Melds, column).Count;
-  const bool canastaUndone = count == 7 && IsCanasta(s.MeldStatus, column);
-  const TTablePlace from = CardAt(MeldsOf(side), meldIndex);
-  if (canastaUndone) {
-    --s.MeldStatus.Canastas;
-    s.MeldStatus.CanastaKind[column] = NoCanasta;
-  }
-  const TCard card = RemoveCardAt(s.Melds, meldIndex);
-  uint8_t& melded = s.Turn.Melded[card.Code <= JokerCode ? card.Code : 0];
-  if (melded > 0) --melded;
-  CheckCanasta(side, column);
-  if (!IsRedThree(card.Code)) s.MeldValue -= card.Points;
-  AddToHand(side, card, from);
-  // Back in the hand, the card is one the other side has seen.
-  if (KeepsKnownCards(*this, side)) AddKnownCard(side, card);
+  TakeMeldedCardBack(*this, side, meldIndex, TMover::SideOperation);
 }
 
 }  // namespace canasta

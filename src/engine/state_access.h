@@ -9,6 +9,10 @@ namespace canasta::engine_detail {
 
 struct TStateAccess {
   static TGameState& Of(TGame& g) { return g; }
+  // The card moves the side operations and the player's clicks share.
+  static TCard PutHandCardInColumn(TGame& g, TSide side, int handIndex, int column, TMover mover) {
+    return g.PutHandCardInColumn(side, handIndex, column, mover);
+  }
 };
 
 inline TGameState& StateOf(TGame& g) {

@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/meld_columns.h"
+#include "engine/side_move_parts.h"
 
 namespace canasta {
 
@@ -42,33 +43,8 @@ void TGame::Play(const moves::UndoMeld&) {
     return;
   }
 
-  const TColumnTally before = TallyMeldColumn(Player().Melds, column);
-  const bool canastaUndone =
-      before.Count == 7 && Player().MeldStatus.CanastaKind[column] != NoCanasta;
-  // A long column reaches into the hand's area, before the undo or when it
-  // is fanned out again: the column is told as it lay before and after.
-  const TPileView melds = LivePile(*this, TPileKind::PlayerMelds);
-  TTableChange change{TTablePart::MeldColumn};
-  change.Column = column;
-  if (Host.ShowsTable()) change.Before = LieOfColumn(melds, column);
-  const TTablePlace from = CardAt(TPileKind::PlayerMelds, index);
-  if (canastaUndone) {
-    --Player().MeldStatus.Canastas;
-    Player().MeldStatus.CanastaKind[column] = NoCanasta;
-  }
-  TCard card = RemoveCardAt(Player().Melds, index);
-  AddKnownCard(TSide::Player, card);
-  // A column of eight or more may still be a canasta; it is squared again.
-  CheckCanasta(TSide::Player, column);
-  if (Host.ShowsTable()) change.After = LieOfColumn(melds, column);
-  TableChanged(change);
-
-  PutInRankColumn(card);
-  AddCard(Player().Hand, card);
-  Host.MoveCardAnimated(card, from, NewestIn(TPileKind::PlayerHand));
-
+  side_move::TakeMeldedCardBack(*this, TSide::Player, index, TMover::Click);
   if (undoStack_.empty()) Host.SetUndoEnabled(false);
-  ReportMove(moves::Undo{static_cast<uint8_t>(column), card.Code});
 }
 
 void TGame::Play(const moves::UndoAllMelds&) {

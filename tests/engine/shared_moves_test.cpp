@@ -1,7 +1,8 @@
 // The player's click and a side's move share one card move: from a mirrored
 // position, the player's discard (of a hand card or of a red three of the
 // table) and the opponent's leave the same table on their own side, report
-// the same move and end the turn the same way.
+// the same move and end the turn the same way; so do their melds of a hand
+// card, a natural or a wildcard, and their taking such a card back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +126,178 @@ TEST(Apply, ADiscardIsOneCardMoveForTheClickAndTheSide) {
                                               : TMove{moves::Discard{Code(c.card)}});
     EXPECT_TRUE(player.OtherSidesTurn);
     EXPECT_TRUE(opponent.OtherSidesTurn);
+  }
+}
+
+struct MeldOutcome {
+  std::vector<int> Hand, Known;
+  std::vector<std::pair<int, int>> Melds;  // code and column, sorted
+  int32_t Canastas = 0;
+  uint8_t CanastaKind = NoCanasta;
+  bool AllFaceUp = true;
+  std::vector<TMove> Reported;
+};
+
+// The mover holds the same hand and the same column on its own side and
+// melds hand card `card` (into `column`, for a wildcard): the player by a
+// click, the opponent by its side's move. With thenUndo it takes the card
+// back again: the player by the undo button, the opponent by naming it.
+MeldOutcome MeldHandCardOf(TSide mover, const char* card, int column,
+                           const std::vector<int>& inColumn, bool thenUndo = false) {
+  TableFixture f;
+  MovesHeard heard;
+  f.Game.Subscribe(&heard);
+  f.Game.Reconfigure([](TMatchConfig& c) {
+    c.ComputerLevel = LevelNetwork;
+    c.KeepOpponentKnownCards = true;
+    c.Rules.WildcardCanasta = 1;
+  });
+  const std::vector<int> hand = Cards("Kd 9c 5s 5h Jo 2h 7c");
+  if (mover == TSide::Player) {
+    f.SetPlayerHand(hand);
+    if (!inColumn.empty()) f.SetPlayerMeld(column, inColumn);
+  } else {
+    f.SetOpponentHand(hand);
+    if (!inColumn.empty()) f.SetOpponentMeld(column, inColumn);
+  }
+  f.SetDiscardPile(Cards("4c 7h"));
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
+    pos.Player().TurnPhase = mover == TSide::Player ? PhaseMeldSingle : PhaseOpponent;
+    pos.Opponent().TurnPhase = OpponentPhaseDrawn;
+    pos.Player().Turn.HasDrawn = mover == TSide::Player ? 1 : 0;
+    pos.Player().Turn.MayTakePile = 0;
+  });
+  const TCardPile& held = f.Game.State().Side(mover).Hand;
+  for (int i = 0; i < held.Count; ++i) f.Game.AddKnownCard(mover, held.Cards[i]);
+  int index = -1;
+  for (int i = 0; i < held.Count && index < 0; ++i)
+    if (held.Cards[i].Code == Code(card)) index = i;
+  EXPECT_GE(index, 0);
+  const TMove move =
+      IsWildcard(Code(card))
+          ? TMove{moves::AddWildcard{static_cast<uint8_t>(column), static_cast<int16_t>(index)}}
+          : TMove{moves::MeldHandCard{static_cast<uint8_t>(index)}};
+  EXPECT_TRUE(f.Game.Check(mover, move).Ok());
+  f.Game.Apply(mover, move);
+  if (thenUndo) {
+    const TMove undo = mover == TSide::Player
+                           ? TMove{moves::UndoMeld{}}
+                           : TMove{moves::Undo{static_cast<uint8_t>(column), Code(card)}};
+    EXPECT_TRUE(f.Game.Check(mover, undo).Ok());
+    f.Game.Apply(mover, undo);
+  }
+
+  const TSideState& s = f.Game.State().Side(mover);
+  MeldOutcome o;
+  o.Hand = CodesOf(s.Hand);
+  for (int i = 0; i < s.Melds.Count; ++i) {
+    o.Melds.emplace_back(s.Melds.Cards[i].Code, s.Melds.Cards[i].Column);
+    o.AllFaceUp = o.AllFaceUp && s.Melds.Cards[i].FaceUp != 0;
+  }
+  std::sort(o.Melds.begin(), o.Melds.end());
+  for (int i = 0; i < s.KnownCards.Count; ++i) o.Known.push_back(s.KnownCards.Cards[i].Code);
+  std::sort(o.Known.begin(), o.Known.end());
+  o.Canastas = s.MeldStatus.Canastas;
+  o.CanastaKind = s.MeldStatus.CanastaKind[column];
+  o.Reported = heard.Moves;
+  f.Game.Unsubscribe(&heard);
+  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  return o;
+}
+
+TEST(Apply, AMeldOfAHandCardIsOneCardMoveForTheClickAndTheSide) {
+  const int kings = RankOf(Code("Kd"));
+  const std::vector<int> three = Cards("Kc Ks Kh"), six = Cards("Kc Ks Kh Kc Ks Kh");
+  struct Case {
+    const char* name;
+    const char* card;
+    int column;
+    std::vector<int> inColumn;
+    int32_t canastas;
+    uint8_t kind;
+  };
+  const Case cases[] = {
+      {"a natural onto its meld", "Kd", kings, three, 0, NoCanasta},
+      {"a natural completing a canasta", "Kd", kings, six, 1, NaturalCanasta},
+      {"a natural opening its column", "9c", RankOf(Code("9c")), {}, 0, NoCanasta},
+      {"a joker onto a meld", "Jo", kings, three, 0, NoCanasta},
+      {"a two completing a mixed canasta", "2h", kings, six, 1, MixedCanasta},
+      {"a joker onto the wildcards' column", "Jo", 1, Cards("2c 2d 2s Jo 2c 2d"), 1, WildCanasta},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MeldOutcome player = MeldHandCardOf(TSide::Player, c.card, c.column, c.inColumn);
+    const MeldOutcome opponent = MeldHandCardOf(TSide::Opponent, c.card, c.column, c.inColumn);
+    EXPECT_EQ(player.Hand, opponent.Hand);
+    EXPECT_EQ(player.Hand.size(), 6u);
+    EXPECT_EQ(player.Melds, opponent.Melds);
+    EXPECT_EQ(player.Melds.size(), c.inColumn.size() + 1);
+    EXPECT_NE(std::find(player.Melds.begin(), player.Melds.end(),
+                        std::pair<int, int>{Code(c.card), c.column}),
+              player.Melds.end());
+    EXPECT_TRUE(player.AllFaceUp);
+    EXPECT_TRUE(opponent.AllFaceUp);
+    EXPECT_EQ(player.Known, opponent.Known);
+    EXPECT_EQ(std::count(player.Known.begin(), player.Known.end(), Code(c.card)), 0);
+    EXPECT_EQ(player.Canastas, c.canastas);
+    EXPECT_EQ(opponent.Canastas, c.canastas);
+    EXPECT_EQ(player.CanastaKind, c.kind);
+    EXPECT_EQ(opponent.CanastaKind, c.kind);
+    ASSERT_EQ(player.Reported.size(), 1u);
+    EXPECT_EQ(player.Reported, opponent.Reported);
+    const TMove meld =
+        IsWildcard(Code(c.card))
+            ? TMove{moves::MeldWildcard{Code(c.card), static_cast<uint8_t>(c.column)}}
+            : TMove{moves::Meld{Code(c.card)}};
+    EXPECT_EQ(player.Reported[0], meld);
+  }
+}
+
+// Taking a card of this turn's melds back: the same table on either side,
+// a canasta it leaves short no longer counted, the card known again.
+TEST(Apply, TakingAMeldedCardBackIsOneCardMoveForTheClickAndTheSide) {
+  const int kings = RankOf(Code("Kd"));
+  const std::vector<int> three = Cards("Kc Ks Kh"), six = Cards("Kc Ks Kh Kc Ks Kh"),
+                         seven = Cards("Kc Ks Kh Kc Ks Kh Kd");
+  struct Case {
+    const char* name;
+    const char* card;
+    int column;
+    std::vector<int> inColumn;
+    int32_t canastas;
+    uint8_t kind;
+  };
+  const Case cases[] = {
+      {"a natural off its meld", "Kd", kings, three, 0, NoCanasta},
+      {"the natural that completed a canasta", "Kd", kings, six, 0, NoCanasta},
+      {"a natural off a longer canasta", "Kd", kings, seven, 1, NaturalCanasta},
+      {"the only card of its column", "9c", RankOf(Code("9c")), {}, 0, NoCanasta},
+      {"the two that completed a mixed canasta", "2h", kings, six, 0, NoCanasta},
+      {"the joker of the wildcards' canasta", "Jo", 1, Cards("2c 2d 2s Jo 2c 2d"), 0, NoCanasta},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MeldOutcome player = MeldHandCardOf(TSide::Player, c.card, c.column, c.inColumn, true);
+    const MeldOutcome opponent =
+        MeldHandCardOf(TSide::Opponent, c.card, c.column, c.inColumn, true);
+    EXPECT_EQ(player.Hand, opponent.Hand);
+    std::vector<int> dealt = Cards("Kd 9c 5s 5h Jo 2h 7c");
+    std::sort(dealt.begin(), dealt.end());
+    EXPECT_EQ(player.Hand, dealt);
+    EXPECT_EQ(player.Melds, opponent.Melds);
+    EXPECT_EQ(player.Melds.size(), c.inColumn.size());
+    EXPECT_TRUE(player.AllFaceUp);
+    EXPECT_EQ(player.Known, opponent.Known);
+    EXPECT_EQ(std::count(player.Known.begin(), player.Known.end(), Code(c.card)), 1);
+    EXPECT_EQ(player.Canastas, c.canastas);
+    EXPECT_EQ(opponent.Canastas, c.canastas);
+    EXPECT_EQ(player.CanastaKind, c.kind);
+    EXPECT_EQ(opponent.CanastaKind, c.kind);
+    ASSERT_EQ(player.Reported.size(), 2u);
+    EXPECT_EQ(player.Reported, opponent.Reported);
+    const TMove undo = moves::Undo{static_cast<uint8_t>(c.column), Code(c.card)};
+    EXPECT_EQ(player.Reported[1], undo);
   }
 }
 
