@@ -53,7 +53,7 @@ bool TComputerBase::frozen() {
   return G->IsPileFrozenFor();
 }
 
-void TComputerBase::Count() {
+void TComputerBase::CountAfresh() {
   if (!countValid_) {
     Recount();
     countValid_ = true;
