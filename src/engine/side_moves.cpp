@@ -4,6 +4,7 @@
 // what a move does to a side, the pile and the turn is written once. The
 // host hears where a card travels as places on the table
 // (engine/card_places.h).
+#include "engine/card_places.h"
 #include "engine/game.h"
 #include "engine/meld_columns.h"
 #include "engine/side_move_parts.h"
@@ -37,7 +38,9 @@ void MarkDrawn(TGame& g, TSide side) {
 // The meld values before the turn: going out concealed earns more.
 void TurnStarts(TGame& g) {
   g.CountPlayerColumns();
-  StateOf(g).Player().MeldValueBeforeTurn = g.PlayerMeldValueOfTable(false);
+  TSideState& player = StateOf(g).Player();
+  // The columns were just counted: the value reuses that count.
+  player.MeldValueBeforeTurn = MeldValueOfPile(player.Melds, false, player.MeldCount);
   StateOf(g).Opponent().MeldValueBeforeTurn = StateOf(g).Opponent().MeldValue;
 }
 
@@ -46,7 +49,7 @@ void TurnStarts(TGame& g) {
 TCard MeldCardOf(TGame& g, TSide side, TCard card, TTablePlace from) {
   TSideState& s = StateOf(g).Side(side);
   const int column = card.Rank;
-  const int32_t before = TallyMeldColumn(s.Melds, column).Count;
+  const int32_t before = CardsInColumn(s.Melds, column);
   card.FaceUp = 1;
   PutInRankColumn(card);
   if (!IsRedThree(card.Code)) s.MeldValue += card.Points;
@@ -240,7 +243,7 @@ void TGame::MeldWildcard(TSide side, int handIndex, int column) {
   if (card.Code <= JokerCode) ++s.Turn.Melded[card.Code];
   Report(*this, side, moves::MeldWildcard{card.Code, static_cast<uint8_t>(column)});
   const TTablePlace from = CardAt(HandOf(side), handIndex);
-  const int before = TallyMeldColumn(s.Melds, column).Count;
+  const int before = CardsInColumn(s.Melds, column);
   PutInColumn(card, column);
   card.FaceUp = 1;
   RemoveFromHand(side, handIndex);
@@ -259,7 +262,7 @@ void TGame::UndoMeldCard(TSide side, int meldIndex) {
   const int column = s.Melds.Cards[meldIndex].Column;
   if (column < 0 || column >= ColumnCount) return;
   Report(*this, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
-  const int count = TallyMeldColumn(s.Melds, column).Count;
+  const int count = CardsInColumn(s.Melds, column);
   const bool canastaUndone = count == 7 && IsCanasta(s.MeldStatus, column);
   const TTablePlace from = CardAt(MeldsOf(side), meldIndex);
   if (canastaUndone) {
