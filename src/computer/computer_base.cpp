@@ -53,7 +53,7 @@ bool TComputerBase::frozen() {
   return G->IsPileFrozenFor();
 }
 
-void TComputerBase::Count() {
+void TComputerBase::CountAfresh() {
   if (!countValid_) {
     Recount();
     countValid_ = true;
@@ -140,8 +140,9 @@ int TComputerBase::MeldCardsOfRank(int rank, int limit, bool fromEnd) {
     if (left == 1 && !MayGoOutWith(rank, 1)) break;
     // That card is one of the hand's: the pile's top card is melded first.
     const bool lastFollows = limit == 0 || melded + 2 <= limit;
-    const bool bothOfRank = FirstOfRank(rank) != LastOfRank(rank);
-    if (left == 2 && Mine().Hand.Count == 2 && bothOfRank && lastFollows &&
+    // Both hand cards of the rank: asked only when the hand is down to two.
+    auto bothOfRank = [&] { return FirstOfRank(rank) != LastOfRank(rank); };
+    if (left == 2 && Mine().Hand.Count == 2 && bothOfRank() && lastFollows &&
         !MayGoOutWith(rank, 2)) {
       const int top = PileTopInHand(rank);
       if (top >= 0) i = top;

@@ -104,7 +104,11 @@ class TComputerBase : public IComputerPlayer {
   // right as they go (the one-card steps below), and a move they do not
   // cover calls CardsMoved for a full recount. Checked games recount every
   // time and report counts that went wrong.
-  void Count();
+  // The kept counts are valid in almost every call: that test stays inline.
+  void Count() {
+    if (countValid_ && !G->CheckAfterEveryAction) return;
+    CountAfresh();
+  }
   // CountAllCards for the level's side, with its what-ifs kept.
   void Recount();
   void CardsMoved() { countValid_ = false; }
@@ -180,6 +184,8 @@ class TComputerBase : public IComputerPlayer {
   // recounts them when the player's side draws or asks whether the pile is
   // frozen: what the level counts of them starts over from there.
   void RecountPlayerColumns();
+  // Count's first count of the turn, or its check in checked games.
+  void CountAfresh();
   // The side draws or takes the pile's top card (the engine recounts the
   // player's columns first).
   void SideDraws();

@@ -24,9 +24,16 @@ bool TExpertPlayer::GoOutAtOnce() {
   Count();
   int w = wild(), cc = canastas(), singles = 0;
   bool ok = true;
-  for (int n = 8; n >= 1; --n) {
-    for (int q = 3; q <= 13; ++q) {
-      if (hand(q) + meld(q) != n) continue;
+  // Ranks are taken by their number of cards, most first; what happens to
+  // one depends on that number only, so a count of ranks per number will do.
+  constexpr int MostCards = 8;
+  int ranksWith[MostCards + 1] = {};
+  for (int q = 3; q <= 13; ++q) {
+    const int n = hand(q) + meld(q);
+    if (n >= 1 && n <= MostCards) ++ranksWith[n];
+  }
+  for (int n = MostCards; n >= 1; --n) {
+    for (int k = 0; k < ranksWith[n]; ++k) {
       if (cc < needed() && n > 3 && w >= 7 - n) {
         w -= 7 - n;
         ++cc;
@@ -37,9 +44,9 @@ bool TExpertPlayer::GoOutAtOnce() {
         else
           ok = false;
       }
-      if (n == 1) ++singles;
     }
   }
+  singles = ranksWith[1];
   const int t = threes();
   return ok && singles < 2 && (t == 0 || t > 2 || (singles == 1 && t == 1)) && cc >= needed() &&
          Aggressive();

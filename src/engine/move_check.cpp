@@ -89,7 +89,11 @@ int32_t CanastasOnTable(const TCardPile& melds) {
 
 int32_t MeldValueOfPile(const TCardPile& melds, bool allColumns) {
   TCounts counts{};
-  CountByColumn(melds, counts);
+  if (!allColumns) CountByColumn(melds, counts);
+  return MeldValueOfPile(melds, allColumns, counts);
+}
+
+int32_t MeldValueOfPile(const TCardPile& melds, bool allColumns, const TCounts& counts) {
   int32_t value = 0;
   for (int i = 0; i < melds.Count; ++i) {
     const TCard& c = melds.Cards[i];

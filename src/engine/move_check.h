@@ -63,5 +63,7 @@ int32_t CanastasOnTable(const TCardPile& melds);
 // The points of a side's melds, red threes left out; unless allColumns,
 // only columns of at least three cards count.
 int32_t MeldValueOfPile(const TCardPile& melds, bool allColumns);
+// The same, with the melds' cards already counted by column (CountByColumn).
+int32_t MeldValueOfPile(const TCardPile& melds, bool allColumns, const TCounts& byColumn);
 
 }  // namespace canasta

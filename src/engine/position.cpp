@@ -82,7 +82,7 @@ void TGame::TakeUpTurn(TSide side) {
 void TGame::NoteTurnStartMeldValues(TSide side) {
   if (side == TSide::Opponent) {
     CountPlayerColumns();
-    Player().MeldValueBeforeTurn = PlayerMeldValueOfTable(false);
+    Player().MeldValueBeforeTurn = MeldValueOfPile(Player().Melds, false, Player().MeldCount);
   } else {
     Player().MeldValue = MeldValueOfTable(TSide::Player);
     Opponent().MeldValueBeforeTurn = Opponent().MeldValue;

@@ -4,6 +4,7 @@
 // what a move does to a side, the pile and the turn is written once. The
 // host hears where a card travels as places on the table
 // (engine/card_places.h).
+#include "engine/card_places.h"
 #include "engine/game.h"
 #include "engine/meld_columns.h"
 #include "engine/side_move_parts.h"
@@ -37,7 +38,9 @@ void MarkDrawn(TGame& g, TSide side) {
 // The meld values before the turn: going out concealed earns more.
 void TurnStarts(TGame& g) {
   g.CountPlayerColumns();
-  StateOf(g).Player().MeldValueBeforeTurn = g.PlayerMeldValueOfTable(false);
+  TSideState& player = StateOf(g).Player();
+  // The columns were just counted: the value reuses that count.
+  player.MeldValueBeforeTurn = MeldValueOfPile(player.Melds, false, player.MeldCount);
   StateOf(g).Opponent().MeldValueBeforeTurn = StateOf(g).Opponent().MeldValue;
 }
 
@@ -46,7 +49,7 @@ void TurnStarts(TGame& g) {
 TCard MeldCardOf(TGame& g, TSide side, TCard card, TTablePlace from) {
   TSideState& s = StateOf(g).Side(side);
   const int column = card.Rank;
-  const int32_t before = TallyMeldColumn(s.Melds, column).Count;
+  const int32_t before = CardsInColumn(s.Melds, column);
   card.FaceUp = 1;
   PutInRankColumn(card);
   if (!IsRedThree(card.Code)) s.MeldValue += card.Points;
@@ -157,7 +160,7 @@ TCard TGame::PutHandCardInColumn(TSide side, int handIndex, int column, TMover m
 }
 
 TCard TGame::MeldSideCard(TSide side, int handIndex, int column) {
-  const int before = TallyMeldColumn(Side(side).Melds, column).Count;
+  const int before = CardsInColumn(Side(side).Melds, column);
   const TCard card = PutHandCardInColumn(side, handIndex, column, TMover::SideOperation);
   if (before >= 6) CheckCanasta(side, column);
   return card;
@@ -281,8 +284,7 @@ void side_move::TakeMeldedCardBack(TGame& g, TSide side, int meldIndex, TMover m
   TSideState& s = StateOf(g).Side(side);
   const int column = s.Melds.Cards[meldIndex].Column;
   Report(g, side, moves::Undo{static_cast<uint8_t>(column), s.Melds.Cards[meldIndex].Code});
-  const bool canastaUndone =
-      TallyMeldColumn(s.Melds, column).Count == 7 && IsCanasta(s.MeldStatus, column);
+  const bool canastaUndone = CardsInColumn(s.Melds, column) == 7 && IsCanasta(s.MeldStatus, column);
   // The player's long column reaches into the hand's area, before the undo
   // or when it is fanned out again: it is told as it lay before and after.
   // The opponent's row is drawn anew with its hand.
