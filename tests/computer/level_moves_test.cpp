@@ -11,6 +11,7 @@
 #include "computer/computer_player.h"
 #include "computer/master.h"
 #include "engine/game.h"
+#include "storage/game_settings.h"
 #include "support/match_listener.h"
 
 namespace canasta::test {
@@ -18,19 +19,6 @@ namespace {
 
 constexpr uint8_t Levels[] = {LevelBeginner, LevelAdvanced, LevelExpert, LevelMaster};
 constexpr int TurnsPerMatch = 60;
-
-const char* LevelName(uint8_t level) {
-  switch (level) {
-    case LevelBeginner:
-      return "Beginner";
-    case LevelAdvanced:
-      return "Advanced";
-    case LevelMaster:
-      return "Master";
-    default:
-      return "Expert";
-  }
-}
 
 std::unique_ptr<IComputerPlayer> MakeQuickLevel(uint8_t level, TSide side) {
   if (level != LevelMaster) return MakeComputerPlayer(level, side);
@@ -109,8 +97,9 @@ TJudged PlayWatched(uint8_t playerLevel, uint8_t opponentLevel, uint64_t seed) {
 
   TJudged judged;
   std::string after;
-  const std::string match = std::string(LevelName(playerLevel)) + " vs " +
-                            LevelName(opponentLevel) + ", seed " + std::to_string(seed) + ": ";
+  const std::string match = std::string(ComputerLevelWord(playerLevel)) + " vs " +
+                            ComputerLevelWord(opponentLevel) + ", seed " + std::to_string(seed) +
+                            ": ";
   MatchListener listener(game);
   listener.OnMoveApplying = [&](TSide side, const TMove& move) {
     ++judged.Moves;
@@ -157,7 +146,7 @@ TEST(LevelMoves, EveryMoveOfEveryLevelIsOfferedBeforeItIsMade) {
       for (uint64_t seed : {1u, 2u}) {
         const TJudged judged = PlayWatched(player, opponent, seed);
         EXPECT_GT(judged.Moves, TurnsPerMatch)
-            << LevelName(player) << " vs " << LevelName(opponent);
+            << ComputerLevelWord(player) << " vs " << ComputerLevelWord(opponent);
         EXPECT_EQ(judged.Illegal, "");
       }
 }
@@ -168,7 +157,8 @@ TEST(LevelMoves, BetweenItsMovesALevelLeavesTheGameAsItWas) {
   for (uint8_t player : Levels)
     for (uint8_t opponent : Levels) {
       const TJudged judged = PlayWatched(player, opponent, 3);
-      EXPECT_GT(judged.Moves, TurnsPerMatch) << LevelName(player) << " vs " << LevelName(opponent);
+      EXPECT_GT(judged.Moves, TurnsPerMatch)
+          << ComputerLevelWord(player) << " vs " << ComputerLevelWord(opponent);
       EXPECT_EQ(judged.Untouched, "");
     }
 }
