@@ -79,7 +79,7 @@ void TGame::Play(TSide side, const moves::DrawPileTop&) {
 
 void TGame::Play(TSide side, const moves::DrawPileRest&) {
   TakePileRest(side);
-  pileRestDue_[SideIndex(side)] = false;
+  Side(side).Turn.PileRestDue = false;
   // The meld that completed the taking may have emptied the side's hand: it
   // went out, and the rest of the pile is sent after that meld.
   GoingOutTest(side);
@@ -155,7 +155,7 @@ void TGame::Play(TSide side, const moves::EndHand&) {
 void TGame::Play(TSide side, const moves::TakePileTopCard& m) {
   if (m.Thaw) UnfreezeDiscardPile();
   TakePileTopIntoHand(side);
-  pileRestDue_[SideIndex(side)] = true;
+  Side(side).Turn.PileRestDue = true;
 }
 
 void TGame::Play(TSide side, const moves::UndoMeldAt& m) {

@@ -654,9 +654,6 @@ class TGame : private TGameState, public TMatchSettings {
   bool computerTurnRunning_ = false;
   // A level's move is being applied (ApplyLevelMove).
   bool levelMoving_ = false;
-  // The side took the pile's top card into its hand this turn and its rest
-  // is still to come.
-  std::array<bool, SideCount> pileRestDue_{};
   bool thinking_ = false, thoughtOver_ = false;
   uint32_t thinkingTicket_ = 0;
   uint32_t handsStarted_ = 0;

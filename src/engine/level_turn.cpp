@@ -48,7 +48,7 @@ void TGame::PlayLevelTurn(IComputerPlayer& level, TSide side, TTurnFrom from, bo
   const uint32_t hand = HandsStarted();
   if (from == TTurnFrom::Start) {
     TakeUpTurn(side);
-    pileRestDue_[SideIndex(side)] = false;
+    Side(side).Turn.PileRestDue = false;
     if (framed) {
       Host.SetBusyCursor(true);
       NoteTurnStartMeldValues(side);
@@ -56,7 +56,7 @@ void TGame::PlayLevelTurn(IComputerPlayer& level, TSide side, TTurnFrom from, bo
   }
   TLevelMoves sink(*this, side, &level);
   const bool closes = level.PlayTurn(*this, turn, sink);
-  pileRestDue_[SideIndex(side)] = false;
+  Side(side).Turn.PileRestDue = false;
   const bool sameHand = HandsStarted() == hand;
   if (sameHand) sink.ShowCounts();
   if (!framed) {

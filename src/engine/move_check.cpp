@@ -156,7 +156,7 @@ int32_t TGame::MinimumMeldOf(TSide side) const {
 TRefusal TGame::CheckPileRest(TSide side) const {
   // A level that took the top card into its hand melds it as it judges the
   // rules itself; the rest follows.
-  if (pileRestDue_[SideIndex(side)]) return {};
+  if (Side(side).Turn.PileRestDue) return {};
   if (!Side(side).Turn.PileTakingPending || Snapshot.Side != side ||
       Snapshot.DiscardPile.Count == 0)
     return Refuse(TRefusalKind::NoPileTaking);

@@ -82,6 +82,9 @@ struct TTurnState {
   // The pile's top card while it lies in a level's hand: the partner's
   // program melds it at once, so its meld from the hand is not reported.
   TCard TopCardInHand{};
+  // A level took the pile's top card into its hand this turn and the rest
+  // of the pile is still to come.
+  bool PileRestDue = false;
 };
 
 // What each side holds on its own: its hand, its melds and their canastas,
