@@ -626,6 +626,10 @@ class TGame : private TGameState, public TMatchSettings {
   // A side's meld of a hand card: the card move, then the canasta it may
   // complete, checked as it happens.
   TCard MeldSideCard(TSide side, int handIndex, int column);
+  // The rest of the discard pile into the side's hand (the caller reports
+  // the taking where it tells its phase); a red three among it is laid out,
+  // and the pile is thawed.
+  void TakePileRestIntoHand(TSide side, TMover mover);
   // The hand of the side has closed up where a card left it (at).
   void ShowHandClosedUp(TSide side, const TTablePlace& at);
   bool handFromPartner_ = false, matchFromPartner_ = false;

@@ -62,6 +62,13 @@ inline bool PausesWhereCardLands(TMover mover) {
   return mover == TMover::SideOperation;
 }
 
+// A side's red three from the stock or the pile is seen arriving in its
+// hand and then laid out; the player's own click lays it out straight from
+// where it came.
+inline bool RedThreePassesThroughHand(TMover mover) {
+  return mover == TMover::SideOperation;
+}
+
 // A card of the side's melds back into its hand; a canasta it leaves short
 // no longer counts, and the card is one the other side has seen.
 void TakeMeldedCardBack(TGame& g, TSide side, int meldIndex, TMover mover);

@@ -60,6 +60,15 @@ TCard MeldCardOf(TGame& g, TSide side, TCard card, TTablePlace from) {
   return card;
 }
 
+// A red three goes into the side's threes column from where it lies.
+void PutRedThreeInMelds(TGame& g, TSide side, TCard card, const TTablePlace& from, TMover mover) {
+  card.FaceUp = 1;
+  PutInColumn(card, ThreesColumn);
+  AddCard(StateOf(g).Side(side).Melds, card);
+  g.Host.MoveCardAnimated(card, from, g.NewestIn(MeldsOf(side)));
+  if (PausesWhereCardLands(mover)) g.Host.Pause(g.MoveDelay);
+}
+
 // A red three that reached the hand is laid out at once; the partner's
 // program does the same on its own, so this is no move of its own.
 void LayOutRedThree(TGame& g, TSide side) {
@@ -67,7 +76,18 @@ void LayOutRedThree(TGame& g, TSide side) {
   const TCard card = hand.Top();
   const TTablePlace from = g.CardAt(HandOf(side), hand.Count - 1);
   g.RemoveFromHand(side, hand.Count - 1);
-  MeldCardOf(g, side, card, from);
+  PutRedThreeInMelds(g, side, card, from, TMover::SideOperation);
+}
+
+// A card that came to the side from the stock or the pile (at `from`): into
+// its hand, or a red three onto its table.
+void ReceiveCard(TGame& g, TSide side, const TCard& card, const TTablePlace& from, TMover mover) {
+  if (IsRedThree(card.Code) && !RedThreePassesThroughHand(mover)) {
+    PutRedThreeInMelds(g, side, card, from, mover);
+    return;
+  }
+  g.AddToHand(side, card, from);
+  if (IsRedThree(card.Code)) LayOutRedThree(g, side);
 }
 
 // Whether the side's cards seen by the other side are kept: the player's
@@ -233,22 +253,26 @@ void TGame::TakePileTop(TSide side) {
   PileTakingUnderWay(side);
 }
 
-void TGame::TakePileRest(TSide side) {
-  const TSideMove move(*this, side);
-  SetProgress(*this, side, PhaseMeldSingle);
-  Report(*this, side, moves::DrawPileRest{});
+void TGame::TakePileRestIntoHand(TSide side, TMover mover) {
   const TCardPile& hand = Side(side).Hand;
   while (DiscardPile.Count > 0) {
-    AddToHand(side, TakeTopCard(DiscardPile), OnDiscardPile);
-    if (IsRedThree(hand.Top().Code))
-      LayOutRedThree(*this, side);
-    else if (KeepsKnownCards(*this, side))
-      AddKnownCard(side, hand.Top());  // seen by the other side as it was taken
+    const TCard card = TakeTopCard(DiscardPile);
+    ReceiveCard(*this, side, card, OnDiscardPile, mover);
+    // Red threes lie on the table; a hand card was seen by the other side
+    // as it was taken.
+    if (!IsRedThree(card.Code) && KeepsKnownCards(*this, side)) AddKnownCard(side, hand.Top());
   }
   DiscardFrozen = 0;
   PileTakingSettled(side);
   // The taking is final: the melds that justified it stay.
-  Side(side).Turn.Melded.fill(0);
+  if (KeepsTurnCounts(mover)) Side(side).Turn.Melded.fill(0);
+}
+
+void TGame::TakePileRest(TSide side) {
+  const TSideMove move(*this, side);
+  SetProgress(*this, side, PhaseMeldSingle);
+  Report(*this, side, moves::DrawPileRest{});
+  TakePileRestIntoHand(side, TMover::SideOperation);
 }
 
 void TGame::UndoPileTop(TSide side) {

@@ -313,11 +313,7 @@ void TGame::Play(const moves::TakePile&) {
 }
 
 void TGame::TakeRestOfPile() {
-  while (DiscardPile.Count > 0) {
-    const TCard c = GiveToPlayer(TakeTopCard(DiscardPile), OnDiscardPile);
-    // Red threes lie on the table; only hand cards are worth remembering.
-    if (!IsRedThree(c.Code)) AddKnownCard(TSide::Player, c);
-  }
+  TakePileRestIntoHand(TSide::Player, TMover::Click);
   PilesChanged(*this);
 }
 

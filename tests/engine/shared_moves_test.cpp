@@ -2,7 +2,8 @@
 // position, the player's discard (of a hand card or of a red three of the
 // table) and the opponent's leave the same table on their own side, report
 // the same move and end the turn the same way; so do their melds of a hand
-// card, a natural or a wildcard, and their taking such a card back.
+// card, a natural or a wildcard, their taking such a card back, and their
+// taking of the rest of the pile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -301,6 +302,108 @@ TEST(Apply, TakingAMeldedCardBackIsOneCardMoveForTheClickAndTheSide) {
   }
 }
 
+struct PileOutcome {
+  std::vector<int> Hand, Known;
+  std::vector<std::pair<int, int>> Melds;  // code and column, sorted
+  int PileLeft = 0;
+  uint8_t Frozen = 0, TopCardPending = 0, PileTakingPending = 0;
+  std::vector<TMove> Reported;
+};
+
+// The mover holds the same hand and meld of kings on its own side and takes
+// the open pile, whose top king joins that meld: the player by a click that
+// takes it all at once, the opponent by its side's two moves, the top card
+// and then the rest.
+PileOutcome TakePileOf(TSide mover, const std::vector<int>& pile) {
+  TableFixture f;
+  MovesHeard heard;
+  f.Game.Subscribe(&heard);
+  f.Game.Reconfigure([](TMatchConfig& c) {
+    c.ComputerLevel = LevelNetwork;
+    c.KeepOpponentKnownCards = true;
+  });
+  const int kings = RankOf(Code("Kd"));
+  if (mover == TSide::Player) {
+    f.SetPlayerHand(Cards("5h 9d Qs"));
+    f.SetPlayerMeld(kings, Cards("Kc Ks Kh"));
+  } else {
+    f.SetOpponentHand(Cards("5h 9d Qs"));
+    f.SetOpponentMeld(kings, Cards("Kc Ks Kh"));
+  }
+  f.SetDiscardPile(pile);
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.DiscardFrozen = 0;
+    pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
+    pos.Player().TurnPhase = mover == TSide::Player ? PhaseDraw : PhaseOpponent;
+    pos.Opponent().TurnPhase = OpponentPhaseStart;
+    pos.Player().Turn.HasDrawn = 0;
+    pos.Player().Turn.MayTakePile = mover == TSide::Player ? 1 : 0;
+  });
+  const std::vector<TMove> turn =
+      mover == TSide::Player ? std::vector<TMove>{moves::TakePile{}}
+                             : std::vector<TMove>{moves::DrawPileTop{}, moves::DrawPileRest{}};
+  for (const TMove& move : turn) {
+    EXPECT_TRUE(f.Game.Check(mover, move).Ok());
+    f.Game.Apply(mover, move);
+  }
+
+  const TGameState& state = f.Game.State();
+  const TSideState& s = state.Side(mover);
+  PileOutcome o;
+  o.Hand = CodesOf(s.Hand);
+  for (int i = 0; i < s.Melds.Count; ++i)
+    o.Melds.emplace_back(s.Melds.Cards[i].Code, s.Melds.Cards[i].Column);
+  std::sort(o.Melds.begin(), o.Melds.end());
+  for (int i = 0; i < s.KnownCards.Count; ++i) o.Known.push_back(s.KnownCards.Cards[i].Code);
+  std::sort(o.Known.begin(), o.Known.end());
+  o.PileLeft = state.DiscardPile.Count;
+  o.Frozen = state.DiscardFrozen;
+  o.TopCardPending = s.Turn.TopCardPending;
+  o.PileTakingPending = s.Turn.PileTakingPending;
+  o.Reported = heard.Moves;
+  f.Game.Unsubscribe(&heard);
+  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  return o;
+}
+
+// The rest of the pile: its hand cards into the hand and known to the other
+// side, its red threes laid out, the pile empty and open, on either side.
+TEST(Apply, TheRestOfThePileIsOneCardMoveForTheClickAndTheSide) {
+  struct Case {
+    const char* name;
+    std::vector<int> pile;  // bottom first, the king on top
+    int redThrees;
+  };
+  const Case cases[] = {
+      {"naturals", Cards("5s 9c 7h Kd"), 0},
+      {"a red three among them", Cards("5s 3h 9c Kd"), 1},
+      {"red threes at both ends", Cards("3d 5s 9c 3h Kd"), 2},
+      {"a black three", Cards("3s 7h Kd"), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PileOutcome player = TakePileOf(TSide::Player, c.pile);
+    const PileOutcome opponent = TakePileOf(TSide::Opponent, c.pile);
+    EXPECT_EQ(player.Hand, opponent.Hand);
+    EXPECT_EQ(player.Hand.size(), 3 + c.pile.size() - 1 - c.redThrees);
+    EXPECT_EQ(player.Melds, opponent.Melds);
+    EXPECT_EQ(std::count_if(player.Melds.begin(), player.Melds.end(),
+                            [](const auto& m) { return m.second == ThreesColumn; }),
+              c.redThrees);
+    EXPECT_EQ(player.Known, opponent.Known);
+    EXPECT_EQ(player.Known.size(), c.pile.size() - 1 - c.redThrees);
+    EXPECT_EQ(player.PileLeft, 0);
+    EXPECT_EQ(opponent.PileLeft, 0);
+    EXPECT_EQ(player.Frozen, 0);
+    EXPECT_EQ(opponent.Frozen, 0);
+    EXPECT_EQ(player.TopCardPending + player.PileTakingPending, 0);
+    EXPECT_EQ(opponent.TopCardPending + opponent.PileTakingPending, 0);
+    const std::vector<TMove> taking = {moves::DrawPileTop{}, moves::DrawPileRest{}};
+    EXPECT_EQ(player.Reported, taking);
+    EXPECT_EQ(opponent.Reported, taking);
+  }
+}
+
 // The window pictures the table at every request it is given: a thrown card
 // that is still in the hand when its flight is asked for stays drawn there
 // until the next request, which may be the end of the computer's turn.
@@ -352,6 +455,70 @@ TEST(Apply, AThrownCardHasLeftTheHandWhenItFlies) {
     EXPECT_EQ(watch.Flights, 1);
     EXPECT_EQ(watch.FlightsFromAFullHand, 0);
     EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("5s"));
+  }
+}
+
+// Where a red three flies and how long the table holds still after it.
+struct RedThreeWatch : TSilentHost {
+  std::vector<std::pair<TPileKind, TPileKind>> Flights;
+  int Pauses = 0;
+  bool ShowsTable() const override { return true; }
+  void MoveCardAnimated(const TCard& card, const TTablePlace& from,
+                        const TTablePlace& to) override {
+    if (IsRedThree(card.Code)) Flights.emplace_back(from.Pile, to.Pile);
+  }
+  void Pause(int32_t) override { ++Pauses; }
+};
+
+// The one difference the window shows: the player's click lays a red three
+// of the pile out straight from the pile, a side's move lets it arrive in
+// the hand first and holds it a moment where it lands.
+TEST(Apply, ARedThreeOfThePileFliesThroughASidesHandOnly) {
+  for (TSide mover : {TSide::Player, TSide::Opponent}) {
+    SCOPED_TRACE(mover == TSide::Player ? "the click" : "the side's move");
+    TableFixture f;
+    const int kings = RankOf(Code("Kd"));
+    if (mover == TSide::Player) {
+      f.SetPlayerHand(Cards("5h 9d Qs"));
+      f.SetPlayerMeld(kings, Cards("Kc Ks Kh"));
+    } else {
+      f.SetOpponentHand(Cards("5h 9d Qs"));
+      f.SetOpponentMeld(kings, Cards("Kc Ks Kh"));
+    }
+    f.SetDiscardPile(Cards("5s 3h 9c Kd"));
+    SetPosition(f.Game, [&](TGameState& pos) {
+      pos.DiscardFrozen = 0;
+      pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
+      pos.Player().TurnPhase = mover == TSide::Player ? PhaseDraw : PhaseOpponent;
+      pos.Opponent().TurnPhase = OpponentPhaseStart;
+      pos.Player().Turn.HasDrawn = 0;
+      pos.Player().Turn.MayTakePile = mover == TSide::Player ? 1 : 0;
+      pos.OpponentCardsShown = 1;  // the card flies face up into the row
+    });
+    RedThreeWatch watch;
+    TGame g(watch);
+    g.Reconfigure([](TMatchConfig& c) {
+      c.ComputerLevel = LevelNetwork;
+      c.MoveDelay = 1;
+    });
+    g.LoadPosition(f.Game.State());
+    const std::vector<TMove> turn =
+        mover == TSide::Player ? std::vector<TMove>{moves::TakePile{}}
+                               : std::vector<TMove>{moves::DrawPileTop{}, moves::DrawPileRest{}};
+    for (const TMove& move : turn) {
+      ASSERT_TRUE(g.Check(mover, move).Ok());
+      watch.Pauses = 0;  // those of the move that takes the rest
+      g.Apply(mover, move);
+    }
+    const TPileKind hand = mover == TSide::Player ? TPileKind::PlayerHand : TPileKind::OpponentHand;
+    const TPileKind melds =
+        mover == TSide::Player ? TPileKind::PlayerMelds : TPileKind::OpponentMelds;
+    using Flight = std::pair<TPileKind, TPileKind>;
+    const std::vector<Flight> expected =
+        mover == TSide::Player ? std::vector<Flight>{{TPileKind::DiscardPile, melds}}
+                               : std::vector<Flight>{{TPileKind::DiscardPile, hand}, {hand, melds}};
+    EXPECT_EQ(watch.Flights, expected);
+    EXPECT_EQ(watch.Pauses, mover == TSide::Player ? 0 : 1);
   }
 }
 
