@@ -630,6 +630,12 @@ class TGame : private TGameState, public TMatchSettings {
   // the taking where it tells its phase); a red three among it is laid out,
   // and the pile is thawed.
   void TakePileRestIntoHand(TSide side, TMover mover);
+  // The side's pending pile taking put back as its turn's snapshot kept
+  // it, less the penalty; false when it could not be (the table is left as
+  // it was, or a new hand is dealt).
+  bool PutPileTakingBack(TSide side, TMover mover);
+  // The top card the side took, from its melds back onto the pile.
+  bool PutTakenTopCardBack(TSide side);
   // The hand of the side has closed up where a card left it (at).
   void ShowHandClosedUp(TSide side, const TTablePlace& at);
   bool handFromPartner_ = false, matchFromPartner_ = false;

@@ -69,6 +69,21 @@ inline bool RedThreePassesThroughHand(TMover mover) {
   return mover == TMover::SideOperation;
 }
 
+// The player's click keeps its turn's snapshot from after its pile taking,
+// the top card already melded (a game saved then holds it so); a side's is
+// kept from before the top card left the pile.
+inline bool SnapshotHoldsTakenTopCard(TMover mover) {
+  return mover == TMover::Click;
+}
+
+// A side's snapshot may have been replaced since its taking (a position
+// from the partner's program): it is restored only if it fits the table.
+// The click's own is restored as it was kept; one that lost the top card
+// deals the hand anew.
+inline bool ChecksSnapshotFitsTable(TMover mover) {
+  return mover == TMover::SideOperation;
+}
+
 // A card of the side's melds back into its hand; a canasta it leaves short
 // no longer counts, and the card is one the other side has seen.
 void TakeMeldedCardBack(TGame& g, TSide side, int meldIndex, TMover mover);

@@ -275,25 +275,68 @@ void TGame::TakePileRest(TSide side) {
   TakePileRestIntoHand(side, TMover::SideOperation);
 }
 
+bool TGame::PutPileTakingBack(TSide side, TMover mover) {
+  PileTakingSettled(side);
+  std::optional<TGameState> before;
+  if (ChecksSnapshotFitsTable(mover)) before = State();
+  canasta::RestoreTurnSnapshot(*this, side);
+  if (before && !CheckCardInvariant(*this).empty()) {
+    // The snapshot no longer fits the table: nothing is restored.
+    static_cast<TGameState&>(*this) = *before;
+    return false;
+  }
+  if (SnapshotHoldsTakenTopCard(mover) && !PutTakenTopCardBack(side)) return false;
+  TSideState& s = Side(side);
+  // The partner's program takes the same penalty off its own score.
+  s.Score -= UndoPilePenalty;
+  if (KeepsTurnCounts(mover) && DiscardPile.Count > 0) s.MeldValue -= DiscardPile.Top().Points;
+  // The top card's way back is told before the whole table.
+  if (SnapshotHoldsTakenTopCard(mover)) TableChanged({TTablePart::DiscardPile});
+  Host.RepaintAll();
+  return true;
+}
+
+bool TGame::PutTakenTopCardBack(TSide side) {
+  TSideState& s = Side(side);
+  const TCard& taken = s.Turn.TakenTopCard;
+  // The top card itself (its code and deck), else the last card of its code
+  // in its rank column.
+  int index = -1;
+  for (int i = 0; i < s.Melds.Count; ++i) {
+    const TCard& c = s.Melds.Cards[i];
+    if (c.Code == taken.Code && c.Deck == taken.Deck) index = i;
+  }
+  if (index < 0) {
+    for (int i = 0; i < s.Melds.Count; ++i) {
+      const TCard& c = s.Melds.Cards[i];
+      if (c.Code == taken.Code && c.Column == taken.Rank) index = i;
+    }
+  }
+  if (index < 0) {
+    Host.MessageBox(TMessageKind::Error,
+                    CANASTA_TEXT("Engine",
+                                 "An error occurred while undoing taking the discard pile. A new "
+                                 "hand will be dealt."));
+    DealHand(false);
+    return false;
+  }
+  const int column = s.Melds.Cards[index].Column;
+  // A canasta that the top card completed no longer counts without it.
+  const bool canasta = IsCanasta(s.MeldStatus, column);
+  TCard card = RemoveCardAt(s.Melds, index);
+  if (canasta) CheckCanasta(side, column);
+  card.FaceUp = 1;
+  AddCard(DiscardPile, card);
+  return true;
+}
+
 void TGame::UndoPileTop(TSide side) {
   const TSideMove move(*this, side);
   SetProgress(*this, side, PhaseDraw);
   Report(*this, side, moves::UndoPile{});
   // Nothing was taken: the snapshot is not the side's.
   if (!Side(side).Turn.PileTakingPending) return;
-  PileTakingSettled(side);
-  const TGameState before = State();
-  canasta::RestoreTurnSnapshot(*this, side);
-  if (!CheckCardInvariant(*this).empty()) {
-    // The snapshot no longer fits the table: nothing is restored.
-    static_cast<TGameState&>(*this) = before;
-    return;
-  }
-  TSideState& s = Side(side);
-  // The partner's program takes the same penalty off its own score.
-  s.Score -= UndoPilePenalty;
-  if (DiscardPile.Count > 0) s.MeldValue -= DiscardPile.Top().Points;
-  Host.RepaintAll();
+  PutPileTakingBack(side, TMover::SideOperation);
 }
 
 void TGame::MeldWildcard(TSide side, int handIndex, int column) {

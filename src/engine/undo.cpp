@@ -53,50 +53,11 @@ void TGame::Play(const moves::UndoAllMelds&) {
 
 void TGame::Play(const moves::UndoPileTaking&) {
   if (!Rules.TopCardCounts) PlayerMinimumMeld -= Player().Turn.TakenTopCard.Points;
-  Player().Turn.TopCardPending = 0;
-  Player().Turn.PileTakingPending = 0;
   Player().Turn.HasDrawn = 0;
-  RestoreTurnSnapshot();
-  // The melds made since the taking went with the snapshot; their undo
-  // entries must not take other cards of the same code off the table.
+  // The melds made since the taking go with it; their undo entries must not
+  // take other cards of the same code off the table.
   ClearUndo();
-
-  // The top card itself (its code and deck), else the last card of its code
-  // in its rank column.
-  int index = -1;
-  for (int i = 0; i < Player().Melds.Count; ++i) {
-    const TCard& c = Player().Melds.Cards[i];
-    if (c.Code == Player().Turn.TakenTopCard.Code && c.Deck == Player().Turn.TakenTopCard.Deck)
-      index = i;
-  }
-  if (index < 0) {
-    for (int i = 0; i < Player().Melds.Count; ++i) {
-      const TCard& c = Player().Melds.Cards[i];
-      if (c.Code == Player().Turn.TakenTopCard.Code && c.Column == Player().Turn.TakenTopCard.Rank)
-        index = i;
-    }
-  }
-  if (index < 0) {
-    Host.MessageBox(TMessageKind::Error,
-                    CANASTA_TEXT("Engine",
-                                 "An error occurred while undoing taking the discard pile. A new "
-                                 "hand will be dealt."));
-    DealHand(false);
-    return;
-  }
-
-  const int column = Player().Melds.Cards[index].Column;
-  const bool canasta =
-      column >= 0 && column < ColumnCount && Player().MeldStatus.CanastaKind[column] != NoCanasta;
-  TCard card = RemoveCardAt(Player().Melds, index);
-  // A canasta that the top card completed no longer counts without it.
-  if (canasta) CheckCanasta(TSide::Player, column);
-  card.FaceUp = 1;
-  AddCard(DiscardPile, card);
-
-  Player().Score -= UndoPilePenalty;
-  TableChanged({TTablePart::DiscardPile});
-  Host.RepaintAll();
+  if (!PutPileTakingBack(TSide::Player, TMover::Click)) return;
   ReportMove(moves::UndoPile{});
   SetTurnPhase(PhaseDraw);
   Player().Turn.MayTakePile = 1;

@@ -3,7 +3,7 @@
 // table) and the opponent's leave the same table on their own side, report
 // the same move and end the turn the same way; so do their melds of a hand
 // card, a natural or a wildcard, their taking such a card back, and their
-// taking of the rest of the pile.
+// taking of the rest of the pile, and their putting a pile taking back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -455,6 +455,139 @@ TEST(Apply, AThrownCardHasLeftTheHandWhenItFlies) {
     EXPECT_EQ(watch.Flights, 1);
     EXPECT_EQ(watch.FlightsFromAFullHand, 0);
     EXPECT_EQ(g.State().DiscardPile.Top().Code, Code("5s"));
+  }
+}
+
+struct UndoneTakingOutcome {
+  std::vector<int> Hand, Pile;
+  std::vector<std::pair<int, int>> Melds;  // code and column, sorted
+  int TopCode = 0;
+  uint8_t Frozen = 0, TopCardPending = 0, PileTakingPending = 0;
+  int32_t Score = 0, Canastas = 0;
+  std::vector<TMove> Reported;
+};
+
+// The mover holds the same hand and table on its own side, takes the pile
+// by its top card (the taking waits for its melds), melds `meldAfter` from
+// its hand and then puts the taking back: the player by its clicks, the
+// opponent by its side's moves.
+UndoneTakingOutcome UndoTakingOf(TSide mover, const std::vector<int>& hand, int column,
+                                 const std::vector<int>& inColumn, const std::vector<int>& pile,
+                                 bool frozen, const std::vector<int>& meldAfter) {
+  TableFixture f;
+  MovesHeard heard;
+  f.Game.Subscribe(&heard);
+  f.Game.Reconfigure([](TMatchConfig& c) { c.ComputerLevel = LevelNetwork; });
+  if (mover == TSide::Player) {
+    f.SetPlayerHand(hand);
+    if (!inColumn.empty()) f.SetPlayerMeld(column, inColumn);
+  } else {
+    f.SetOpponentHand(hand);
+    if (!inColumn.empty()) f.SetOpponentMeld(column, inColumn);
+  }
+  f.SetDiscardPile(pile);
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.DiscardFrozen = frozen ? 1 : 0;
+    pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
+    pos.Player().TurnPhase = mover == TSide::Player ? PhaseDraw : PhaseOpponent;
+    pos.Opponent().TurnPhase = OpponentPhaseStart;
+    pos.Player().Turn.HasDrawn = 0;
+    pos.Player().Turn.MayTakePile = mover == TSide::Player ? 1 : 0;
+    pos.Player().Score = pos.Opponent().Score = 1000;
+  });
+  const auto apply = [&](const TMove& move) {
+    EXPECT_TRUE(f.Game.Check(mover, move).Ok());
+    f.Game.Apply(mover, move);
+  };
+  apply(mover == TSide::Player ? TMove{moves::TakePile{}} : TMove{moves::DrawPileTop{}});
+  EXPECT_EQ(f.Game.State().Side(mover).Turn.PileTakingPending, 1);
+  for (const int code : meldAfter) {
+    if (mover == TSide::Opponent) {
+      apply(moves::Meld{static_cast<uint8_t>(code)});
+      continue;
+    }
+    const TCardPile& held = f.Game.State().Player().Hand;
+    int index = 0;
+    while (index < held.Count && held.Cards[index].Code != code) ++index;
+    apply(moves::MeldHandCard{static_cast<uint8_t>(index)});
+  }
+  apply(mover == TSide::Player ? TMove{moves::UndoPileTaking{}} : TMove{moves::UndoPile{}});
+
+  const TGameState& state = f.Game.State();
+  const TSideState& s = state.Side(mover);
+  UndoneTakingOutcome o;
+  o.Hand = CodesOf(s.Hand);
+  for (int i = 0; i < s.Melds.Count; ++i)
+    o.Melds.emplace_back(s.Melds.Cards[i].Code, s.Melds.Cards[i].Column);
+  std::sort(o.Melds.begin(), o.Melds.end());
+  o.Pile = CodesOf(state.DiscardPile);
+  o.TopCode = state.DiscardPile.Count > 0 ? state.DiscardPile.Top().Code : 0;
+  o.Frozen = state.DiscardFrozen;
+  o.TopCardPending = s.Turn.TopCardPending;
+  o.PileTakingPending = s.Turn.PileTakingPending;
+  o.Score = s.Score;
+  o.Canastas = s.MeldStatus.Canastas;
+  o.Reported = heard.Moves;
+  f.Game.Unsubscribe(&heard);
+  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  return o;
+}
+
+// Putting a pile taking back: the pile, the hand and the table as they were
+// before it, a canasta its top card completed no longer counted, the
+// penalty paid, on either side.
+TEST(Apply, PuttingAPileTakingBackIsOneMoveForTheClickAndTheSide) {
+  const int kings = RankOf(Code("Kd")), queens = RankOf(Code("Qd"));
+  struct Case {
+    const char* name;
+    std::vector<int> hand;
+    int column;
+    std::vector<int> inColumn, pile;
+    bool frozen;
+    std::vector<int> meldAfter;
+  };
+  const Case cases[] = {
+      {"at once", Cards("Kc Ks 5h 9d Qs 7c"), kings, {}, Cards("4c 7h Kd"), false, {}},
+      {"after melding the pair",
+       Cards("Kc Ks 5h 9d Qs 7c"),
+       kings,
+       {},
+       Cards("4c 7h Kd"),
+       false,
+       Cards("Kc Ks")},
+      {"a frozen pile whose top card completed a canasta",
+       Cards("Qd Qd 5h 9d 7c"),
+       queens,
+       Cards("Qc Qs Qh Qc Qs 2c"),
+       Cards("4c 7h Qh"),
+       true,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto undone = [&](TSide mover) {
+      return UndoTakingOf(mover, c.hand, c.column, c.inColumn, c.pile, c.frozen, c.meldAfter);
+    };
+    const UndoneTakingOutcome player = undone(TSide::Player);
+    const UndoneTakingOutcome opponent = undone(TSide::Opponent);
+    std::vector<int> hand = c.hand, pile = c.pile;
+    std::sort(hand.begin(), hand.end());
+    std::sort(pile.begin(), pile.end());
+    for (const UndoneTakingOutcome* o : {&player, &opponent}) {
+      EXPECT_EQ(o->Hand, hand);
+      EXPECT_EQ(o->Pile, pile);
+      EXPECT_EQ(o->TopCode, c.pile.back());
+      EXPECT_EQ(o->Melds.size(), c.inColumn.size());
+      EXPECT_EQ(o->Frozen, c.frozen ? 1 : 0);
+      EXPECT_EQ(o->TopCardPending + o->PileTakingPending, 0);
+      EXPECT_EQ(o->Score, 1000 - UndoPilePenalty);
+      EXPECT_EQ(o->Canastas, 0);
+    }
+    EXPECT_EQ(player.Melds, opponent.Melds);
+    EXPECT_EQ(player.Reported, opponent.Reported);
+    ASSERT_FALSE(player.Reported.empty());
+    EXPECT_EQ(player.Reported.front(), TMove{moves::DrawPileTop{}});
+    EXPECT_EQ(player.Reported.back(), TMove{moves::UndoPile{}});
   }
 }
 
