@@ -84,6 +84,17 @@ inline bool ChecksSnapshotFitsTable(TMover mover) {
   return mover == TMover::SideOperation;
 }
 
+// The player's click reports its draw once the stock has shown the card
+// gone; a side's draw is reported before the card leaves the stock.
+inline bool ReportsDrawAfterStockShrinks(TMover mover) {
+  return mover == TMover::Click;
+}
+
+// The top card of the stock to the side, reported to whoever follows it:
+// into the hand, or a red three onto its table (RedThreePassesThroughHand).
+// The card as it came off the stock.
+TCard DrawCardFromStock(TGame& g, TSide side, TMover mover);
+
 // A card of the side's melds back into its hand; a canasta it leaves short
 // no longer counts, and the card is one the other side has seen.
 void TakeMeldedCardBack(TGame& g, TSide side, int meldIndex, TMover mover);

@@ -203,15 +203,21 @@ TCard TGame::DrawStockCard(TSide side) {
   int8_t& draws = Side(side).Turn.StockDraws;
   if (!HasDrawnIn(side)) StartTurnCounts(side);
   TurnStarts(*this);
-  Report(*this, side, moves::DrawNew{});
-  const TCard card = TakeFromStock();
-  AddToHand(side, card, OnStock);
-  if (IsRedThree(card.Code)) LayOutRedThree(*this, side);
+  const TCard card = DrawCardFromStock(*this, side, TMover::SideOperation);
   // A red three replaced from the stock does not use up a draw.
   const bool replaced = IsRedThree(card.Code) && Rules.DrawExtra && Stock.Count > 0;
   if (draws >= 0 && !replaced) ++draws;
   MarkDrawn(*this, side);
   PileTakingSettled(side);
+  return card;
+}
+
+TCard side_move::DrawCardFromStock(TGame& g, TSide side, TMover mover) {
+  const bool reportFirst = !ReportsDrawAfterStockShrinks(mover);
+  if (reportFirst) Report(g, side, moves::DrawNew{});
+  const TCard card = g.TakeFromStock();
+  if (!reportFirst) Report(g, side, moves::DrawNew{});
+  ReceiveCard(g, side, card, OnStock, mover);
   return card;
 }
 

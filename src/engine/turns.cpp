@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/side_move_parts.h"
 
 namespace canasta {
 
@@ -176,11 +177,9 @@ void TGame::Play(const moves::DrawTurn&) {
   Host.SetRulesMenuHint(RulesLockedHint);
   bool redThreeKept = false;  // a red three counted as a drawn card
   for (;;) {
-    TCard c = TakeFromStock();
     Player().Turn.MayTakePile = 0;
     if (Player().Turn.StockDrawsThisTurn < 2) ++Player().Turn.StockDrawsThisTurn;
-    ReportMove(moves::DrawNew{});
-    GiveToPlayer(c, OnStock);
+    const TCard c = side_move::DrawCardFromStock(*this, TSide::Player, TMover::Click);
     if (IsRedThree(c.Code)) {
       if (Rules.DrawExtra && Stock.Count > 0) {
         --Player().Turn.StockDrawsThisTurn;  // replaced: it does not use up a draw

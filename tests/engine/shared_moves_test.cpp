@@ -3,7 +3,8 @@
 // table) and the opponent's leave the same table on their own side, report
 // the same move and end the turn the same way; so do their melds of a hand
 // card, a natural or a wildcard, their taking such a card back, and their
-// taking of the rest of the pile, and their putting a pile taking back.
+// taking of the rest of the pile, their putting a pile taking back and their
+// draws from the stock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -591,6 +592,92 @@ TEST(Apply, PuttingAPileTakingBackIsOneMoveForTheClickAndTheSide) {
   }
 }
 
+struct DrawOutcome {
+  std::vector<int> Hand;
+  std::vector<std::pair<int, int>> Melds;  // code and column, sorted
+  int StockLeft = 0;
+  std::vector<TMove> Reported;
+};
+
+// The mover holds the same hand and draws from the same stock on its own
+// side: the player by one click that draws the whole turn, the opponent by
+// its side's draws of one card each, for as long as it may draw.
+DrawOutcome DrawOf(TSide mover, const std::vector<int>& stock, int cardsPerTurn, bool drawExtra) {
+  TableFixture f;
+  MovesHeard heard;
+  f.Game.Subscribe(&heard);
+  f.Game.Reconfigure([&](TMatchConfig& c) {
+    c.ComputerLevel = LevelNetwork;
+    c.Rules.NumberOfCards = cardsPerTurn;
+    c.Rules.DrawExtra = drawExtra;
+  });
+  if (mover == TSide::Player)
+    f.SetPlayerHand(Cards("5h 9d Qs 7c"));
+  else
+    f.SetOpponentHand(Cards("5h 9d Qs 7c"));
+  f.SetDiscardPile(Cards("4c 7h"));
+  f.SetStock(stock);
+  SetPosition(f.Game, [&](TGameState& pos) {
+    pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
+    pos.Player().TurnPhase = mover == TSide::Player ? PhaseDraw : PhaseOpponent;
+    pos.Opponent().TurnPhase = OpponentPhaseStart;
+    pos.Player().Turn.HasDrawn = 0;
+    pos.Player().Turn.MayTakePile = mover == TSide::Player ? 1 : 0;
+  });
+  if (mover == TSide::Player) {
+    EXPECT_TRUE(f.Game.Check(mover, moves::DrawTurn{}).Ok());
+    f.Game.Apply(mover, moves::DrawTurn{});
+  } else {
+    for (int draw = 0; draw < 10 && f.Game.Check(mover, moves::DrawNew{}).Ok(); ++draw)
+      f.Game.Apply(mover, moves::DrawNew{});
+  }
+
+  const TGameState& state = f.Game.State();
+  const TSideState& s = state.Side(mover);
+  DrawOutcome o;
+  o.Hand = CodesOf(s.Hand);
+  for (int i = 0; i < s.Melds.Count; ++i)
+    o.Melds.emplace_back(s.Melds.Cards[i].Code, s.Melds.Cards[i].Column);
+  std::sort(o.Melds.begin(), o.Melds.end());
+  o.StockLeft = state.Stock.Count;
+  o.Reported = heard.Moves;
+  f.Game.Unsubscribe(&heard);
+  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  return o;
+}
+
+// A draw: the cards of the turn into the hand, its red threes laid out and
+// replaced when the rules say so, one reported draw a card, on either side.
+TEST(Apply, ADrawIsOneCardMoveForTheClickAndTheSide) {
+  struct Case {
+    const char* name;
+    std::vector<int> stock;  // top first
+    int cardsPerTurn;
+    bool drawExtra;
+    int cardsTaken, redThrees;
+  };
+  const Case cases[] = {
+      {"one card", Cards("9h 2c Kd"), 1, true, 1, 0},
+      {"two cards", Cards("9h 2c Kd"), 2, true, 2, 0},
+      {"a red three replaced", Cards("3h 9h Kd"), 1, true, 2, 1},
+      {"two red threes replaced", Cards("3h 3d 9h Kd"), 1, true, 3, 2},
+      {"a red three kept as the draw", Cards("3h 9h Kd"), 1, false, 1, 1},
+      {"a red three between two cards", Cards("9h 3d Kd 5s"), 2, true, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DrawOutcome player = DrawOf(TSide::Player, c.stock, c.cardsPerTurn, c.drawExtra);
+    const DrawOutcome opponent = DrawOf(TSide::Opponent, c.stock, c.cardsPerTurn, c.drawExtra);
+    EXPECT_EQ(player.Hand, opponent.Hand);
+    EXPECT_EQ(player.Hand.size(), 4u + c.cardsTaken - c.redThrees);
+    EXPECT_EQ(player.Melds, opponent.Melds);
+    EXPECT_EQ(player.Melds.size(), static_cast<size_t>(c.redThrees));
+    EXPECT_EQ(player.StockLeft, opponent.StockLeft);
+    EXPECT_EQ(player.Reported, opponent.Reported);
+    EXPECT_EQ(player.Reported, std::vector<TMove>(c.cardsTaken, moves::DrawNew{}));
+  }
+}
+
 // Where a red three flies and how long the table holds still after it.
 struct RedThreeWatch : TSilentHost {
   std::vector<std::pair<TPileKind, TPileKind>> Flights;
@@ -604,54 +691,64 @@ struct RedThreeWatch : TSilentHost {
 };
 
 // The one difference the window shows: the player's click lays a red three
-// of the pile out straight from the pile, a side's move lets it arrive in
-// the hand first and holds it a moment where it lands.
-TEST(Apply, ARedThreeOfThePileFliesThroughASidesHandOnly) {
-  for (TSide mover : {TSide::Player, TSide::Opponent}) {
-    SCOPED_TRACE(mover == TSide::Player ? "the click" : "the side's move");
-    TableFixture f;
-    const int kings = RankOf(Code("Kd"));
-    if (mover == TSide::Player) {
-      f.SetPlayerHand(Cards("5h 9d Qs"));
-      f.SetPlayerMeld(kings, Cards("Kc Ks Kh"));
-    } else {
-      f.SetOpponentHand(Cards("5h 9d Qs"));
-      f.SetOpponentMeld(kings, Cards("Kc Ks Kh"));
+// of the pile or the stock out straight from where it lay, a side's move
+// lets it arrive in the hand first and holds it a moment where it lands.
+TEST(Apply, ARedThreeFliesThroughASidesHandOnly) {
+  for (const bool fromStock : {false, true}) {
+    for (TSide mover : {TSide::Player, TSide::Opponent}) {
+      SCOPED_TRACE(fromStock ? "from the stock" : "from the pile");
+      SCOPED_TRACE(mover == TSide::Player ? "the click" : "the side's move");
+      TableFixture f;
+      const int kings = RankOf(Code("Kd"));
+      if (mover == TSide::Player) {
+        f.SetPlayerHand(Cards("5h 9d Qs"));
+        f.SetPlayerMeld(kings, Cards("Kc Ks Kh"));
+      } else {
+        f.SetOpponentHand(Cards("5h 9d Qs"));
+        f.SetOpponentMeld(kings, Cards("Kc Ks Kh"));
+      }
+      f.SetDiscardPile(fromStock ? Cards("5s 9c Kd") : Cards("5s 3h 9c Kd"));
+      if (fromStock) f.SetStock(Cards("3h 8c"));
+      SetPosition(f.Game, [&](TGameState& pos) {
+        pos.DiscardFrozen = 0;
+        pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
+        pos.Player().TurnPhase = mover == TSide::Player ? PhaseDraw : PhaseOpponent;
+        pos.Opponent().TurnPhase = OpponentPhaseStart;
+        pos.Player().Turn.HasDrawn = 0;
+        pos.Player().Turn.MayTakePile = mover == TSide::Player ? 1 : 0;
+        pos.OpponentCardsShown = 1;  // the card flies face up into the row
+      });
+      RedThreeWatch watch;
+      TGame g(watch);
+      g.Reconfigure([](TMatchConfig& c) {
+        c.ComputerLevel = LevelNetwork;
+        c.MoveDelay = 1;
+      });
+      g.LoadPosition(f.Game.State());
+      std::vector<TMove> turn;
+      if (fromStock)
+        turn = {mover == TSide::Player ? TMove{moves::DrawTurn{}} : TMove{moves::DrawNew{}}};
+      else if (mover == TSide::Player)
+        turn = {moves::TakePile{}};
+      else
+        turn = {moves::DrawPileTop{}, moves::DrawPileRest{}};
+      for (const TMove& move : turn) {
+        ASSERT_TRUE(g.Check(mover, move).Ok());
+        watch.Pauses = 0;  // those of the move that brings the red three
+        g.Apply(mover, move);
+      }
+      const TPileKind from = fromStock ? TPileKind::Stock : TPileKind::DiscardPile;
+      const TPileKind hand =
+          mover == TSide::Player ? TPileKind::PlayerHand : TPileKind::OpponentHand;
+      const TPileKind melds =
+          mover == TSide::Player ? TPileKind::PlayerMelds : TPileKind::OpponentMelds;
+      using Flight = std::pair<TPileKind, TPileKind>;
+      const std::vector<Flight> expected = mover == TSide::Player
+                                               ? std::vector<Flight>{{from, melds}}
+                                               : std::vector<Flight>{{from, hand}, {hand, melds}};
+      EXPECT_EQ(watch.Flights, expected);
+      EXPECT_EQ(watch.Pauses, mover == TSide::Player ? 0 : 1);
     }
-    f.SetDiscardPile(Cards("5s 3h 9c Kd"));
-    SetPosition(f.Game, [&](TGameState& pos) {
-      pos.DiscardFrozen = 0;
-      pos.OpponentsTurn = mover == TSide::Opponent ? 1 : 0;
-      pos.Player().TurnPhase = mover == TSide::Player ? PhaseDraw : PhaseOpponent;
-      pos.Opponent().TurnPhase = OpponentPhaseStart;
-      pos.Player().Turn.HasDrawn = 0;
-      pos.Player().Turn.MayTakePile = mover == TSide::Player ? 1 : 0;
-      pos.OpponentCardsShown = 1;  // the card flies face up into the row
-    });
-    RedThreeWatch watch;
-    TGame g(watch);
-    g.Reconfigure([](TMatchConfig& c) {
-      c.ComputerLevel = LevelNetwork;
-      c.MoveDelay = 1;
-    });
-    g.LoadPosition(f.Game.State());
-    const std::vector<TMove> turn =
-        mover == TSide::Player ? std::vector<TMove>{moves::TakePile{}}
-                               : std::vector<TMove>{moves::DrawPileTop{}, moves::DrawPileRest{}};
-    for (const TMove& move : turn) {
-      ASSERT_TRUE(g.Check(mover, move).Ok());
-      watch.Pauses = 0;  // those of the move that takes the rest
-      g.Apply(mover, move);
-    }
-    const TPileKind hand = mover == TSide::Player ? TPileKind::PlayerHand : TPileKind::OpponentHand;
-    const TPileKind melds =
-        mover == TSide::Player ? TPileKind::PlayerMelds : TPileKind::OpponentMelds;
-    using Flight = std::pair<TPileKind, TPileKind>;
-    const std::vector<Flight> expected =
-        mover == TSide::Player ? std::vector<Flight>{{TPileKind::DiscardPile, melds}}
-                               : std::vector<Flight>{{TPileKind::DiscardPile, hand}, {hand, melds}};
-    EXPECT_EQ(watch.Flights, expected);
-    EXPECT_EQ(watch.Pauses, mover == TSide::Player ? 0 : 1);
   }
 }
 
