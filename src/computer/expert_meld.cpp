@@ -5,6 +5,10 @@
 
 namespace canasta {
 
+namespace {
+constexpr int CanastaSize = 7;
+}  // namespace
+
 void TExpertPlayer::MeldRank(int rank, int limit) {
   MeldCardsOfRank(rank, limit, true);
   Count();
@@ -22,8 +26,7 @@ void TExpertPlayer::MeldNaturalCanastas() {
 
 bool TExpertPlayer::GoOutAtOnce() {
   Count();
-  int w = wild(), cc = canastas(), singles = 0;
-  bool ok = true;
+  int w = wild(), cc = canastas();
   // Ranks are taken by their number of cards, most first; what happens to
   // one depends on that number only, so a count of ranks per number will do.
   constexpr int MostCards = 8;
@@ -32,21 +35,22 @@ bool TExpertPlayer::GoOutAtOnce() {
     const int n = hand(q) + meld(q);
     if (n >= 1 && n <= MostCards) ++ranksWith[n];
   }
-  for (int n = MostCards; n >= 1; --n) {
-    for (int k = 0; k < ranksWith[n]; ++k) {
-      if (cc < needed() && n > 3 && w >= 7 - n) {
-        w -= 7 - n;
-        ++cc;
-      }
-      if (n == 2) {
-        if (w > 0)
-          --w;
-        else
-          ok = false;
-      }
-    }
+  // The ranks of four cards or more become canastas while canastas are
+  // still needed and the wildcards last, each taking the wildcards it lacks
+  // (a rank of eight gives one back): so many of each number at once.
+  for (int n = MostCards; n > 3; --n) {
+    const int lacking = CanastaSize - n;
+    int completed = std::min(ranksWith[n], std::max(0, needed() - cc));
+    if (lacking > 0)
+      completed = std::min(completed, std::max(0, w / lacking));
+    else if (w < lacking)
+      completed = 0;
+    w -= lacking * completed;
+    cc += completed;
   }
-  singles = ranksWith[1];
+  // Every pair needs a wildcard of those left.
+  const bool ok = ranksWith[2] <= std::max(w, 0);
+  const int singles = ranksWith[1];
   const int t = threes();
   return ok && singles < 2 && (t == 0 || t > 2 || (singles == 1 && t == 1)) && cc >= needed() &&
          Aggressive();

@@ -12,21 +12,6 @@ TCardImage CardImageName(int suit, int rankIndex) {
           static_cast<uint8_t>(suit * 13 + rankIndex + 1)};
 }
 
-void CopyPile(TCardPile& pile, const TCardPile& from) {
-  std::copy_n(from.Cards.begin(), from.Count, pile.Cards.begin());
-  pile.Count = from.Count;
-}
-
-void AddCard(TCardPile& pile, const TCard& card) {
-  pile.Cards[pile.Count] = card;
-  ++pile.Count;
-}
-
-TCard TakeTopCard(TCardPile& pile) {
-  --pile.Count;
-  return pile.Cards[pile.Count];
-}
-
 void RemoveCardByCode(TCardPile& pile, const TCard& card) {
   for (int i = 0; i < pile.Count; ++i) {
     if (pile.Cards[i].Code == card.Code) {
@@ -35,13 +20,6 @@ void RemoveCardByCode(TCardPile& pile, const TCard& card) {
       return;
     }
   }
-}
-
-TCard RemoveCardAt(TCardPile& pile, int index) {
-  const TCard removed = pile.Cards[index];
-  for (int j = index; j + 1 < pile.Count; ++j) pile.Cards[j] = pile.Cards[j + 1];
-  --pile.Count;
-  return removed;
 }
 
 }  // namespace canasta

@@ -3,6 +3,7 @@
 // is its pile, column and place (engine/card_places.h), never pixels.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -90,14 +91,32 @@ struct TCardImage {
 };
 TCardImage CardImageName(int suit, int rankIndex);
 
-void AddCard(TCardPile& pile, const TCard& card);
+// The small pile operations are inline: every move and every look ahead's
+// step calls them, several times each.
+inline void AddCard(TCardPile& pile, const TCard& card) {
+  pile.Cards[pile.Count] = card;
+  ++pile.Count;
+}
 // pile = from, copying only the slots in use: the turn snapshots are taken
 // after every draw and meld, and slots past Count are never read.
-void CopyPile(TCardPile& pile, const TCardPile& from);
-TCard TakeTopCard(TCardPile& pile);
-void RemoveCardByCode(TCardPile& pile, const TCard& card);
+inline void CopyPile(TCardPile& pile, const TCardPile& from) {
+  std::copy_n(from.Cards.begin(), from.Count, pile.Cards.begin());
+  pile.Count = from.Count;
+}
+inline TCard TakeTopCard(TCardPile& pile) {
+  --pile.Count;
+  return pile.Cards[pile.Count];
+}
 // Takes card `index` out, the cards above it closing up.
-TCard RemoveCardAt(TCardPile& pile, int index);
+inline TCard RemoveCardAt(TCardPile& pile, int index) {
+  const TCard removed = pile.Cards[index];
+  if (index + 1 < pile.Count)
+    std::copy(pile.Cards.begin() + index + 1, pile.Cards.begin() + pile.Count,
+              pile.Cards.begin() + index);
+  --pile.Count;
+  return removed;
+}
+void RemoveCardByCode(TCardPile& pile, const TCard& card);
 inline void PutInColumn(TCard& card, int column) {
   card.Column = static_cast<uint8_t>(column);
 }

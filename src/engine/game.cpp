@@ -52,16 +52,22 @@ std::string TGame::OpponentDisplayName() const {
 
 namespace {
 
+// A rank read from a file may be out of range: it wraps. The test spares
+// the division for every card in range.
+unsigned RankSlot(uint8_t rank) {
+  return rank < ColumnCount ? rank : rank % ColumnCount;
+}
+
 template <typename Pile>  // TCardPile or TKnownCards
 void CountByRank(const Pile& pile, TCounts& counts) {
-  for (int i = 0; i < pile.Count; ++i) ++counts[pile.Cards[i].Rank % ColumnCount];
+  for (int i = 0; i < pile.Count; ++i) ++counts[RankSlot(pile.Cards[i].Rank)];
 }
 
 // A meld pile by column and by rank in one pass.
 void CountMelds(const TCardPile& pile, TCounts& byColumn, TCounts& byRank) {
   for (int i = 0; i < pile.Count; ++i) {
     const TCard& c = pile.Cards[i];
-    ++byRank[c.Rank % ColumnCount];
+    ++byRank[RankSlot(c.Rank)];
     if (c.Column < ColumnCount) ++byColumn[c.Column];
   }
 }
@@ -80,6 +86,24 @@ void TGame::CountColumns(TSide side) {
   s.HandCount.fill(0);
   CountByColumn(s.Melds, s.MeldCount);
   CountByRank(s.Hand, s.HandCount);
+}
+
+int32_t TGame::CountPlayerColumnsAndValue() {
+  TSideState& s = Player();
+  s.MeldCount.fill(0);
+  s.HandCount.fill(0);
+  TCounts points{};
+  for (int i = 0; i < s.Melds.Count; ++i) {
+    const TCard& c = s.Melds.Cards[i];
+    if (c.Column >= ColumnCount) continue;
+    ++s.MeldCount[c.Column];
+    if (!IsRedThree(c.Code)) points[c.Column] += c.Points;
+  }
+  CountByRank(s.Hand, s.HandCount);
+  int32_t value = 0;
+  for (int column = 0; column < ColumnCount; ++column)
+    if (s.MeldCount[column] >= 3) value += points[column];
+  return value;
 }
 
 void TGame::CountColumns() {

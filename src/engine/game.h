@@ -220,6 +220,10 @@ class TGame : private TGameState, public TMatchSettings {
   void CountColumns(TSide side);
   // Only the player's two piles: what the player's own moves and checks read.
   void CountPlayerColumns() { CountColumns(TSide::Player); }
+  // CountPlayerColumns, and the value of the player's melds in columns of
+  // three or more (red threes left out) from the same pass: the value when a
+  // turn begins.
+  int32_t CountPlayerColumnsAndValue();
   // Card counting on the viewer's side (CountCards) kept in the state, where
   // canasta-cli shows it: the viewer's hand and both sides' melds by column,
   // the melds, the discard pile and the other's known cards by rank. The

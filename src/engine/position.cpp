@@ -81,8 +81,7 @@ void TGame::TakeUpTurn(TSide side) {
 
 void TGame::NoteTurnStartMeldValues(TSide side) {
   if (side == TSide::Opponent) {
-    CountPlayerColumns();
-    Player().MeldValueBeforeTurn = MeldValueOfPile(Player().Melds, false, Player().MeldCount);
+    Player().MeldValueBeforeTurn = CountPlayerColumnsAndValue();
   } else {
     Player().MeldValue = MeldValueOfTable(TSide::Player);
     Opponent().MeldValueBeforeTurn = Opponent().MeldValue;

@@ -37,10 +37,7 @@ void MarkDrawn(TGame& g, TSide side) {
 
 // The meld values before the turn: going out concealed earns more.
 void TurnStarts(TGame& g) {
-  g.CountPlayerColumns();
-  TSideState& player = StateOf(g).Player();
-  // The columns were just counted: the value reuses that count.
-  player.MeldValueBeforeTurn = MeldValueOfPile(player.Melds, false, player.MeldCount);
+  StateOf(g).Player().MeldValueBeforeTurn = g.CountPlayerColumnsAndValue();
   StateOf(g).Opponent().MeldValueBeforeTurn = StateOf(g).Opponent().MeldValue;
 }
 

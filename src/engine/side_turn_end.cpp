@@ -86,8 +86,7 @@ void TGame::EndTurn(TSide side) {
   }
   OpponentsTurn = 0;
   Opponent().TurnPhase = OpponentPhaseFinished;
-  CountPlayerColumns();
-  Player().MeldValueBeforeTurn = PlayerMeldValueOfTable(false);
+  Player().MeldValueBeforeTurn = CountPlayerColumnsAndValue();
   // The whole table: the pile counts, the frozen mark and a fanned pile lie
   // outside the card rectangles, and a full repaint costs under 2 ms.
   Host.RepaintAll();

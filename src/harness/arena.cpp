@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <thread>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "computer/computer_player.h"
 #include "computer/master.h"
 #include "engine/game.h"
+#include "harness/deck_random.h"
 #include "harness/random_level.h"
 
 namespace canasta {
@@ -47,7 +47,7 @@ std::vector<TCard> DeckFor(uint64_t seed, int64_t pair, int64_t hand) {
     return cards;
   }();
   std::vector<TCard> deck = ordered;
-  std::mt19937_64 rng(Mix(Mix(seed, static_cast<uint64_t>(pair)), static_cast<uint64_t>(hand)));
+  TDeckRandom rng(Mix(Mix(seed, static_cast<uint64_t>(pair)), static_cast<uint64_t>(hand)));
   for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[rng() % (i + 1)]);
   return deck;
 }
