@@ -23,11 +23,30 @@ struct MovesHeard : IMatchEvents {
   void OpponentMoveMade(const TMove& m) override { Moves.push_back(m); }
 };
 
-std::vector<int> CodesOf(const TCardPile& pile) {
+// The codes of a pile or of the known cards, sorted.
+template <typename TCards>
+std::vector<int> CodesOf(const TCards& pile) {
   std::vector<int> codes;
   for (int i = 0; i < pile.Count; ++i) codes.push_back(pile.Cards[i].Code);
   std::sort(codes.begin(), codes.end());
   return codes;
+}
+
+// The melds as code and column, sorted: where each card lies, not in which order.
+std::vector<std::pair<int, int>> MeldsOf(const TCardPile& melds) {
+  std::vector<std::pair<int, int>> cards;
+  for (int i = 0; i < melds.Count; ++i)
+    cards.emplace_back(melds.Cards[i].Code, melds.Cards[i].Column);
+  std::sort(cards.begin(), cards.end());
+  return cards;
+}
+
+// The moves heard, once the fixture's game stops being listened to and its
+// table is checked whole.
+std::vector<TMove> Finish(TableFixture& f, MovesHeard& heard) {
+  f.Game.Unsubscribe(&heard);
+  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  return heard.Moves;
 }
 
 struct Outcome {
@@ -87,15 +106,11 @@ Outcome Discard(TSide mover, const char* card, bool fromTable = false) {
   o.Hand = CodesOf(s.Side(mover).Hand);
   o.Melds = CodesOf(s.Side(mover).Melds);
   o.Pile = CodesOf(s.DiscardPile);
-  const TKnownCards& known = s.Side(mover).KnownCards;
-  for (int i = 0; i < known.Count; ++i) o.Known.push_back(known.Cards[i].Code);
-  std::sort(o.Known.begin(), o.Known.end());
+  o.Known = CodesOf(s.Side(mover).KnownCards);
   o.TopFaceUp = s.DiscardPile.Top().FaceUp != 0 && s.DiscardPile.Top().Code == Code(card);
   o.Frozen = s.DiscardFrozen;
-  o.Reported = heard.Moves;
-  f.Game.Unsubscribe(&heard);
   o.OtherSidesTurn = (s.OpponentsTurn != 0) == (mover == TSide::Player);
-  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  o.Reported = Finish(f, heard);
   return o;
 }
 
@@ -198,13 +213,10 @@ MeldOutcome MeldHandCardOf(TSide mover, const char* card, int column,
     o.AllFaceUp = o.AllFaceUp && s.Melds.Cards[i].FaceUp != 0;
   }
   std::sort(o.Melds.begin(), o.Melds.end());
-  for (int i = 0; i < s.KnownCards.Count; ++i) o.Known.push_back(s.KnownCards.Cards[i].Code);
-  std::sort(o.Known.begin(), o.Known.end());
+  o.Known = CodesOf(s.KnownCards);
   o.Canastas = s.MeldStatus.Canastas;
   o.CanastaKind = s.MeldStatus.CanastaKind[column];
-  o.Reported = heard.Moves;
-  f.Game.Unsubscribe(&heard);
-  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  o.Reported = Finish(f, heard);
   return o;
 }
 
@@ -352,18 +364,13 @@ PileOutcome TakePileOf(TSide mover, const std::vector<int>& pile) {
   const TSideState& s = state.Side(mover);
   PileOutcome o;
   o.Hand = CodesOf(s.Hand);
-  for (int i = 0; i < s.Melds.Count; ++i)
-    o.Melds.emplace_back(s.Melds.Cards[i].Code, s.Melds.Cards[i].Column);
-  std::sort(o.Melds.begin(), o.Melds.end());
-  for (int i = 0; i < s.KnownCards.Count; ++i) o.Known.push_back(s.KnownCards.Cards[i].Code);
-  std::sort(o.Known.begin(), o.Known.end());
+  o.Melds = MeldsOf(s.Melds);
+  o.Known = CodesOf(s.KnownCards);
   o.PileLeft = state.DiscardPile.Count;
   o.Frozen = state.DiscardFrozen;
   o.TopCardPending = s.Turn.TopCardPending;
   o.PileTakingPending = s.Turn.PileTakingPending;
-  o.Reported = heard.Moves;
-  f.Game.Unsubscribe(&heard);
-  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  o.Reported = Finish(f, heard);
   return o;
 }
 
@@ -518,9 +525,7 @@ UndoneTakingOutcome UndoTakingOf(TSide mover, const std::vector<int>& hand, int 
   const TSideState& s = state.Side(mover);
   UndoneTakingOutcome o;
   o.Hand = CodesOf(s.Hand);
-  for (int i = 0; i < s.Melds.Count; ++i)
-    o.Melds.emplace_back(s.Melds.Cards[i].Code, s.Melds.Cards[i].Column);
-  std::sort(o.Melds.begin(), o.Melds.end());
+  o.Melds = MeldsOf(s.Melds);
   o.Pile = CodesOf(state.DiscardPile);
   o.TopCode = state.DiscardPile.Count > 0 ? state.DiscardPile.Top().Code : 0;
   o.Frozen = state.DiscardFrozen;
@@ -528,9 +533,7 @@ UndoneTakingOutcome UndoTakingOf(TSide mover, const std::vector<int>& hand, int 
   o.PileTakingPending = s.Turn.PileTakingPending;
   o.Score = s.Score;
   o.Canastas = s.MeldStatus.Canastas;
-  o.Reported = heard.Moves;
-  f.Game.Unsubscribe(&heard);
-  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  o.Reported = Finish(f, heard);
   return o;
 }
 
@@ -636,13 +639,9 @@ DrawOutcome DrawOf(TSide mover, const std::vector<int>& stock, int cardsPerTurn,
   const TSideState& s = state.Side(mover);
   DrawOutcome o;
   o.Hand = CodesOf(s.Hand);
-  for (int i = 0; i < s.Melds.Count; ++i)
-    o.Melds.emplace_back(s.Melds.Cards[i].Code, s.Melds.Cards[i].Column);
-  std::sort(o.Melds.begin(), o.Melds.end());
+  o.Melds = MeldsOf(s.Melds);
   o.StockLeft = state.Stock.Count;
-  o.Reported = heard.Moves;
-  f.Game.Unsubscribe(&heard);
-  EXPECT_EQ(f.Game.CheckInvariants(), "");
+  o.Reported = Finish(f, heard);
   return o;
 }
 
