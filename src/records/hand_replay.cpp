@@ -30,6 +30,27 @@ std::string ColumnWords(int column) {
   return std::string("the ") + RankPlurals[column];
 }
 
+// Whether the cards a move names (by code or by place) are in the side's
+// hand or melds.
+bool NamedCardHeld(const TGameState& state, TSide side, const TMove& move) {
+  const TSideState& s = state.Side(side);
+  auto holds = [](const TCardPile& pile, uint8_t code) {
+    for (int i = 0; i < pile.Count; ++i)
+      if (pile.Cards[i].Code == code) return true;
+    return false;
+  };
+  return std::visit(
+      [&](const auto& m) {
+        if constexpr (requires { m.Code; })
+          return holds(s.Hand, m.Code) || holds(s.Melds, m.Code);
+        else if constexpr (requires { m.Index; })
+          return (m.Index < 0 && requires { m.Column; }) || PlacedCard(state, side, move) != 0;
+        else
+          return true;
+      },
+      move);
+}
+
 }  // namespace
 
 std::string MoveSentence(const TGameState& before, TSide side, const TMove& move,
@@ -179,6 +200,19 @@ bool THandReplay::TRun::TakeMark(const TRecordStep& step) {
 bool THandReplay::TRun::Make(const TRecordStep& step, IMoveSink* sink) {
   if (std::holds_alternative<moves::LoadGame>(step.Move)) {
     Fail(step, "a saved game was loaded here; its position is not in the record");
+    return false;
+  }
+  // A record is a file like any other: a move the rules refuse here is
+  // one the game never made, and the replay stops before it. A level's
+  // moves are the side operations' own, which the rules' check of the
+  // partner's moves does not judge: the cards they name must be there.
+  if (!sink) {
+    if (const TRefusal refusal = game_.Check(step.Side, step.Move); !refusal.Ok()) {
+      Fail(step, "the game refuses the move: " + std::string(refusal.Reason().English()));
+      return false;
+    }
+  } else if (!NamedCardHeld(game_.State(), step.Side, step.Move)) {
+    Fail(step, "the move names a card the side does not hold");
     return false;
   }
   const uint8_t card = PlacedCard(game_.State(), step.Side, step.Move);
