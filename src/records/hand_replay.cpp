@@ -286,8 +286,9 @@ void THandReplay::TRun::Play() {
   if (network) game_.SetOpponentName(match_.OpponentName, false);
   if (!hand_.Stock) {
     out_.error_ = "line " + std::to_string(hand_.Line) +
-                  ": the hand's deck is not in the record (a network hand's deck is written at "
-                  "its end)";
+                  (hand_.Dealt ? ": the hand's deck is not in the record (a network hand's deck "
+                                 "is written at its end)"
+                               : ": the hand's deal is not in the record");
     out_.positions_.push_back(game_.State());
     return;
   }

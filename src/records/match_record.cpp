@@ -547,6 +547,7 @@ bool TMatchRecordWriter::Open(const std::string& folder, std::string* reason) {
   for (int i = 0; i < Tries && !file_; ++i, ++number) {
     path_ = MatchRecordPath(folder, number);
     file_ = std::fopen(path_.c_str(), "wx");
+    if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
     if (!file_ && errno != EEXIST) break;
   }
   if (!file_) {
@@ -565,8 +566,10 @@ void TMatchRecordWriter::Close() {
 
 void TMatchRecordWriter::WriteLine(std::string_view line) {
   if (!file_) return;
-  std::fwrite(line.data(), 1, line.size(), file_);
-  std::fputc('\n', file_);
+  std::string text(line);
+  text += '\n';
+  // Unbuffered: the whole text goes to the system in one write.
+  std::fwrite(text.data(), 1, text.size(), file_);
   // At once to the system: a killed program loses nothing written here.
   std::fflush(file_);
 }

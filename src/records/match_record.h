@@ -124,6 +124,8 @@ class TMatchRecordWriter {
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& Path() const { return path_; }
+  // One line, or several joined by line breaks: they reach the system in
+  // one write, whole or not at all when the program is killed.
   void WriteLine(std::string_view line);
 
  private:

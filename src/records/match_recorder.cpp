@@ -31,12 +31,11 @@ void TMatchRecorder::OpenRecord() {
     if (problem_.empty()) problem_ = "cannot write a match record in " + folder_ + ": " + reason;
     return;
   }
-  writer_.WriteLine(std::string(MatchRecordMagic) + " " + std::to_string(MatchRecordVersion));
-  writer_.WriteLine("program " + program_);
-  writer_.WriteLine("started " + Now());
-  writer_.WriteLine("player " + game_.PlayerDisplayName());
-  writer_.WriteLine("opponent " + game_.OpponentDisplayName());
-  writer_.WriteLine("level " + LevelName(game_.ComputerLevel));
+  // Written with the first hand's head, in one piece.
+  header_ = std::string(MatchRecordMagic) + " " + std::to_string(MatchRecordVersion) +
+            "\nprogram " + program_ + "\nstarted " + Now() + "\nplayer " +
+            game_.PlayerDisplayName() + "\nopponent " + game_.OpponentDisplayName() + "\nlevel " +
+            LevelName(game_.ComputerLevel) + "\n";
   hands_ = 0;
   totals_ = {0, 0};
 }
@@ -59,23 +58,24 @@ void TMatchRecorder::HandDealt() {
     stock_[slot] = {s.Stock.Cards[slot].Code, s.Stock.Cards[slot].Deck};
   deckHidden_ = game_.IsNetworkGame();
   shown_ = s.OpponentCardsShown != 0;
-  writer_.WriteLine("hand " + std::to_string(hands_));
-  writer_.WriteLine("scores " + std::to_string(player) + " " + std::to_string(opponent));
-  writer_.WriteLine(RulesLine("rules", game_.Rules));
-  writer_.WriteLine(RulesLine("own-rules", game_.Options.OwnRules));
-  writer_.WriteLine(std::string("shown ") + (shown_ ? "yes" : "no"));
-  writer_.WriteLine(std::string("deal ") + (partner ? "partner" : "ours") + " first " +
-                    (s.PlayerStarts ? "player" : "opponent"));
-  writer_.WriteLine(deckHidden_ ? std::string("deck hidden") : DeckLine(stock_));
+  // The hand's head in one write: a killed program leaves all of it or none.
+  writer_.WriteLine(std::exchange(header_, {}) + "hand " + std::to_string(hands_) + "\nscores " +
+                    std::to_string(player) + " " + std::to_string(opponent) + "\n" +
+                    RulesLine("rules", game_.Rules) + "\n" +
+                    RulesLine("own-rules", game_.Options.OwnRules) + "\nshown " +
+                    (shown_ ? "yes" : "no") + "\ndeal " + (partner ? "partner" : "ours") +
+                    " first " + (s.PlayerStarts ? "player" : "opponent") + "\n" +
+                    (deckHidden_ ? std::string("deck hidden") : DeckLine(stock_)));
 }
 
 void TMatchRecorder::HandEnded(const THandResult& hand) {
   if (!handOpen_) return;
   handOpen_ = false;
+  // The partner's cards are counted now: the deck may be shown, with the
+  // result in one write.
   writer_.WriteLine("result " + std::to_string(hand.Player[RowTotal].Value) + " " +
-                    std::to_string(hand.Opponent[RowTotal].Value));
-  // The partner's cards are counted now: the deck may be shown.
-  if (deckHidden_) writer_.WriteLine(DeckLine(stock_));
+                    std::to_string(hand.Opponent[RowTotal].Value) +
+                    (deckHidden_ ? "\n" + DeckLine(stock_) : std::string()));
   totals_ = {game_.State().Player().Score, game_.State().Opponent().Score};
 }
 

@@ -56,6 +56,7 @@ class TMatchRecorder : public IMatchEvents {
 
   const TGame& game_;
   std::string folder_, program_, problem_;
+  std::string header_;  // the record's head, until the first hand's is written
   TMatchRecordWriter writer_;
   bool matchOver_ = true, handOpen_ = false;
   bool partnerDeal_ = false, deckHidden_ = false, shown_ = false;
