@@ -259,7 +259,8 @@ std::string StepLine(const TRecordStep& step) {
 }
 
 std::string TRecordRead::Message() const {
-  return Error.empty() ? std::string() : "line " + std::to_string(ErrorLine) + ": " + Error;
+  if (Error.empty() || ErrorLine == 0) return Error;
+  return "line " + std::to_string(ErrorLine) + ": " + Error;
 }
 
 namespace {

@@ -81,7 +81,7 @@ struct TRecordRead {
   std::string Error;
   int ErrorLine = 0;
   bool Ok() const { return Error.empty(); }
-  // "line N: what" (or empty).
+  // "line N: what" (what alone for the file as a whole; empty when sound).
   std::string Message() const;
 };
 

@@ -215,6 +215,22 @@ TEST(MatchRecord, ARecordCutMidHandReplaysToItsLastWholeMove) {
   EXPECT_GT(cuts, 5);
 }
 
+// The position after any move can be put on another game: the start of a
+// look at the hand from there.
+TEST(MatchRecord, AReplayedPositionLoadsIntoAnotherGame) {
+  const TRecordRead read = ParseMatchRecord(Match().Text);
+  ASSERT_TRUE(read.Ok());
+  const THandReplay replay(read.Record, 1);
+  ASSERT_GT(replay.MoveCount(), 20u);
+  TSilentHost host;
+  TGame game(host);
+  for (const size_t k : {size_t{0}, size_t{7}, replay.MoveCount() / 2, replay.MoveCount()}) {
+    replay.LoadInto(game, k);
+    EXPECT_EQ(TableOf(game.State()), TableOf(replay.PositionAfter(k))) << "after " << k;
+    EXPECT_TRUE(game.Rules == read.Record.Hands[1].Rules);
+  }
+}
+
 // The 201st match removes the oldest record, and only that one.
 TEST(MatchRecord, TheNewestRecordsAreKept) {
   TRecordFolder folder;

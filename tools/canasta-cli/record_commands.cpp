@@ -55,7 +55,8 @@ std::string TCli::Replay(const Args& a) {
   if (!IntArg(a[2], 1, INT32_MAX, hand)) return Bad(a[2]);
   const std::string path = MatchRecordPath(MatchRecordsFolder(), static_cast<int>(number));
   const TRecordRead read = ReadMatchRecord(path);
-  if (read.Record.Hands.empty() && !read.Ok()) return "error: " + path + ": " + read.Message();
+  if (read.Record.Hands.empty() && !read.Ok())
+    return "error: " + (read.ErrorLine ? path + ": " : std::string()) + read.Message();
   if (static_cast<size_t>(hand) > read.Record.Hands.size())
     return "error: match " + a[1] + " has " + std::to_string(read.Record.Hands.size()) + " hands";
   const THandReplay replay(read.Record, static_cast<size_t>(hand - 1));
