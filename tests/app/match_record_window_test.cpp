@@ -29,12 +29,12 @@ TEST_F(MatchRecordWindowTest, AHandPlayedInTheWindowReplaysFromItsRecord) {
   w->show();
   w->tmSplashTimer();
   TRandomPlayer player = RandomPlayerFor(g, 5);
-  for (int turn = 0; turn < 400 && catcher.Tables.size() < 2; ++turn) {
+  // Until the first hand is scored (its scores then wait on the screen).
+  for (int turn = 0; turn < 400 && catcher.Tables.empty(); ++turn) {
     ASSERT_TRUE(Settled(g));
     ASSERT_TRUE(player.PlayTurn(g));
   }
-  ASSERT_TRUE(Settled(g));
-  ASSERT_GE(catcher.Tables.size(), 2u);
+  ASSERT_EQ(catcher.Tables.size(), 1u);
   int compared = 0;
   const std::string failure =
       test::CheckRecordsReplay(MatchRecordsFolder(), catcher.Tables, compared);
