@@ -55,5 +55,70 @@ TEST(MatchReplay, EveryRecordedHandOfSelfPlayReplaysToTheLiveTable) {
   EXPECT_GT(compared, 20);
 }
 
+// The opponent's cards shown and hidden again during the hands (a key of
+// the window) decide how the cards it takes up lie: the record keeps it.
+TEST(MatchReplay, TheOpponentsCardsShownDuringAHandReplayAsTheyLay) {
+  TRecordFolder folder;
+  std::unique_ptr<TMatchRecorder> recorder;
+  std::unique_ptr<THandEndCatcher> catcher;
+  TSelfPlayOptions o;
+  o.Level = LevelAdvanced;
+  o.Seed = 5;
+  o.TimeTurns = false;
+  int actions = 0, toggles = 0;
+  o.AfterPlayerAction = [&](TGame& game) {
+    if (++actions % 7 != 0) return;
+    game.ToggleOpponentCards();
+    ++toggles;
+  };
+  o.BeforeDeal = [&](TGame& game) {
+    recorder = std::make_unique<TMatchRecorder>(game, folder.Path, "test");
+    catcher = std::make_unique<THandEndCatcher>(game);
+    game.Subscribe(recorder.get());
+    game.Subscribe(catcher.get());
+  };
+  RunSelfPlay(o);
+  ASSERT_GT(toggles, 10);
+  int compared = 0;
+  ASSERT_TRUE(catcher && !catcher->Tables.empty());
+  const std::string failure = CheckRecordsReplay(folder.Path, catcher->Tables, compared);
+  EXPECT_TRUE(failure.empty()) << failure;
+  EXPECT_GT(compared, 2);
+}
+
+// The rules that change what a turn may do, each recorded with its hands:
+// two canastas to go out, two cards drawn, red threes that freeze the pile,
+// the pile blocked for both.
+TEST(MatchReplay, HandsUnderOtherRulesReplayUnderThem) {
+  const std::pair<const char*, int32_t> changes[] = {
+      {"NumberOfCanastas", 2}, {"NumberOfCards", 2}, {"ThreeBlock", 1}, {"InitialBlockForBoth", 0}};
+  int compared = 0;
+  for (const auto& [rule, value] : changes) {
+    TRecordFolder folder;
+    std::unique_ptr<TMatchRecorder> recorder;
+    std::unique_ptr<THandEndCatcher> catcher;
+    TSelfPlayOptions o;
+    o.Level = LevelExpert;
+    o.PlayerLevel = LevelAdvanced;
+    o.Seed = 11;
+    o.TimeTurns = false;
+    SetRule(o.Rules, *FindRule(rule), value);
+    o.BeforeDeal = [&](TGame& game) {
+      recorder = std::make_unique<TMatchRecorder>(game, folder.Path, "test");
+      catcher = std::make_unique<THandEndCatcher>(game);
+      game.Subscribe(recorder.get());
+      game.Subscribe(catcher.get());
+    };
+    RunSelfPlay(o);
+    ASSERT_TRUE(catcher && !catcher->Tables.empty()) << rule;
+    const std::string failure = CheckRecordsReplay(folder.Path, catcher->Tables, compared);
+    EXPECT_TRUE(failure.empty()) << rule << ": " << failure;
+    const TRecordRead read = ReadMatchRecord(MatchRecordPath(folder.Path, 1));
+    ASSERT_FALSE(read.Record.Hands.empty());
+    EXPECT_EQ(GetRule(read.Record.Hands[0].Rules, *FindRule(rule)), value) << rule;
+  }
+  EXPECT_GT(compared, 8);
+}
+
 }  // namespace
 }  // namespace canasta::test
