@@ -98,6 +98,10 @@ TfmCanMain::TfmCanMain(QWidget* splash, std::unique_ptr<SettingsStore> settings)
   const auto seed =
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   game_ = std::make_unique<TGame>(*host_, events_, seed);
+  // Straight from the game, not in the table's turn: it reads the position
+  // each event leaves.
+  matchRecorder_ = std::make_unique<TMatchRecorder>(*game_, MatchRecordsFolder(), OwnVersion);
+  events_.Subscribe(matchRecorder_.get());
   host_->SetGame(game_.get());
   host_->SetPictures([this](int index) -> const QPixmap& { return pictures_.Picture(index); });
   table_->SetGame(game_.get());
@@ -238,7 +242,9 @@ void TfmCanMain::CreateMenus() {
     if (g.IsNetworkGame() && g.State().GameInProgress &&
         !host_->MessageNow(TMessageKind::Confirmation, NewInNetworkGameText))
       return;
-    if (MayAbandonComputerGame()) g.NewGame();
+    if (!MayAbandonComputerGame()) return;
+    matchRecorder_->NewMatch();
+    g.NewGame();
   });
   connect(menu_.Load1, &QAction::triggered, this, &TfmCanMain::LoadGameCommand);
   connect(menu_.Save1, &QAction::triggered, this, &TfmCanMain::SaveGameCommand);
@@ -359,6 +365,7 @@ void TfmCanMain::StartPlay() {
       events_.Sound(TSoundEvent::Start, 0);
       const TLoadResult loaded = LoadGame(g, file);
       if (loaded.Ok) {
+        matchRecorder_->PositionLoaded();
         autosaveHoldsThisGame_ = SameFile(file, AutosavePath());
         ContinueOpponentTurnLater();
         return;
@@ -426,6 +433,7 @@ void TfmCanMain::LoadGameCommand() {
   const QString file = AskFileName(this, false, {});
   if (file.isEmpty()) return;
   const TLoadResult loaded = LoadGame(g, file.toStdString());
+  if (loaded.Ok) matchRecorder_->PositionLoaded();
   if (loaded.Ok) autosaveHoldsThisGame_ = SameFile(file.toStdString(), AutosavePath());
   ShowFileMessage(loaded);
   if (loaded.Ok) ContinueOpponentTurnLater();

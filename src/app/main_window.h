@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "layout/layout.h"
 #include "online/desktop_url_opener.h"
+#include "records/match_recorder.h"
 #include "records/records.h"
 #include "storage/data_folder.h"
 #include "storage/startup_settings.h"
@@ -192,6 +193,7 @@ class TfmCanMain : public QMainWindow {
   std::unique_ptr<IRecordsUi> recordsUi_;
   std::unique_ptr<TRecords> records_;
   std::unique_ptr<TGame> game_;
+  std::unique_ptr<TMatchRecorder> matchRecorder_;  // every match, in the data folder
   TRandom soundRng_;
   std::unique_ptr<TSoundPlayer> sound_;
   std::unique_ptr<TEventsInTurn> soundsInTurn_, recordsInTurn_;

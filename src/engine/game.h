@@ -343,6 +343,11 @@ class TGame : private TGameState, public TMatchSettings {
   void DealHand(bool atStart = false);
   // The side that draws first in the next deal (a tool sets up a match).
   void ChooseStarter(TSide side) { PlayerStarts = side == TSide::Player ? 1 : 0; }
+  // The match's totals before the next deal (a replay sets up a later hand).
+  void SetScores(int32_t player, int32_t opponent) {
+    Player().Score = player;
+    Opponent().Score = opponent;
+  }
   void CheckForcedPass();
   bool CanTakePile(bool allowForced) const;
   bool IsPileFrozenFor() const;

@@ -18,6 +18,7 @@ void TLevelMoves::Make(const TMove& move) {
 }
 
 void TLevelMoves::Drawn() {
+  game_.Events->LevelDrew(side_);
   if (side_ == TSide::Opponent) game_.MarkTurnProgress(side_, OpponentPhaseDrawn);
 }
 
@@ -55,7 +56,9 @@ void TGame::PlayLevelTurn(IComputerPlayer& level, TSide side, TTurnFrom from, bo
     }
   }
   TLevelMoves sink(*this, side, &level);
+  Events->LevelTurnBegan(side, framed);
   const bool closes = level.PlayTurn(*this, turn, sink);
+  Events->LevelTurnEnded(side, closes);
   Side(side).Turn.PileRestDue = false;
   const bool sameHand = HandsStarted() == hand;
   if (sameHand) sink.ShowCounts();

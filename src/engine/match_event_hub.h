@@ -49,6 +49,15 @@ class TMatchEventHub : public IMatchEvents {
   void MoveApplied(TSide side, const TMove& move) override {
     for (IMatchEvents* l : listeners_) l->MoveApplied(side, move);
   }
+  void LevelTurnBegan(TSide side, bool framed) override {
+    for (IMatchEvents* l : listeners_) l->LevelTurnBegan(side, framed);
+  }
+  void LevelDrew(TSide side) override {
+    for (IMatchEvents* l : listeners_) l->LevelDrew(side);
+  }
+  void LevelTurnEnded(TSide side, bool closes) override {
+    for (IMatchEvents* l : listeners_) l->LevelTurnEnded(side, closes);
+  }
 
  private:
   std::vector<IMatchEvents*> listeners_;

@@ -104,6 +104,13 @@ class IMatchEvents {
   // Every move Apply makes, before it is made and once it is made.
   virtual void MoveApplying(TSide, const TMove&) {}
   virtual void MoveApplied(TSide, const TMove&) {}
+  // A computer level (or a harness's stand-in) takes up the side's turn,
+  // framed or not; says it has drawn; hands the turn back, closing it or not
+  // (IComputerPlayer::PlayTurn's answer). A match record keeps these, so
+  // that a replay drives the same turn frame around the same moves.
+  virtual void LevelTurnBegan(TSide, bool /*framed*/) {}
+  virtual void LevelDrew(TSide) {}
+  virtual void LevelTurnEnded(TSide, bool /*closes*/) {}
 };
 
 // Listens to nothing; the engine's default.

@@ -237,6 +237,7 @@ void PlayMatch(const TSelfPlayOptions& o, uint64_t seed, TSelfPlayResult& r) {
     game.Reconfigure([](TMatchConfig& c) { c.KeepOpponentKnownCards = true; });
   }
 
+  if (o.BeforeDeal) o.BeforeDeal(game);
   game.NewGame();
   if (playerLevel) playerLevel->NewHand(game);
   int64_t handAtStart = events.Hands;

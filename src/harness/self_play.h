@@ -46,6 +46,9 @@ struct TSelfPlayOptions {
   // positions a person could save (the computer's turn runs inside the
   // discard that starts it).
   std::function<void(TGame&)> AfterPlayerAction;
+  // Called with each match's game before its first deal: a test subscribes
+  // its listeners to the match's events there.
+  std::function<void(TGame&)> BeforeDeal;
 };
 
 struct TSelfPlayResult {

@@ -88,6 +88,15 @@ class TCliProcess {
       answer += c;
     }
   }
+  // Sends lines without waiting for their answers (a few hundred short
+  // answers fit in the pipe unread).
+  void Send(const std::string& lines) {
+    for (size_t at = 0; at < lines.size();) {
+      const ssize_t n = write(to_, lines.data() + at, lines.size() - at);
+      if (n <= 0) return;
+      at += static_cast<size_t>(n);
+    }
+  }
   void Kill() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);

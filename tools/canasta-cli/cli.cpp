@@ -10,6 +10,7 @@
 #include "computer/master.h"
 #include "harness/random_player.h"
 #include "harness/simple_opponent.h"
+#include "online/version.h"
 #include "state_json.h"
 #include "storage/settings_keys.h"
 
@@ -46,6 +47,8 @@ const TCli::TCommand Commands[] = {
     {"load", "load FILE", false, &TCli::LoadFile},
     {"get", "get PATH", false, &TCli::Get},
     {"upgrade", "upgrade", false, &TCli::Upgrade},
+    {"matches", "matches", false, &TCli::Matches},
+    {"replay", "replay MATCH HAND", false, &TCli::Replay},
     {"net", "net serve|join ADDRESS|wait MS|disconnect", false, &TCli::Net},
     {"chat", "chat TEXT", false, &TCli::Chat},
     {"differences", "differences", false, &TCli::Differences},
@@ -62,7 +65,10 @@ const TCli::TCommand Commands[] = {
 
 }  // namespace
 
-TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, links_, sessionUi_) {
+TCli::TCli(uint64_t seed)
+    : game_(host_, events_, seed),
+      matchRecorder_(game_, MatchRecordsFolder(), OwnVersion),
+      session_(game_, links_, sessionUi_) {
   game_.Reconfigure([](TMatchConfig& c) {
     c.Computer = &SimpleOpponent();
     // What the player has seen of the opponent's hand, for the hints.
@@ -72,6 +78,7 @@ TCli::TCli(uint64_t seed) : game_(host_, events_, seed), session_(game_, links_,
   events_.Subscribe(&host_);
   events_.Subscribe(&records_);
   events_.Subscribe(&session_);
+  events_.Subscribe(&matchRecorder_);
   link_.Attach(session_, host_);
   // The partner's saved game is resumed on the next answer (yes unless told).
   sessionUi_.ResumeAnswer = [this](const TText& question) { return host_.Ask(question.English()); };
@@ -102,8 +109,10 @@ std::optional<std::string> TCli::Execute(const std::string& line) {
   std::string answer = RunCommand(*c, line, args);
   // A client reads one line per command: a line break inside an answer (a
   // version file of two lines from the web site) must not start another.
-  std::replace_if(
-      answer.begin(), answer.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
+  // The record commands answer with a first line that says how many follow.
+  if (!MultiLineAnswer(name))
+    std::replace_if(
+        answer.begin(), answer.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
   return answer;
 }
 

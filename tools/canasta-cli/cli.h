@@ -16,6 +16,7 @@
 #include "net_link.h"
 #include "network/chat_and_rules.h"
 #include "network/session.h"
+#include "records/match_recorder.h"
 #include "records/records.h"
 #include "storage/settings_store.h"
 
@@ -27,6 +28,9 @@
 #endif
 
 namespace canasta::cli {
+
+// The commands whose answer is several lines, the first saying how many follow.
+bool MultiLineAnswer(const std::string& command);
 
 class TCli {
  public:
@@ -89,6 +93,10 @@ class TCli {
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
   std::string LoadFile(const Args& a);
+  // The kept match records (record_commands.cpp): the list, and a hand
+  // replayed move by move. (The Master's review of a hand goes beside them.)
+  std::string Matches(const Args& a);
+  std::string Replay(const Args& a);
   // The upgrade check against the web site (upgrade_command.cpp).
   std::string Upgrade(const Args& a);
   std::string Help(const Args& a);
@@ -127,6 +135,7 @@ class TCli {
   TRecordsUi recordsUi_{host_};
   TRecords records_{settings_, recordsUi_, events_};
   TGame game_;
+  TMatchRecorder matchRecorder_;  // every match played here, in the data folder
   TPosixLink link_;
   TLinkChoice links_{link_};      // the session's link: TCP, or XMPP once invited
   net::TChatAndRules sessionUi_;  // the chat lines and the rule comparison

@@ -19,6 +19,7 @@ std::string TCli::LoadFile(const Args& a) {
   const TLoadResult r = LoadGame(game_, a[1]);
   if (!r.Ok) return "error: " + (r.Message.empty() ? "no such file: " + a[1] : r.Message.English());
   dealt_ = true;
+  matchRecorder_.PositionLoaded();
   // A game saved in the partner's turn goes on with the computer.
   game_.ContinueOpponentTurn();
   return "ok";

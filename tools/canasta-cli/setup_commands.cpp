@@ -15,6 +15,7 @@ std::string TCli::New(const Args& a) {
   }
   if (game_.IsNetworkGame() && game_.State().GameInProgress && !host_.Ask(NewInNetworkGameText))
     return "ok";
+  matchRecorder_.NewMatch();
   game_.NewGame();
   dealt_ = true;
   return "ok";

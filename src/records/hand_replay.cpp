@@ -1,0 +1,361 @@
+// The replay of a recorded hand: a fresh game with the record's rules and
+// scores is dealt the recorded deck, and the moves are applied in order. The
+// computer's turns run in the engine's own turn frame, played by a stand-in
+// that hands over the recorded moves, so that the frame does what it did.
+#include "records/hand_replay.h"
+
+#include "engine/game.h"
+#include "engine/host.h"
+
+namespace canasta {
+
+namespace {
+
+constexpr const char* RankWords[] = {"joker", "two",  "three", "four", "five",  "six",  "seven",
+                                     "eight", "nine", "ten",   "jack", "queen", "king", "ace"};
+constexpr const char* RankPlurals[] = {"jokers", "twos",   "threes", "fours", "fives",
+                                       "sixes",  "sevens", "eights", "nines", "tens",
+                                       "jacks",  "queens", "kings",  "aces"};
+constexpr const char* SuitWords[] = {"spades", "clubs", "diamonds", "hearts"};
+
+std::string CardWords(uint8_t code) {
+  if (code == JokerCode) return "a joker";
+  if (code < 1 || code > JokerCode) return "a card";
+  return std::string("the ") + RankWords[RankOf(code)] + " of " + SuitWords[(code - 1) / 13];
+}
+
+std::string ColumnWords(int column) {
+  if (column == WildcardCanastaColumn) return "the wildcard canasta";
+  if (column < 0 || column >= ColumnCount) return "a column";
+  return std::string("the ") + RankPlurals[column];
+}
+
+// Whether the cards a move names (by code or by place) are in the side's
+// hand or melds.
+bool NamedCardHeld(const TGameState& state, TSide side, const TMove& move) {
+  const TSideState& s = state.Side(side);
+  auto holds = [](const TCardPile& pile, uint8_t code) {
+    for (int i = 0; i < pile.Count; ++i)
+      if (pile.Cards[i].Code == code) return true;
+    return false;
+  };
+  return std::visit(
+      [&](const auto& m) {
+        if constexpr (requires { m.Code; })
+          return holds(s.Hand, m.Code) || holds(s.Melds, m.Code);
+        else if constexpr (requires { m.Index; })
+          return (m.Index < 0 && requires { m.Column; }) || PlacedCard(state, side, move) != 0;
+        else
+          return true;
+      },
+      move);
+}
+
+}  // namespace
+
+std::string MoveSentence(const TGameState& before, TSide side, const TMove& move,
+                         const std::string& sideName) {
+  const std::string who = sideName + " ";
+  const uint8_t placed = PlacedCard(before, side, move);
+  const int pile = before.DiscardPile.Count;
+  return std::visit(
+      [&](const auto& m) -> std::string {
+        using T = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<T, moves::DrawNew> || std::is_same_v<T, moves::DrawTurn>)
+          return who + "draws from the stock";
+        else if constexpr (std::is_same_v<T, moves::DrawPileTop> ||
+                           std::is_same_v<T, moves::TakePile> ||
+                           std::is_same_v<T, moves::TakePileTopCard>)
+          return who + "takes the discard pile (" + std::to_string(pile) + " cards, " +
+                 (pile ? CardWords(before.DiscardPile.Top().Code) : std::string("none")) +
+                 " on top)";
+        else if constexpr (std::is_same_v<T, moves::DrawPileRest>)
+          return who + "takes the rest of the discard pile";
+        else if constexpr (std::is_same_v<T, moves::UndoPile> ||
+                           std::is_same_v<T, moves::UndoPileTaking>)
+          return who + "gives the discard pile back";
+        else if constexpr (std::is_same_v<T, moves::Meld>)
+          return who + "melds " + CardWords(m.Code);
+        else if constexpr (std::is_same_v<T, moves::MeldHandCard>)
+          return who + "melds " + CardWords(placed);
+        else if constexpr (std::is_same_v<T, moves::MeldRank>)
+          return who + "melds " + (m.All ? "all the " : "up to three ") +
+                 RankPlurals[RankOf(placed)];
+        else if constexpr (std::is_same_v<T, moves::MeldWildcard>)
+          return who + "adds " + CardWords(m.Code) + " to " + ColumnWords(m.Column);
+        else if constexpr (std::is_same_v<T, moves::AddWildcard>)
+          return who + "adds " + (placed ? CardWords(placed) : std::string("a wildcard")) + " to " +
+                 ColumnWords(m.Column);
+        else if constexpr (std::is_same_v<T, moves::FillToCanasta>)
+          return who + "fills " + ColumnWords(m.Column) + " to a canasta with wildcards";
+        else if constexpr (std::is_same_v<T, moves::MeldWildcards>)
+          return who + "melds " + std::to_string(m.Count) + " wildcards";
+        else if constexpr (std::is_same_v<T, moves::Undo>)
+          return who + "takes " + CardWords(m.Code) + " back";
+        else if constexpr (std::is_same_v<T, moves::UndoMeldAt>)
+          return who + "takes " + CardWords(placed) + " back";
+        else if constexpr (std::is_same_v<T, moves::UndoMeld>)
+          return who + "takes the last meld back";
+        else if constexpr (std::is_same_v<T, moves::UndoAllMelds>)
+          return who + "takes this turn's melds back";
+        else if constexpr (std::is_same_v<T, moves::Discard>)
+          return who + "discards " + CardWords(m.Code);
+        else if constexpr (std::is_same_v<T, moves::DiscardHandCard>)
+          return who + "discards " + CardWords(placed);
+        else if constexpr (std::is_same_v<T, moves::DiscardRedThree>)
+          return who + "discards the red three " + CardWords(m.Code);
+        else if constexpr (std::is_same_v<T, moves::DiscardTableRedThree>)
+          return who + "discards the red three " + CardWords(placed);
+        else if constexpr (std::is_same_v<T, moves::PassDiscard>)
+          return who + "passes";
+        else if constexpr (std::is_same_v<T, moves::HandOver> || std::is_same_v<T, moves::EndHand>)
+          return who + "ends the hand on the exhausted stock";
+        else if constexpr (std::is_same_v<T, moves::NewGame>)
+          return who + "starts a new match";
+        else if constexpr (std::is_same_v<T, moves::LoadGame>)
+          return who + "loads a saved game";
+        else
+          return who + "deals";
+      },
+      move);
+}
+
+class THandReplay::TRun : public IMatchEvents {
+ public:
+  TRun(THandReplay& out, const TMatchRecord& match, const THandRecord& hand)
+      : out_(out), match_(match), hand_(hand), game_(host_, *this) {}
+
+  // The stand-in for whoever played a side by computer: each turn hands
+  // over the recorded moves between the turn's marks.
+  class TScripted : public IComputerPlayer {
+   public:
+    TScripted(TRun& run, TSide side) : run_(run), side_(side) {}
+    bool PlayTurn(const TGame&, const TLevelTurn&, IMoveSink& sink) override {
+      return run_.PlayTurn(side_, sink);
+    }
+    bool FramedTurn() const override { return run_.NextTurnFramed(); }
+
+   private:
+    TRun& run_;
+    TSide side_;
+  };
+
+  void Play();
+  TGame& Game() { return game_; }
+
+  void MoveApplying(TSide side, const TMove& move) override {
+    if (std::holds_alternative<moves::Deal>(move)) return;
+    // The deal's position is the first: the computer's first turn may run
+    // inside the deal, before the deal returns.
+    if (out_.positions_.empty()) out_.positions_.push_back(game_.State());
+    const std::string name =
+        side == TSide::Player ? game_.PlayerDisplayName() : game_.OpponentDisplayName();
+    out_.moves_.push_back({side, move, MoveSentence(game_.State(), side, move, name), line_});
+  }
+  void MoveApplied(TSide, const TMove& move) override {
+    if (std::holds_alternative<moves::Deal>(move)) return;
+    out_.positions_.push_back(game_.State());
+  }
+  void HandEnded(const THandResult& result) override {
+    if (!out_.result_) {
+      out_.result_ = result;
+      out_.final_ = game_.State();
+    }
+  }
+
+ private:
+  bool PlayTurn(TSide side, IMoveSink& sink);
+  bool NextTurnFramed() const;
+  // The marks that stand between moves: the opponent's cards, the rules.
+  bool TakeMark(const TRecordStep& step);
+  // The move, its card checked first; false when the replay must stop.
+  bool Make(const TRecordStep& step, IMoveSink* sink);
+  void Fail(const TRecordStep& step, const std::string& what) {
+    if (out_.error_.empty()) out_.error_ = "line " + std::to_string(step.Line) + ": " + what;
+  }
+  bool Stopped() const { return !out_.error_.empty(); }
+
+  THandReplay& out_;
+  const TMatchRecord& match_;
+  const THandRecord& hand_;
+  TSilentHost host_;
+  TGame game_;
+  TScripted player_{*this, TSide::Player}, opponent_{*this, TSide::Opponent};
+  size_t next_ = 0;  // the next step of the hand
+  int line_ = 0;     // the line of the move being made
+};
+
+bool THandReplay::TRun::TakeMark(const TRecordStep& step) {
+  if (step.Kind == TRecordStep::TKind::CardsShown) {
+    if ((game_.State().OpponentCardsShown != 0) != step.Flag) game_.ToggleOpponentCards();
+    return true;
+  }
+  if (step.Kind == TRecordStep::TKind::Rules) {
+    game_.ChangeRules(step.Rules);
+    return true;
+  }
+  return false;
+}
+
+bool THandReplay::TRun::Make(const TRecordStep& step, IMoveSink* sink) {
+  if (std::holds_alternative<moves::LoadGame>(step.Move)) {
+    Fail(step, "a saved game was loaded here; its position is not in the record");
+    return false;
+  }
+  // A record is a file like any other: a move the rules refuse here is
+  // one the game never made, and the replay stops before it. A level's
+  // moves are the side operations' own, which the rules' check of the
+  // partner's moves does not judge: the cards they name must be there.
+  if (!sink) {
+    if (const TRefusal refusal = game_.Check(step.Side, step.Move); !refusal.Ok()) {
+      Fail(step, "the game refuses the move: " + std::string(refusal.Reason().English()));
+      return false;
+    }
+  } else if (!NamedCardHeld(game_.State(), step.Side, step.Move)) {
+    Fail(step, "the move names a card the side does not hold");
+    return false;
+  }
+  const uint8_t card = PlacedCard(game_.State(), step.Side, step.Move);
+  if (step.Card && card != step.Card) {
+    Fail(step, "the record names " + CardName(step.Card) + " where the game has " +
+                   (card ? CardName(card) : std::string("no card")));
+    return false;
+  }
+  line_ = step.Line;
+  if (sink)
+    sink->Make(step.Move);
+  else
+    game_.Apply(step.Side, step.Move);
+  return true;
+}
+
+bool THandReplay::TRun::NextTurnFramed() const {
+  for (size_t i = next_; i < hand_.Steps.size(); ++i) {
+    const TRecordStep& step = hand_.Steps[i];
+    if (step.Kind == TRecordStep::TKind::TurnBegins) return step.Flag;
+    if (step.Kind != TRecordStep::TKind::CardsShown && step.Kind != TRecordStep::TKind::Rules)
+      break;
+  }
+  return true;
+}
+
+bool THandReplay::TRun::PlayTurn(TSide side, IMoveSink& sink) {
+  const std::vector<TRecordStep>& steps = hand_.Steps;
+  while (next_ < steps.size() && TakeMark(steps[next_])) ++next_;
+  // The record ends here (the program stopped), or the replay already did.
+  if (next_ >= steps.size() || Stopped()) return !out_.Ended();
+  const TRecordStep& begins = steps[next_];
+  if (begins.Kind != TRecordStep::TKind::TurnBegins || begins.Side != side) {
+    Fail(begins, std::string("the ") + SideWord(side) + "'s turn was to begin here");
+    return !out_.Ended();
+  }
+  ++next_;
+  while (next_ < steps.size() && !Stopped()) {
+    const TRecordStep& step = steps[next_];
+    if (TakeMark(step)) {
+      ++next_;
+      continue;
+    }
+    if (step.Side != side || step.Kind == TRecordStep::TKind::TurnBegins) {
+      Fail(step, std::string("the ") + SideWord(side) + "'s turn has not ended");
+      break;
+    }
+    ++next_;
+    if (step.Kind == TRecordStep::TKind::TurnEnds) return step.Flag;
+    if (step.Kind == TRecordStep::TKind::Drawn)
+      sink.Drawn();
+    else if (!Make(step, &sink))
+      break;
+  }
+  return !out_.Ended();
+}
+
+void THandReplay::TRun::Play() {
+  const bool network = match_.Level == LevelNetwork;
+  game_.Reconfigure([&](TMatchConfig& c) {
+    c.Rules = hand_.Rules;
+    c.Options.OwnRules = hand_.OwnRules;
+    c.Options.ShowTurns = false;
+    c.ComputerLevel = match_.Level;
+    c.MoveDelay = 0;
+    c.Computer = network ? nullptr : &opponent_;
+    c.CurrentPlayerName = match_.PlayerName;
+    c.DealsNextHand = false;
+    c.CheckAfterEveryAction = true;
+  });
+  if (network) game_.SetOpponentName(match_.OpponentName, false);
+  if (!hand_.Stock) {
+    out_.error_ = "line " + std::to_string(hand_.Line) +
+                  (hand_.Dealt ? ": the hand's deck is not in the record (a network hand's deck "
+                                 "is written at its end)"
+                               : ": the hand's deal is not in the record");
+    out_.positions_.push_back(game_.State());
+    return;
+  }
+  game_.SetScores(hand_.PlayerScoreBefore, hand_.OpponentScoreBefore);
+  if ((game_.State().OpponentCardsShown != 0) != hand_.OpponentCardsShown)
+    game_.ToggleOpponentCards();
+  if (hand_.PartnerDealt) {
+    moves::Deal deal;
+    deal.SenderStarts = !hand_.PlayerStarts;
+    deal.Stock = *hand_.Stock;
+    game_.Apply(TSide::Opponent, deal);
+  } else {
+    std::vector<TCard> deck;
+    for (int slot = DeckSize - 1; slot >= 0; --slot)
+      deck.push_back(MakeCard((*hand_.Stock)[slot].Code, (*hand_.Stock)[slot].Deck));
+    game_.SetNextDeck(std::move(deck));
+    game_.ChooseStarter(hand_.PlayerStarts ? TSide::Player : TSide::Opponent);
+    game_.DealHand(false);
+  }
+  if (out_.positions_.empty()) out_.positions_.push_back(game_.State());
+  const std::vector<TRecordStep>& steps = hand_.Steps;
+  while (next_ < steps.size() && !Stopped()) {
+    const TRecordStep& step = steps[next_];
+    if (TakeMark(step)) {
+      ++next_;
+    } else if (step.Kind == TRecordStep::TKind::TurnBegins) {
+      game_.PlayLevelTurn(
+          step.Side == TSide::Player ? static_cast<IComputerPlayer&>(player_) : opponent_,
+          step.Side);
+    } else if (step.Kind != TRecordStep::TKind::Move) {
+      Fail(step, "a mark of a turn that has not begun");
+    } else {
+      ++next_;
+      Make(step, nullptr);
+    }
+  }
+}
+
+THandReplay::THandReplay(const TMatchRecord& match, size_t hand) {
+  static const THandRecord none;
+  const bool known = hand < match.Hands.size();
+  run_ = std::make_unique<TRun>(*this, match, known ? match.Hands[hand] : none);
+  if (known)
+    run_->Play();
+  else
+    error_ = "the match has " + std::to_string(match.Hands.size()) + " hands";
+  if (positions_.empty()) positions_.push_back(run_->Game().State());
+}
+
+THandReplay::~THandReplay() = default;
+
+const TGameState& THandReplay::FinalPosition() const {
+  return final_ ? *final_ : positions_.back();
+}
+
+const TGame& THandReplay::Game() const {
+  return run_->Game();
+}
+
+void THandReplay::LoadInto(TGame& game, size_t count) const {
+  game.Reconfigure([&](TMatchConfig& c) {
+    const TMatchConfig& recorded = run_->Game().Config();
+    c.Rules = recorded.Rules;
+    c.Options.OwnRules = recorded.Options.OwnRules;
+    c.ComputerLevel = recorded.ComputerLevel;
+  });
+  game.LoadPosition(PositionAfter(count));
+}
+
+}  // namespace canasta
