@@ -744,6 +744,58 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>nothing was melded in this turn</source>
         <translation>in diesem Zug wurde nichts ausgelegt</translation>
     </message>
+    <message>
+        <source>Taking the discard pile</source>
+        <translation>Den Ablagestapel zu nehmen</translation>
+    </message>
+    <message>
+        <source>Drawing from the stock</source>
+        <translation>Vom Stock zu ziehen</translation>
+    </message>
+    <message>
+        <source>Melding %1</source>
+        <translation>%1 auszulegen</translation>
+    </message>
+    <message>
+        <source>Holding back the melds</source>
+        <translation>Mit dem Auslegen zu warten</translation>
+    </message>
+    <message>
+        <source>Going out</source>
+        <translation>Auszumachen</translation>
+    </message>
+    <message>
+        <source>Throwing the %1</source>
+        <translation>Die %1 abzulegen</translation>
+    </message>
+    <message>
+        <source>the Master would take the discard pile.</source>
+        <translation>der Meister würde den Ablagestapel nehmen.</translation>
+    </message>
+    <message>
+        <source>the Master would draw from the stock.</source>
+        <translation>der Meister würde vom Stock ziehen.</translation>
+    </message>
+    <message>
+        <source>the Master would meld %1.</source>
+        <translation>der Meister würde %1 auslegen.</translation>
+    </message>
+    <message>
+        <source>the Master would hold back the melds.</source>
+        <translation>der Meister würde mit dem Auslegen warten.</translation>
+    </message>
+    <message>
+        <source>the Master would go out.</source>
+        <translation>der Meister würde ausmachen.</translation>
+    </message>
+    <message>
+        <source>the Master would throw the %1.</source>
+        <translation>der Meister würde die %1 ablegen.</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points (± %3); %4</source>
+        <translation>%1 kostete etwa %2 Punkte (± %3); %4</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -744,6 +744,58 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>nothing was melded in this turn</source>
         <translation>no se bajó nada en este turno</translation>
     </message>
+    <message>
+        <source>Taking the discard pile</source>
+        <translation>Tomar el pozo</translation>
+    </message>
+    <message>
+        <source>Drawing from the stock</source>
+        <translation>Robar del mazo</translation>
+    </message>
+    <message>
+        <source>Melding %1</source>
+        <translation>Bajar %1</translation>
+    </message>
+    <message>
+        <source>Holding back the melds</source>
+        <translation>Esperar para bajar</translation>
+    </message>
+    <message>
+        <source>Going out</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Throwing the %1</source>
+        <translation>Descartar el %1</translation>
+    </message>
+    <message>
+        <source>the Master would take the discard pile.</source>
+        <translation>el Maestro tomaría el pozo.</translation>
+    </message>
+    <message>
+        <source>the Master would draw from the stock.</source>
+        <translation>el Maestro robaría del mazo.</translation>
+    </message>
+    <message>
+        <source>the Master would meld %1.</source>
+        <translation>el Maestro bajaría %1.</translation>
+    </message>
+    <message>
+        <source>the Master would hold back the melds.</source>
+        <translation>el Maestro esperaría para bajar.</translation>
+    </message>
+    <message>
+        <source>the Master would go out.</source>
+        <translation>el Maestro cerraría.</translation>
+    </message>
+    <message>
+        <source>the Master would throw the %1.</source>
+        <translation>el Maestro descartaría el %1.</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points (± %3); %4</source>
+        <translation>%1 costó unos %2 puntos (± %3); %4</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -744,6 +744,58 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>nothing was melded in this turn</source>
         <translation>rien n&apos;a été posé pendant ce tour</translation>
     </message>
+    <message>
+        <source>Taking the discard pile</source>
+        <translation>Prendre la défausse</translation>
+    </message>
+    <message>
+        <source>Drawing from the stock</source>
+        <translation>Piocher</translation>
+    </message>
+    <message>
+        <source>Melding %1</source>
+        <translation>Poser %1</translation>
+    </message>
+    <message>
+        <source>Holding back the melds</source>
+        <translation>Attendre pour poser</translation>
+    </message>
+    <message>
+        <source>Going out</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Throwing the %1</source>
+        <translation>Défausser le %1</translation>
+    </message>
+    <message>
+        <source>the Master would take the discard pile.</source>
+        <translation>le Maître prendrait la défausse.</translation>
+    </message>
+    <message>
+        <source>the Master would draw from the stock.</source>
+        <translation>le Maître piocherait.</translation>
+    </message>
+    <message>
+        <source>the Master would meld %1.</source>
+        <translation>le Maître poserait %1.</translation>
+    </message>
+    <message>
+        <source>the Master would hold back the melds.</source>
+        <translation>le Maître attendrait pour poser.</translation>
+    </message>
+    <message>
+        <source>the Master would go out.</source>
+        <translation>le Maître sortirait.</translation>
+    </message>
+    <message>
+        <source>the Master would throw the %1.</source>
+        <translation>le Maître défausserait le %1.</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points (± %3); %4</source>
+        <translation>%1 a coûté environ %2 points (± %3) ; %4</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

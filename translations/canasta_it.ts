@@ -744,6 +744,58 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>nothing was melded in this turn</source>
         <translation>non è stato calato nulla in questo turno</translation>
     </message>
+    <message>
+        <source>Taking the discard pile</source>
+        <translation>Prendere il pozzo</translation>
+    </message>
+    <message>
+        <source>Drawing from the stock</source>
+        <translation>Pescare dal tallone</translation>
+    </message>
+    <message>
+        <source>Melding %1</source>
+        <translation>Calare %1</translation>
+    </message>
+    <message>
+        <source>Holding back the melds</source>
+        <translation>Aspettare a calare</translation>
+    </message>
+    <message>
+        <source>Going out</source>
+        <translation>Chiudere</translation>
+    </message>
+    <message>
+        <source>Throwing the %1</source>
+        <translation>Scartare il %1</translation>
+    </message>
+    <message>
+        <source>the Master would take the discard pile.</source>
+        <translation>il Maestro prenderebbe il pozzo.</translation>
+    </message>
+    <message>
+        <source>the Master would draw from the stock.</source>
+        <translation>il Maestro pescherebbe dal tallone.</translation>
+    </message>
+    <message>
+        <source>the Master would meld %1.</source>
+        <translation>il Maestro calerebbe %1.</translation>
+    </message>
+    <message>
+        <source>the Master would hold back the melds.</source>
+        <translation>il Maestro aspetterebbe a calare.</translation>
+    </message>
+    <message>
+        <source>the Master would go out.</source>
+        <translation>il Maestro chiuderebbe.</translation>
+    </message>
+    <message>
+        <source>the Master would throw the %1.</source>
+        <translation>il Maestro scarterebbe il %1.</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points (± %3); %4</source>
+        <translation>%1 è costato circa %2 punti (± %3); %4</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

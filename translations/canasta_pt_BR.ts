@@ -744,6 +744,58 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>nothing was melded in this turn</source>
         <translation>nada foi baixado nesta jogada</translation>
     </message>
+    <message>
+        <source>Taking the discard pile</source>
+        <translation>Pegar o lixo</translation>
+    </message>
+    <message>
+        <source>Drawing from the stock</source>
+        <translation>Comprar do monte</translation>
+    </message>
+    <message>
+        <source>Melding %1</source>
+        <translation>Baixar %1</translation>
+    </message>
+    <message>
+        <source>Holding back the melds</source>
+        <translation>Esperar para baixar</translation>
+    </message>
+    <message>
+        <source>Going out</source>
+        <translation>Bater</translation>
+    </message>
+    <message>
+        <source>Throwing the %1</source>
+        <translation>Descartar o %1</translation>
+    </message>
+    <message>
+        <source>the Master would take the discard pile.</source>
+        <translation>o Mestre pegaria o lixo.</translation>
+    </message>
+    <message>
+        <source>the Master would draw from the stock.</source>
+        <translation>o Mestre compraria do monte.</translation>
+    </message>
+    <message>
+        <source>the Master would meld %1.</source>
+        <translation>o Mestre baixaria %1.</translation>
+    </message>
+    <message>
+        <source>the Master would hold back the melds.</source>
+        <translation>o Mestre esperaria para baixar.</translation>
+    </message>
+    <message>
+        <source>the Master would go out.</source>
+        <translation>o Mestre bateria.</translation>
+    </message>
+    <message>
+        <source>the Master would throw the %1.</source>
+        <translation>o Mestre descartaria o %1.</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points (± %3); %4</source>
+        <translation>%1 custou cerca de %2 pontos (± %3); %4</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -148,13 +148,20 @@ class THandReplay::TRun : public IMatchEvents {
     // The deal's position is the first: the computer's first turn may run
     // inside the deal, before the deal returns.
     if (out_.positions_.empty()) out_.positions_.push_back(game_.State());
+    // A move made inside another (the computer's turn that the player's
+    // discard starts) follows the position the outer one has reached: that
+    // is the position after the outer one.
+    if (out_.positions_.size() < out_.moves_.size() + 1) out_.positions_.push_back(game_.State());
     const std::string name =
         side == TSide::Player ? game_.PlayerDisplayName() : game_.OpponentDisplayName();
+    open_.push_back(out_.moves_.size());
     out_.moves_.push_back({side, move, MoveSentence(game_.State(), side, move, name), line_});
   }
   void MoveApplied(TSide, const TMove& move) override {
     if (std::holds_alternative<moves::Deal>(move)) return;
-    out_.positions_.push_back(game_.State());
+    const size_t done = open_.empty() ? out_.moves_.size() - 1 : open_.back();
+    if (!open_.empty()) open_.pop_back();
+    if (out_.positions_.size() == done + 1) out_.positions_.push_back(game_.State());
   }
   void HandEnded(const THandResult& result) override {
     if (!out_.result_) {
@@ -183,6 +190,8 @@ class THandReplay::TRun : public IMatchEvents {
   TScripted player_{*this, TSide::Player}, opponent_{*this, TSide::Opponent};
   size_t next_ = 0;  // the next step of the hand
   int line_ = 0;     // the line of the move being made
+  // The moves being applied, outermost first.
+  std::vector<size_t> open_;
 };
 
 bool THandReplay::TRun::TakeMark(const TRecordStep& step) {

@@ -120,5 +120,50 @@ TEST(MatchReplay, HandsUnderOtherRulesReplayUnderThem) {
   EXPECT_GT(compared, 8);
 }
 
+// The position after each move is the one that move left, also where the
+// player's discard starts the computer's turn inside it: a draw takes a
+// card from the stock and a discard adds one to the pile, move by move.
+TEST(MatchReplay, EveryPositionFollowsItsOwnMove) {
+  for (const int player : {RandomSide, int{LevelExpert}}) {
+    TRecordFolder folder;
+    std::unique_ptr<TMatchRecorder> recorder;
+    TSelfPlayOptions o;
+    o.Level = LevelExpert;
+    if (player != RandomSide) o.PlayerLevel = static_cast<uint8_t>(player);
+    o.Seed = 9;
+    o.TimeTurns = false;
+    o.BeforeDeal = [&](TGame& game) {
+      recorder = std::make_unique<TMatchRecorder>(game, folder.Path, "test");
+      game.Subscribe(recorder.get());
+    };
+    RunSelfPlay(o);
+    recorder.reset();
+    const TRecordRead read = ReadMatchRecord(MatchRecordPath(folder.Path, 1));
+    ASSERT_FALSE(read.Record.Hands.empty());
+    int draws = 0, discards = 0;
+    for (size_t h = 0; h < read.Record.Hands.size(); ++h) {
+      const THandReplay replay(read.Record, h);
+      for (size_t k = 1; k <= replay.MoveCount(); ++k) {
+        const std::string& text = replay.Moves()[k - 1].Text;
+        const TGameState& before = replay.PositionAfter(k - 1);
+        const TGameState& after = replay.PositionAfter(k);
+        if (text.find("draws from the stock") != std::string::npos) {
+          ++draws;
+          EXPECT_LT(after.Stock.Count, before.Stock.Count)
+              << SideName(player) << " hand " << h << " move " << k << ": " << text;
+        } else if (text.find(" discards ") != std::string::npos) {
+          ++discards;
+          EXPECT_EQ(after.DiscardPile.Count, before.DiscardPile.Count + 1)
+              << SideName(player) << " hand " << h << " move " << k << ": " << text;
+          EXPECT_EQ(after.Stock.Count, before.Stock.Count)
+              << SideName(player) << " hand " << h << " move " << k << ": " << text;
+        }
+      }
+    }
+    EXPECT_GT(draws, 20);
+    EXPECT_GT(discards, 20);
+  }
+}
+
 }  // namespace
 }  // namespace canasta::test

@@ -71,5 +71,53 @@ TEST(RecordCommands, MatchesListsTheMatchAndReplaySaysEveryMoveToTheScoredEnd) {
   EXPECT_EQ(lines[replay + moves + 5], "error: bad argument: x");
 }
 
+// The review of a recorded hand: a line for each judged decision of the
+// player (or of the computer) at a move of the hand, the Master's choice and
+// the cost, and the marked ones with their sentence.
+TEST(RecordCommands, ReviewJudgesEachDecisionOfTheHand) {
+  std::string script = "level 2\\nnew 3\\n";
+  for (int t = 0; t < 80; ++t) script += "random " + std::to_string(t) + "\\n";
+  script += "replay 1 1\\nreview 1 1\\nreview 1 1 computer 2\\nreview 1 99\\nreview 1 1 x\\n";
+  std::vector<std::string> lines = RunCli(script);
+
+  const size_t replay = Find(lines, "replay ");
+  ASSERT_LT(replay, lines.size());
+  const int moves = std::atoi(lines[replay].c_str() + 7);
+  for (const char* side : {" player ", " opponent "}) {
+    const size_t review = Find(lines, "review ", replay);
+    ASSERT_LT(review, lines.size());
+    const int decisions = std::atoi(lines[review].c_str() + 7);
+    EXPECT_GT(decisions, 3) << lines[review];
+    int marked = 0, previous = 0;
+    for (int d = 1; d <= decisions; ++d) {
+      const std::string& line = lines[review + d];
+      const int move = std::atoi(line.c_str());
+      EXPECT_GE(move, previous) << line;
+      EXPECT_LE(move, moves) << line;
+      previous = move;
+      EXPECT_NE(line.find(side), std::string::npos) << line;
+      EXPECT_NE(line.find(" | master "), std::string::npos) << line;
+      EXPECT_NE(line.find(" | cost "), std::string::npos) << line;
+      if (line.find(" | marked | ") != std::string::npos) {
+        ++marked;
+        EXPECT_NE(line.find(" cost about "), std::string::npos) << line;
+        EXPECT_NE(line.find("; the Master would "), std::string::npos) << line;
+      } else {
+        EXPECT_EQ(line.substr(line.size() - 4), " | -") << line;
+      }
+    }
+    // The random player's clicks go wrong somewhere in a hand.
+    if (std::string(side) == " player ") {
+      EXPECT_GT(marked, 0);
+    }
+    lines.erase(lines.begin() + static_cast<long>(review),
+                lines.begin() + static_cast<long>(review) + decisions + 1);
+  }
+  const size_t errors = Find(lines, "error: ", replay);
+  ASSERT_LT(errors + 1, lines.size());
+  EXPECT_EQ(lines[errors].rfind("error: match 1 has ", 0), 0u) << lines[errors];
+  EXPECT_EQ(lines[errors + 1], "error: bad argument: x");
+}
+
 }  // namespace
 }  // namespace canasta::test

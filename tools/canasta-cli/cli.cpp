@@ -49,6 +49,7 @@ const TCli::TCommand Commands[] = {
     {"upgrade", "upgrade", false, &TCli::Upgrade},
     {"matches", "matches", false, &TCli::Matches},
     {"replay", "replay MATCH HAND", false, &TCli::Replay},
+    {"review", "review MATCH HAND [computer|both] [THINK_MS]", false, &TCli::Review},
     {"net", "net serve|join ADDRESS|wait MS|disconnect", false, &TCli::Net},
     {"chat", "chat TEXT", false, &TCli::Chat},
     {"differences", "differences", false, &TCli::Differences},

@@ -93,10 +93,11 @@ class TCli {
   // Saved games (saved_game_commands.cpp).
   std::string SaveFile(const Args& a);
   std::string LoadFile(const Args& a);
-  // The kept match records (record_commands.cpp): the list, and a hand
-  // replayed move by move. (The Master's review of a hand goes beside them.)
+  // The kept match records (record_commands.cpp): the list, a hand
+  // replayed move by move, and the Master's review of a hand's decisions.
   std::string Matches(const Args& a);
   std::string Replay(const Args& a);
+  std::string Review(const Args& a);
   // The upgrade check against the web site (upgrade_command.cpp).
   std::string Upgrade(const Args& a);
   std::string Help(const Args& a);
