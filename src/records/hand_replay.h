@@ -12,6 +12,7 @@
 
 #include "engine/match_events.h"
 #include "engine/state.h"
+#include "engine/text.h"
 #include "records/match_record.h"
 
 namespace canasta {
@@ -22,6 +23,7 @@ struct TReplayedMove {
   TSide Side{};
   TMove Move;
   std::string Text;  // in the game's words, in English: "Computer discards the seven of spades"
+  TText Said;        // the same, for the window to translate
   int Line = 0;      // the record's line
 };
 
@@ -62,7 +64,9 @@ class THandReplay {
   std::optional<TGameState> final_;
 };
 
-// A move in the game's words (English), the position as it was before it.
+// A move in the game's words, the position as it was before it.
+TText MoveText(const TGameState& before, TSide side, const TMove& move, const TText& sideName);
+// The same in English.
 std::string MoveSentence(const TGameState& before, TSide side, const TMove& move,
                          const std::string& sideName);
 
