@@ -1,5 +1,6 @@
 #include "app/replay_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -7,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "engine/game_options.h"
+#include "engine/match_events.h"
+#include "engine/text.h"
+#include "records/hand_replay.h"
 #include "table/dialog_title.h"
 
 namespace canasta {
@@ -28,13 +32,23 @@ QString LevelText(uint8_t level) {
   }
 }
 
+namespace {
+
+// The default names the record holds in English, in the player's language.
+QString ShownName(const std::string& name) {
+  if (name == NoPlayerName || name == ComputerSideName)
+    return QCoreApplication::translate(EngineTextContext, name.c_str());
+  return QString::fromStdString(name);
+}
+
+}  // namespace
+
 QString MatchLine(const TMatchRecord& match) {
   const int hands = static_cast<int>(match.Hands.size());
-  QString line =
-      TfmReplayChoice::tr("%1: %2 - %3 (%4), hands: %5")
-          .arg(QString::fromStdString(match.Started), QString::fromStdString(match.PlayerName),
-               QString::fromStdString(match.OpponentName), LevelText(match.Level))
-          .arg(hands);
+  QString line = TfmReplayChoice::tr("%1: %2 - %3 (%4), hands: %5")
+                     .arg(QString::fromStdString(match.Started), ShownName(match.PlayerName),
+                          ShownName(match.OpponentName), LevelText(match.Level))
+                     .arg(hands);
   // The totals: the match's end, or the last hand scored.
   std::optional<std::pair<int32_t, int32_t>> totals = match.Final;
   for (const THandRecord& hand : match.Hands)
@@ -81,7 +95,7 @@ TfmReplayChoice::TfmReplayChoice(const std::string& folder, QWidget* parent) : Q
   }
   if (numbers_.empty()) lbProblem->setText(tr(NoRecordsText));
   // A short list fits the small window; a long one scrolls.
-  lbMatches->setMinimumSize(360, 120);
+  lbMatches->setMinimumSize(460, 120);
   lbHands->setMinimumHeight(90);
   auto* layout = new QVBoxLayout(this);
   auto* matchesLabel = new QLabel(tr("&Match:"));

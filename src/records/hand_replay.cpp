@@ -199,9 +199,13 @@ class THandReplay::TRun : public IMatchEvents {
   TGame& Game() { return game_; }
   // The side as the sentences name it: the player's name, "Computer" or the partner.
   TText SideNameText(TSide side) const {
-    if (side == TSide::Player) return game_.PlayerDisplayNameText();
+    // The record holds the default name in English: it is said in the
+    // player's language like the live game's.
+    if (side == TSide::Player)
+      return game_.CurrentPlayerName == NoPlayerName ? TText(NoPlayerName)
+                                                     : game_.PlayerDisplayNameText();
     if (game_.IsNetworkGame()) return TText::Verbatim(game_.OpponentDisplayName());
-    return CANASTA_TEXT("Engine", "Computer");
+    return ComputerSideName;
   }
 
   void MoveApplying(TSide side, const TMove& move) override {

@@ -19,6 +19,9 @@ namespace canasta {
 
 class TGame;
 
+// How a computer opponent is named in the records and their sentences.
+inline constexpr const char* ComputerSideName = CANASTA_TEXT("Engine", "Computer");
+
 struct TReplayedMove {
   TSide Side{};
   TMove Move;

@@ -50,8 +50,7 @@ TEST(MoveText, ThePileTakenNamesItsCountAndTopCard) {
   state.DiscardPile.Cards[0] = MakeCard(Card("5C"), 0);
   state.DiscardPile.Cards[1] = MakeCard(Card("KH"), 1);
   state.DiscardPile.Count = 2;
-  const TText said = MoveText(state, TSide::Opponent, moves::TakePile{},
-                              TText(CANASTA_TEXT("Engine", "Computer")));
+  const TText said = MoveText(state, TSide::Opponent, moves::TakePile{}, TText(ComputerSideName));
   EXPECT_EQ(said.English(), "Computer takes the discard pile (2 cards, the king of hearts on top)");
   EXPECT_EQ(said.Source(), "%1 takes the discard pile (%2 cards, %3 on top)");
 }
