@@ -796,6 +796,342 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source>%1 cost about %2 points (± %3); %4</source>
         <translation>%1 kostete etwa %2 Punkte (± %3); %4</translation>
     </message>
+    <message>
+        <source>the two of %1</source>
+        <translation>die %1-Zwei</translation>
+    </message>
+    <message>
+        <source>the three of %1</source>
+        <translation>die %1-Drei</translation>
+    </message>
+    <message>
+        <source>the four of %1</source>
+        <translation>die %1-Vier</translation>
+    </message>
+    <message>
+        <source>the five of %1</source>
+        <translation>die %1-Fünf</translation>
+    </message>
+    <message>
+        <source>the six of %1</source>
+        <translation>die %1-Sechs</translation>
+    </message>
+    <message>
+        <source>the seven of %1</source>
+        <translation>die %1-Sieben</translation>
+    </message>
+    <message>
+        <source>the eight of %1</source>
+        <translation>die %1-Acht</translation>
+    </message>
+    <message>
+        <source>the nine of %1</source>
+        <translation>die %1-Neun</translation>
+    </message>
+    <message>
+        <source>the ten of %1</source>
+        <translation>die %1-Zehn</translation>
+    </message>
+    <message>
+        <source>the jack of %1</source>
+        <translation>der %1-Bube</translation>
+    </message>
+    <message>
+        <source>the queen of %1</source>
+        <translation>die %1-Dame</translation>
+    </message>
+    <message>
+        <source>the king of %1</source>
+        <translation>der %1-König</translation>
+    </message>
+    <message>
+        <source>the ace of %1</source>
+        <translation>das %1-Ass</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>the jokers</source>
+        <translation>die Joker</translation>
+    </message>
+    <message>
+        <source>the twos</source>
+        <translation>die Zweien</translation>
+    </message>
+    <message>
+        <source>the threes</source>
+        <translation>die Dreien</translation>
+    </message>
+    <message>
+        <source>the fours</source>
+        <translation>die Vieren</translation>
+    </message>
+    <message>
+        <source>the fives</source>
+        <translation>die Fünfen</translation>
+    </message>
+    <message>
+        <source>the sixes</source>
+        <translation>die Sechsen</translation>
+    </message>
+    <message>
+        <source>the sevens</source>
+        <translation>die Siebenen</translation>
+    </message>
+    <message>
+        <source>the eights</source>
+        <translation>die Achten</translation>
+    </message>
+    <message>
+        <source>the nines</source>
+        <translation>die Neunen</translation>
+    </message>
+    <message>
+        <source>the tens</source>
+        <translation>die Zehnen</translation>
+    </message>
+    <message>
+        <source>the jacks</source>
+        <translation>die Buben</translation>
+    </message>
+    <message>
+        <source>the queens</source>
+        <translation>die Damen</translation>
+    </message>
+    <message>
+        <source>the kings</source>
+        <translation>die Könige</translation>
+    </message>
+    <message>
+        <source>the aces</source>
+        <translation>die Asse</translation>
+    </message>
+    <message>
+        <source>all the jokers</source>
+        <translation>alle Joker</translation>
+    </message>
+    <message>
+        <source>all the twos</source>
+        <translation>alle Zweien</translation>
+    </message>
+    <message>
+        <source>all the threes</source>
+        <translation>alle Dreien</translation>
+    </message>
+    <message>
+        <source>all the fours</source>
+        <translation>alle Vieren</translation>
+    </message>
+    <message>
+        <source>all the fives</source>
+        <translation>alle Fünfen</translation>
+    </message>
+    <message>
+        <source>all the sixes</source>
+        <translation>alle Sechsen</translation>
+    </message>
+    <message>
+        <source>all the sevens</source>
+        <translation>alle Siebenen</translation>
+    </message>
+    <message>
+        <source>all the eights</source>
+        <translation>alle Achten</translation>
+    </message>
+    <message>
+        <source>all the nines</source>
+        <translation>alle Neunen</translation>
+    </message>
+    <message>
+        <source>all the tens</source>
+        <translation>alle Zehnen</translation>
+    </message>
+    <message>
+        <source>all the jacks</source>
+        <translation>alle Buben</translation>
+    </message>
+    <message>
+        <source>all the queens</source>
+        <translation>alle Damen</translation>
+    </message>
+    <message>
+        <source>all the kings</source>
+        <translation>alle Könige</translation>
+    </message>
+    <message>
+        <source>all the aces</source>
+        <translation>alle Asse</translation>
+    </message>
+    <message>
+        <source>up to three jokers</source>
+        <translation>bis zu drei Joker</translation>
+    </message>
+    <message>
+        <source>up to three twos</source>
+        <translation>bis zu drei Zweien</translation>
+    </message>
+    <message>
+        <source>up to three threes</source>
+        <translation>bis zu drei Dreien</translation>
+    </message>
+    <message>
+        <source>up to three fours</source>
+        <translation>bis zu drei Vieren</translation>
+    </message>
+    <message>
+        <source>up to three fives</source>
+        <translation>bis zu drei Fünfen</translation>
+    </message>
+    <message>
+        <source>up to three sixes</source>
+        <translation>bis zu drei Sechsen</translation>
+    </message>
+    <message>
+        <source>up to three sevens</source>
+        <translation>bis zu drei Siebenen</translation>
+    </message>
+    <message>
+        <source>up to three eights</source>
+        <translation>bis zu drei Achten</translation>
+    </message>
+    <message>
+        <source>up to three nines</source>
+        <translation>bis zu drei Neunen</translation>
+    </message>
+    <message>
+        <source>up to three tens</source>
+        <translation>bis zu drei Zehnen</translation>
+    </message>
+    <message>
+        <source>up to three jacks</source>
+        <translation>bis zu drei Buben</translation>
+    </message>
+    <message>
+        <source>up to three queens</source>
+        <translation>bis zu drei Damen</translation>
+    </message>
+    <message>
+        <source>up to three kings</source>
+        <translation>bis zu drei Könige</translation>
+    </message>
+    <message>
+        <source>up to three aces</source>
+        <translation>bis zu drei Asse</translation>
+    </message>
+    <message>
+        <source>a joker</source>
+        <translation>ein Joker</translation>
+    </message>
+    <message>
+        <source>a card</source>
+        <translation>eine Karte</translation>
+    </message>
+    <message>
+        <source>the wildcard canasta</source>
+        <translation>die Joker-Canasta</translation>
+    </message>
+    <message>
+        <source>a column</source>
+        <translation>eine Spalte</translation>
+    </message>
+    <message>
+        <source>%1 draws from the stock</source>
+        <translation>%1 zieht vom Stock</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, %3 on top)</source>
+        <translation>%1 nimmt den Ablagestapel (%2 Karten, oben: %3)</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, none on top)</source>
+        <translation>%1 nimmt den Ablagestapel (%2 Karten, keine oben)</translation>
+    </message>
+    <message>
+        <source>%1 takes the rest of the discard pile</source>
+        <translation>%1 nimmt den Rest des Ablagestapels</translation>
+    </message>
+    <message>
+        <source>%1 gives the discard pile back</source>
+        <translation>%1 gibt den Ablagestapel zurück</translation>
+    </message>
+    <message>
+        <source>%1 melds %2</source>
+        <translation>%1 legt aus: %2</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 to %3</source>
+        <translation>%1 legt an %3 an: %2</translation>
+    </message>
+    <message>
+        <source>a wildcard</source>
+        <translation>ein Joker</translation>
+    </message>
+    <message>
+        <source>%1 fills %2 to a canasta with wildcards</source>
+        <translation>%1 füllt %2 mit Jokern zur Canasta auf</translation>
+    </message>
+    <message>
+        <source>%1 melds %2 wildcards</source>
+        <translation>%1 legt %2 Joker aus</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 back</source>
+        <translation>%1 nimmt zurück: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the last meld back</source>
+        <translation>%1 nimmt das letzte Auslegen zurück</translation>
+    </message>
+    <message>
+        <source>%1 takes this turn&apos;s melds back</source>
+        <translation>%1 nimmt das Auslegen dieses Zuges zurück</translation>
+    </message>
+    <message>
+        <source>%1 discards %2</source>
+        <translation>%1 legt ab: %2</translation>
+    </message>
+    <message>
+        <source>%1 discards the red three %2</source>
+        <translation>%1 legt eine rote Drei ab: %2</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 passt</translation>
+    </message>
+    <message>
+        <source>%1 ends the hand on the exhausted stock</source>
+        <translation>%1 beendet die Runde bei leerem Stock</translation>
+    </message>
+    <message>
+        <source>%1 starts a new match</source>
+        <translation>%1 beginnt eine neue Partie</translation>
+    </message>
+    <message>
+        <source>%1 loads a saved game</source>
+        <translation>%1 lädt ein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 gibt die Karten</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1292,6 +1628,14 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Meet other players online and invite one</source>
         <translation>Andere Spieler online treffen und einen einladen</translation>
+    </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>Runde &amp;wiederholen...</translation>
+    </message>
+    <message>
+        <source>Show a recorded hand again, move by move</source>
+        <translation>Zeigt eine aufgezeichnete Runde noch einmal, Zug um Zug</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +2207,85 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     </message>
 </context>
 <context>
+    <name>canasta::TReplayView</name>
+    <message>
+        <source>To the deal (Home)</source>
+        <translation>Zum Geben (Pos1)</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>Der Zug davor (Links)</translation>
+    </message>
+    <message>
+        <source>The next move (Right)</source>
+        <translation>Der nächste Zug (Rechts)</translation>
+    </message>
+    <message>
+        <source>To the last move (End)</source>
+        <translation>Zum letzten Zug (Ende)</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play the moves one after the other (Space)</source>
+        <translation>Spielt die Züge nacheinander ab (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>The speed of play</source>
+        <translation>Die Geschwindigkeit des Abspielens</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>The Master&apos;s view of your decisions in this hand</source>
+        <translation>Was der Meister von Ihren Entscheidungen in dieser Runde hält</translation>
+    </message>
+    <message>
+        <source>Back to Game</source>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>Leave the replay for the game in progress (Esc)</source>
+        <translation>Verlässt die Wiederholung für das laufende Spiel (Esc)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hand %1 as dealt</source>
+        <translation>Runde %1 wie gegeben</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Zug %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source> (the record stops here: %1)</source>
+        <translation> (die Aufzeichnung endet hier: %1)</translation>
+    </message>
+    <message>
+        <source> (the hand is over)</source>
+        <translation> (die Runde ist vorbei)</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TStatusBar</name>
     <message>
         <source>Your Current Meld (and Current Minimum)</source>
@@ -1897,6 +2320,18 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Abandon the game in progress?</source>
         <translation>Das laufende Spiel abbrechen?</translation>
+    </message>
+    <message>
+        <source>A hand can be replayed while the game waits for your move.</source>
+        <translation>Eine Runde lässt sich wiederholen, während das Spiel auf Ihren Zug wartet.</translation>
+    </message>
+    <message>
+        <source>Hands are not replayed during a network game.</source>
+        <translation>Während eines Netzwerkspiels werden keine Runden wiederholt.</translation>
+    </message>
+    <message>
+        <source>This hand cannot be replayed: %1</source>
+        <translation>Diese Runde lässt sich nicht wiederholen: %1</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2800,10 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
         <source> [from the partner&apos;s saved game]</source>
         <translation> [aus dem gespeicherten Spiel des Gegners]</translation>
     </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>Runde &amp;wiederholen...</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmPattern</name>
@@ -2379,6 +2818,77 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmReplayChoice</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3 (%4), hands: %5</source>
+        <translation>%1: %2 - %3 (%4), Runden: %5</translation>
+    </message>
+    <message>
+        <source>, %1 - %2</source>
+        <translation>, %1 - %2</translation>
+    </message>
+    <message>
+        <source> (not finished)</source>
+        <translation> (nicht beendet)</translation>
+    </message>
+    <message>
+        <source>Hand %1: not scored (%2 - %3 before it)</source>
+        <translation>Runde %1: nicht gewertet (%2 - %3 davor)</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 - %3 (totals %4 - %5)</source>
+        <translation>Runde %1: %2 - %3 (gesamt %4 - %5)</translation>
+    </message>
+    <message>
+        <source>Replay a Hand</source>
+        <translation>Runde wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Record %1: cannot be read</source>
+        <translation>Aufzeichnung %1: nicht lesbar</translation>
+    </message>
+    <message>
+        <source>&amp;Match:</source>
+        <translation>&amp;Partie:</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>&amp;Runde:</translation>
+    </message>
+    <message>
+        <source>This record is damaged: %1</source>
+        <translation>Diese Aufzeichnung ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>No match has been recorded yet.</source>
+        <translation>Es wurde noch keine Partie aufgezeichnet.</translation>
     </message>
 </context>
 <context>

@@ -796,6 +796,342 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source>%1 cost about %2 points (± %3); %4</source>
         <translation>%1 costó unos %2 puntos (± %3); %4</translation>
     </message>
+    <message>
+        <source>the two of %1</source>
+        <translation>el dos de %1</translation>
+    </message>
+    <message>
+        <source>the three of %1</source>
+        <translation>el tres de %1</translation>
+    </message>
+    <message>
+        <source>the four of %1</source>
+        <translation>el cuatro de %1</translation>
+    </message>
+    <message>
+        <source>the five of %1</source>
+        <translation>el cinco de %1</translation>
+    </message>
+    <message>
+        <source>the six of %1</source>
+        <translation>el seis de %1</translation>
+    </message>
+    <message>
+        <source>the seven of %1</source>
+        <translation>el siete de %1</translation>
+    </message>
+    <message>
+        <source>the eight of %1</source>
+        <translation>el ocho de %1</translation>
+    </message>
+    <message>
+        <source>the nine of %1</source>
+        <translation>el nueve de %1</translation>
+    </message>
+    <message>
+        <source>the ten of %1</source>
+        <translation>el diez de %1</translation>
+    </message>
+    <message>
+        <source>the jack of %1</source>
+        <translation>la jota de %1</translation>
+    </message>
+    <message>
+        <source>the queen of %1</source>
+        <translation>la reina de %1</translation>
+    </message>
+    <message>
+        <source>the king of %1</source>
+        <translation>el rey de %1</translation>
+    </message>
+    <message>
+        <source>the ace of %1</source>
+        <translation>el as de %1</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>the jokers</source>
+        <translation>los comodines</translation>
+    </message>
+    <message>
+        <source>the twos</source>
+        <translation>los doses</translation>
+    </message>
+    <message>
+        <source>the threes</source>
+        <translation>los treses</translation>
+    </message>
+    <message>
+        <source>the fours</source>
+        <translation>los cuatros</translation>
+    </message>
+    <message>
+        <source>the fives</source>
+        <translation>los cincos</translation>
+    </message>
+    <message>
+        <source>the sixes</source>
+        <translation>los seises</translation>
+    </message>
+    <message>
+        <source>the sevens</source>
+        <translation>los sietes</translation>
+    </message>
+    <message>
+        <source>the eights</source>
+        <translation>los ochos</translation>
+    </message>
+    <message>
+        <source>the nines</source>
+        <translation>los nueves</translation>
+    </message>
+    <message>
+        <source>the tens</source>
+        <translation>los dieces</translation>
+    </message>
+    <message>
+        <source>the jacks</source>
+        <translation>las jotas</translation>
+    </message>
+    <message>
+        <source>the queens</source>
+        <translation>las reinas</translation>
+    </message>
+    <message>
+        <source>the kings</source>
+        <translation>los reyes</translation>
+    </message>
+    <message>
+        <source>the aces</source>
+        <translation>los ases</translation>
+    </message>
+    <message>
+        <source>all the jokers</source>
+        <translation>todos los comodines</translation>
+    </message>
+    <message>
+        <source>all the twos</source>
+        <translation>todos los doses</translation>
+    </message>
+    <message>
+        <source>all the threes</source>
+        <translation>todos los treses</translation>
+    </message>
+    <message>
+        <source>all the fours</source>
+        <translation>todos los cuatros</translation>
+    </message>
+    <message>
+        <source>all the fives</source>
+        <translation>todos los cincos</translation>
+    </message>
+    <message>
+        <source>all the sixes</source>
+        <translation>todos los seises</translation>
+    </message>
+    <message>
+        <source>all the sevens</source>
+        <translation>todos los sietes</translation>
+    </message>
+    <message>
+        <source>all the eights</source>
+        <translation>todos los ochos</translation>
+    </message>
+    <message>
+        <source>all the nines</source>
+        <translation>todos los nueves</translation>
+    </message>
+    <message>
+        <source>all the tens</source>
+        <translation>todos los dieces</translation>
+    </message>
+    <message>
+        <source>all the jacks</source>
+        <translation>todas las jotas</translation>
+    </message>
+    <message>
+        <source>all the queens</source>
+        <translation>todas las reinas</translation>
+    </message>
+    <message>
+        <source>all the kings</source>
+        <translation>todos los reyes</translation>
+    </message>
+    <message>
+        <source>all the aces</source>
+        <translation>todos los ases</translation>
+    </message>
+    <message>
+        <source>up to three jokers</source>
+        <translation>hasta tres comodines</translation>
+    </message>
+    <message>
+        <source>up to three twos</source>
+        <translation>hasta tres doses</translation>
+    </message>
+    <message>
+        <source>up to three threes</source>
+        <translation>hasta tres treses</translation>
+    </message>
+    <message>
+        <source>up to three fours</source>
+        <translation>hasta tres cuatros</translation>
+    </message>
+    <message>
+        <source>up to three fives</source>
+        <translation>hasta tres cincos</translation>
+    </message>
+    <message>
+        <source>up to three sixes</source>
+        <translation>hasta tres seises</translation>
+    </message>
+    <message>
+        <source>up to three sevens</source>
+        <translation>hasta tres sietes</translation>
+    </message>
+    <message>
+        <source>up to three eights</source>
+        <translation>hasta tres ochos</translation>
+    </message>
+    <message>
+        <source>up to three nines</source>
+        <translation>hasta tres nueves</translation>
+    </message>
+    <message>
+        <source>up to three tens</source>
+        <translation>hasta tres dieces</translation>
+    </message>
+    <message>
+        <source>up to three jacks</source>
+        <translation>hasta tres jotas</translation>
+    </message>
+    <message>
+        <source>up to three queens</source>
+        <translation>hasta tres reinas</translation>
+    </message>
+    <message>
+        <source>up to three kings</source>
+        <translation>hasta tres reyes</translation>
+    </message>
+    <message>
+        <source>up to three aces</source>
+        <translation>hasta tres ases</translation>
+    </message>
+    <message>
+        <source>a joker</source>
+        <translation>un comodín</translation>
+    </message>
+    <message>
+        <source>a card</source>
+        <translation>una carta</translation>
+    </message>
+    <message>
+        <source>the wildcard canasta</source>
+        <translation>la canasta de comodines</translation>
+    </message>
+    <message>
+        <source>a column</source>
+        <translation>una columna</translation>
+    </message>
+    <message>
+        <source>%1 draws from the stock</source>
+        <translation>%1 roba del mazo</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, %3 on top)</source>
+        <translation>%1 toma el pozo (%2 cartas, %3 encima)</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, none on top)</source>
+        <translation>%1 toma el pozo (%2 cartas, ninguna encima)</translation>
+    </message>
+    <message>
+        <source>%1 takes the rest of the discard pile</source>
+        <translation>%1 toma el resto del pozo</translation>
+    </message>
+    <message>
+        <source>%1 gives the discard pile back</source>
+        <translation>%1 devuelve el pozo</translation>
+    </message>
+    <message>
+        <source>%1 melds %2</source>
+        <translation>%1 baja %2</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 to %3</source>
+        <translation>%1 añade %2 a %3</translation>
+    </message>
+    <message>
+        <source>a wildcard</source>
+        <translation>un comodín</translation>
+    </message>
+    <message>
+        <source>%1 fills %2 to a canasta with wildcards</source>
+        <translation>%1 completa %2 hasta la canasta con comodines</translation>
+    </message>
+    <message>
+        <source>%1 melds %2 wildcards</source>
+        <translation>%1 baja %2 comodines</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 back</source>
+        <translation>%1 retira %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the last meld back</source>
+        <translation>%1 deshace la última bajada</translation>
+    </message>
+    <message>
+        <source>%1 takes this turn&apos;s melds back</source>
+        <translation>%1 deshace las bajadas de este turno</translation>
+    </message>
+    <message>
+        <source>%1 discards %2</source>
+        <translation>%1 descarta %2</translation>
+    </message>
+    <message>
+        <source>%1 discards the red three %2</source>
+        <translation>%1 descarta un tres rojo: %2</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 pasa</translation>
+    </message>
+    <message>
+        <source>%1 ends the hand on the exhausted stock</source>
+        <translation>%1 termina la mano con el mazo agotado</translation>
+    </message>
+    <message>
+        <source>%1 starts a new match</source>
+        <translation>%1 empieza una partida nueva</translation>
+    </message>
+    <message>
+        <source>%1 loads a saved game</source>
+        <translation>%1 carga una partida guardada</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 reparte</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1292,6 +1628,14 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Meet other players online and invite one</source>
         <translation>Encontrar a otros jugadores en línea e invitar a uno</translation>
+    </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>Repetir una &amp;mano...</translation>
+    </message>
+    <message>
+        <source>Show a recorded hand again, move by move</source>
+        <translation>Muestra de nuevo una mano grabada, jugada a jugada</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +2207,85 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     </message>
 </context>
 <context>
+    <name>canasta::TReplayView</name>
+    <message>
+        <source>To the deal (Home)</source>
+        <translation>Al reparto (Inicio)</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>La jugada anterior (Izquierda)</translation>
+    </message>
+    <message>
+        <source>The next move (Right)</source>
+        <translation>La jugada siguiente (Derecha)</translation>
+    </message>
+    <message>
+        <source>To the last move (End)</source>
+        <translation>A la última jugada (Fin)</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Play the moves one after the other (Space)</source>
+        <translation>Reproduce las jugadas una tras otra (Espacio)</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>The speed of play</source>
+        <translation>La velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>The Master&apos;s view of your decisions in this hand</source>
+        <translation>La opinión del Maestro sobre sus decisiones en esta mano</translation>
+    </message>
+    <message>
+        <source>Back to Game</source>
+        <translation>Volver a la partida</translation>
+    </message>
+    <message>
+        <source>Leave the replay for the game in progress (Esc)</source>
+        <translation>Deja la repetición y vuelve a la partida en curso (Esc)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Hand %1 as dealt</source>
+        <translation>Mano %1 tal como se repartió</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Jugada %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source> (the record stops here: %1)</source>
+        <translation> (el registro termina aquí: %1)</translation>
+    </message>
+    <message>
+        <source> (the hand is over)</source>
+        <translation> (la mano ha terminado)</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TStatusBar</name>
     <message>
         <source>Your Current Meld (and Current Minimum)</source>
@@ -1897,6 +2320,18 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Abandon the game in progress?</source>
         <translation>¿Abandonar la partida en curso?</translation>
+    </message>
+    <message>
+        <source>A hand can be replayed while the game waits for your move.</source>
+        <translation>Puede repetir una mano mientras la partida espera su jugada.</translation>
+    </message>
+    <message>
+        <source>Hands are not replayed during a network game.</source>
+        <translation>Las manos no se repiten durante una partida en red.</translation>
+    </message>
+    <message>
+        <source>This hand cannot be replayed: %1</source>
+        <translation>Esta mano no se puede repetir: %1</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2800,10 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
         <source> [from the partner&apos;s saved game]</source>
         <translation> [de la partida guardada del oponente]</translation>
     </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>Repetir una &amp;mano...</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmPattern</name>
@@ -2379,6 +2818,77 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmReplayChoice</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Compañero</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3 (%4), hands: %5</source>
+        <translation>%1: %2 - %3 (%4), manos: %5</translation>
+    </message>
+    <message>
+        <source>, %1 - %2</source>
+        <translation>, %1 - %2</translation>
+    </message>
+    <message>
+        <source> (not finished)</source>
+        <translation> (sin terminar)</translation>
+    </message>
+    <message>
+        <source>Hand %1: not scored (%2 - %3 before it)</source>
+        <translation>Mano %1: sin puntuar (%2 - %3 antes de ella)</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 - %3 (totals %4 - %5)</source>
+        <translation>Mano %1: %2 - %3 (totales %4 - %5)</translation>
+    </message>
+    <message>
+        <source>Replay a Hand</source>
+        <translation>Repetir una mano</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>Record %1: cannot be read</source>
+        <translation>Registro %1: no se puede leer</translation>
+    </message>
+    <message>
+        <source>&amp;Match:</source>
+        <translation>&amp;Partida:</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>&amp;Mano:</translation>
+    </message>
+    <message>
+        <source>This record is damaged: %1</source>
+        <translation>Este registro está dañado: %1</translation>
+    </message>
+    <message>
+        <source>No match has been recorded yet.</source>
+        <translation>Todavía no se ha grabado ninguna partida.</translation>
     </message>
 </context>
 <context>

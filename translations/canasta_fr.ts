@@ -796,6 +796,342 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source>%1 cost about %2 points (± %3); %4</source>
         <translation>%1 a coûté environ %2 points (± %3) ; %4</translation>
     </message>
+    <message>
+        <source>the two of %1</source>
+        <translation>le deux de %1</translation>
+    </message>
+    <message>
+        <source>the three of %1</source>
+        <translation>le trois de %1</translation>
+    </message>
+    <message>
+        <source>the four of %1</source>
+        <translation>le quatre de %1</translation>
+    </message>
+    <message>
+        <source>the five of %1</source>
+        <translation>le cinq de %1</translation>
+    </message>
+    <message>
+        <source>the six of %1</source>
+        <translation>le six de %1</translation>
+    </message>
+    <message>
+        <source>the seven of %1</source>
+        <translation>le sept de %1</translation>
+    </message>
+    <message>
+        <source>the eight of %1</source>
+        <translation>le huit de %1</translation>
+    </message>
+    <message>
+        <source>the nine of %1</source>
+        <translation>le neuf de %1</translation>
+    </message>
+    <message>
+        <source>the ten of %1</source>
+        <translation>le dix de %1</translation>
+    </message>
+    <message>
+        <source>the jack of %1</source>
+        <translation>le valet de %1</translation>
+    </message>
+    <message>
+        <source>the queen of %1</source>
+        <translation>la dame de %1</translation>
+    </message>
+    <message>
+        <source>the king of %1</source>
+        <translation>le roi de %1</translation>
+    </message>
+    <message>
+        <source>the ace of %1</source>
+        <translation>l&apos;as de %1</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>the jokers</source>
+        <translation>les jokers</translation>
+    </message>
+    <message>
+        <source>the twos</source>
+        <translation>les deux</translation>
+    </message>
+    <message>
+        <source>the threes</source>
+        <translation>les trois</translation>
+    </message>
+    <message>
+        <source>the fours</source>
+        <translation>les quatre</translation>
+    </message>
+    <message>
+        <source>the fives</source>
+        <translation>les cinq</translation>
+    </message>
+    <message>
+        <source>the sixes</source>
+        <translation>les six</translation>
+    </message>
+    <message>
+        <source>the sevens</source>
+        <translation>les sept</translation>
+    </message>
+    <message>
+        <source>the eights</source>
+        <translation>les huit</translation>
+    </message>
+    <message>
+        <source>the nines</source>
+        <translation>les neuf</translation>
+    </message>
+    <message>
+        <source>the tens</source>
+        <translation>les dix</translation>
+    </message>
+    <message>
+        <source>the jacks</source>
+        <translation>les valets</translation>
+    </message>
+    <message>
+        <source>the queens</source>
+        <translation>les dames</translation>
+    </message>
+    <message>
+        <source>the kings</source>
+        <translation>les rois</translation>
+    </message>
+    <message>
+        <source>the aces</source>
+        <translation>les as</translation>
+    </message>
+    <message>
+        <source>all the jokers</source>
+        <translation>tous les jokers</translation>
+    </message>
+    <message>
+        <source>all the twos</source>
+        <translation>tous les deux</translation>
+    </message>
+    <message>
+        <source>all the threes</source>
+        <translation>tous les trois</translation>
+    </message>
+    <message>
+        <source>all the fours</source>
+        <translation>tous les quatre</translation>
+    </message>
+    <message>
+        <source>all the fives</source>
+        <translation>tous les cinq</translation>
+    </message>
+    <message>
+        <source>all the sixes</source>
+        <translation>tous les six</translation>
+    </message>
+    <message>
+        <source>all the sevens</source>
+        <translation>tous les sept</translation>
+    </message>
+    <message>
+        <source>all the eights</source>
+        <translation>tous les huit</translation>
+    </message>
+    <message>
+        <source>all the nines</source>
+        <translation>tous les neuf</translation>
+    </message>
+    <message>
+        <source>all the tens</source>
+        <translation>tous les dix</translation>
+    </message>
+    <message>
+        <source>all the jacks</source>
+        <translation>tous les valets</translation>
+    </message>
+    <message>
+        <source>all the queens</source>
+        <translation>toutes les dames</translation>
+    </message>
+    <message>
+        <source>all the kings</source>
+        <translation>tous les rois</translation>
+    </message>
+    <message>
+        <source>all the aces</source>
+        <translation>tous les as</translation>
+    </message>
+    <message>
+        <source>up to three jokers</source>
+        <translation>jusqu&apos;à trois jokers</translation>
+    </message>
+    <message>
+        <source>up to three twos</source>
+        <translation>jusqu&apos;à trois deux</translation>
+    </message>
+    <message>
+        <source>up to three threes</source>
+        <translation>jusqu&apos;à trois trois</translation>
+    </message>
+    <message>
+        <source>up to three fours</source>
+        <translation>jusqu&apos;à trois quatre</translation>
+    </message>
+    <message>
+        <source>up to three fives</source>
+        <translation>jusqu&apos;à trois cinq</translation>
+    </message>
+    <message>
+        <source>up to three sixes</source>
+        <translation>jusqu&apos;à trois six</translation>
+    </message>
+    <message>
+        <source>up to three sevens</source>
+        <translation>jusqu&apos;à trois sept</translation>
+    </message>
+    <message>
+        <source>up to three eights</source>
+        <translation>jusqu&apos;à trois huit</translation>
+    </message>
+    <message>
+        <source>up to three nines</source>
+        <translation>jusqu&apos;à trois neuf</translation>
+    </message>
+    <message>
+        <source>up to three tens</source>
+        <translation>jusqu&apos;à trois dix</translation>
+    </message>
+    <message>
+        <source>up to three jacks</source>
+        <translation>jusqu&apos;à trois valets</translation>
+    </message>
+    <message>
+        <source>up to three queens</source>
+        <translation>jusqu&apos;à trois dames</translation>
+    </message>
+    <message>
+        <source>up to three kings</source>
+        <translation>jusqu&apos;à trois rois</translation>
+    </message>
+    <message>
+        <source>up to three aces</source>
+        <translation>jusqu&apos;à trois as</translation>
+    </message>
+    <message>
+        <source>a joker</source>
+        <translation>un joker</translation>
+    </message>
+    <message>
+        <source>a card</source>
+        <translation>une carte</translation>
+    </message>
+    <message>
+        <source>the wildcard canasta</source>
+        <translation>la canasta de jokers</translation>
+    </message>
+    <message>
+        <source>a column</source>
+        <translation>une colonne</translation>
+    </message>
+    <message>
+        <source>%1 draws from the stock</source>
+        <translation>%1 tire une carte de la pioche</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, %3 on top)</source>
+        <translation>%1 prend la défausse (%2 cartes, %3 dessus)</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, none on top)</source>
+        <translation>%1 prend la défausse (%2 cartes, aucune dessus)</translation>
+    </message>
+    <message>
+        <source>%1 takes the rest of the discard pile</source>
+        <translation>%1 prend le reste de la défausse</translation>
+    </message>
+    <message>
+        <source>%1 gives the discard pile back</source>
+        <translation>%1 rend la défausse</translation>
+    </message>
+    <message>
+        <source>%1 melds %2</source>
+        <translation>%1 pose %2</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 to %3</source>
+        <translation>%1 ajoute %2 (colonne : %3)</translation>
+    </message>
+    <message>
+        <source>a wildcard</source>
+        <translation>un joker</translation>
+    </message>
+    <message>
+        <source>%1 fills %2 to a canasta with wildcards</source>
+        <translation>%1 complète %2 en canasta avec des jokers</translation>
+    </message>
+    <message>
+        <source>%1 melds %2 wildcards</source>
+        <translation>%1 pose %2 jokers</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 back</source>
+        <translation>%1 reprend %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the last meld back</source>
+        <translation>%1 reprend la dernière pose</translation>
+    </message>
+    <message>
+        <source>%1 takes this turn&apos;s melds back</source>
+        <translation>%1 reprend les poses de ce tour</translation>
+    </message>
+    <message>
+        <source>%1 discards %2</source>
+        <translation>%1 défausse %2</translation>
+    </message>
+    <message>
+        <source>%1 discards the red three %2</source>
+        <translation>%1 défausse un trois rouge : %2</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 passe</translation>
+    </message>
+    <message>
+        <source>%1 ends the hand on the exhausted stock</source>
+        <translation>%1 termine la manche, la pioche épuisée</translation>
+    </message>
+    <message>
+        <source>%1 starts a new match</source>
+        <translation>%1 commence une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>%1 loads a saved game</source>
+        <translation>%1 charge une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 distribue</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1292,6 +1628,14 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>Meet other players online and invite one</source>
         <translation>Rencontrer d&apos;autres joueurs en ligne et en inviter un</translation>
+    </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>&amp;Rejouer une manche...</translation>
+    </message>
+    <message>
+        <source>Show a recorded hand again, move by move</source>
+        <translation>Montre de nouveau une manche enregistrée, coup par coup</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +2207,85 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     </message>
 </context>
 <context>
+    <name>canasta::TReplayView</name>
+    <message>
+        <source>To the deal (Home)</source>
+        <translation>À la donne (Début)</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>Le coup précédent (Gauche)</translation>
+    </message>
+    <message>
+        <source>The next move (Right)</source>
+        <translation>Le coup suivant (Droite)</translation>
+    </message>
+    <message>
+        <source>To the last move (End)</source>
+        <translation>Au dernier coup (Fin)</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Play the moves one after the other (Space)</source>
+        <translation>Joue les coups l&apos;un après l&apos;autre (Espace)</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>The speed of play</source>
+        <translation>La vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>The Master&apos;s view of your decisions in this hand</source>
+        <translation>L&apos;avis du Maître sur vos décisions dans cette manche</translation>
+    </message>
+    <message>
+        <source>Back to Game</source>
+        <translation>Retour à la partie</translation>
+    </message>
+    <message>
+        <source>Leave the replay for the game in progress (Esc)</source>
+        <translation>Quitte la relecture pour la partie en cours (Échap)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hand %1 as dealt</source>
+        <translation>Manche %1 telle que distribuée</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Coup %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source> (the record stops here: %1)</source>
+        <translation> (l&apos;enregistrement s&apos;arrête ici : %1)</translation>
+    </message>
+    <message>
+        <source> (the hand is over)</source>
+        <translation> (la manche est terminée)</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TStatusBar</name>
     <message>
         <source>Your Current Meld (and Current Minimum)</source>
@@ -1897,6 +2320,18 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>Abandon the game in progress?</source>
         <translation>Abandonner la partie en cours ?</translation>
+    </message>
+    <message>
+        <source>A hand can be replayed while the game waits for your move.</source>
+        <translation>Une manche peut être rejouée pendant que la partie attend votre coup.</translation>
+    </message>
+    <message>
+        <source>Hands are not replayed during a network game.</source>
+        <translation>Les manches ne sont pas rejouées pendant une partie en réseau.</translation>
+    </message>
+    <message>
+        <source>This hand cannot be replayed: %1</source>
+        <translation>Cette manche ne peut pas être rejouée : %1</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2800,10 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
         <source> [from the partner&apos;s saved game]</source>
         <translation> [d&apos;une partie enregistrée de l&apos;adversaire]</translation>
     </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>&amp;Rejouer une manche...</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmPattern</name>
@@ -2379,6 +2818,77 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmReplayChoice</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partenaire</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3 (%4), hands: %5</source>
+        <translation>%1 : %2 - %3 (%4), manches : %5</translation>
+    </message>
+    <message>
+        <source>, %1 - %2</source>
+        <translation>, %1 - %2</translation>
+    </message>
+    <message>
+        <source> (not finished)</source>
+        <translation> (non terminée)</translation>
+    </message>
+    <message>
+        <source>Hand %1: not scored (%2 - %3 before it)</source>
+        <translation>Manche %1 : non comptée (%2 - %3 avant elle)</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 - %3 (totals %4 - %5)</source>
+        <translation>Manche %1 : %2 - %3 (totaux %4 - %5)</translation>
+    </message>
+    <message>
+        <source>Replay a Hand</source>
+        <translation>Rejouer une manche</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>Record %1: cannot be read</source>
+        <translation>Enregistrement %1 : illisible</translation>
+    </message>
+    <message>
+        <source>&amp;Match:</source>
+        <translation>&amp;Partie :</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>&amp;Manche :</translation>
+    </message>
+    <message>
+        <source>This record is damaged: %1</source>
+        <translation>Cet enregistrement est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>No match has been recorded yet.</source>
+        <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
     </message>
 </context>
 <context>

@@ -796,6 +796,342 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source>%1 cost about %2 points (± %3); %4</source>
         <translation>%1 è costato circa %2 punti (± %3); %4</translation>
     </message>
+    <message>
+        <source>the two of %1</source>
+        <translation>il due di %1</translation>
+    </message>
+    <message>
+        <source>the three of %1</source>
+        <translation>il tre di %1</translation>
+    </message>
+    <message>
+        <source>the four of %1</source>
+        <translation>il quattro di %1</translation>
+    </message>
+    <message>
+        <source>the five of %1</source>
+        <translation>il cinque di %1</translation>
+    </message>
+    <message>
+        <source>the six of %1</source>
+        <translation>il sei di %1</translation>
+    </message>
+    <message>
+        <source>the seven of %1</source>
+        <translation>il sette di %1</translation>
+    </message>
+    <message>
+        <source>the eight of %1</source>
+        <translation>l&apos;otto di %1</translation>
+    </message>
+    <message>
+        <source>the nine of %1</source>
+        <translation>il nove di %1</translation>
+    </message>
+    <message>
+        <source>the ten of %1</source>
+        <translation>il dieci di %1</translation>
+    </message>
+    <message>
+        <source>the jack of %1</source>
+        <translation>il fante di %1</translation>
+    </message>
+    <message>
+        <source>the queen of %1</source>
+        <translation>la donna di %1</translation>
+    </message>
+    <message>
+        <source>the king of %1</source>
+        <translation>il re di %1</translation>
+    </message>
+    <message>
+        <source>the ace of %1</source>
+        <translation>l&apos;asso di %1</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>picche</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>the jokers</source>
+        <translation>i jolly</translation>
+    </message>
+    <message>
+        <source>the twos</source>
+        <translation>i due</translation>
+    </message>
+    <message>
+        <source>the threes</source>
+        <translation>i tre</translation>
+    </message>
+    <message>
+        <source>the fours</source>
+        <translation>i quattro</translation>
+    </message>
+    <message>
+        <source>the fives</source>
+        <translation>i cinque</translation>
+    </message>
+    <message>
+        <source>the sixes</source>
+        <translation>i sei</translation>
+    </message>
+    <message>
+        <source>the sevens</source>
+        <translation>i sette</translation>
+    </message>
+    <message>
+        <source>the eights</source>
+        <translation>gli otto</translation>
+    </message>
+    <message>
+        <source>the nines</source>
+        <translation>i nove</translation>
+    </message>
+    <message>
+        <source>the tens</source>
+        <translation>i dieci</translation>
+    </message>
+    <message>
+        <source>the jacks</source>
+        <translation>i fanti</translation>
+    </message>
+    <message>
+        <source>the queens</source>
+        <translation>le donne</translation>
+    </message>
+    <message>
+        <source>the kings</source>
+        <translation>i re</translation>
+    </message>
+    <message>
+        <source>the aces</source>
+        <translation>gli assi</translation>
+    </message>
+    <message>
+        <source>all the jokers</source>
+        <translation>tutti i jolly</translation>
+    </message>
+    <message>
+        <source>all the twos</source>
+        <translation>tutti i due</translation>
+    </message>
+    <message>
+        <source>all the threes</source>
+        <translation>tutti i tre</translation>
+    </message>
+    <message>
+        <source>all the fours</source>
+        <translation>tutti i quattro</translation>
+    </message>
+    <message>
+        <source>all the fives</source>
+        <translation>tutti i cinque</translation>
+    </message>
+    <message>
+        <source>all the sixes</source>
+        <translation>tutti i sei</translation>
+    </message>
+    <message>
+        <source>all the sevens</source>
+        <translation>tutti i sette</translation>
+    </message>
+    <message>
+        <source>all the eights</source>
+        <translation>tutti gli otto</translation>
+    </message>
+    <message>
+        <source>all the nines</source>
+        <translation>tutti i nove</translation>
+    </message>
+    <message>
+        <source>all the tens</source>
+        <translation>tutti i dieci</translation>
+    </message>
+    <message>
+        <source>all the jacks</source>
+        <translation>tutti i fanti</translation>
+    </message>
+    <message>
+        <source>all the queens</source>
+        <translation>tutte le donne</translation>
+    </message>
+    <message>
+        <source>all the kings</source>
+        <translation>tutti i re</translation>
+    </message>
+    <message>
+        <source>all the aces</source>
+        <translation>tutti gli assi</translation>
+    </message>
+    <message>
+        <source>up to three jokers</source>
+        <translation>fino a tre jolly</translation>
+    </message>
+    <message>
+        <source>up to three twos</source>
+        <translation>fino a tre due</translation>
+    </message>
+    <message>
+        <source>up to three threes</source>
+        <translation>fino a tre tre</translation>
+    </message>
+    <message>
+        <source>up to three fours</source>
+        <translation>fino a tre quattro</translation>
+    </message>
+    <message>
+        <source>up to three fives</source>
+        <translation>fino a tre cinque</translation>
+    </message>
+    <message>
+        <source>up to three sixes</source>
+        <translation>fino a tre sei</translation>
+    </message>
+    <message>
+        <source>up to three sevens</source>
+        <translation>fino a tre sette</translation>
+    </message>
+    <message>
+        <source>up to three eights</source>
+        <translation>fino a tre otto</translation>
+    </message>
+    <message>
+        <source>up to three nines</source>
+        <translation>fino a tre nove</translation>
+    </message>
+    <message>
+        <source>up to three tens</source>
+        <translation>fino a tre dieci</translation>
+    </message>
+    <message>
+        <source>up to three jacks</source>
+        <translation>fino a tre fanti</translation>
+    </message>
+    <message>
+        <source>up to three queens</source>
+        <translation>fino a tre donne</translation>
+    </message>
+    <message>
+        <source>up to three kings</source>
+        <translation>fino a tre re</translation>
+    </message>
+    <message>
+        <source>up to three aces</source>
+        <translation>fino a tre assi</translation>
+    </message>
+    <message>
+        <source>a joker</source>
+        <translation>un jolly</translation>
+    </message>
+    <message>
+        <source>a card</source>
+        <translation>una carta</translation>
+    </message>
+    <message>
+        <source>the wildcard canasta</source>
+        <translation>la canasta di matte</translation>
+    </message>
+    <message>
+        <source>a column</source>
+        <translation>una colonna</translation>
+    </message>
+    <message>
+        <source>%1 draws from the stock</source>
+        <translation>%1 pesca dal tallone</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, %3 on top)</source>
+        <translation>%1 prende il pozzo (%2 carte, in cima %3)</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, none on top)</source>
+        <translation>%1 prende il pozzo (%2 carte, nessuna in cima)</translation>
+    </message>
+    <message>
+        <source>%1 takes the rest of the discard pile</source>
+        <translation>%1 prende il resto del pozzo</translation>
+    </message>
+    <message>
+        <source>%1 gives the discard pile back</source>
+        <translation>%1 restituisce il pozzo</translation>
+    </message>
+    <message>
+        <source>%1 melds %2</source>
+        <translation>%1 cala %2</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 to %3</source>
+        <translation>%1 aggiunge %2 (colonna: %3)</translation>
+    </message>
+    <message>
+        <source>a wildcard</source>
+        <translation>una matta</translation>
+    </message>
+    <message>
+        <source>%1 fills %2 to a canasta with wildcards</source>
+        <translation>%1 completa %2 in canasta con le matte</translation>
+    </message>
+    <message>
+        <source>%1 melds %2 wildcards</source>
+        <translation>%1 cala %2 matte</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 back</source>
+        <translation>%1 riprende %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the last meld back</source>
+        <translation>%1 riprende l&apos;ultima calata</translation>
+    </message>
+    <message>
+        <source>%1 takes this turn&apos;s melds back</source>
+        <translation>%1 riprende le calate di questo turno</translation>
+    </message>
+    <message>
+        <source>%1 discards %2</source>
+        <translation>%1 scarta %2</translation>
+    </message>
+    <message>
+        <source>%1 discards the red three %2</source>
+        <translation>%1 scarta un tre rosso: %2</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 passa</translation>
+    </message>
+    <message>
+        <source>%1 ends the hand on the exhausted stock</source>
+        <translation>%1 chiude la mano a tallone esaurito</translation>
+    </message>
+    <message>
+        <source>%1 starts a new match</source>
+        <translation>%1 inizia una nuova partita</translation>
+    </message>
+    <message>
+        <source>%1 loads a saved game</source>
+        <translation>%1 carica una partita salvata</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 distribuisce le carte</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1292,6 +1628,14 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>Meet other players online and invite one</source>
         <translation>Incontra altri giocatori online e invitane uno</translation>
+    </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>Rivedi una &amp;mano...</translation>
+    </message>
+    <message>
+        <source>Show a recorded hand again, move by move</source>
+        <translation>Mostra di nuovo una mano registrata, mossa per mossa</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +2207,85 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     </message>
 </context>
 <context>
+    <name>canasta::TReplayView</name>
+    <message>
+        <source>To the deal (Home)</source>
+        <translation>Alla distribuzione (Inizio)</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>La mossa precedente (Sinistra)</translation>
+    </message>
+    <message>
+        <source>The next move (Right)</source>
+        <translation>La mossa successiva (Destra)</translation>
+    </message>
+    <message>
+        <source>To the last move (End)</source>
+        <translation>All&apos;ultima mossa (Fine)</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Play the moves one after the other (Space)</source>
+        <translation>Riproduce le mosse una dopo l&apos;altra (Spazio)</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>The speed of play</source>
+        <translation>La velocità di riproduzione</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>The Master&apos;s view of your decisions in this hand</source>
+        <translation>Il parere del Maestro sulle tue decisioni in questa mano</translation>
+    </message>
+    <message>
+        <source>Back to Game</source>
+        <translation>Torna alla partita</translation>
+    </message>
+    <message>
+        <source>Leave the replay for the game in progress (Esc)</source>
+        <translation>Lascia la riproduzione per la partita in corso (Esc)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Hand %1 as dealt</source>
+        <translation>Mano %1 come distribuita</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Mossa %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source> (the record stops here: %1)</source>
+        <translation> (la registrazione finisce qui: %1)</translation>
+    </message>
+    <message>
+        <source> (the hand is over)</source>
+        <translation> (la mano è finita)</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TStatusBar</name>
     <message>
         <source>Your Current Meld (and Current Minimum)</source>
@@ -1897,6 +2320,18 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>Abandon the game in progress?</source>
         <translation>Abbandonare la partita in corso?</translation>
+    </message>
+    <message>
+        <source>A hand can be replayed while the game waits for your move.</source>
+        <translation>Puoi rivedere una mano mentre la partita attende la tua mossa.</translation>
+    </message>
+    <message>
+        <source>Hands are not replayed during a network game.</source>
+        <translation>Le mani non si rivedono durante una partita in rete.</translation>
+    </message>
+    <message>
+        <source>This hand cannot be replayed: %1</source>
+        <translation>Questa mano non si può rivedere: %1</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2800,10 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
         <source> [from the partner&apos;s saved game]</source>
         <translation> [da una partita salvata dell&apos;avversario]</translation>
     </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>Rivedi una &amp;mano...</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmPattern</name>
@@ -2379,6 +2818,77 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmReplayChoice</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzato</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3 (%4), hands: %5</source>
+        <translation>%1: %2 - %3 (%4), mani: %5</translation>
+    </message>
+    <message>
+        <source>, %1 - %2</source>
+        <translation>, %1 - %2</translation>
+    </message>
+    <message>
+        <source> (not finished)</source>
+        <translation> (non finita)</translation>
+    </message>
+    <message>
+        <source>Hand %1: not scored (%2 - %3 before it)</source>
+        <translation>Mano %1: non conteggiata (%2 - %3 prima)</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 - %3 (totals %4 - %5)</source>
+        <translation>Mano %1: %2 - %3 (totali %4 - %5)</translation>
+    </message>
+    <message>
+        <source>Replay a Hand</source>
+        <translation>Rivedi una mano</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rivedi</translation>
+    </message>
+    <message>
+        <source>Record %1: cannot be read</source>
+        <translation>Registrazione %1: illeggibile</translation>
+    </message>
+    <message>
+        <source>&amp;Match:</source>
+        <translation>&amp;Partita:</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>&amp;Mano:</translation>
+    </message>
+    <message>
+        <source>This record is damaged: %1</source>
+        <translation>Questa registrazione è danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>No match has been recorded yet.</source>
+        <translation>Non è ancora stata registrata nessuna partita.</translation>
     </message>
 </context>
 <context>

@@ -796,6 +796,342 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source>%1 cost about %2 points (± %3); %4</source>
         <translation>%1 custou cerca de %2 pontos (± %3); %4</translation>
     </message>
+    <message>
+        <source>the two of %1</source>
+        <translation>o dois de %1</translation>
+    </message>
+    <message>
+        <source>the three of %1</source>
+        <translation>o três de %1</translation>
+    </message>
+    <message>
+        <source>the four of %1</source>
+        <translation>o quatro de %1</translation>
+    </message>
+    <message>
+        <source>the five of %1</source>
+        <translation>o cinco de %1</translation>
+    </message>
+    <message>
+        <source>the six of %1</source>
+        <translation>o seis de %1</translation>
+    </message>
+    <message>
+        <source>the seven of %1</source>
+        <translation>o sete de %1</translation>
+    </message>
+    <message>
+        <source>the eight of %1</source>
+        <translation>o oito de %1</translation>
+    </message>
+    <message>
+        <source>the nine of %1</source>
+        <translation>o nove de %1</translation>
+    </message>
+    <message>
+        <source>the ten of %1</source>
+        <translation>o dez de %1</translation>
+    </message>
+    <message>
+        <source>the jack of %1</source>
+        <translation>o valete de %1</translation>
+    </message>
+    <message>
+        <source>the queen of %1</source>
+        <translation>a dama de %1</translation>
+    </message>
+    <message>
+        <source>the king of %1</source>
+        <translation>o rei de %1</translation>
+    </message>
+    <message>
+        <source>the ace of %1</source>
+        <translation>o ás de %1</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>espadas</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>paus</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ouros</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>copas</translation>
+    </message>
+    <message>
+        <source>the jokers</source>
+        <translation>os curingas</translation>
+    </message>
+    <message>
+        <source>the twos</source>
+        <translation>os dois</translation>
+    </message>
+    <message>
+        <source>the threes</source>
+        <translation>os três</translation>
+    </message>
+    <message>
+        <source>the fours</source>
+        <translation>os quatros</translation>
+    </message>
+    <message>
+        <source>the fives</source>
+        <translation>os cincos</translation>
+    </message>
+    <message>
+        <source>the sixes</source>
+        <translation>os seis</translation>
+    </message>
+    <message>
+        <source>the sevens</source>
+        <translation>os setes</translation>
+    </message>
+    <message>
+        <source>the eights</source>
+        <translation>os oitos</translation>
+    </message>
+    <message>
+        <source>the nines</source>
+        <translation>os noves</translation>
+    </message>
+    <message>
+        <source>the tens</source>
+        <translation>os dez</translation>
+    </message>
+    <message>
+        <source>the jacks</source>
+        <translation>os valetes</translation>
+    </message>
+    <message>
+        <source>the queens</source>
+        <translation>as damas</translation>
+    </message>
+    <message>
+        <source>the kings</source>
+        <translation>os reis</translation>
+    </message>
+    <message>
+        <source>the aces</source>
+        <translation>os ases</translation>
+    </message>
+    <message>
+        <source>all the jokers</source>
+        <translation>todos os curingas</translation>
+    </message>
+    <message>
+        <source>all the twos</source>
+        <translation>todos os dois</translation>
+    </message>
+    <message>
+        <source>all the threes</source>
+        <translation>todos os três</translation>
+    </message>
+    <message>
+        <source>all the fours</source>
+        <translation>todos os quatros</translation>
+    </message>
+    <message>
+        <source>all the fives</source>
+        <translation>todos os cincos</translation>
+    </message>
+    <message>
+        <source>all the sixes</source>
+        <translation>todos os seis</translation>
+    </message>
+    <message>
+        <source>all the sevens</source>
+        <translation>todos os setes</translation>
+    </message>
+    <message>
+        <source>all the eights</source>
+        <translation>todos os oitos</translation>
+    </message>
+    <message>
+        <source>all the nines</source>
+        <translation>todos os noves</translation>
+    </message>
+    <message>
+        <source>all the tens</source>
+        <translation>todos os dez</translation>
+    </message>
+    <message>
+        <source>all the jacks</source>
+        <translation>todos os valetes</translation>
+    </message>
+    <message>
+        <source>all the queens</source>
+        <translation>todas as damas</translation>
+    </message>
+    <message>
+        <source>all the kings</source>
+        <translation>todos os reis</translation>
+    </message>
+    <message>
+        <source>all the aces</source>
+        <translation>todos os ases</translation>
+    </message>
+    <message>
+        <source>up to three jokers</source>
+        <translation>até três curingas</translation>
+    </message>
+    <message>
+        <source>up to three twos</source>
+        <translation>até três dois</translation>
+    </message>
+    <message>
+        <source>up to three threes</source>
+        <translation>até três três</translation>
+    </message>
+    <message>
+        <source>up to three fours</source>
+        <translation>até três quatros</translation>
+    </message>
+    <message>
+        <source>up to three fives</source>
+        <translation>até três cincos</translation>
+    </message>
+    <message>
+        <source>up to three sixes</source>
+        <translation>até três seis</translation>
+    </message>
+    <message>
+        <source>up to three sevens</source>
+        <translation>até três setes</translation>
+    </message>
+    <message>
+        <source>up to three eights</source>
+        <translation>até três oitos</translation>
+    </message>
+    <message>
+        <source>up to three nines</source>
+        <translation>até três noves</translation>
+    </message>
+    <message>
+        <source>up to three tens</source>
+        <translation>até três dez</translation>
+    </message>
+    <message>
+        <source>up to three jacks</source>
+        <translation>até três valetes</translation>
+    </message>
+    <message>
+        <source>up to three queens</source>
+        <translation>até três damas</translation>
+    </message>
+    <message>
+        <source>up to three kings</source>
+        <translation>até três reis</translation>
+    </message>
+    <message>
+        <source>up to three aces</source>
+        <translation>até três ases</translation>
+    </message>
+    <message>
+        <source>a joker</source>
+        <translation>um curinga</translation>
+    </message>
+    <message>
+        <source>a card</source>
+        <translation>uma carta</translation>
+    </message>
+    <message>
+        <source>the wildcard canasta</source>
+        <translation>a canastra de curingas</translation>
+    </message>
+    <message>
+        <source>a column</source>
+        <translation>uma coluna</translation>
+    </message>
+    <message>
+        <source>%1 draws from the stock</source>
+        <translation>%1 compra do monte</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, %3 on top)</source>
+        <translation>%1 pega o lixo (%2 cartas, %3 no topo)</translation>
+    </message>
+    <message>
+        <source>%1 takes the discard pile (%2 cards, none on top)</source>
+        <translation>%1 pega o lixo (%2 cartas, nenhuma no topo)</translation>
+    </message>
+    <message>
+        <source>%1 takes the rest of the discard pile</source>
+        <translation>%1 pega o resto do lixo</translation>
+    </message>
+    <message>
+        <source>%1 gives the discard pile back</source>
+        <translation>%1 devolve o lixo</translation>
+    </message>
+    <message>
+        <source>%1 melds %2</source>
+        <translation>%1 baixa %2</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 to %3</source>
+        <translation>%1 acrescenta %2 (coluna: %3)</translation>
+    </message>
+    <message>
+        <source>a wildcard</source>
+        <translation>um curinga</translation>
+    </message>
+    <message>
+        <source>%1 fills %2 to a canasta with wildcards</source>
+        <translation>%1 completa %2 até a canastra com curingas</translation>
+    </message>
+    <message>
+        <source>%1 melds %2 wildcards</source>
+        <translation>%1 baixa %2 curingas</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 back</source>
+        <translation>%1 retira %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the last meld back</source>
+        <translation>%1 desfaz o último jogo baixado</translation>
+    </message>
+    <message>
+        <source>%1 takes this turn&apos;s melds back</source>
+        <translation>%1 desfaz os jogos baixados neste turno</translation>
+    </message>
+    <message>
+        <source>%1 discards %2</source>
+        <translation>%1 descarta %2</translation>
+    </message>
+    <message>
+        <source>%1 discards the red three %2</source>
+        <translation>%1 descarta um três vermelho: %2</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 passa</translation>
+    </message>
+    <message>
+        <source>%1 ends the hand on the exhausted stock</source>
+        <translation>%1 encerra a mão com o monte esgotado</translation>
+    </message>
+    <message>
+        <source>%1 starts a new match</source>
+        <translation>%1 começa uma partida nova</translation>
+    </message>
+    <message>
+        <source>%1 loads a saved game</source>
+        <translation>%1 carrega uma partida salva</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 dá as cartas</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -1292,6 +1628,14 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>Meet other players online and invite one</source>
         <translation>Encontrar outros jogadores online e convidar um</translation>
+    </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>Rever uma &amp;mão...</translation>
+    </message>
+    <message>
+        <source>Show a recorded hand again, move by move</source>
+        <translation>Mostra de novo uma mão gravada, jogada a jogada</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +2207,85 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     </message>
 </context>
 <context>
+    <name>canasta::TReplayView</name>
+    <message>
+        <source>To the deal (Home)</source>
+        <translation>Para a distribuição (Home)</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>A jogada anterior (Esquerda)</translation>
+    </message>
+    <message>
+        <source>The next move (Right)</source>
+        <translation>A próxima jogada (Direita)</translation>
+    </message>
+    <message>
+        <source>To the last move (End)</source>
+        <translation>Para a última jogada (End)</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Play the moves one after the other (Space)</source>
+        <translation>Reproduz as jogadas uma após a outra (Espaço)</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>The speed of play</source>
+        <translation>A velocidade da reprodução</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análise</translation>
+    </message>
+    <message>
+        <source>The Master&apos;s view of your decisions in this hand</source>
+        <translation>A opinião do Mestre sobre as suas decisões nesta mão</translation>
+    </message>
+    <message>
+        <source>Back to Game</source>
+        <translation>Voltar à partida</translation>
+    </message>
+    <message>
+        <source>Leave the replay for the game in progress (Esc)</source>
+        <translation>Sai da revisão e volta à partida em andamento (Esc)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Hand %1 as dealt</source>
+        <translation>Mão %1 como foi distribuída</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Jogada %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source> (the record stops here: %1)</source>
+        <translation> (o registro termina aqui: %1)</translation>
+    </message>
+    <message>
+        <source> (the hand is over)</source>
+        <translation> (a mão terminou)</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TStatusBar</name>
     <message>
         <source>Your Current Meld (and Current Minimum)</source>
@@ -1897,6 +2320,18 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>Abandon the game in progress?</source>
         <translation>Abandonar o jogo em andamento?</translation>
+    </message>
+    <message>
+        <source>A hand can be replayed while the game waits for your move.</source>
+        <translation>Você pode rever uma mão enquanto a partida espera a sua jogada.</translation>
+    </message>
+    <message>
+        <source>Hands are not replayed during a network game.</source>
+        <translation>As mãos não são revistas durante uma partida em rede.</translation>
+    </message>
+    <message>
+        <source>This hand cannot be replayed: %1</source>
+        <translation>Esta mão não pode ser revista: %1</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2800,10 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
         <source> [from the partner&apos;s saved game]</source>
         <translation> [do jogo salvo do oponente]</translation>
     </message>
+    <message>
+        <source>&amp;Replay a Hand...</source>
+        <translation>Rever uma &amp;mão...</translation>
+    </message>
 </context>
 <context>
     <name>canasta::TfmPattern</name>
@@ -2379,6 +2818,77 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>canasta::TfmReplayChoice</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Mestre</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Parceiro</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3 (%4), hands: %5</source>
+        <translation>%1: %2 - %3 (%4), mãos: %5</translation>
+    </message>
+    <message>
+        <source>, %1 - %2</source>
+        <translation>, %1 - %2</translation>
+    </message>
+    <message>
+        <source> (not finished)</source>
+        <translation> (não terminada)</translation>
+    </message>
+    <message>
+        <source>Hand %1: not scored (%2 - %3 before it)</source>
+        <translation>Mão %1: sem pontuação (%2 - %3 antes dela)</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 - %3 (totals %4 - %5)</source>
+        <translation>Mão %1: %2 - %3 (totais %4 - %5)</translation>
+    </message>
+    <message>
+        <source>Replay a Hand</source>
+        <translation>Rever uma mão</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rever</translation>
+    </message>
+    <message>
+        <source>Record %1: cannot be read</source>
+        <translation>Registro %1: não pode ser lido</translation>
+    </message>
+    <message>
+        <source>&amp;Match:</source>
+        <translation>&amp;Partida:</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>&amp;Mão:</translation>
+    </message>
+    <message>
+        <source>This record is damaged: %1</source>
+        <translation>Este registro está danificado: %1</translation>
+    </message>
+    <message>
+        <source>No match has been recorded yet.</source>
+        <translation>Nenhuma partida foi gravada ainda.</translation>
     </message>
 </context>
 <context>

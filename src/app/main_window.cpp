@@ -277,10 +277,11 @@ void TfmCanMain::CreateMenus() {
   connect(menu_.Hiscores1, &QAction::triggered, this, &TfmCanMain::OpenHighscores);
   connect(menu_.WinRatio1, &QAction::triggered, this, &TfmCanMain::OpenWinRatio);
   connect(menu_.MatchHistory1, &QAction::triggered, this, &TfmCanMain::OpenMatchHistory);
+  connect(menu_.ReplayHand1, &QAction::triggered, this, &TfmCanMain::OpenReplayChoice);
   connect(menu_.Customize1, &QAction::triggered, this, [this] { OpenCustomize(); });
   connect(menu_.Decks1, &QAction::triggered, this, &TfmCanMain::OpenDecks);
-  for (QAction* a :
-       {menu_.Hiscores1, menu_.WinRatio1, menu_.MatchHistory1, menu_.Customize1, menu_.Decks1})
+  for (QAction* a : {menu_.Hiscores1, menu_.WinRatio1, menu_.MatchHistory1, menu_.ReplayHand1,
+                     menu_.Customize1, menu_.Decks1})
     a->setEnabled(true);
 }
 

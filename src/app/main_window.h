@@ -42,6 +42,8 @@ class TTableView;
 class TNetworkPlay;
 class TCloth;
 class TFullScreen;
+class TReplayView;
+struct TMatchRecord;
 
 class TfmCanMain : public QMainWindow {
   Q_OBJECT
@@ -130,6 +132,22 @@ class TfmCanMain : public QMainWindow {
   void OpenHighscores();
   void OpenWinRatio();
   void OpenMatchHistory();
+  // "Replay a Hand..." (also the Match History's button): a recorded hand
+  // chosen, then replayed in place of the table. Offered only while the
+  // game waits for the player, so nothing of it runs meanwhile.
+  void OpenReplayChoice();
+  static constexpr const char* ReplayNotNowText =
+      QT_TR_NOOP("A hand can be replayed while the game waits for your move.");
+  static constexpr const char* ReplayInNetworkGameText =
+      QT_TR_NOOP("Hands are not replayed during a network game.");
+  static constexpr const char* HandNotReplayedText = QT_TR_NOOP("This hand cannot be replayed: %1");
+  // The replay of a hand in place of the table, the menu put aside; false
+  // (and said why) when the hand has no move to show.
+  bool StartReplay(const TMatchRecord& match, size_t hand);
+  // Back to the live game as it was left.
+  void EndReplay();
+  bool ReplayShown() const;
+  TReplayView* ReplayView() const { return replay_; }
   // "Customize Canasta", opened on a page (ScreenPage, PlayersPage, ...).
   void OpenCustomize(int page = 0);
   void OpenDecks();
@@ -187,6 +205,11 @@ class TfmCanMain : public QMainWindow {
   QWidget* tableArea_ = nullptr;  // the table and the status bar
   TFullScreen* fullScreen_ = nullptr;
   TTableView* table_ = nullptr;
+  // The replay, made at its first use; while shown, the table and its
+  // status bar are hidden and the menu's commands are off.
+  TReplayView* replay_ = nullptr;
+  std::vector<std::pair<QAction*, bool>> menuBeforeReplay_;
+  bool statusBarBeforeReplay_ = true;
   TStatusBar* statusBar_ = nullptr;
   TQtHost* host_ = nullptr;
   TMatchEventHub events_;  // before game_: the game reports into it

@@ -69,6 +69,7 @@ std::vector<QAction*> TMainMenu::All() const {
           Hiscores1,
           WinRatio1,
           MatchHistory1,
+          ReplayHand1,
           Exit1,
           Rules1,
           Customize1,
@@ -114,6 +115,8 @@ TMainMenu BuildMenuBar(QMenuBar* bar) {
                     TMainMenu::tr("Show the wins and losses of a player"));
   m.MatchHistory1 = Add(game, "MatchHistory1", TMainMenu::tr("&Match History..."),
                         TMainMenu::tr("Show the results of the last matches"));
+  m.ReplayHand1 = Add(game, "ReplayHand1", TMainMenu::tr("&Replay a Hand..."),
+                      TMainMenu::tr("Show a recorded hand again, move by move"));
   game->addSeparator();
   m.Exit1 = Add(game, "Exit1", TMainMenu::tr("E&xit"), TMainMenu::tr("Quit Canasta"),
                 {Qt::CTRL | Qt::Key_Q}, true);

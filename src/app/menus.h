@@ -25,6 +25,7 @@ struct TMainMenu {
   QAction* Hiscores1 = nullptr;
   QAction* WinRatio1 = nullptr;
   QAction* MatchHistory1 = nullptr;
+  QAction* ReplayHand1 = nullptr;  // a recorded hand shown again on the table
   QAction* Exit1 = nullptr;
   // &Options
   QAction* Rules1 = nullptr;

@@ -43,7 +43,7 @@ void TfmCanMain::OpenWinRatio() {
 
 void TfmCanMain::OpenMatchHistory() {
   TfmMatchHistory dialog(*settings_, this);
-  dialog.exec();
+  if (dialog.exec() == TfmMatchHistory::ReplayRequested) OpenReplayChoice();
 }
 
 void TfmCanMain::OfferPlayerSelection() {

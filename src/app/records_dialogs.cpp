@@ -256,13 +256,17 @@ TfmMatchHistory::TfmMatchHistory(const SettingsStore& store, QWidget* parent) : 
     }
   }
   lbHistory->setMinimumSize(480, 300);
+  bnReplay = new QPushButton(tr("&Replay a Hand..."));
+  bnReplay->setObjectName("bnReplay");
   bnOK = new QPushButton(tr("&OK"));
   bnOK->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(tr(HeadingText)));
   layout->addWidget(lbHistory);
-  layout->addLayout(ButtonRow({bnOK}));
+  layout->addLayout(ButtonRow({bnReplay, bnOK}));
   connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(bnReplay, &QPushButton::clicked, this, [this] { done(ReplayRequested); });
+  connect(lbHistory, &QListWidget::itemDoubleClicked, this, [this] { done(ReplayRequested); });
 }
 
 TfmSelectPlayer::TfmSelectPlayer(TPlayers& players, QWidget* parent)

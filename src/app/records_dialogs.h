@@ -88,8 +88,12 @@ class TfmMatchHistory : public QDialog {
       QT_TR_NOOP("Match end: player - opponent: final scores, winner (newest first)");
   static constexpr const char* NoMatchesText = QT_TR_NOOP("No matches played yet.");
 
+  // What the dialog ends with when the player asks for a replay.
+  static constexpr int ReplayRequested = 2;
+
   explicit TfmMatchHistory(const SettingsStore& store, QWidget* parent = nullptr);
   QListWidget* lbHistory;
+  QPushButton* bnReplay;  // "Replay a Hand...": closes with ReplayRequested; so does a double-click
   QPushButton* bnOK;
 };
 

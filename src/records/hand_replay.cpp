@@ -11,23 +11,64 @@ namespace canasta {
 
 namespace {
 
-constexpr const char* RankWords[] = {"joker", "two",  "three", "four", "five",  "six",  "seven",
-                                     "eight", "nine", "ten",   "jack", "queen", "king", "ace"};
-constexpr const char* RankPlurals[] = {"jokers", "twos",   "threes", "fours", "fives",
-                                       "sixes",  "sevens", "eights", "nines", "tens",
-                                       "jacks",  "queens", "kings",  "aces"};
-constexpr const char* SuitWords[] = {"spades", "clubs", "diamonds", "hearts"};
+// Each card and column phrase is a text of its own: the languages place
+// the article and the suit in their own order.
+constexpr const char* CardPhrases[] = {nullptr,
+                                       CANASTA_TEXT("Engine", "the two of %1"),
+                                       CANASTA_TEXT("Engine", "the three of %1"),
+                                       CANASTA_TEXT("Engine", "the four of %1"),
+                                       CANASTA_TEXT("Engine", "the five of %1"),
+                                       CANASTA_TEXT("Engine", "the six of %1"),
+                                       CANASTA_TEXT("Engine", "the seven of %1"),
+                                       CANASTA_TEXT("Engine", "the eight of %1"),
+                                       CANASTA_TEXT("Engine", "the nine of %1"),
+                                       CANASTA_TEXT("Engine", "the ten of %1"),
+                                       CANASTA_TEXT("Engine", "the jack of %1"),
+                                       CANASTA_TEXT("Engine", "the queen of %1"),
+                                       CANASTA_TEXT("Engine", "the king of %1"),
+                                       CANASTA_TEXT("Engine", "the ace of %1")};
+constexpr const char* SuitWords[] = {
+    CANASTA_TEXT("Engine", "spades"), CANASTA_TEXT("Engine", "clubs"),
+    CANASTA_TEXT("Engine", "diamonds"), CANASTA_TEXT("Engine", "hearts")};
+constexpr const char* ColumnPhrases[] = {
+    CANASTA_TEXT("Engine", "the jokers"), CANASTA_TEXT("Engine", "the twos"),
+    CANASTA_TEXT("Engine", "the threes"), CANASTA_TEXT("Engine", "the fours"),
+    CANASTA_TEXT("Engine", "the fives"),  CANASTA_TEXT("Engine", "the sixes"),
+    CANASTA_TEXT("Engine", "the sevens"), CANASTA_TEXT("Engine", "the eights"),
+    CANASTA_TEXT("Engine", "the nines"),  CANASTA_TEXT("Engine", "the tens"),
+    CANASTA_TEXT("Engine", "the jacks"),  CANASTA_TEXT("Engine", "the queens"),
+    CANASTA_TEXT("Engine", "the kings"),  CANASTA_TEXT("Engine", "the aces")};
+constexpr const char* AllOfRank[] = {
+    CANASTA_TEXT("Engine", "all the jokers"), CANASTA_TEXT("Engine", "all the twos"),
+    CANASTA_TEXT("Engine", "all the threes"), CANASTA_TEXT("Engine", "all the fours"),
+    CANASTA_TEXT("Engine", "all the fives"),  CANASTA_TEXT("Engine", "all the sixes"),
+    CANASTA_TEXT("Engine", "all the sevens"), CANASTA_TEXT("Engine", "all the eights"),
+    CANASTA_TEXT("Engine", "all the nines"),  CANASTA_TEXT("Engine", "all the tens"),
+    CANASTA_TEXT("Engine", "all the jacks"),  CANASTA_TEXT("Engine", "all the queens"),
+    CANASTA_TEXT("Engine", "all the kings"),  CANASTA_TEXT("Engine", "all the aces")};
+constexpr const char* UpToThreeOfRank[] = {
+    CANASTA_TEXT("Engine", "up to three jokers"), CANASTA_TEXT("Engine", "up to three twos"),
+    CANASTA_TEXT("Engine", "up to three threes"), CANASTA_TEXT("Engine", "up to three fours"),
+    CANASTA_TEXT("Engine", "up to three fives"),  CANASTA_TEXT("Engine", "up to three sixes"),
+    CANASTA_TEXT("Engine", "up to three sevens"), CANASTA_TEXT("Engine", "up to three eights"),
+    CANASTA_TEXT("Engine", "up to three nines"),  CANASTA_TEXT("Engine", "up to three tens"),
+    CANASTA_TEXT("Engine", "up to three jacks"),  CANASTA_TEXT("Engine", "up to three queens"),
+    CANASTA_TEXT("Engine", "up to three kings"),  CANASTA_TEXT("Engine", "up to three aces")};
 
-std::string CardWords(uint8_t code) {
-  if (code == JokerCode) return "a joker";
-  if (code < 1 || code > JokerCode) return "a card";
-  return std::string("the ") + RankWords[RankOf(code)] + " of " + SuitWords[(code - 1) / 13];
+TText CardWords(uint8_t code) {
+  if (code == JokerCode) return CANASTA_TEXT("Engine", "a joker");
+  if (code < 1 || code > JokerCode) return CANASTA_TEXT("Engine", "a card");
+  return TText::Composed(CardPhrases[RankOf(code)], {TText(SuitWords[(code - 1) / 13])});
 }
 
-std::string ColumnWords(int column) {
-  if (column == WildcardCanastaColumn) return "the wildcard canasta";
-  if (column < 0 || column >= ColumnCount) return "a column";
-  return std::string("the ") + RankPlurals[column];
+TText ColumnWords(int column) {
+  if (column == WildcardCanastaColumn) return CANASTA_TEXT("Engine", "the wildcard canasta");
+  if (column < 0 || column >= ColumnCount) return CANASTA_TEXT("Engine", "a column");
+  return ColumnPhrases[column];
+}
+
+TText Number(int n) {
+  return TText::Verbatim(std::to_string(n));
 }
 
 // Whether the cards a move names (by code or by place) are in the side's
@@ -53,71 +94,85 @@ bool NamedCardHeld(const TGameState& state, TSide side, const TMove& move) {
 
 }  // namespace
 
-std::string MoveSentence(const TGameState& before, TSide side, const TMove& move,
-                         const std::string& sideName) {
-  const std::string who = sideName + " ";
+TText MoveText(const TGameState& before, TSide side, const TMove& move, const TText& sideName) {
   const uint8_t placed = PlacedCard(before, side, move);
   const int pile = before.DiscardPile.Count;
+  // The side's name, then what the sentence names after it.
+  auto said = [&](const char* source, std::vector<TText> rest = {}) {
+    rest.insert(rest.begin(), sideName);
+    return TText::Composed(source, std::move(rest));
+  };
   return std::visit(
-      [&](const auto& m) -> std::string {
+      [&](const auto& m) -> TText {
         using T = std::decay_t<decltype(m)>;
         if constexpr (std::is_same_v<T, moves::DrawNew> || std::is_same_v<T, moves::DrawTurn>)
-          return who + "draws from the stock";
+          return said(CANASTA_TEXT("Engine", "%1 draws from the stock"));
         else if constexpr (std::is_same_v<T, moves::DrawPileTop> ||
                            std::is_same_v<T, moves::TakePile> ||
                            std::is_same_v<T, moves::TakePileTopCard>)
-          return who + "takes the discard pile (" + std::to_string(pile) + " cards, " +
-                 (pile ? CardWords(before.DiscardPile.Top().Code) : std::string("none")) +
-                 " on top)";
+          return pile ? said(CANASTA_TEXT("Engine",
+                                          "%1 takes the discard pile (%2 cards, %3 on top)"),
+                             {Number(pile), CardWords(before.DiscardPile.Top().Code)})
+                      : said(CANASTA_TEXT("Engine",
+                                          "%1 takes the discard pile (%2 cards, none on top)"),
+                             {Number(pile)});
         else if constexpr (std::is_same_v<T, moves::DrawPileRest>)
-          return who + "takes the rest of the discard pile";
+          return said(CANASTA_TEXT("Engine", "%1 takes the rest of the discard pile"));
         else if constexpr (std::is_same_v<T, moves::UndoPile> ||
                            std::is_same_v<T, moves::UndoPileTaking>)
-          return who + "gives the discard pile back";
+          return said(CANASTA_TEXT("Engine", "%1 gives the discard pile back"));
         else if constexpr (std::is_same_v<T, moves::Meld>)
-          return who + "melds " + CardWords(m.Code);
+          return said(CANASTA_TEXT("Engine", "%1 melds %2"), {CardWords(m.Code)});
         else if constexpr (std::is_same_v<T, moves::MeldHandCard>)
-          return who + "melds " + CardWords(placed);
+          return said(CANASTA_TEXT("Engine", "%1 melds %2"), {CardWords(placed)});
         else if constexpr (std::is_same_v<T, moves::MeldRank>)
-          return who + "melds " + (m.All ? "all the " : "up to three ") +
-                 RankPlurals[RankOf(placed)];
+          return said(CANASTA_TEXT("Engine", "%1 melds %2"),
+                      {TText((m.All ? AllOfRank : UpToThreeOfRank)[RankOf(placed)])});
         else if constexpr (std::is_same_v<T, moves::MeldWildcard>)
-          return who + "adds " + CardWords(m.Code) + " to " + ColumnWords(m.Column);
+          return said(CANASTA_TEXT("Engine", "%1 adds %2 to %3"),
+                      {CardWords(m.Code), ColumnWords(m.Column)});
         else if constexpr (std::is_same_v<T, moves::AddWildcard>)
-          return who + "adds " + (placed ? CardWords(placed) : std::string("a wildcard")) + " to " +
-                 ColumnWords(m.Column);
+          return said(CANASTA_TEXT("Engine", "%1 adds %2 to %3"),
+                      {placed ? CardWords(placed) : TText(CANASTA_TEXT("Engine", "a wildcard")),
+                       ColumnWords(m.Column)});
         else if constexpr (std::is_same_v<T, moves::FillToCanasta>)
-          return who + "fills " + ColumnWords(m.Column) + " to a canasta with wildcards";
+          return said(CANASTA_TEXT("Engine", "%1 fills %2 to a canasta with wildcards"),
+                      {ColumnWords(m.Column)});
         else if constexpr (std::is_same_v<T, moves::MeldWildcards>)
-          return who + "melds " + std::to_string(m.Count) + " wildcards";
+          return said(CANASTA_TEXT("Engine", "%1 melds %2 wildcards"), {Number(m.Count)});
         else if constexpr (std::is_same_v<T, moves::Undo>)
-          return who + "takes " + CardWords(m.Code) + " back";
+          return said(CANASTA_TEXT("Engine", "%1 takes %2 back"), {CardWords(m.Code)});
         else if constexpr (std::is_same_v<T, moves::UndoMeldAt>)
-          return who + "takes " + CardWords(placed) + " back";
+          return said(CANASTA_TEXT("Engine", "%1 takes %2 back"), {CardWords(placed)});
         else if constexpr (std::is_same_v<T, moves::UndoMeld>)
-          return who + "takes the last meld back";
+          return said(CANASTA_TEXT("Engine", "%1 takes the last meld back"));
         else if constexpr (std::is_same_v<T, moves::UndoAllMelds>)
-          return who + "takes this turn's melds back";
+          return said(CANASTA_TEXT("Engine", "%1 takes this turn's melds back"));
         else if constexpr (std::is_same_v<T, moves::Discard>)
-          return who + "discards " + CardWords(m.Code);
+          return said(CANASTA_TEXT("Engine", "%1 discards %2"), {CardWords(m.Code)});
         else if constexpr (std::is_same_v<T, moves::DiscardHandCard>)
-          return who + "discards " + CardWords(placed);
+          return said(CANASTA_TEXT("Engine", "%1 discards %2"), {CardWords(placed)});
         else if constexpr (std::is_same_v<T, moves::DiscardRedThree>)
-          return who + "discards the red three " + CardWords(m.Code);
+          return said(CANASTA_TEXT("Engine", "%1 discards the red three %2"), {CardWords(m.Code)});
         else if constexpr (std::is_same_v<T, moves::DiscardTableRedThree>)
-          return who + "discards the red three " + CardWords(placed);
+          return said(CANASTA_TEXT("Engine", "%1 discards the red three %2"), {CardWords(placed)});
         else if constexpr (std::is_same_v<T, moves::PassDiscard>)
-          return who + "passes";
+          return said(CANASTA_TEXT("Engine", "%1 passes"));
         else if constexpr (std::is_same_v<T, moves::HandOver> || std::is_same_v<T, moves::EndHand>)
-          return who + "ends the hand on the exhausted stock";
+          return said(CANASTA_TEXT("Engine", "%1 ends the hand on the exhausted stock"));
         else if constexpr (std::is_same_v<T, moves::NewGame>)
-          return who + "starts a new match";
+          return said(CANASTA_TEXT("Engine", "%1 starts a new match"));
         else if constexpr (std::is_same_v<T, moves::LoadGame>)
-          return who + "loads a saved game";
+          return said(CANASTA_TEXT("Engine", "%1 loads a saved game"));
         else
-          return who + "deals";
+          return said(CANASTA_TEXT("Engine", "%1 deals"));
       },
       move);
+}
+
+std::string MoveSentence(const TGameState& before, TSide side, const TMove& move,
+                         const std::string& sideName) {
+  return MoveText(before, side, move, TText::Verbatim(sideName)).English();
 }
 
 class THandReplay::TRun : public IMatchEvents {
@@ -142,6 +197,16 @@ class THandReplay::TRun : public IMatchEvents {
 
   void Play();
   TGame& Game() { return game_; }
+  // The side as the sentences name it: the player's name, "Computer" or the partner.
+  TText SideNameText(TSide side) const {
+    // The record holds the default name in English: it is said in the
+    // player's language like the live game's.
+    if (side == TSide::Player)
+      return game_.CurrentPlayerName == NoPlayerName ? TText(NoPlayerName)
+                                                     : game_.PlayerDisplayNameText();
+    if (game_.IsNetworkGame()) return TText::Verbatim(game_.OpponentDisplayName());
+    return ComputerSideName;
+  }
 
   void MoveApplying(TSide side, const TMove& move) override {
     if (std::holds_alternative<moves::Deal>(move)) return;
@@ -152,10 +217,9 @@ class THandReplay::TRun : public IMatchEvents {
     // discard starts) follows the position the outer one has reached: that
     // is the position after the outer one.
     if (out_.positions_.size() < out_.moves_.size() + 1) out_.positions_.push_back(game_.State());
-    const std::string name =
-        side == TSide::Player ? game_.PlayerDisplayName() : game_.OpponentDisplayName();
+    const TText said = MoveText(game_.State(), side, move, SideNameText(side));
     open_.push_back(out_.moves_.size());
-    out_.moves_.push_back({side, move, MoveSentence(game_.State(), side, move, name), line_});
+    out_.moves_.push_back({side, move, said.English(), said, line_});
   }
   void MoveApplied(TSide, const TMove& move) override {
     if (std::holds_alternative<moves::Deal>(move)) return;

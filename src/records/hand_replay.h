@@ -12,16 +12,21 @@
 
 #include "engine/match_events.h"
 #include "engine/state.h"
+#include "engine/text.h"
 #include "records/match_record.h"
 
 namespace canasta {
 
 class TGame;
 
+// How a computer opponent is named in the records and their sentences.
+inline constexpr const char* ComputerSideName = CANASTA_TEXT("Engine", "Computer");
+
 struct TReplayedMove {
   TSide Side{};
   TMove Move;
   std::string Text;  // in the game's words, in English: "Computer discards the seven of spades"
+  TText Said;        // the same, for the window to translate
   int Line = 0;      // the record's line
 };
 
@@ -62,7 +67,9 @@ class THandReplay {
   std::optional<TGameState> final_;
 };
 
-// A move in the game's words (English), the position as it was before it.
+// A move in the game's words, the position as it was before it.
+TText MoveText(const TGameState& before, TSide side, const TMove& move, const TText& sideName);
+// The same in English.
 std::string MoveSentence(const TGameState& before, TSide side, const TMove& move,
                          const std::string& sideName);
 

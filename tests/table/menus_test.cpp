@@ -41,6 +41,7 @@ TEST(Menus, CommandsCaptionsShortcutsAndStartingState) {
       {"Hiscores1", "&Hiscores...", {}, false},
       {"WinRatio1", "&Win Ratio...", {}, false},
       {"MatchHistory1", "&Match History...", {}, false},
+      {"ReplayHand1", "&Replay a Hand...", {}, false},
       {"Customize1", "&Customize...", {}, false},
       {"Decks1", "&Decks...", {}, false},
       {"Ladder1", "&Ladder...", {}, false},
