@@ -42,7 +42,37 @@ uint64_t VisibleFingerprint(const TGameState& s, TSide side) {
   return h;
 }
 
-void DealHiddenCards(TGameState& s, TSide side, uint64_t seed) {
+namespace {
+
+// Weighted sampling without replacement of the hand's cards: each card's key
+// is log(u) / weight, the largest keys win (u uniform in (0, 1]).
+void DrawWeighted(std::array<uint16_t, 2 * DeckSize>& ids, int count, int handSlots,
+                  const TDealWeights& weights, std::mt19937_64& rng) {
+  std::array<std::pair<double, uint16_t>, 2 * DeckSize> keyed{};
+  for (int i = 0; i < count; ++i) {
+    const uint8_t code = static_cast<uint8_t>(ids[i] / 2);
+    const double w = IsRedThree(code) ? 0.0 : weights.Hand[RankOf(code)];
+    // 53 bits of the draw, never zero.
+    const double u = (static_cast<double>(rng() >> 11) + 1.0) * 0x1.0p-53;
+    const double key = w > 0 ? std::log(u) / w : -HUGE_VAL;
+    keyed[i] = {key, ids[i]};
+  }
+  std::partial_sort(keyed.begin(), keyed.begin() + handSlots, keyed.begin() + count,
+                    [](const auto& a, const auto& b) {
+                      return a.first > b.first || (a.first == b.first && a.second < b.second);
+                    });
+  for (int i = 0; i < count; ++i) ids[i] = keyed[i].second;
+  // The stock's order: shuffled as before.
+  std::sort(ids.begin() + handSlots, ids.begin() + count);
+  for (int i = count - 1; i > handSlots; --i) {
+    const int j = handSlots + static_cast<int>(rng() % static_cast<uint64_t>(i - handSlots + 1));
+    std::swap(ids[i], ids[j]);
+  }
+}
+
+}  // namespace
+
+void DealHiddenCards(TGameState& s, TSide side, uint64_t seed, const TDealWeights* weights) {
   TCardPile& hand = s.Side(Other(side)).Hand;
   const TKnownCards& known = s.Side(Other(side)).KnownCards;
   // The hand cards the side has seen stay where they are.
@@ -66,9 +96,13 @@ void DealHiddenCards(TGameState& s, TSide side, uint64_t seed) {
     ids[i] = static_cast<uint16_t>(slots[i]->Code * 2 + slots[i]->Deck);
   std::sort(ids.begin(), ids.begin() + count);
   std::mt19937_64 rng(seed);
-  for (int i = count - 1; i > 0; --i) {
-    const int j = static_cast<int>(rng() % static_cast<uint64_t>(i + 1));
-    std::swap(ids[i], ids[j]);
+  if (weights) {
+    DrawWeighted(ids, count, handSlots, *weights, rng);
+  } else {
+    for (int i = count - 1; i > 0; --i) {
+      const int j = static_cast<int>(rng() % static_cast<uint64_t>(i + 1));
+      std::swap(ids[i], ids[j]);
+    }
   }
   // A red three dealt into the hand changes places with a stock card.
   for (int i = 0, swapFrom = count - 1; i < handSlots; ++i) {
@@ -231,7 +265,7 @@ double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
                const TPlayoutSearch::TRequest& r, const TPlayoutCase& c, uint64_t world) {
   // The cards the side cannot see are dealt anew for each world.
   position = r.From->State();
-  DealHiddenCards(position, r.Side, world);
+  DealHiddenCards(position, r.Side, world, r.Weights);
   g.CopyPositionFrom(*r.From, position);
   g.ConfigureLookAhead(true);
   g.Rng.Seed(Mix(world, 0x5EED));

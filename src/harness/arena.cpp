@@ -18,6 +18,7 @@
 #include "computer/master.h"
 #include "engine/game.h"
 #include "harness/random_level.h"
+#include "harness/world_check.h"
 
 namespace canasta {
 
@@ -81,6 +82,10 @@ std::unique_ptr<IComputerPlayer> MakeLevel(TArenaLevel level, TSide side, const 
       s.WallCapMs = 0;
       auto p = std::make_unique<TMasterPlayer>(s);
       p->PlaySide(side);
+      if (TWorldCheck* check = o.Worlds)
+        p->Searching = [check](const TGame& from, TSide s, const TDealWeights& read) {
+          check->Add(from, s, read);
+        };
       return p;
     }
   }

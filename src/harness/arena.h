@@ -35,6 +35,8 @@ struct TArenaOptions {
   int32_t Jobs = 1;
   int32_t MaxTurnsPerHand = 400;
   bool CheckEveryAction = false;
+  // When set, every search of a Master is measured against the real hand.
+  class TWorldCheck* Worlds = nullptr;
 };
 
 // One match as it ended.
