@@ -50,7 +50,7 @@ struct TMasterSettings {
   int32_t WallCapMs = 5000;
   // Deals the worlds as the other side's play suggests (TTableReading);
   // false: every hidden card alike, as the first Master did.
-  bool ReadTable = false;
+  bool ReadTable = true;
 };
 
 // One searched decision of a turn and the position it was taken in (what the

@@ -31,7 +31,8 @@ bool HasMelded(const TSideState& side) {
 }
 
 void TTableReading::NewHand() {
-  lean_.fill(0.0);
+  thrown_.fill(0.0);
+  left_.fill(0.0);
   watching_ = false;
 }
 
@@ -70,15 +71,16 @@ void TTableReading::MyTurnBegins(const TGameState& s, TSide me, uint32_t hand) {
 
 void TTableReading::TheyDrew() {
   // The drawn cards are new to the hand: what was seen of it counts less.
-  for (double& l : lean_) l *= Factors.FadePerTurn;
+  for (auto* seen : {&thrown_, &left_})
+    for (double& n : *seen) n *= Factors.FadePerTurn;
 }
 
 void TTableReading::TheyThrew(int rank) {
-  if (Natural(rank)) lean_[rank] += std::log(Factors.Threw);
+  if (Natural(rank)) thrown_[rank] += 1;
 }
 
 void TTableReading::TheyLeftThePile(int topRank, bool couldTakeWithPair) {
-  if (couldTakeWithPair && Natural(topRank)) lean_[topRank] += std::log(Factors.PassedPair);
+  if (couldTakeWithPair && Natural(topRank)) left_[topRank] += 1;
 }
 
 void TTableReading::TheyTookThePile() {
@@ -92,7 +94,7 @@ TDealWeights TTableReading::Weights(const TGameState& s, TSide me) const {
   std::array<bool, ColumnCount> melded{};
   for (int i = 0; i < theirMelds.Count; ++i) melded[theirMelds.Cards[i].Rank % ColumnCount] = true;
   for (int r = FirstNaturalRank; r < ColumnCount; ++r) {
-    w.Hand[r] = std::exp(lean_[r]);
+    w.Hand[r] = std::pow(Factors.Threw, thrown_[r]) * std::pow(Factors.PassedPair, left_[r]);
     if (melded[r]) w.Hand[r] *= Factors.Melded;
   }
   return w;

@@ -19,18 +19,20 @@ struct TDealWeights {
   TDealWeights() { Hand.fill(1.0); }
 };
 
-// How much each thing seen counts: the factor on a rank's weight.
+// How much each thing seen counts: the factor on a rank's weight. Set by the
+// worlds' measure (canasta-sim --worlds) against the Expert, a thrown rank
+// kept milder than its best fit there, as a player may throw from a pair.
 struct TReadingFactors {
   // The other side threw a card of the rank.
-  double Threw = 0.4;
+  double Threw = 0.1;
   // It left a pile it could have taken with a natural pair of the top card's
   // rank (it had made its first meld).
   double PassedPair = 0.25;
   // It has a meld of the rank on the table (it would add such cards).
-  double Melded = 0.6;
+  double Melded = 0.5;
   // The weight of what was seen fades with every card the other side draws
   // from the stock, as its hand turns over.
-  double FadePerTurn = 0.85;
+  double FadePerTurn = 0.9;
 };
 
 class TTableReading {
@@ -54,12 +56,13 @@ class TTableReading {
 
   // The weights for a deal of the hidden cards on this table.
   TDealWeights Weights(const TGameState& s, TSide me) const;
-  // The lean of each rank from the other side's moves (its logarithm), before
-  // the melds on the table are counted in.
-  const std::array<double, ColumnCount>& Lean() const { return lean_; }
+  // What was seen of each rank, faded as the other hand turned over: cards
+  // of it thrown, and piles topped by it left though a pair would take them.
+  const std::array<double, ColumnCount>& Thrown() const { return thrown_; }
+  const std::array<double, ColumnCount>& Left() const { return left_; }
 
  private:
-  std::array<double, ColumnCount> lean_{};
+  std::array<double, ColumnCount> thrown_{}, left_{};
   // The pile as the side left it, and whether the other side had melded.
   bool watching_ = false;
   uint32_t hand_ = 0;

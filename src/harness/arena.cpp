@@ -24,8 +24,8 @@ namespace canasta {
 
 namespace {
 
-constexpr const char* LevelNames[ArenaLevelCount] = {"random", "beginner", "advanced", "expert",
-                                                     "master"};
+constexpr const char* LevelNames[ArenaLevelCount] = {"random", "beginner", "advanced",
+                                                     "expert", "master",   "master-uniform"};
 
 uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -72,8 +72,10 @@ std::unique_ptr<IComputerPlayer> MakeLevel(TArenaLevel level, TSide side, const 
       return MakeComputerPlayer(LevelAdvanced, side);
     case TArenaLevel::Expert:
       return MakeComputerPlayer(LevelExpert, side);
-    case TArenaLevel::Master: {
+    case TArenaLevel::Master:
+    case TArenaLevel::MasterUniform: {
       TMasterSettings s;
+      s.ReadTable = level == TArenaLevel::Master;
       s.ThinkMs = o.ThinkMs;
       const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
       s.Threads = std::max(1, cores / std::max(1, o.Jobs));

@@ -16,8 +16,9 @@
 
 namespace canasta {
 
-enum class TArenaLevel : uint8_t { Random, Beginner, Advanced, Expert, Master };
-constexpr int ArenaLevelCount = 5;
+// MasterUniform: the Master dealing its worlds uniformly, as it first did.
+enum class TArenaLevel : uint8_t { Random, Beginner, Advanced, Expert, Master, MasterUniform };
+constexpr int ArenaLevelCount = 6;
 std::optional<TArenaLevel> ArenaLevelFromName(std::string_view name);
 const char* ArenaLevelName(TArenaLevel level);
 

@@ -39,7 +39,7 @@ int Usage() {
                "       canasta-sim --player LEVEL --opponent LEVEL [--matches M] [--seed S] "
                "[--jobs N] [--think-ms N] [--rule NAME=VALUE]... [--single] [--checked] "
                "[--worlds]\n"
-               "       (LEVEL: random, beginner, advanced, expert, master)\n");
+               "       (LEVEL: random, beginner, advanced, expert, master, master-uniform)\n");
   return 2;
 }
 
@@ -122,7 +122,7 @@ bool ArenaWanted(int argc, char** argv) {
     if (arg == "--opponent") return true;
     if (arg == "--player" && i + 1 < argc) {
       const std::string level = argv[i + 1];
-      if (level == "random" || level == "master") return true;
+      if (level == "random" || level == "master" || level == "master-uniform") return true;
     }
   }
   return false;
