@@ -7,9 +7,6 @@ namespace canasta {
 
 namespace {
 
-// Ranks whose cards a side melds on their own: four to ace.
-constexpr int FirstNaturalRank = 3;
-
 bool Natural(int rank) {
   return rank >= FirstNaturalRank && rank < ColumnCount;
 }
@@ -90,6 +87,7 @@ void TTableReading::TheyTookThePile() {
 
 TDealWeights TTableReading::Weights(const TGameState& s, TSide me) const {
   TDealWeights w;
+  w.NoTriples = Factors.NoTriples && HasMelded(s.Side(Other(me)));
   const TCardPile& theirMelds = s.Side(Other(me)).Melds;
   std::array<bool, ColumnCount> melded{};
   for (int i = 0; i < theirMelds.Count; ++i) melded[theirMelds.Cards[i].Rank % ColumnCount] = true;

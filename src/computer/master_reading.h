@@ -12,10 +12,16 @@
 
 namespace canasta {
 
+// Ranks whose cards a side melds on their own: four to ace.
+constexpr int FirstNaturalRank = 3;
+
 // How strongly a hidden card of each rank is dealt into the other hand: 1
 // for no lean, less for a rank the other side's play speaks against.
 struct TDealWeights {
   std::array<double, ColumnCount> Hand;
+  // The other side has melded and would lay three naturals of a rank: a
+  // world that deals it three is dealt again (a few times at most).
+  bool NoTriples = false;
   TDealWeights() { Hand.fill(1.0); }
 };
 
@@ -33,6 +39,8 @@ struct TReadingFactors {
   // The weight of what was seen fades with every card the other side draws
   // from the stock, as its hand turns over.
   double FadePerTurn = 0.9;
+  // Once the other side has melded, it holds no three naturals of a rank.
+  bool NoTriples = true;
 };
 
 class TTableReading {

@@ -70,6 +70,20 @@ void DrawWeighted(std::array<uint16_t, 2 * DeckSize>& ids, int count, int handSl
   }
 }
 
+// How often a world that breaks what the other side's play shows is dealt
+// again before it is taken as it is.
+constexpr int MaxRedeals = 8;
+constexpr int TripleCount = 3;
+
+// Three naturals of one rank among the hand's dealt and seen cards.
+bool HoldsTriple(const std::array<uint16_t, 2 * DeckSize>& ids, int handSlots,
+                 std::array<int, ColumnCount> ranks) {
+  for (int i = 0; i < handSlots; ++i) ++ranks[RankOf(static_cast<uint8_t>(ids[i] / 2))];
+  for (int r = FirstNaturalRank; r < ColumnCount; ++r)
+    if (ranks[r] >= TripleCount) return true;
+  return false;
+}
+
 }  // namespace
 
 void DealHiddenCards(TGameState& s, TSide side, uint64_t seed, const TDealWeights* weights) {
@@ -97,7 +111,12 @@ void DealHiddenCards(TGameState& s, TSide side, uint64_t seed, const TDealWeight
   std::sort(ids.begin(), ids.begin() + count);
   std::mt19937_64 rng(seed);
   if (weights) {
-    DrawWeighted(ids, count, handSlots, *weights, rng);
+    std::array<int, ColumnCount> seenRanks{};
+    for (int k = 0; k < known.Count; ++k) ++seenRanks[known.Cards[k].Rank % ColumnCount];
+    for (int deal = 0; deal < MaxRedeals; ++deal) {
+      DrawWeighted(ids, count, handSlots, *weights, rng);
+      if (!weights->NoTriples || !HoldsTriple(ids, handSlots, seenRanks)) break;
+    }
   } else {
     for (int i = count - 1; i > 0; --i) {
       const int j = static_cast<int>(rng() % static_cast<uint64_t>(i + 1));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,34 @@ TEST(MasterReading, TheWorldsFollowTheWeights) {
     }
   EXPECT_GT(uniformSevens, 60);
   EXPECT_LT(readSevens * 3, uniformSevens);
+}
+
+// Once the other side has melded it lays three naturals of a rank: its hand
+// in the worlds holds no three of one.
+TEST(MasterReading, AfterItsFirstMeldTheOtherHandHoldsNoThreeOfARank) {
+  ComputerTable t;
+  t.SetPlayerHand(Cards("6s 7c 8d 9h 10c Qh 4c Jd Ks As 5d"));
+  t.SetPlayerMeld(RankOfName("9s"), Cards("9s 9c 9d"));
+  t.SetOpponentHand(Cards("5s 5h Jc"));
+  t.SetDiscardPile(Cards("Kd"));
+  const TDealWeights read = TTableReading{}.Weights(t.Game.State(), TSide::Opponent);
+  ASSERT_TRUE(read.NoTriples);
+  TDealWeights plain;
+  const auto triples = [&](const TDealWeights& w) {
+    int worlds = 0;
+    for (uint64_t seed = 0; seed < 200; ++seed) {
+      TGameState world = t.Game.State();
+      DealHiddenCards(world, TSide::Opponent, seed, &w);
+      std::array<int, ColumnCount> ranks{};
+      const TCardPile& hand = world.Player().Hand;
+      for (int i = 0; i < hand.Count; ++i) ++ranks[hand.Cards[i].Rank];
+      worlds +=
+          std::any_of(ranks.begin() + FirstNaturalRank, ranks.end(), [](int n) { return n >= 3; });
+    }
+    return worlds;
+  };
+  EXPECT_GT(triples(plain), 20);
+  EXPECT_LT(triples(read), 3);
 }
 
 }  // namespace
