@@ -267,8 +267,10 @@ struct TPlayoutSearch::TTable {
   TSilentHost Host;
   TPlayoutEvents Events;
   TGame Game{Host, Events};
-  // The position of a playout before it is copied onto the table.
+  // The position of a playout before it is copied onto the table: the world
+  // last dealt, kept for the other cases of the same search in that world.
   TGameState World;
+  uint64_t DealtSearch = 0, DealtWorld = 0;
   TTable() { Events.Game = &Game; }
 };
 
@@ -280,12 +282,18 @@ TPlayoutSearch::~TPlayoutSearch() = default;
 
 namespace {
 
-double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
-               const TPlayoutSearch::TRequest& r, const TPlayoutCase& c, uint64_t world) {
+double PlayOut(TPlayoutSearch::TTable& t, uint64_t search, const TPlayoutSearch::TRequest& r,
+               const TPlayoutCase& c, uint64_t world) {
+  TGame& g = t.Game;
+  TPlayoutEvents& events = t.Events;
   // The cards the side cannot see are dealt anew for each world.
-  position = r.From->State();
-  DealHiddenCards(position, r.Side, world, r.Weights);
-  g.CopyPositionFrom(*r.From, position);
+  if (t.DealtSearch != search || t.DealtWorld != world) {
+    t.World = r.From->State();
+    DealHiddenCards(t.World, r.Side, world, r.Weights);
+    t.DealtSearch = search;
+    t.DealtWorld = world;
+  }
+  g.CopyPositionFrom(*r.From, t.World);
   g.ConfigureLookAhead(true);
   g.Rng.Seed(Mix(world, 0x5EED));
   events.Ended = false;
@@ -330,8 +338,7 @@ double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
 }  // namespace
 
 double TPlayoutSearch::PlayOne(const TRequest& r, int caseIndex, int world) {
-  TTable& t = *tables_[0];
-  return PlayOut(t.Game, t.Events, t.World, r, r.Cases[caseIndex], Mix(r.Seed, world));
+  return PlayOut(*tables_[0], ++searches_, r, r.Cases[caseIndex], Mix(r.Seed, world));
 }
 
 TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
@@ -344,6 +351,7 @@ TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
   }
   if (r.Cancel && r.Cancel->load()) return result;
   const int tasks = cases * r.Worlds;
+  const uint64_t search = ++searches_;
   std::vector<double> values(tasks, 0.0);
   std::atomic<bool> stopped{false};
   const auto start = std::chrono::steady_clock::now();
@@ -359,9 +367,8 @@ TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
       stopped = true;
       return;
     }
-    TTable& t = *tables_[worker];
     const int world = index / cases, c = index % cases;
-    values[index] = PlayOut(t.Game, t.Events, t.World, r, r.Cases[c], Mix(r.Seed, world));
+    values[index] = PlayOut(*tables_[worker], search, r, r.Cases[c], Mix(r.Seed, world));
   });
   if (stopped || (r.Cancel && r.Cancel->load())) return result;
   for (int i = 0; i < tasks; ++i) result.Means[i % cases] += values[i];

@@ -137,9 +137,12 @@ class TPlayoutSearch {
   // One playout of one case in one world (the benchmark's unit).
   double PlayOne(const TRequest& request, int caseIndex, int world);
 
- private:
   struct TTable;
+
+ private:
   TPlayoutPool pool_;
+  // Numbers the searches, so that a table knows the world it dealt last.
+  uint64_t searches_ = 0;
   std::vector<std::unique_ptr<TTable>> tables_;
 };
 
