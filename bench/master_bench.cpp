@@ -54,6 +54,28 @@ void BM_MasterPlayouts(benchmark::State& state) {
 }
 BENCHMARK(BM_MasterPlayouts)->Arg(0)->Arg(5)->Arg(12)->Unit(benchmark::kMicrosecond);
 
+// Dealing one world's hidden cards: Arg 0 uniformly, 1 with weights read
+// from the table (a thrown rank, a melded one, no triples).
+void BM_MasterDealWorld(benchmark::State& state) {
+  const TPosition position(5);
+  TDealWeights weights;
+  if (state.range(0)) {
+    TTableReading reading;
+    reading.TheyThrew(7);
+    reading.TheyLeftThePile(12, true);
+    weights = reading.Weights(position.Game.State(), TSide::Player);
+    weights.NoTriples = true;
+  }
+  TGameState world;
+  uint64_t seed = 0;
+  for (auto _ : state) {
+    world = position.Game.State();
+    DealHiddenCards(world, TSide::Player, seed++, state.range(0) ? &weights : nullptr);
+    benchmark::DoNotOptimize(world.Stock.Cards[0]);
+  }
+}
+BENCHMARK(BM_MasterDealWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Args: the player's turns before the position, the playout threads.
 void BM_MasterTurn(benchmark::State& state) {
   const TPosition position(static_cast<int>(state.range(0)));

@@ -39,10 +39,12 @@ TMasterPlayer::TMasterPlayer(TMasterSettings settings)
 TMasterPlayer::TMasterPlayer(const TMasterPlayer& other)
     : TExpertPlayer(other),
       Cancel(other.Cancel),
+      Searching(other.Searching),
       settings_(other.settings_),
       search_(other.search_),
       random_(other.random_),
       memoryAtStart_(other.memoryAtStart_),
+      reading_(other.reading_),
       plan_(other.plan_),
       planNext_(other.planNext_) {
   UseOwnRandom(&random_);
@@ -67,10 +69,17 @@ bool TMasterPlayer::PlayTurn(const TGame& game, const TLevelTurn& turn, IMoveSin
   turnStart_->Reconfigure(
       [&game](TMatchConfig& c) { c.KeepOpponentKnownCards = game.KeepOpponentKnownCards; });
   memoryAtStart_ = static_cast<const TExpertPlayer&>(*this);
+  if (turn.From == TTurnFrom::Start) reading_.MyTurnBegins(game.State(), Me, game.HandsStarted());
   const bool closes = TExpertPlayer::PlayTurn(game, turn, sink);
+  reading_.MyTurnEnded(game.State(), Me, game.HandsStarted());
   plan_ = {};
   planNext_ = 0;
   return closes;
+}
+
+void TMasterPlayer::NewHand(const TGame& game) {
+  TExpertPlayer::NewHand(game);
+  reading_.NewHand();
 }
 
 TMasterPlan TMasterPlayer::PlanTurn(TGame& copy, const std::atomic<bool>* cancel) const {
@@ -95,6 +104,9 @@ TPlayoutSearch::TResult TMasterPlayer::Search(TPlayoutSearch::TRequest& r, uint6
   r.Cancel = Cancel;
   r.WallCapMs = settings_.WallCapMs;
   r.MinZ = settings_.MinZ;
+  weights_ = reading_.Weights(r.From->State(), Me);
+  r.Weights = settings_.ReadTable ? &weights_ : nullptr;
+  if (Searching) Searching(*r.From, Me, weights_);
   const TPlayoutSearch::TResult result = search_->Search(r);
   ++Searches;
   Playouts += static_cast<int64_t>(r.Cases.size()) * r.Worlds;

@@ -19,10 +19,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "computer/expert.h"
+#include "computer/master_reading.h"
 #include "computer/master_search.h"
 
 namespace canasta {
@@ -46,6 +48,9 @@ struct TMasterSettings {
   // A safety net only: a search running this long is cut short and the
   // Expert's choice taken. 0: none.
   int32_t WallCapMs = 5000;
+  // Deals the worlds as the other side's play suggests (TTableReading);
+  // false: every hidden card alike, as the first Master did.
+  bool ReadTable = true;
 };
 
 // One searched decision of a turn and the position it was taken in (what the
@@ -74,6 +79,7 @@ class TMasterPlayer : public TExpertPlayer {
   ~TMasterPlayer() override;
 
   bool PlayTurn(const TGame& view, const TLevelTurn& turn, IMoveSink& sink) override;
+  void NewHand(const TGame& game) override;
 
   // The turn this player would play from the position, worked out on the
   // given game (a copy the caller owns; it is played on). Thread-safe: the
@@ -94,6 +100,14 @@ class TMasterPlayer : public TExpertPlayer {
 
   // Decisions searched and taken from a plan (tests, the simulator).
   int64_t Searches = 0, Replayed = 0, Playouts = 0;
+
+  // What it has read from the other side's play this hand.
+  TTableReading& Reading() { return reading_; }
+  const TTableReading& Reading() const { return reading_; }
+  // Told of every search before it runs: the position its worlds are dealt
+  // from and the weights read from the table (used or not). For a measure of
+  // the worlds against the real hands; never set in play.
+  std::function<void(const TGame& from, TSide side, const TDealWeights& read)> Searching;
 
  protected:
   std::unique_ptr<TComputerBase> Clone() const override {
@@ -125,6 +139,8 @@ class TMasterPlayer : public TExpertPlayer {
   // A scratch table to see which ways of melding differ at all.
   std::unique_ptr<TGame> probe_;
   TExpertPlayer memoryAtStart_;
+  TTableReading reading_;
+  TDealWeights weights_;
   TMasterPlan plan_;
   size_t planNext_ = 0;
   TMasterPlan* recording_ = nullptr;

@@ -42,7 +42,51 @@ uint64_t VisibleFingerprint(const TGameState& s, TSide side) {
   return h;
 }
 
-void DealHiddenCards(TGameState& s, TSide side, uint64_t seed) {
+namespace {
+
+// Weighted sampling without replacement of the hand's cards: each card's key
+// is log(u) / weight, the largest keys win (u uniform in (0, 1]).
+void DrawWeighted(std::array<uint16_t, 2 * DeckSize>& ids, int count, int handSlots,
+                  const TDealWeights& weights, std::mt19937_64& rng) {
+  std::array<std::pair<double, uint16_t>, 2 * DeckSize> keyed{};
+  for (int i = 0; i < count; ++i) {
+    const uint8_t code = static_cast<uint8_t>(ids[i] / 2);
+    const double w = IsRedThree(code) ? 0.0 : weights.Hand[RankOf(code)];
+    // 53 bits of the draw, never zero.
+    const double u = (static_cast<double>(rng() >> 11) + 1.0) * 0x1.0p-53;
+    const double key = w > 0 ? std::log(u) / w : -HUGE_VAL;
+    keyed[i] = {key, ids[i]};
+  }
+  std::partial_sort(keyed.begin(), keyed.begin() + handSlots, keyed.begin() + count,
+                    [](const auto& a, const auto& b) {
+                      return a.first > b.first || (a.first == b.first && a.second < b.second);
+                    });
+  for (int i = 0; i < count; ++i) ids[i] = keyed[i].second;
+  // The stock's order: shuffled as before.
+  std::sort(ids.begin() + handSlots, ids.begin() + count);
+  for (int i = count - 1; i > handSlots; --i) {
+    const int j = handSlots + static_cast<int>(rng() % static_cast<uint64_t>(i - handSlots + 1));
+    std::swap(ids[i], ids[j]);
+  }
+}
+
+// How often a world that breaks what the other side's play shows is dealt
+// again before it is taken as it is.
+constexpr int MaxRedeals = 8;
+constexpr int TripleCount = 3;
+
+// Three naturals of one rank among the hand's dealt and seen cards.
+bool HoldsTriple(const std::array<uint16_t, 2 * DeckSize>& ids, int handSlots,
+                 std::array<int, ColumnCount> ranks) {
+  for (int i = 0; i < handSlots; ++i) ++ranks[RankOf(static_cast<uint8_t>(ids[i] / 2))];
+  for (int r = FirstNaturalRank; r < ColumnCount; ++r)
+    if (ranks[r] >= TripleCount) return true;
+  return false;
+}
+
+}  // namespace
+
+void DealHiddenCards(TGameState& s, TSide side, uint64_t seed, const TDealWeights* weights) {
   TCardPile& hand = s.Side(Other(side)).Hand;
   const TKnownCards& known = s.Side(Other(side)).KnownCards;
   // The hand cards the side has seen stay where they are.
@@ -66,9 +110,18 @@ void DealHiddenCards(TGameState& s, TSide side, uint64_t seed) {
     ids[i] = static_cast<uint16_t>(slots[i]->Code * 2 + slots[i]->Deck);
   std::sort(ids.begin(), ids.begin() + count);
   std::mt19937_64 rng(seed);
-  for (int i = count - 1; i > 0; --i) {
-    const int j = static_cast<int>(rng() % static_cast<uint64_t>(i + 1));
-    std::swap(ids[i], ids[j]);
+  if (weights) {
+    std::array<int, ColumnCount> seenRanks{};
+    for (int k = 0; k < known.Count; ++k) ++seenRanks[known.Cards[k].Rank % ColumnCount];
+    for (int deal = 0; deal < MaxRedeals; ++deal) {
+      DrawWeighted(ids, count, handSlots, *weights, rng);
+      if (!weights->NoTriples || !HoldsTriple(ids, handSlots, seenRanks)) break;
+    }
+  } else {
+    for (int i = count - 1; i > 0; --i) {
+      const int j = static_cast<int>(rng() % static_cast<uint64_t>(i + 1));
+      std::swap(ids[i], ids[j]);
+    }
   }
   // A red three dealt into the hand changes places with a stock card.
   for (int i = 0, swapFrom = count - 1; i < handSlots; ++i) {
@@ -214,8 +267,10 @@ struct TPlayoutSearch::TTable {
   TSilentHost Host;
   TPlayoutEvents Events;
   TGame Game{Host, Events};
-  // The position of a playout before it is copied onto the table.
+  // The position of a playout before it is copied onto the table: the world
+  // last dealt, kept for the other cases of the same search in that world.
   TGameState World;
+  uint64_t DealtSearch = 0, DealtWorld = 0;
   TTable() { Events.Game = &Game; }
 };
 
@@ -227,12 +282,18 @@ TPlayoutSearch::~TPlayoutSearch() = default;
 
 namespace {
 
-double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
-               const TPlayoutSearch::TRequest& r, const TPlayoutCase& c, uint64_t world) {
+double PlayOut(TPlayoutSearch::TTable& t, uint64_t search, const TPlayoutSearch::TRequest& r,
+               const TPlayoutCase& c, uint64_t world) {
+  TGame& g = t.Game;
+  TPlayoutEvents& events = t.Events;
   // The cards the side cannot see are dealt anew for each world.
-  position = r.From->State();
-  DealHiddenCards(position, r.Side, world);
-  g.CopyPositionFrom(*r.From, position);
+  if (t.DealtSearch != search || t.DealtWorld != world) {
+    t.World = r.From->State();
+    DealHiddenCards(t.World, r.Side, world, r.Weights);
+    t.DealtSearch = search;
+    t.DealtWorld = world;
+  }
+  g.CopyPositionFrom(*r.From, t.World);
   g.ConfigureLookAhead(true);
   g.Rng.Seed(Mix(world, 0x5EED));
   events.Ended = false;
@@ -277,8 +338,7 @@ double PlayOut(TGame& g, TPlayoutEvents& events, TGameState& position,
 }  // namespace
 
 double TPlayoutSearch::PlayOne(const TRequest& r, int caseIndex, int world) {
-  TTable& t = *tables_[0];
-  return PlayOut(t.Game, t.Events, t.World, r, r.Cases[caseIndex], Mix(r.Seed, world));
+  return PlayOut(*tables_[0], ++searches_, r, r.Cases[caseIndex], Mix(r.Seed, world));
 }
 
 TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
@@ -291,6 +351,7 @@ TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
   }
   if (r.Cancel && r.Cancel->load()) return result;
   const int tasks = cases * r.Worlds;
+  const uint64_t search = ++searches_;
   std::vector<double> values(tasks, 0.0);
   std::atomic<bool> stopped{false};
   const auto start = std::chrono::steady_clock::now();
@@ -306,9 +367,8 @@ TPlayoutSearch::TResult TPlayoutSearch::Search(const TRequest& r) {
       stopped = true;
       return;
     }
-    TTable& t = *tables_[worker];
     const int world = index / cases, c = index % cases;
-    values[index] = PlayOut(t.Game, t.Events, t.World, r, r.Cases[c], Mix(r.Seed, world));
+    values[index] = PlayOut(*tables_[worker], search, r, r.Cases[c], Mix(r.Seed, world));
   });
   if (stopped || (r.Cancel && r.Cancel->load())) return result;
   for (int i = 0; i < tasks; ++i) result.Means[i % cases] += values[i];

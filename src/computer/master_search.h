@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "computer/expert.h"
+#include "computer/master_reading.h"
 
 namespace canasta {
 
@@ -26,8 +27,11 @@ uint64_t VisibleFingerprint(const TGameState& s, TSide side);
 // Deals the cards the side cannot see anew: the other hand's cards it has
 // not seen and the stock. They are put in a fixed order before a seeded
 // shuffle, so the world depends on what the side sees and the seed alone.
-// A red three never lands in the hand (it would have been laid out).
-void DealHiddenCards(TGameState& s, TSide side, uint64_t seed);
+// A red three never lands in the hand (it would have been laid out). With
+// weights, the other hand's cards are drawn from the hidden ones in
+// proportion to their rank's weight, the rest shuffled into the stock.
+void DealHiddenCards(TGameState& s, TSide side, uint64_t seed,
+                     const TDealWeights* weights = nullptr);
 
 // The ways to meld after the draw that the Master weighs: the Expert's own,
 // holding everything back this turn, and pushing to go out (completing
@@ -119,6 +123,8 @@ class TPlayoutSearch {
     int32_t WallCapMs = 0;  // 0: none
     // How sure a gain over the first case must be (standard errors).
     double MinZ = 0;
+    // How the hidden cards are dealt into the worlds; null: uniformly.
+    const TDealWeights* Weights = nullptr;
   };
   struct TResult {
     int Best = 0;
@@ -131,9 +137,12 @@ class TPlayoutSearch {
   // One playout of one case in one world (the benchmark's unit).
   double PlayOne(const TRequest& request, int caseIndex, int world);
 
- private:
   struct TTable;
+
+ private:
   TPlayoutPool pool_;
+  // Numbers the searches, so that a table knows the world it dealt last.
+  uint64_t searches_ = 0;
   std::vector<std::unique_ptr<TTable>> tables_;
 };
 

@@ -18,13 +18,14 @@
 #include "engine/game.h"
 #include "harness/deck_random.h"
 #include "harness/random_level.h"
+#include "harness/world_check.h"
 
 namespace canasta {
 
 namespace {
 
-constexpr const char* LevelNames[ArenaLevelCount] = {"random", "beginner", "advanced", "expert",
-                                                     "master"};
+constexpr const char* LevelNames[ArenaLevelCount] = {"random", "beginner", "advanced",
+                                                     "expert", "master",   "master-uniform"};
 
 uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -71,8 +72,10 @@ std::unique_ptr<IComputerPlayer> MakeLevel(TArenaLevel level, TSide side, const 
       return MakeComputerPlayer(LevelAdvanced, side);
     case TArenaLevel::Expert:
       return MakeComputerPlayer(LevelExpert, side);
-    case TArenaLevel::Master: {
+    case TArenaLevel::Master:
+    case TArenaLevel::MasterUniform: {
       TMasterSettings s;
+      s.ReadTable = level == TArenaLevel::Master;
       s.ThinkMs = o.ThinkMs;
       const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
       s.Threads = std::max(1, cores / std::max(1, o.Jobs));
@@ -81,6 +84,10 @@ std::unique_ptr<IComputerPlayer> MakeLevel(TArenaLevel level, TSide side, const 
       s.WallCapMs = 0;
       auto p = std::make_unique<TMasterPlayer>(s);
       p->PlaySide(side);
+      if (TWorldCheck* check = o.Worlds)
+        p->Searching = [check](const TGame& from, TSide s, const TDealWeights& read) {
+          check->Add(from, s, read);
+        };
       return p;
     }
   }

@@ -16,8 +16,9 @@
 
 namespace canasta {
 
-enum class TArenaLevel : uint8_t { Random, Beginner, Advanced, Expert, Master };
-constexpr int ArenaLevelCount = 5;
+// MasterUniform: the Master dealing its worlds uniformly, as it first did.
+enum class TArenaLevel : uint8_t { Random, Beginner, Advanced, Expert, Master, MasterUniform };
+constexpr int ArenaLevelCount = 6;
 std::optional<TArenaLevel> ArenaLevelFromName(std::string_view name);
 const char* ArenaLevelName(TArenaLevel level);
 
@@ -35,6 +36,8 @@ struct TArenaOptions {
   int32_t Jobs = 1;
   int32_t MaxTurnsPerHand = 400;
   bool CheckEveryAction = false;
+  // When set, every search of a Master is measured against the real hand.
+  class TWorldCheck* Worlds = nullptr;
 };
 
 // One match as it ended.

@@ -57,7 +57,10 @@ std::string MeldAll(TGame& g, const TMasterMove& m) {
       const int kind = IsBlackThree(code) ? 2 : IsNatural(code) ? 0 : 1;
       if (kind == pass) order.push_back(k);
     }
+  const uint32_t hands = g.HandsStarted();
   for (size_t k : order) {
+    // Going out ends the hand (and may deal the next) before the last card.
+    if (g.State().Player().TurnPhase == PhaseHandOver || g.HandsStarted() != hands) break;
     const TCardId& id = m.Cards[k];
     const int i = InHand(g, id);
     // Melding the last naturals of a pair brings a wildcard along by itself.
@@ -99,9 +102,11 @@ std::string Apply(TGame& g, const TMasterMove& m) {
     }
     case K::Meld:
     case K::GoOut: {
+      const uint32_t hands = g.HandsStarted();
       if (const std::string e = MeldAll(g, m); !e.empty()) return e;
+      // Out: the hand is over, or the next one dealt already.
       if (m.Kind == K::GoOut && g.State().Player().TurnPhase != PhaseHandOver &&
-          g.State().Player().Hand.Count > 0)
+          g.HandsStarted() == hands && g.State().Player().Hand.Count > 0)
         return "did not go out";
       return "";
     }
@@ -109,9 +114,11 @@ std::string Apply(TGame& g, const TMasterMove& m) {
       const int i = InHand(g, m.Cards.at(0));
       if (i < 0) return "throws a card not in the hand";
       const uint32_t hands = g.HandsStarted();
+      const int copies = CountInHand(g, m.Cards[0]);
       g.Apply(TSide::Player, moves::DiscardHandCard{static_cast<uint8_t>(i)});
-      // Within a hand the same physical card never comes back to the hand.
-      return InHand(g, m.Cards[0]) < 0 || g.HandsStarted() != hands
+      // Within a hand a thrown card never comes back to the hand; a joker
+      // may have a twin of the same deck still there.
+      return CountInHand(g, m.Cards[0]) < copies || g.HandsStarted() != hands
                  ? ""
                  : "the discard was refused: " + g.StatusText();
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +138,54 @@ TEST_P(MasterHonestyTest, TheThreadCountNeverChangesTheMove) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, MasterHonestyTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The plan's first decision: those after the draw depend on the card drawn.
+std::string DescribeFirst(const TMasterPlan& plan) {
+  std::string s = plan.Complete ? "complete" : "incomplete";
+  for (const TMasterDecision& d : plan.Decisions) {
+    s += " " + std::to_string(static_cast<int>(d.Kind)) + ":" + std::to_string(d.Position) + ":" +
+         std::to_string(d.TakePile) + ":" + std::to_string(d.Discard.HandIndex) + ":" +
+         std::to_string(d.Discard.FromMelds) + ":" + std::to_string(d.Discard.MeldIndex) + ":" +
+         std::to_string(d.Melding);
+    break;
+  }
+  return s;
+}
+
+// The turn the Master plans after it saw the other side draw, leave the pile
+// of nines (it had melded: a pair would have taken it) and throw a king: its
+// worlds are weighted by that, and still neither a new deal of the hidden
+// cards nor the thread count changes its decision.
+TEST(MasterHonestyWithReading, NeitherTheHiddenCardsNorTheThreadsChangeTheDecision) {
+  const MasterCase& c = Cases[0];
+  const auto plan = [&](std::optional<uint64_t> hidden, int threads) {
+    ComputerTable t;
+    LayOut(t, c);
+    TMasterPlayer master(Quick(threads));
+    master.PlaySide(c.Side);
+    TGameState before = t.Game.State();
+    --before.DiscardPile.Count;  // the king was not thrown yet
+    master.Reading().MyTurnEnded(before, c.Side, t.Game.HandsStarted());
+    if (hidden)
+      SetPosition(t.Game, [&](TGameState& pos) { DealHiddenCards(pos, c.Side, *hidden); });
+    TTableReading read = master.Reading();
+    read.MyTurnBegins(t.Game.State(), c.Side, t.Game.HandsStarted());
+    const TDealWeights w = read.Weights(t.Game.State(), c.Side);
+    EXPECT_LT(w.Hand[RankOf(Code("Ks"))], 0.5);
+    EXPECT_LT(w.Hand[RankOf(Code("9s"))], 0.5);
+    TSilentHost host;
+    TGame copy(host);
+    copy.CopyPositionFrom(t.Game);
+    copy.Reconfigure([&](TMatchConfig& config) { config.KeepOpponentKnownCards = true; });
+    const TMasterPlan p = master.PlanTurn(copy);
+    EXPECT_FALSE(p.Decisions.empty());
+    return DescribeFirst(p);
+  };
+  const std::string seen = plan(std::nullopt, 1);
+  for (uint64_t seed : {11u, 12u, 13u})
+    EXPECT_EQ(plan(seed, 1), seen) << "hidden cards dealt with seed " << seed;
+  EXPECT_EQ(plan(std::nullopt, 2), seen) << "two threads";
+}
 
 // Dealing the hidden cards keeps the cards the side has seen in the other
 // hand, and never puts a red three there.

@@ -12,7 +12,11 @@
 // --think-ms per decision:
 //
 //   canasta-sim --player master --opponent expert --matches 200 --jobs 2 --think-ms 15
-//               [--seed S] [--rule NAME=VALUE]... [--single] [--checked]
+//               [--seed S] [--rule NAME=VALUE]... [--single] [--checked] [--worlds]
+//
+// --worlds measures the Master's worlds against the real hidden hands at
+// every search (how many hidden cards of the other hand a world's hand
+// matches by rank, and the log-likelihood of the real split).
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +25,7 @@
 #include "engine/game.h"
 #include "harness/arena.h"
 #include "harness/self_play.h"
+#include "harness/world_check.h"
 
 using namespace canasta;
 
@@ -32,8 +37,9 @@ int Usage() {
                "[--aggressiveness N] [--matches M] [--seed S] [--rule NAME=VALUE]... "
                "[--unchecked]\n"
                "       canasta-sim --player LEVEL --opponent LEVEL [--matches M] [--seed S] "
-               "[--jobs N] [--think-ms N] [--rule NAME=VALUE]... [--single] [--checked]\n"
-               "       (LEVEL: random, beginner, advanced, expert, master)\n");
+               "[--jobs N] [--think-ms N] [--rule NAME=VALUE]... [--single] [--checked] "
+               "[--worlds]\n"
+               "       (LEVEL: random, beginner, advanced, expert, master, master-uniform)\n");
   return 2;
 }
 
@@ -45,12 +51,17 @@ bool ParseInt(const char* text, long long& out) {
 
 int RunArenaMode(int argc, char** argv) {
   TArenaOptions o;
+  TWorldCheck worlds;
   std::optional<TArenaLevel> first, second;
   long long matches = 20;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--single" || arg == "--checked") {
       (arg == "--single" ? o.Duplicate : o.CheckEveryAction) = arg == "--checked";
+      continue;
+    }
+    if (arg == "--worlds") {
+      o.Worlds = &worlds;
       continue;
     }
     if (i + 1 >= argc) return Usage();
@@ -93,6 +104,14 @@ int RunArenaMode(int argc, char** argv) {
   o.Pairs = o.Duplicate ? (matches + 1) / 2 : matches;
   const TArenaResult r = RunArena(o);
   std::fputs(ArenaReport(o, r).c_str(), stdout);
+  if (o.Worlds) {
+    const TWorldFigures u = worlds.Uniform(), read = worlds.Read();
+    std::printf(
+        "worlds: searches=%lld hit_uniform=%.4f hit_read=%.4f loglik_uniform=%.3f "
+        "loglik_read=%.3f\n",
+        static_cast<long long>(u.Decisions), u.HitRate(), read.HitRate(), u.MeanLogLikelihood(),
+        read.MeanLogLikelihood());
+  }
   return r.Violations == 0 ? 0 : 1;
 }
 
@@ -103,7 +122,7 @@ bool ArenaWanted(int argc, char** argv) {
     if (arg == "--opponent") return true;
     if (arg == "--player" && i + 1 < argc) {
       const std::string level = argv[i + 1];
-      if (level == "random" || level == "master") return true;
+      if (level == "random" || level == "master" || level == "master-uniform") return true;
     }
   }
   return false;
