@@ -52,6 +52,17 @@ std::string ChoiceWords(const TReviewChoice& c) {
 
 constexpr const char* DecisionWords[] = {"pile", "melding", "discard"};
 
+// Why a recorded match's hand cannot be shown: a record with no hand to
+// read, or fewer hands than asked. Empty when it can.
+std::string HandError(const TRecordRead& read, const std::string& path, const std::string& match,
+                      int64_t hand) {
+  if (read.Record.Hands.empty() && !read.Ok())
+    return "error: " + (read.ErrorLine ? path + ": " : std::string()) + read.Message();
+  if (static_cast<size_t>(hand) > read.Record.Hands.size())
+    return "error: match " + match + " has " + std::to_string(read.Record.Hands.size()) + " hands";
+  return {};
+}
+
 }  // namespace
 
 bool MultiLineAnswer(const std::string& command) {
@@ -81,10 +92,7 @@ std::string TCli::Replay(const Args& a) {
   if (!IntArg(a[2], 1, INT32_MAX, hand)) return Bad(a[2]);
   const std::string path = MatchRecordPath(MatchRecordsFolder(), static_cast<int>(number));
   const TRecordRead read = ReadMatchRecord(path);
-  if (read.Record.Hands.empty() && !read.Ok())
-    return "error: " + (read.ErrorLine ? path + ": " : std::string()) + read.Message();
-  if (static_cast<size_t>(hand) > read.Record.Hands.size())
-    return "error: match " + a[1] + " has " + std::to_string(read.Record.Hands.size()) + " hands";
+  if (const std::string error = HandError(read, path, a[1], hand); !error.empty()) return error;
   const THandReplay replay(read.Record, static_cast<size_t>(hand - 1));
   std::string out = "replay " + std::to_string(replay.MoveCount()) + " moves";
   for (size_t i = 0; i < replay.MoveCount(); ++i)
@@ -117,10 +125,7 @@ std::string TCli::Review(const Args& a) {
   options.Settings.ThinkMs = static_cast<int32_t>(think);
   const std::string path = MatchRecordPath(MatchRecordsFolder(), static_cast<int>(number));
   const TRecordRead read = ReadMatchRecord(path);
-  if (read.Record.Hands.empty() && !read.Ok())
-    return "error: " + (read.ErrorLine ? path + ": " : std::string()) + read.Message();
-  if (static_cast<size_t>(hand) > read.Record.Hands.size())
-    return "error: match " + a[1] + " has " + std::to_string(read.Record.Hands.size()) + " hands";
+  if (const std::string error = HandError(read, path, a[1], hand); !error.empty()) return error;
   const THandReplay replay(read.Record, static_cast<size_t>(hand - 1));
   const THandReview review = ReviewHand(replay, options);
   std::vector<const TDecisionVerdict*> judged;
