@@ -89,21 +89,8 @@ void TGame::CountColumns(TSide side) {
 }
 
 int32_t TGame::CountPlayerColumnsAndValue() {
-  TSideState& s = Player();
-  s.MeldCount.fill(0);
-  s.HandCount.fill(0);
-  TCounts points{};
-  for (int i = 0; i < s.Melds.Count; ++i) {
-    const TCard& c = s.Melds.Cards[i];
-    if (c.Column >= ColumnCount) continue;
-    ++s.MeldCount[c.Column];
-    if (!IsRedThree(c.Code)) points[c.Column] += c.Points;
-  }
-  CountByRank(s.Hand, s.HandCount);
-  int32_t value = 0;
-  for (int column = 0; column < ColumnCount; ++column)
-    if (s.MeldCount[column] >= 3) value += points[column];
-  return value;
+  CountPlayerColumns();
+  return MeldValueOfPile(Player().Melds, false, Player().MeldCount);
 }
 
 void TGame::CountColumns() {

@@ -221,7 +221,7 @@ class TGame : private TGameState, public TMatchSettings {
   // Only the player's two piles: what the player's own moves and checks read.
   void CountPlayerColumns() { CountColumns(TSide::Player); }
   // CountPlayerColumns, and the value of the player's melds in columns of
-  // three or more (red threes left out) from the same pass: the value when a
+  // three or more (red threes left out) from those counts: the value when a
   // turn begins.
   int32_t CountPlayerColumnsAndValue();
   // Card counting on the viewer's side (CountCards) kept in the state, where

@@ -302,19 +302,18 @@ bool TGame::PutPileTakingBack(TSide side, TMover mover) {
 bool TGame::PutTakenTopCardBack(TSide side) {
   TSideState& s = Side(side);
   const TCard& taken = s.Turn.TakenTopCard;
+  auto lastWhere = [&s](auto matches) {
+    int index = -1;
+    for (int i = 0; i < s.Melds.Count; ++i)
+      if (matches(s.Melds.Cards[i])) index = i;
+    return index;
+  };
   // The top card itself (its code and deck), else the last card of its code
   // in its rank column.
-  int index = -1;
-  for (int i = 0; i < s.Melds.Count; ++i) {
-    const TCard& c = s.Melds.Cards[i];
-    if (c.Code == taken.Code && c.Deck == taken.Deck) index = i;
-  }
-  if (index < 0) {
-    for (int i = 0; i < s.Melds.Count; ++i) {
-      const TCard& c = s.Melds.Cards[i];
-      if (c.Code == taken.Code && c.Column == taken.Rank) index = i;
-    }
-  }
+  int index = lastWhere([&](const TCard& c) { return SameCard(c, taken); });
+  if (index < 0)
+    index =
+        lastWhere([&](const TCard& c) { return c.Code == taken.Code && c.Column == taken.Rank; });
   if (index < 0) {
     Host.MessageBox(TMessageKind::Error,
                     CANASTA_TEXT("Engine",
