@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/replay_review.h"
 #include "table/card_pictures.h"
 #include "table/engine_text.h"
 #include "table/status_bar.h"
@@ -79,10 +80,18 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
   canvas_ = new TCanvas(*this, this);
   status_ = new TStatusBar(this);
   status_->setObjectName("replayStatus");
+  review_ = new TReplayReview(this);
+  review_->setMaximumWidth(ReviewWidth);
+  review_->hide();
+  auto* tableRow = new QHBoxLayout;
+  tableRow->setContentsMargins(0, 0, 0, 0);
+  tableRow->setSpacing(0);
+  tableRow->addWidget(canvas_, 1);
+  tableRow->addWidget(review_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(canvas_, 1);
+  layout->addLayout(tableRow, 1);
   layout->addWidget(status_);
 
   // The controls lie over the table's top right corner, where the End Hand
@@ -106,7 +115,6 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
   cbSpeed->setToolTip(tr("The speed of play"));
   bnReview = StepButton(tr("Review"), tr("The Master's view of your decisions in this hand"),
                         "bnReplayReview");
-  bnReview->hide();
   bnBack = StepButton(tr("Back to Game"), tr("Leave the replay for the game in progress (Esc)"),
                       "bnReplayBack");
   for (QWidget* w : std::initializer_list<QWidget*>{bnStart, bnPrevious, bnNext, bnEnd, bnPlay,
@@ -122,6 +130,12 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
   connect(cbSpeed, &QComboBox::currentIndexChanged, this,
           [this](int speed) { timer_.setInterval(SpeedMillis[std::clamp(speed, 0, 2)]); });
   connect(bnBack, &QPushButton::clicked, this, &TReplayView::BackToGame);
+  connect(bnReview, &QPushButton::clicked, this, &TReplayView::StartReview);
+  connect(review_, &TReplayReview::MoveChosen, this, [this](size_t move) {
+    SetPlaying(false);
+    GoTo(move);
+  });
+  connect(review_, &TReplayReview::Finished, this, [this] { bnReview->setEnabled(true); });
   timer_.setObjectName("tmReplay");
   timer_.setInterval(SpeedMillis[DefaultSpeed]);
   connect(&timer_, &QTimer::timeout, this, [this] {
@@ -130,11 +144,16 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
   });
 }
 
-TReplayView::~TReplayView() = default;
+TReplayView::~TReplayView() {
+  StopReview();
+}
 
 void TReplayView::Start(TMatchRecord match, size_t hand, const TLayout& layout,
                         const QColor& background) {
   SetPlaying(false);
+  // The review reads the replay it was started on.
+  StopReview();
+  review_->hide();
   match_ = std::move(match);
   hand_ = hand;
   replay_ = std::make_unique<THandReplay>(match_, hand_);
@@ -142,6 +161,25 @@ void TReplayView::Start(TMatchRecord match, size_t hand, const TLayout& layout,
   canvas_->SetBackground(background);
   step_ = 0;
   Show();
+}
+
+void TReplayView::StartReview() {
+  if (!replay_ || review_->Running()) return;
+  bnReview->setEnabled(false);
+  review_->show();
+  review_->Start(*replay_);
+}
+
+void TReplayView::StopReview() {
+  review_->Stop();
+  bnReview->setEnabled(true);
+}
+
+void TReplayView::hideEvent(QHideEvent* event) {
+  // Back to the game or the window closing: the review stops with it (not
+  // when the window is only minimized).
+  if (!event->spontaneous()) StopReview();
+  QWidget::hideEvent(event);
 }
 
 void TReplayView::SetTableLayout(const TLayout& layout) {
