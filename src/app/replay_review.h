@@ -1,4 +1,4 @@
-// The Master's review of the replayed hand, beside its table: it runs on a
+// The Master's review of the replayed hand, over its table: it runs on a
 // worker thread with a progress bar and a Cancel button, then lists the
 // decisions it marked; choosing one steps the replay to that move. The
 // worker is cancelled and joined before the panel goes, so nothing it

@@ -80,18 +80,10 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
   canvas_ = new TCanvas(*this, this);
   status_ = new TStatusBar(this);
   status_->setObjectName("replayStatus");
-  review_ = new TReplayReview(this);
-  review_->setMaximumWidth(ReviewWidth);
-  review_->hide();
-  auto* tableRow = new QHBoxLayout;
-  tableRow->setContentsMargins(0, 0, 0, 0);
-  tableRow->setSpacing(0);
-  tableRow->addWidget(canvas_, 1);
-  tableRow->addWidget(review_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addLayout(tableRow, 1);
+  layout->addWidget(canvas_, 1);
   layout->addWidget(status_);
 
   // The controls lie over the table's top right corner, where the End Hand
@@ -117,6 +109,11 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
                         "bnReplayReview");
   bnBack = StepButton(tr("Back to Game"), tr("Leave the replay for the game in progress (Esc)"),
                       "bnReplayBack");
+  // The review lies over the table below the controls, as they do: the
+  // table keeps its width, and the controls their room at 640 x 480.
+  review_ = new TReplayReview(canvas_);
+  review_->setAutoFillBackground(true);
+  review_->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{bnStart, bnPrevious, bnNext, bnEnd, bnPlay,
                                                     cbSpeed, bnReview, bnBack})
     row->addWidget(w);
@@ -167,6 +164,8 @@ void TReplayView::StartReview() {
   if (!replay_ || review_->Running()) return;
   bnReview->setEnabled(false);
   review_->show();
+  review_->raise();
+  PlaceControls();
   review_->Start(*replay_);
 }
 
@@ -235,6 +234,10 @@ void TReplayView::Show() {
 void TReplayView::PlaceControls() {
   controls_->adjustSize();
   controls_->move(std::max(0, canvas_->width() - controls_->width() - 4), 0);
+  const int width = std::min(ReviewWidth, canvas_->width() / 2);
+  const int top = controls_->height();
+  review_->setGeometry(canvas_->width() - width - 4, top, width,
+                       std::max(0, (canvas_->height() - top) / 2));
 }
 
 QString TReplayView::StepText() const {

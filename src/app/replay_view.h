@@ -32,7 +32,7 @@ class TReplayView : public QWidget {
   // The pauses between moves while playing, slowest first.
   static constexpr int SpeedMillis[] = {2000, 1000, 400};
   static constexpr int DefaultSpeed = 1;
-  // The widest the review's panel beside the table grows.
+  // The widest the review's panel over the table grows.
   static constexpr int ReviewWidth = 300;
 
   explicit TReplayView(const TCardPictures& pictures, QWidget* parent = nullptr);
@@ -58,7 +58,7 @@ class TReplayView : public QWidget {
   // What the table shows now.
   const TShownTable& Shown() const { return shown_; }
   TStatusBar* Status() const { return status_; }
-  // The Master's review of the shown hand, beside the table once asked for.
+  // The Master's review of the shown hand, over the table once asked for.
   TReplayReview* Review() const { return review_; }
   void StartReview();
   // Cancels a running review and waits for it (the replay closing).
