@@ -2207,6 +2207,33 @@ Ohne Parameter geht das Spiel der letzten Sitzung weiter, wenn automatisches Spe
     </message>
 </context>
 <context>
+    <name>canasta::TReplayReview</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The Master is reviewing your decisions...</source>
+        <translation>Der Meister prüft Ihre Entscheidungen...</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <translation>Zug %1: %2</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>Die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The Master found no mistake in your decisions.</source>
+        <translation>Der Meister hat in Ihren Entscheidungen keinen Fehler gefunden.</translation>
+    </message>
+    <message>
+        <source>Where the Master would have chosen otherwise:</source>
+        <translation>Wo der Meister anders entschieden hätte:</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TReplayView</name>
     <message>
         <source>To the deal (Home)</source>

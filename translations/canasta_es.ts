@@ -2207,6 +2207,33 @@ Sin parámetro, la partida de la última sesión continúa si el guardado autom�
     </message>
 </context>
 <context>
+    <name>canasta::TReplayReview</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The Master is reviewing your decisions...</source>
+        <translation>El Maestro está revisando sus decisiones...</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <translation>Jugada %1: %2</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>La revisión se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>The Master found no mistake in your decisions.</source>
+        <translation>El Maestro no encontró ningún error en sus decisiones.</translation>
+    </message>
+    <message>
+        <source>Where the Master would have chosen otherwise:</source>
+        <translation>Donde el Maestro habría elegido otra cosa:</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TReplayView</name>
     <message>
         <source>To the deal (Home)</source>

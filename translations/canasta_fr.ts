@@ -2207,6 +2207,33 @@ Sans paramètre, la partie de la dernière session continue si l&apos;enregistre
     </message>
 </context>
 <context>
+    <name>canasta::TReplayReview</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The Master is reviewing your decisions...</source>
+        <translation>Le Maître examine vos décisions...</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <translation>Coup %1 : %2</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>L&apos;examen a été annulé.</translation>
+    </message>
+    <message>
+        <source>The Master found no mistake in your decisions.</source>
+        <translation>Le Maître n&apos;a trouvé aucune erreur dans vos décisions.</translation>
+    </message>
+    <message>
+        <source>Where the Master would have chosen otherwise:</source>
+        <translation>Là où le Maître aurait choisi autrement :</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TReplayView</name>
     <message>
         <source>To the deal (Home)</source>

@@ -2207,6 +2207,33 @@ Senza parametri, la partita dell&apos;ultima sessione continua se il salvataggio
     </message>
 </context>
 <context>
+    <name>canasta::TReplayReview</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The Master is reviewing your decisions...</source>
+        <translation>Il Maestro sta esaminando le tue decisioni...</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <translation>Mossa %1: %2</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>L&apos;esame è stato annullato.</translation>
+    </message>
+    <message>
+        <source>The Master found no mistake in your decisions.</source>
+        <translation>Il Maestro non ha trovato alcun errore nelle tue decisioni.</translation>
+    </message>
+    <message>
+        <source>Where the Master would have chosen otherwise:</source>
+        <translation>Dove il Maestro avrebbe scelto diversamente:</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TReplayView</name>
     <message>
         <source>To the deal (Home)</source>

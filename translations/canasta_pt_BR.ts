@@ -2207,6 +2207,33 @@ Sem parâmetro, o jogo da última sessão continua quando o salvamento automáti
     </message>
 </context>
 <context>
+    <name>canasta::TReplayReview</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The Master is reviewing your decisions...</source>
+        <translation>O Mestre está revisando suas decisões...</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <translation>Jogada %1: %2</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>A revisão foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The Master found no mistake in your decisions.</source>
+        <translation>O Mestre não encontrou nenhum erro nas suas decisões.</translation>
+    </message>
+    <message>
+        <source>Where the Master would have chosen otherwise:</source>
+        <translation>Onde o Mestre teria escolhido outra coisa:</translation>
+    </message>
+</context>
+<context>
     <name>canasta::TReplayView</name>
     <message>
         <source>To the deal (Home)</source>

@@ -27,6 +27,7 @@
 #include "app/online_play.h"
 #include "app/open_address.h"
 #include "app/records_ui.h"
+#include "app/replay_view.h"
 #include "app/result_mail_prompt.h"
 #include "app/rules_dialog.h"
 #include "app/sound_dialog.h"
@@ -639,6 +640,7 @@ void TfmCanMain::closeEvent(QCloseEvent* event) {
   tmSplash_.stop();
   autosavePoints_->Stop();
   thinker_->Stop();
+  if (replay_) replay_->StopReview();
   sound_->Settings.MusicOn = false;
   sound_->StopMusic();
   if (network_) network_->CloseLink();

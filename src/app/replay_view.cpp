@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/replay_review.h"
 #include "table/card_pictures.h"
 #include "table/engine_text.h"
 #include "table/status_bar.h"
@@ -106,9 +107,13 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
   cbSpeed->setToolTip(tr("The speed of play"));
   bnReview = StepButton(tr("Review"), tr("The Master's view of your decisions in this hand"),
                         "bnReplayReview");
-  bnReview->hide();
   bnBack = StepButton(tr("Back to Game"), tr("Leave the replay for the game in progress (Esc)"),
                       "bnReplayBack");
+  // The review lies over the table below the controls, as they do: the
+  // table keeps its width, and the controls their room at 640 x 480.
+  review_ = new TReplayReview(canvas_);
+  review_->setAutoFillBackground(true);
+  review_->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{bnStart, bnPrevious, bnNext, bnEnd, bnPlay,
                                                     cbSpeed, bnReview, bnBack})
     row->addWidget(w);
@@ -122,6 +127,12 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
   connect(cbSpeed, &QComboBox::currentIndexChanged, this,
           [this](int speed) { timer_.setInterval(SpeedMillis[std::clamp(speed, 0, 2)]); });
   connect(bnBack, &QPushButton::clicked, this, &TReplayView::BackToGame);
+  connect(bnReview, &QPushButton::clicked, this, &TReplayView::StartReview);
+  connect(review_, &TReplayReview::MoveChosen, this, [this](size_t move) {
+    SetPlaying(false);
+    GoTo(move);
+  });
+  connect(review_, &TReplayReview::Finished, this, [this] { bnReview->setEnabled(true); });
   timer_.setObjectName("tmReplay");
   timer_.setInterval(SpeedMillis[DefaultSpeed]);
   connect(&timer_, &QTimer::timeout, this, [this] {
@@ -130,11 +141,16 @@ TReplayView::TReplayView(const TCardPictures& pictures, QWidget* parent)
   });
 }
 
-TReplayView::~TReplayView() = default;
+TReplayView::~TReplayView() {
+  StopReview();
+}
 
 void TReplayView::Start(TMatchRecord match, size_t hand, const TLayout& layout,
                         const QColor& background) {
   SetPlaying(false);
+  // The review reads the replay it was started on.
+  StopReview();
+  review_->hide();
   match_ = std::move(match);
   hand_ = hand;
   replay_ = std::make_unique<THandReplay>(match_, hand_);
@@ -142,6 +158,27 @@ void TReplayView::Start(TMatchRecord match, size_t hand, const TLayout& layout,
   canvas_->SetBackground(background);
   step_ = 0;
   Show();
+}
+
+void TReplayView::StartReview() {
+  if (!replay_ || review_->Running()) return;
+  bnReview->setEnabled(false);
+  review_->show();
+  review_->raise();
+  PlaceControls();
+  review_->Start(*replay_);
+}
+
+void TReplayView::StopReview() {
+  review_->Stop();
+  bnReview->setEnabled(true);
+}
+
+void TReplayView::hideEvent(QHideEvent* event) {
+  // Back to the game or the window closing: the review stops with it (not
+  // when the window is only minimized).
+  if (!event->spontaneous()) StopReview();
+  QWidget::hideEvent(event);
 }
 
 void TReplayView::SetTableLayout(const TLayout& layout) {
@@ -197,6 +234,10 @@ void TReplayView::Show() {
 void TReplayView::PlaceControls() {
   controls_->adjustSize();
   controls_->move(std::max(0, canvas_->width() - controls_->width() - 4), 0);
+  const int width = std::min(ReviewWidth, canvas_->width() / 2);
+  const int top = controls_->height();
+  review_->setGeometry(canvas_->width() - width - 4, top, width,
+                       std::max(0, (canvas_->height() - top) / 2));
 }
 
 QString TReplayView::StepText() const {

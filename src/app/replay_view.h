@@ -20,6 +20,7 @@ class QPushButton;
 namespace canasta {
 
 class TCardPictures;
+class TReplayReview;
 class TStatusBar;
 
 // The position as the replay shows it: the opponent's cards face up too.
@@ -31,6 +32,8 @@ class TReplayView : public QWidget {
   // The pauses between moves while playing, slowest first.
   static constexpr int SpeedMillis[] = {2000, 1000, 400};
   static constexpr int DefaultSpeed = 1;
+  // The widest the review's panel over the table grows.
+  static constexpr int ReviewWidth = 300;
 
   explicit TReplayView(const TCardPictures& pictures, QWidget* parent = nullptr);
   ~TReplayView() override;
@@ -55,6 +58,11 @@ class TReplayView : public QWidget {
   // What the table shows now.
   const TShownTable& Shown() const { return shown_; }
   TStatusBar* Status() const { return status_; }
+  // The Master's review of the shown hand, over the table once asked for.
+  TReplayReview* Review() const { return review_; }
+  void StartReview();
+  // Cancels a running review and waits for it (the replay closing).
+  void StopReview();
 
   QPushButton* bnStart;
   QPushButton* bnPrevious;
@@ -62,7 +70,7 @@ class TReplayView : public QWidget {
   QPushButton* bnEnd;
   QPushButton* bnPlay;
   QComboBox* cbSpeed;
-  // The Master's review of the hand, once there is one: hidden until then.
+  // Starts the Master's review of the hand.
   QPushButton* bnReview;
   QPushButton* bnBack;
 
@@ -72,6 +80,7 @@ class TReplayView : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   class TCanvas;
@@ -83,6 +92,7 @@ class TReplayView : public QWidget {
   TCanvas* canvas_;
   QWidget* controls_;
   TStatusBar* status_;
+  TReplayReview* review_;
   TMatchRecord match_;
   size_t hand_ = 0;
   std::unique_ptr<THandReplay> replay_;

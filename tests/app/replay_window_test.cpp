@@ -5,8 +5,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,8 +16,10 @@
 #include "app/main_window.h"
 #include "app/records_dialogs.h"
 #include "app/replay_dialog.h"
+#include "app/replay_review.h"
 #include "app/replay_view.h"
 #include "engine/game.h"
+#include "records/hand_review.h"
 #include "records/match_recorder.h"
 #include "storage/saved_game.h"
 #include "support/laid_out.h"
@@ -235,6 +239,100 @@ TEST_F(ReplayWindowTest, ADamagedRecordSaysWhyAndAHandWithoutItsDealIsNotShown) 
   EXPECT_TRUE(said.contains("deck is not in the record")) << said.toStdString();
   EXPECT_FALSE(w->ReplayShown());
   EXPECT_TRUE(w->Table()->isVisible());
+}
+
+// A budget small enough for a test, one thread: the verdicts are the same
+// on any number of them.
+THandReviewOptions SmallReview() {
+  THandReviewOptions options;
+  options.Settings.ThinkMs = 8;
+  options.Settings.Threads = 1;
+  return options;
+}
+
+TEST_F(ReplayWindowTest, TheReviewRunsApartListsTheMarkedDecisionsAndStepsToThem) {
+  auto w = Played(12);
+  const TRecordRead read = ReadMatchRecord(NewestRecord());
+  const THandReplay hand(read.Record, read.Record.Hands.size() - 1);
+  const THandReview expected = ReviewHand(hand, SmallReview());
+  ASSERT_TRUE(expected.Complete);
+  std::vector<TDecisionVerdict> marked;
+  for (const TDecisionVerdict& v : expected.Verdicts)
+    if (v.Marked) marked.push_back(v);
+
+  ReplayFromMenu(*w);
+  ASSERT_TRUE(w->ReplayShown());
+  TReplayView& view = *w->ReplayView();
+  TReplayReview& review = *view.Review();
+  EXPECT_TRUE(view.bnReview->isVisible());
+  EXPECT_FALSE(review.isVisible());
+  review.Options = SmallReview();
+  view.bnReview->click();
+  EXPECT_TRUE(review.isVisible());
+  EXPECT_TRUE(review.Running());
+  EXPECT_FALSE(view.bnReview->isEnabled());
+  EXPECT_TRUE(review.pbReview->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !review.Running(); }, 120000));
+  EXPECT_TRUE(view.bnReview->isEnabled());
+  EXPECT_FALSE(review.pbReview->isVisible());
+  EXPECT_FALSE(review.bnCancel->isVisible());
+  ASSERT_TRUE(review.Review().Complete);
+  ASSERT_EQ(review.Review().Verdicts.size(), expected.Verdicts.size());
+
+  // The list holds the marked decisions in the player's words, in order.
+  ASSERT_EQ(review.lbVerdicts->count(), static_cast<int>(marked.size()));
+  // The seeded random player errs in this hand: the list is not empty.
+  ASSERT_FALSE(marked.empty());
+  for (size_t i = 0; i < marked.size(); ++i) {
+    const QString item = review.lbVerdicts->item(static_cast<int>(i))->text();
+    EXPECT_TRUE(item.contains(Translated(VerdictText(marked[i])))) << item.toStdString();
+    EXPECT_FALSE(Translated(VerdictText(marked[i])).isEmpty());
+  }
+  // Choosing one shows the position after its move.
+  const size_t lastRow = marked.size() - 1;
+  review.lbVerdicts->setCurrentRow(static_cast<int>(lastRow));
+  ExpectShows(view, hand, marked[lastRow].Move);
+  review.lbVerdicts->setCurrentRow(0);
+  ExpectShows(view, hand, marked[0].Move);
+}
+
+TEST_F(ReplayWindowTest, AReviewCancelledOrLeftStopsAndTheWindowClosesWhileOneRuns) {
+  auto w = Played(12);
+  ReplayFromMenu(*w);
+  ASSERT_TRUE(w->ReplayShown());
+  TReplayView& view = *w->ReplayView();
+  TReplayReview& review = *view.Review();
+  // The Master's full budget: far longer than the test waits for.
+  view.bnReview->click();
+  ASSERT_TRUE(review.Running());
+  // The window answers while it runs.
+  QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_EQ(view.Step(), 1u);
+  EXPECT_TRUE(review.Running());
+  review.bnCancel->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !review.Running(); }, 30000));
+  EXPECT_FALSE(review.Review().Complete);
+  EXPECT_TRUE(review.lbReview->text().contains("cancelled"))
+      << review.lbReview->text().toStdString();
+
+  // Back to the game while it runs: stopped before the replay is gone.
+  view.bnReview->click();
+  ASSERT_TRUE(review.Running());
+  view.bnBack->click();
+  EXPECT_FALSE(w->ReplayShown());
+  EXPECT_FALSE(review.Running());
+
+  // The window closed while one runs: the worker is joined, nothing hangs.
+  ReplayFromMenu(*w);
+  ASSERT_TRUE(w->ReplayShown());
+  w->ReplayView()->bnReview->click();
+  ASSERT_TRUE(w->ReplayView()->Review()->Running());
+  w->close();
+  EXPECT_FALSE(w->ReplayView()->Review()->Running());
+  // One still running as the window is destroyed is joined there.
+  w->ReplayView()->StartReview();
+  ASSERT_TRUE(w->ReplayView()->Review()->Running());
+  w.reset();
 }
 
 }  // namespace
